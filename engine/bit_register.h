@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+
+// Seventeen signed 16-bit cells, indices 0 to 16. Cells 0 to 7 hold the 8-bit
+// successive-approximation code (cell 7 is the most significant bit); cells 8 to
+// 16 are never used. The delta-sigma modulator later reuses cell 0 as its
+// feedback cell.
+using BitRegister = std::array<std::int16_t, 17>;
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// Why a text could not be turned into a number.
+enum class NumberRefusal {
+    blank,         // empty, or only spaces
+    not_a_number,  // the text spells no decimal number
+    too_large,     // the nearest single-precision value would overflow
+};
+
+// A short English phrase saying why, for messages on the terminal.
+std::string describe_refusal(NumberRefusal refusal);
+
+// The outcome of turning a text into a single-precision number.
+struct SingleFromText {
+    bool ok = false;
+    float value = 0.0f;                                // valid when ok
+    NumberRefusal refusal = NumberRefusal::not_a_number;  // valid when !ok
+};
+
+// Turns a UTF-8 text into the nearest single-precision value of the decimal number
+// it spells, rounded once from the decimal digits, whatever the process locale.
+//
+// Accepted: spaces or tabs around the number, an optional sign, digits with at most
+// one decimal point and at least one digit, and an optional exponent e/E with an
+// optional sign and at least one digit. The full-width forms that Japanese input
+// methods type (digits, point, signs, e/E, U+2212 minus, U+3000 space) count as
+// their ASCII counterparts. A number too small for single precision reads as 0 or
+// a subnormal; one too large is refused.
+SingleFromText text_to_single(std::string_view text);
+
+// The number pattern "0": the decimal digits of a whole number.
+std::string whole_number_text(long number);
+
+// The ordinary conversion: the shortest text that reads back as the same double.
+std::string number_text(double number);
+
+}  // namespace forms

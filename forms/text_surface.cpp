@@ -1,0 +1,49 @@
+#include "text_surface.h"
+
+#include <algorithm>
+
+#include "utf8.h"
+
+namespace forms {
+
+namespace {
+
+bool is_wide(std::int32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
+}
+
+}  // namespace
+
+int display_columns(std::string_view text) {
+    int columns = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        columns += is_wide(next_code_point(text, pos)) ? 2 : 1;
+    }
+    return columns;
+}
+
+float TextSurface::text_width(std::string_view text) const {
+    return kCellWidth * static_cast<float>(display_columns(text));
+}
+
+void TextSurface::draw_text(float x, float y, Rgb colour, std::string_view text) {
+    runs_.push_back({x, y, colour, std::string(text)});
+}
+
+std::vector<TextSurface::Line> TextSurface::lines() const {
+    std::vector<Run> sorted = runs_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Run& a, const Run& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    std::vector<Line> result;
+    for (Run& run : sorted) {
+        if (result.empty() || result.back().y != run.y) result.push_back({run.y, {}});
+        result.back().runs.push_back(std::move(run));
+    }
+    return result;
+}
+
+}  // namespace forms

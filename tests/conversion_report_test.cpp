@@ -1,0 +1,165 @@
+#include "engine/conversion_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recording_surface.h"
+
+namespace {
+
+using kelvasto_test::RecordingSurface;
+
+constexpr forms::Rgb kBlack{0, 0, 0};
+constexpr forms::Rgb kLightRed{255, 0, 0};
+constexpr float h = RecordingSurface::kLine;
+
+struct ExpectedLine {
+    float y;
+    forms::Rgb colour;
+    std::string text;
+};
+
+void expect_report(const RecordingSurface& surface, const std::vector<ExpectedLine>& lines) {
+    for (const auto& line : lines) {
+        EXPECT_EQ(surface.line_at(line.y), line.text) << "line at y " << line.y;
+        for (const auto& run : surface.runs) {
+            if (run.y == line.y) {
+                EXPECT_EQ(run.colour, line.colour) << "'" << run.text << "' at y " << line.y;
+                EXPECT_TRUE(run.persistent) << run.text;
+            }
+        }
+    }
+    std::size_t drawn_lines = 0;
+    for (const auto& line : lines) drawn_lines += surface.line_at(line.y).empty() ? 0 : 1;
+    EXPECT_EQ(drawn_lines, lines.size());
+}
+
+TEST(ConversionReport, WorkedExampleForTheDefaultInput) {
+    RecordingSurface surface;
+    engine::run_conversion_report(surface, "0.3");
+    expect_report(surface, {
+        {1450, kBlack, " Step1 = 10000000   Step2 = 01000000"},
+        {1450 + h, kBlack, " Step3 = 01100000   Step4 = 01010000"},
+        {1450 + 2 * h, kBlack, " Step5 = 01001000   Step6 = 01001100"},
+        {1450 + 3 * h, kBlack, " Step7 = 01001110   Step8 = 01001101"},
+        {1450 + 4 * h, kLightRed, " A-D変換値 = 01001100"},
+        {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
+        {700 + h, kLightRed, "100100100100010010010001001001........"},
+    });
+}
+
+TEST(ConversionReport, WorkedExampleWithAnOddFinalCode) {
+    RecordingSurface surface;
+    engine::run_conversion_report(surface, "0.7");
+    expect_report(surface, {
+        {1450, kBlack, " Step1 = 10000000   Step2 = 11000000"},
+        {1450 + h, kBlack, " Step3 = 10100000   Step4 = 10110000"},
+        {1450 + 2 * h, kBlack, " Step5 = 10111000   Step6 = 10110100"},
+        {1450 + 3 * h, kBlack, " Step7 = 10110010   Step8 = 10110011"},
+        {1450 + 4 * h, kLightRed, " A-D変換値 = 10110011"},
+        {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
+        {700 + h, kLightRed, "111111011101101101101110110110........"},
+    });
+}
+
+TEST(ConversionReport, OperationsComeInTheirFixedOrder) {
+    RecordingSurface surface;
+    engine::run_conversion_report(surface, "0.3");
+    const auto& ops = surface.operations;
+
+    const std::vector<std::string> prologue = {"clear", "persistent on", "colour 0,0,0", "y 1450",
+                                               "x 0", "print  Step1 = "};
+    ASSERT_GE(ops.size(), prologue.size());
+    EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + 6), prologue);
+
+    // The colour changes exactly twice: black first, light red from the final code on.
+    std::vector<std::string> colours;
+    for (const auto& op : ops) {
+        if (op.rfind("colour", 0) == 0) colours.push_back(op);
+    }
+    EXPECT_EQ(colours, (std::vector<std::string>{"colour 0,0,0", "colour 255,0,0"}));
+
+    // From the light-red colour on: label, eight digits, no line end, then the
+    // heading placed explicitly and ended with a new line, 30 bits, full stops.
+    std::size_t red = 0;
+    while (ops[red] != "colour 255,0,0") ++red;
+    std::vector<std::string> tail(ops.begin() + static_cast<long>(red) + 1, ops.end());
+    ASSERT_EQ(tail.size(), 1u + 8u + 3u + 30u + 1u);
+    EXPECT_EQ(tail[0], "print  A-D変換値 = ");
+    EXPECT_EQ(tail[9], "x 0");
+    EXPECT_EQ(tail[10], "y 700");
+    EXPECT_EQ(tail[11], "println  A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = ");
+    EXPECT_EQ(tail.back(), "print ........");
+
+    // Four step lines, each ended by one new line.
+    int new_lines = 0;
+    for (const auto& op : ops) new_lines += op == "newline" ? 1 : 0;
+    EXPECT_EQ(new_lines, 4);
+}
+
+TEST(ConversionReport, TwoPressesDrawTheSamePicture) {
+    RecordingSurface surface;
+    engine::run_conversion_report(surface, "0.7");
+    const auto first = surface.runs;
+    engine::run_conversion_report(surface, "0.7");
+    EXPECT_EQ(surface.runs, first);
+}
+
+TEST(ConversionReport, APressLeavesNoTraceOfTheOneBefore) {
+    RecordingSurface fresh;
+    engine::run_conversion_report(fresh, "-0.25");
+    RecordingSurface reused;
+    engine::run_conversion_report(reused, "0.7");
+    engine::run_conversion_report(reused, "-0.25");
+    EXPECT_EQ(reused.runs, fresh.runs);
+    EXPECT_EQ(reused.line_at(700 + h), std::string(30, '0') + "........");
+    EXPECT_EQ(reused.line_at(1450 + 3 * h), " Step7 = 00000010   Step8 = 00000001");
+}
+
+TEST(ConversionReport, InputsAboveFullScaleKeepEveryBit) {
+    for (const char* text : {"1", "1.5", "2"}) {
+        RecordingSurface surface;
+        engine::run_conversion_report(surface, text);
+        EXPECT_EQ(surface.line_at(1450), " Step1 = 10000000   Step2 = 11000000") << text;
+        EXPECT_EQ(surface.line_at(1450 + 3 * h), " Step7 = 11111110   Step8 = 11111111") << text;
+        EXPECT_EQ(surface.line_at(1450 + 4 * h), " A-D変換値 = 11111111") << text;
+        EXPECT_EQ(surface.line_at(700 + h), std::string(30, '1') + "........") << text;
+    }
+}
+
+TEST(ConversionReport, TextThatIsNoNumberClearsAndStops) {
+    const struct {
+        const char* text;
+        forms::NumberRefusal why;
+    } cases[] = {
+        {"", forms::NumberRefusal::blank},
+        {"0.3abc", forms::NumberRefusal::not_a_number},
+        {"1e39", forms::NumberRefusal::too_large},
+    };
+    for (const auto& c : cases) {
+        RecordingSurface surface;
+        engine::run_conversion_report(surface, "0.3");
+        try {
+            engine::run_conversion_report(surface, c.text);
+            ADD_FAILURE() << "no error for '" << c.text << "'";
+        } catch (const engine::InputError& error) {
+            EXPECT_EQ(error.text(), c.text);
+            EXPECT_EQ(error.refusal(), c.why);
+            EXPECT_NE(std::string(error.what()).find(c.text), std::string::npos);
+        }
+        EXPECT_TRUE(surface.runs.empty()) << "the earlier report must be cleared";
+        EXPECT_EQ(surface.operations.back(), "colour 0,0,0");
+    }
+}
+
+TEST(ConversionReport, HugeInputsCompleteTheReport) {
+    RecordingSurface surface;
+    engine::run_conversion_report(surface, "3e38");
+    EXPECT_EQ(surface.line_at(700 + h), std::string(30, '1') + "........");
+    engine::run_conversion_report(surface, "-3e38");
+    EXPECT_EQ(surface.line_at(700 + h), std::string(30, '0') + "........");
+}
+
+}  // namespace
