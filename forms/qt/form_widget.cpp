@@ -1,0 +1,103 @@
+#include "form_widget.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "japanese_fonts.h"
+#include "twips.h"
+
+namespace forms {
+
+namespace {
+
+QWidget* create_control(const ControlSettings& settings, QWidget* form) {
+    const QString caption = QString::fromStdString(settings.caption);
+    switch (settings.kind) {
+        case ControlKind::text_box: return new QLineEdit(caption, form);
+        case ControlKind::push_button: return new QPushButton(caption, form);
+        case ControlKind::label: {
+            auto* label = new QLabel(caption, form);
+            // Transparent, so the form's surface shows around the text; never focused.
+            label->setAutoFillBackground(false);
+            label->setAttribute(Qt::WA_TranslucentBackground);
+            label->setFocusPolicy(Qt::NoFocus);
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+FormWidget::FormWidget(const FormSettings& settings, QWidget* parent) : QWidget(parent) {
+    setObjectName(QString::fromStdString(settings.name));
+    setWindowTitle(QString::fromStdString(settings.caption));
+    setFont(font_from_setting(settings.font));
+    setAutoFillBackground(true);
+    move(twips_to_whole_pixels(settings.left, *this), twips_to_whole_pixels(settings.top, *this));
+    resize(twips_to_whole_pixels(settings.width, *this), twips_to_whole_pixels(settings.height, *this));
+    build_controls(settings);
+}
+
+void FormWidget::build_controls(const FormSettings& settings) {
+    std::vector<std::pair<int, QWidget*>> focus_order;
+    for (const ControlSettings& entry : settings.controls) {
+        QWidget* widget = create_control(entry, this);
+        widget->setObjectName(QString::fromStdString(entry.name));
+        if (entry.index) widget->setProperty(kIndexProperty, *entry.index);
+        QFont font = entry.font ? font_from_setting(*entry.font)
+                                : font_from_setting({kFormDefaultFace, kControlDefaultPoints, 400, 128});
+        widget->setFont(font);
+        widget->setGeometry(twips_to_whole_pixels(entry.left, *this), twips_to_whole_pixels(entry.top, *this),
+                            twips_to_whole_pixels(entry.width, *this), twips_to_whole_pixels(entry.height, *this));
+        if (widget->focusPolicy() != Qt::NoFocus) focus_order.emplace_back(entry.tab_index, widget);
+    }
+    std::stable_sort(focus_order.begin(), focus_order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focus_order.size(); ++i) {
+        setTabOrder(focus_order[i - 1].second, focus_order[i].second);
+    }
+    // The control with the lowest tab index has the focus when the form first shows.
+    if (!focus_order.empty()) focus_order.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+float FormWidget::text_width(std::string_view text) const {
+    const QFontMetricsF metrics(font(), this);
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return static_cast<float>(pixels_to_twips(metrics.horizontalAdvance(qtext), *this));
+}
+
+float FormWidget::line_height() const {
+    return static_cast<float>(pixels_to_twips(QFontMetricsF(font(), this).height(), *this));
+}
+
+void FormWidget::draw_text(float x, float y, Rgb colour, std::string_view text) {
+    runs_.push_back({QPointF(x, y), QColor(colour.red, colour.green, colour.blue),
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                     persistent_drawing()});
+    update();
+}
+
+void FormWidget::erase() {
+    runs_.clear();
+    update();
+}
+
+void FormWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    const double ascent = QFontMetricsF(font(), this).ascent();
+    for (const Run& run : runs_) {
+        painter.setPen(run.colour);
+        const QPointF top_left(twips_to_pixels(run.twips.x(), *this), twips_to_pixels(run.twips.y(), *this));
+        painter.drawText(top_left + QPointF(0.0, ascent), run.text);
+    }
+    // Text printed without persistent drawing is shown once and lost on the next repaint.
+    std::erase_if(runs_, [](const Run& run) { return !run.persistent; });
+}
+
+}  // namespace forms

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "forms/form_settings.h"
+#include "forms/printing_surface.h"
+
+namespace forms {
+
+// A form: a top-level window whose own surface takes printed text, with its
+// controls built from a settings table. What is printed while persistent drawing
+// is on is kept as a list of runs and painted again in every paintEvent.
+class FormWidget : public QWidget, public PrintingSurface {
+public:
+    explicit FormWidget(const FormSettings& settings, QWidget* parent = nullptr);
+
+    // A control by its name and, for an element of a control array, its index.
+    template <class Control>
+    Control* control(const QString& name, int index = -1) const {
+        for (Control* candidate : findChildren<Control*>(name, Qt::FindDirectChildrenOnly)) {
+            const QVariant stored = candidate->property(kIndexProperty);
+            if (index < 0 ? !stored.isValid() : stored.isValid() && stored.toInt() == index) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
+
+    // Printed runs that a repaint draws again.
+    std::size_t kept_run_count() const { return runs_.size(); }
+
+    // The property that carries a control array element's index.
+    static constexpr const char* kIndexProperty = "controlIndex";
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    float text_width(std::string_view text) const override;
+    float line_height() const override;
+    void draw_text(float x, float y, Rgb colour, std::string_view text) override;
+    void erase() override;
+
+private:
+    struct Run {
+        QPointF twips;  // top-left corner of the line
+        QColor colour;
+        QString text;
+        bool persistent;
+    };
+
+    void build_controls(const FormSettings& settings);
+
+    std::vector<Run> runs_;
+};
+
+}  // namespace forms

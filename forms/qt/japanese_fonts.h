@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+
+#include "forms/form_settings.h"
+
+namespace forms {
+
+// The face that stands for "ＭＳ Ｐゴシック", which Linux desktops rarely have.
+inline constexpr const char* kFormDefaultFace = "ＭＳ Ｐゴシック";
+// The size of the run time's default font for controls that store none.
+inline constexpr double kControlDefaultPoints = 9.0;
+
+// Maps "ＭＳ Ｐゴシック" through Qt's font substitution to the installed Japanese
+// proportional Gothic faces, in order of preference: VL PGothic, IPAPGothic,
+// Noto Sans CJK JP, then any face that covers Japanese. Call once after the
+// application object exists.
+void install_japanese_font_substitutes();
+
+// The QFont for a stored font setting; the face is requested by its stored name.
+QFont font_from_setting(const FontSetting& setting);
+
+}  // namespace forms

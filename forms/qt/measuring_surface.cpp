@@ -1,0 +1,31 @@
+#include "measuring_surface.h"
+
+#include <algorithm>
+
+#include "twips.h"
+
+namespace forms {
+
+MeasuringSurface::MeasuringSurface(const QFont& font, const QPaintDevice& device)
+    : metrics_(font, &device), device_(device) {}
+
+float MeasuringSurface::text_width(std::string_view text) const {
+    double pixels = 0.0;
+    if (text == "0" || text == "1") {
+        pixels = std::max(metrics_.horizontalAdvance(QStringLiteral("0")),
+                          metrics_.horizontalAdvance(QStringLiteral("1")));
+    } else {
+        pixels = metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return static_cast<float>(pixels_to_twips(pixels, device_));
+}
+
+float MeasuringSurface::line_height() const {
+    return static_cast<float>(pixels_to_twips(metrics_.height(), device_));
+}
+
+void MeasuringSurface::draw_text(float x, float, Rgb, std::string_view text) {
+    widest_ = std::max(widest_, x + text_width(text));
+}
+
+}  // namespace forms

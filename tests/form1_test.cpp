@@ -1,0 +1,206 @@
+#include "window/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+#include "forms/qt/twips.h"
+#include "window_picture.h"
+
+namespace {
+
+using kelvasto_test::count_in_band;
+using kelvasto_test::is_dark;
+using kelvasto_test::is_light_red;
+using kelvasto_test::picture_of;
+using window::Form1;
+
+double line_height_twips(const Form1& form) {
+    return forms::pixels_to_twips(QFontMetricsF(form.font(), &form).height(), form);
+}
+
+TEST(Form1, StartsWithItsCaptionTheDefaultInputAndABlankSurface) {
+    Form1 form;
+    EXPECT_EQ(form.objectName(), "Form1");
+    EXPECT_EQ(form.windowTitle(), "Kelvasto");
+    EXPECT_EQ(form.Text1()->text(), "0.3");
+    EXPECT_EQ(form.kept_run_count(), 0u);
+    EXPECT_EQ(form.focusWidget(), form.Command1(0)) << "the button has the lowest tab index";
+    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_EQ(form.windowIcon().availableSizes().size(), 2) << "32 x 32 (two depths) and 16 x 16";
+}
+
+TEST(Form1, ControlsArePlacedInTwipsAsTheLayoutGivesThem) {
+    Form1 form;
+    const struct {
+        const char* name;
+        int index;
+        QRect twips;
+        QString caption;
+    } expected[] = {
+        {"Command1", 0, {1710, 60, 1065, 315}, "A-D変換"},
+        {"Label1", 2, {60, 1170, 1245, 225}, "逐次比較型"},
+        {"Label1", 1, {30, 90, 915, 225}, "入力電圧"},
+        {"Label1", 0, {60, 450, 885, 225}, "ΔΣ型"},
+    };
+    for (const auto& e : expected) {
+        QWidget* widget = form.control<QWidget>(e.name, e.index);
+        ASSERT_NE(widget, nullptr) << e.name << "(" << e.index << ")";
+        const QRect px(forms::twips_to_whole_pixels(e.twips.x(), form), forms::twips_to_whole_pixels(e.twips.y(), form),
+                       forms::twips_to_whole_pixels(e.twips.width(), form),
+                       forms::twips_to_whole_pixels(e.twips.height(), form));
+        EXPECT_EQ(widget->geometry(), px) << e.name << "(" << e.index << ")";
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), e.caption);
+            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+        }
+    }
+    EXPECT_EQ(form.Command1(0)->text(), "A-D変換");
+    EXPECT_EQ(form.Text1()->geometry().topLeft(),
+              QPoint(forms::twips_to_whole_pixels(930, form), forms::twips_to_whole_pixels(60, form)));
+    EXPECT_TRUE(form.control<QLabel>("Label1", 0)->font().bold());
+    EXPECT_FALSE(form.control<QLabel>("Label1", 1)->font().bold());
+    EXPECT_EQ(form.height(), forms::twips_to_whole_pixels(2460, form));
+    EXPECT_GE(form.width(), forms::twips_to_whole_pixels(3570, form));
+}
+
+TEST(Form1, PrintsInAJapaneseGothicFaceAtTheRhythmTheLayoutWasDrawnFor) {
+    Form1 form;
+    EXPECT_EQ(form.font().family(), "ＭＳ Ｐゴシック") << "requested by its stored name";
+    const QString face = QFontInfo(form.font()).family();
+    EXPECT_TRUE(face == "VL PGothic" || face == "IPAPGothic" || face == "Noto Sans CJK JP") << face.toStdString();
+    if (face == "VL PGothic") {
+        ASSERT_EQ(form.logicalDpiY(), 96) << "the offscreen platform has 96 dpi";
+        EXPECT_EQ(QFontMetricsF(form.font(), &form).height(), 13.0);
+    }
+}
+
+TEST(Form1, TabMovesBetweenTheButtonAndTheInputBoxOnly) {
+    Form1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Command1(0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Text1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Command1(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Text1());
+}
+
+TEST(Form1, APressPrintsBlackStepsAndALightRedResult) {
+    Form1 form;
+    form.Command1(0)->click();
+    const QImage image = picture_of(form);
+    const double h = line_height_twips(form);
+
+    // Step lines from y 1450: black, no light red.
+    EXPECT_GT(count_in_band(image, form, 1450, 1450 + 4 * h, is_dark), 200);
+    EXPECT_EQ(count_in_band(image, form, 1450, 1450 + 4 * h, is_light_red), 0);
+    // The final code line below them is light red.
+    EXPECT_GT(count_in_band(image, form, 1450 + 4 * h, 1450 + 5 * h, is_light_red), 50);
+    // The heading at y 700 and the stream under it: light red only.
+    EXPECT_GT(count_in_band(image, form, 700, 700 + h, is_light_red), 50);
+    EXPECT_GT(count_in_band(image, form, 700 + h, 700 + 2 * h, is_light_red), 100);
+    EXPECT_EQ(count_in_band(image, form, 700, 700 + 2 * h, is_dark), 0);
+}
+
+TEST(Form1, EveryReportLineFitsInsideTheWindow) {
+    Form1 form;
+    for (const char* text : {"0.3", "1", "-1"}) {
+        form.Text1()->setText(text);
+        form.Command1(0)->click();
+        const QImage image = picture_of(form);
+        const int last_column = image.width() - 1;
+        int ink_in_last_columns = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = last_column - 2; x <= last_column; ++x) ink_in_last_columns += is_light_red(image.pixel(x, y));
+        }
+        EXPECT_EQ(ink_in_last_columns, 0) << text << ": a line runs off the right edge";
+    }
+}
+
+TEST(Form1, PressingTwiceLeavesThePictureOfOnePress) {
+    Form1 form;
+    form.Text1()->setText("0.7");
+    form.Command1(0)->click();
+    const QImage once = picture_of(form);
+    const std::size_t runs = form.kept_run_count();
+    form.Command1(0)->click();
+    EXPECT_EQ(picture_of(form), once);
+    EXPECT_EQ(form.kept_run_count(), runs);
+}
+
+TEST(Form1, ClickBehavesTheSameWhateverTheIndex) {
+    Form1 form;
+    form.Command1_Click(0);
+    const QImage reference = picture_of(form);
+    for (std::int16_t index : {std::int16_t{1}, std::int16_t{-1}, std::int16_t{32767}, std::int16_t{-32768}}) {
+        form.Command1_Click(index);
+        EXPECT_EQ(picture_of(form), reference) << index;
+    }
+}
+
+TEST(Form1, EditingWithoutPressingChangesNothingOnTheSurface) {
+    Form1 form;
+    form.Command1(0)->click();
+    const QImage before = picture_of(form);
+    form.Text1()->setText("0.7");
+    QTest::keyClicks(form.Text1(), "5");
+    const QImage after = picture_of(form);
+    // Below the top row only the report is drawn.
+    const int below_top_row = forms::twips_to_whole_pixels(400, form);
+    EXPECT_EQ(after.copy(0, below_top_row, after.width(), after.height() - below_top_row),
+              before.copy(0, below_top_row, before.width(), before.height() - below_top_row));
+}
+
+TEST(Form1, RepaintHideAndResizeKeepThePicture) {
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Command1(0)->click();
+    const QImage before = picture_of(form);
+    const QSize size = form.size();
+    const QPoint button = form.Command1(0)->pos();
+    form.resize(size * 2);
+    EXPECT_EQ(form.Command1(0)->pos(), button) << "resizing moves no control";
+    form.repaint();
+    form.resize(size);
+    form.hide();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.repaint();
+    EXPECT_EQ(picture_of(form), before);
+}
+
+TEST(Form1, TextThatIsNoNumberClearsTheSurfaceAndTheProgramLivesOn) {
+    Form1 form;
+    form.show();
+    form.Command1(0)->click();
+    ASSERT_GT(form.kept_run_count(), 0u);
+
+    form.Text1()->setText("0.3abc");
+    form.Command1(0)->click();
+    EXPECT_EQ(form.kept_run_count(), 0u);
+    EXPECT_EQ(form.Text1()->text(), "0.3abc");
+    auto* box = form.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("0.3abc"));
+    EXPECT_TRUE(box->text().contains("数値ではありません"));
+    box->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    form.Text1()->setText("0.7");
+    form.Command1(0)->click();
+    EXPECT_GT(form.kept_run_count(), 0u);
+    const QImage image = picture_of(form);
+    EXPECT_GT(count_in_band(image, form, 700, 700 + 2 * line_height_twips(form), is_light_red), 100);
+}
+
+}  // namespace

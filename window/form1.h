@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdint>
+#include <optional>
+
+#include "engine/conversion_report.h"
+#include "forms/qt/form_widget.h"
+
+namespace window {
+
+// The program's only window: the input box Text1, the conversion button
+// Command1(0) and three captions. Its own surface takes the conversion report.
+class Form1 : public forms::FormWidget {
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // Raised once before the window first shows: the ordinary text of 0.3 into Text1.
+    void Load();
+    // Raised by any element of Command1; the index is not read. A text that is no
+    // number leaves the surface cleared and opens a message naming it.
+    void Command1_Click(std::int16_t index);
+
+    // The report for the current text of Text1, drawn on the form; the error, if
+    // the text is no number, is returned rather than shown.
+    std::optional<engine::InputError> run_report();
+
+    QLineEdit* Text1() const;
+    QPushButton* Command1(int index) const;
+
+private:
+    void fit_width_to_report();
+    void show_input_error(const engine::InputError& error);
+};
+
+}  // namespace window

@@ -1,0 +1,42 @@
+#include "form1_settings.h"
+
+namespace window {
+
+namespace {
+
+constexpr const char* kGothic = "ＭＳ Ｐゴシック";
+constexpr int kShiftJis = 128;
+
+forms::FormSettings make_settings() {
+    using forms::ControlKind;
+    forms::FormSettings form;
+    form.name = "Form1";
+    form.caption = "Kelvasto";
+    form.left = 1020;
+    form.top = 1530;
+    form.width = 3570;
+    form.height = 2460;
+    form.font = {kGothic, 9.75, 400, kShiftJis};
+    // Creation order; the labels head the two printed sections, which the report
+    // starts at y 700 (below "ΔΣ型") and y 1450 (below "逐次比較型").
+    form.controls = {
+        {"Text1", ControlKind::text_box, std::nullopt, 930, 60, 615, 285, "Text1",
+         forms::FontSetting{kGothic, 9.0, 400, kShiftJis}, 1},
+        {"Command1", ControlKind::push_button, 0, 1710, 60, 1065, 315, "A-D変換", std::nullopt, 0},
+        {"Label1", ControlKind::label, 2, 60, 1170, 1245, 225, "逐次比較型",
+         forms::FontSetting{kGothic, 11.25, 700, kShiftJis}, 4},
+        {"Label1", ControlKind::label, 1, 30, 90, 915, 225, "入力電圧", std::nullopt, 3},
+        {"Label1", ControlKind::label, 0, 60, 450, 885, 225, "ΔΣ型",
+         forms::FontSetting{kGothic, 11.25, 700, kShiftJis}, 2},
+    };
+    return form;
+}
+
+}  // namespace
+
+const forms::FormSettings& form1_settings() {
+    static const forms::FormSettings settings = make_settings();
+    return settings;
+}
+
+}  // namespace window
