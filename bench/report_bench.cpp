@@ -15,13 +15,9 @@ namespace {
 
 // Keeps nothing and measures every text as empty, so only the report's own work counts.
 class DiscardingSurface : public forms::PrintingSurface {
-public:
-    std::size_t items = 0;
-
 protected:
-    float text_width(std::string_view) const override { return 0.0f; }
     float line_height() const override { return 0.0f; }
-    void draw_text(float, float, forms::Rgb, std::string_view) override { ++items; }
+    float draw_text(float, float, forms::Rgb, std::string_view) override { return 0.0f; }
     void erase() override {}
 };
 
@@ -29,7 +25,7 @@ void BM_Report(benchmark::State& state) {
     DiscardingSurface surface;
     for (auto _ : state) {
         engine::run_conversion_report(surface, "0.7");
-        benchmark::DoNotOptimize(surface.items);
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_Report);

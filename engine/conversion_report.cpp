@@ -10,7 +10,7 @@ namespace {
 
 void print_step_label(forms::Surface& surface, std::string_view prefix, int step) {
     std::string label(prefix);
-    label += forms::whole_number_text(step);
+    label += forms::whole_number_text(step).view();
     label += " = ";
     surface.print_and_continue(label);
 }
@@ -66,8 +66,8 @@ void run_conversion_report(forms::Surface& surface, std::string_view input_text)
     surface.set_cursor_x(0.0f);
     surface.set_cursor_y(kBitStreamTop);
     surface.print_with_new_line(" A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = ");
-    run_bit_stream(conversion.input_voltage(), conversion.bit_register(),
-                   [&surface](std::string_view bit) { surface.print_and_continue(bit); });
+    auto print_bit = [&surface](std::string_view bit) { surface.print_and_continue(bit); };
+    run_bit_stream(conversion.input_voltage(), conversion.bit_register(), print_bit);
     surface.print_and_continue("........");
 }
 

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void run_bit_stream(float input_voltage, BitRegister& bits, const BitSink& sink) {
+void run_bit_stream(float input_voltage, BitRegister& bits, BitSink sink) {
     const float reference_voltage = 1.0f;
     float integrator = 0.0f;
     std::int16_t& feedback = bits[0];
@@ -13,13 +13,9 @@ void run_bit_stream(float input_voltage, BitRegister& bits, const BitSink& sink)
                            (static_cast<double>(input_voltage) +
                             static_cast<double>(reference_voltage) * feedback);
         integrator = static_cast<float>(sum);
-        if (integrator >= 0.0f) {
-            feedback = -1;
-            sink("1");
-        } else {
-            feedback = 0;
-            sink("0");
-        }
+        const bool high = integrator >= 0.0f;
+        feedback = high ? -1 : 0;
+        sink(high ? "1" : "0");
     }
 }
 

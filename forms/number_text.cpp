@@ -144,10 +144,14 @@ SingleFromText text_to_single(std::string_view text) {
     return {true, value, NumberRefusal::not_a_number};
 }
 
-std::string whole_number_text(long number) {
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
-    return {buffer.data(), result.ptr};
+WholeNumberText::WholeNumberText(long number) {
+    if (number >= 0 && number <= 9) {  // every bit and step number the report prints
+        digits_[0] = static_cast<char>('0' + number);
+        size_ = 1;
+        return;
+    }
+    const auto result = std::to_chars(digits_.data(), digits_.data() + digits_.size(), number);
+    size_ = static_cast<std::size_t>(result.ptr - digits_.data());
 }
 
 std::string number_text(double number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,20 @@ struct SingleFromText {
 // a subnormal; one too large is refused.
 SingleFromText text_to_single(std::string_view text);
 
-// The number pattern "0": the decimal digits of a whole number.
-std::string whole_number_text(long number);
+// The number pattern "0": the decimal digits of a whole number. Held in place,
+// without allocating, because the report turns some 140 numbers into text a press.
+class WholeNumberText {
+public:
+    explicit WholeNumberText(long number);
+    std::string_view view() const { return {digits_.data(), size_}; }
+    operator std::string_view() const { return view(); }
+
+private:
+    std::array<char, 24> digits_;  // only the first size_ are ever read
+    std::size_t size_ = 0;
+};
+
+inline WholeNumberText whole_number_text(long number) { return WholeNumberText(number); }
 
 // The ordinary conversion: the shortest text that reads back as the same double.
 std::string number_text(double number);

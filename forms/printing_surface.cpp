@@ -18,8 +18,7 @@ void PrintingSurface::set_cursor_x(float twips) { cursor_x_ = twips; }
 void PrintingSurface::set_cursor_y(float twips) { cursor_y_ = twips; }
 
 void PrintingSurface::print_and_continue(std::string_view text) {
-    draw_text(cursor_x_, cursor_y_, colour_, text);
-    cursor_x_ += text_width(text);
+    cursor_x_ += draw_text(cursor_x_, cursor_y_, colour_, text);
 }
 
 void PrintingSurface::print_with_new_line(std::string_view text) {

@@ -23,12 +23,11 @@ public:
     bool persistent_drawing() const { return persistent_; }
 
 protected:
-    // Width of the text in twips, in the surface's font.
-    virtual float text_width(std::string_view text) const = 0;
     // Height of one line of text in twips, in the surface's font.
     virtual float line_height() const = 0;
-    // Draw one printed item with the top-left corner of its line at (x, y).
-    virtual void draw_text(float x, float y, Rgb colour, std::string_view text) = 0;
+    // Draws one printed item with the top-left corner of its line at (x, y) and
+    // returns its width in twips, in the surface's font.
+    virtual float draw_text(float x, float y, Rgb colour, std::string_view text) = 0;
     // Forget everything drawn so far.
     virtual void erase() = 0;
 

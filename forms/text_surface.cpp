@@ -25,12 +25,9 @@ int display_columns(std::string_view text) {
     return columns;
 }
 
-float TextSurface::text_width(std::string_view text) const {
-    return kCellWidth * static_cast<float>(display_columns(text));
-}
-
-void TextSurface::draw_text(float x, float y, Rgb colour, std::string_view text) {
+float TextSurface::draw_text(float x, float y, Rgb colour, std::string_view text) {
     runs_.push_back({x, y, colour, std::string(text)});
+    return kCellWidth * static_cast<float>(display_columns(text));
 }
 
 std::vector<TextSurface::Line> TextSurface::lines() const {

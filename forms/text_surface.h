@@ -32,9 +32,8 @@ public:
     std::vector<Line> lines() const;
 
 protected:
-    float text_width(std::string_view text) const override;
     float line_height() const override { return kLineHeight; }
-    void draw_text(float x, float y, Rgb colour, std::string_view text) override;
+    float draw_text(float x, float y, Rgb colour, std::string_view text) override;
     void erase() override { runs_.clear(); }
 
 private:

@@ -156,10 +156,11 @@ TEST(TextToSingle, DoesNotDependOnTheProcessLocale) {
 }
 
 TEST(NumberToText, PatternZeroAndOrdinaryConversion) {
-    EXPECT_EQ(forms::whole_number_text(0), "0");
-    EXPECT_EQ(forms::whole_number_text(1), "1");
-    EXPECT_EQ(forms::whole_number_text(8), "8");
-    EXPECT_EQ(forms::whole_number_text(255), "255");
+    EXPECT_EQ(forms::whole_number_text(0).view(), "0");
+    EXPECT_EQ(forms::whole_number_text(1).view(), "1");
+    EXPECT_EQ(forms::whole_number_text(8).view(), "8");
+    EXPECT_EQ(forms::whole_number_text(255).view(), "255");
+    EXPECT_EQ(forms::whole_number_text(-1).view(), "-1");
     EXPECT_EQ(forms::number_text(0.3), "0.3");
     EXPECT_EQ(forms::number_text(1.0), "1");
     EXPECT_EQ(forms::number_text(-0.25), "-0.25");

@@ -76,8 +76,7 @@ public:
         return text;
     }
 
-protected:
-    float text_width(std::string_view text) const override {
+    static float text_width(std::string_view text) {
         // Count code points: every character is one cell here.
         float width = 0.0f;
         for (unsigned char c : text) {
@@ -85,9 +84,11 @@ protected:
         }
         return width;
     }
+protected:
     float line_height() const override { return kLine; }
-    void draw_text(float x, float y, forms::Rgb colour, std::string_view text) override {
+    float draw_text(float x, float y, forms::Rgb colour, std::string_view text) override {
         runs.push_back({x, y, colour, std::string(text), persistent_drawing()});
+        return text_width(text);
     }
     void erase() override { runs.clear(); }
 };

@@ -65,21 +65,17 @@ void FormWidget::build_controls(const FormSettings& settings) {
     if (!focus_order.empty()) focus_order.front().second->setFocus(Qt::OtherFocusReason);
 }
 
-float FormWidget::text_width(std::string_view text) const {
-    const QFontMetricsF metrics(font(), this);
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return static_cast<float>(pixels_to_twips(metrics.horizontalAdvance(qtext), *this));
-}
-
 float FormWidget::line_height() const {
     return static_cast<float>(pixels_to_twips(QFontMetricsF(font(), this).height(), *this));
 }
 
-void FormWidget::draw_text(float x, float y, Rgb colour, std::string_view text) {
-    runs_.push_back({QPointF(x, y), QColor(colour.red, colour.green, colour.blue),
-                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+float FormWidget::draw_text(float x, float y, Rgb colour, std::string_view text) {
+    QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const double width = QFontMetricsF(font(), this).horizontalAdvance(qtext);
+    runs_.push_back({QPointF(x, y), QColor(colour.red, colour.green, colour.blue), std::move(qtext),
                      persistent_drawing()});
     update();
+    return static_cast<float>(pixels_to_twips(width, *this));
 }
 
 void FormWidget::erase() {

@@ -40,9 +40,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 
-    float text_width(std::string_view text) const override;
     float line_height() const override;
-    void draw_text(float x, float y, Rgb colour, std::string_view text) override;
+    float draw_text(float x, float y, Rgb colour, std::string_view text) override;
     void erase() override;
 
 private:

@@ -9,7 +9,7 @@ namespace forms {
 MeasuringSurface::MeasuringSurface(const QFont& font, const QPaintDevice& device)
     : metrics_(font, &device), device_(device) {}
 
-float MeasuringSurface::text_width(std::string_view text) const {
+float MeasuringSurface::draw_text(float x, float, Rgb, std::string_view text) {
     double pixels = 0.0;
     if (text == "0" || text == "1") {
         pixels = std::max(metrics_.horizontalAdvance(QStringLiteral("0")),
@@ -17,15 +17,13 @@ float MeasuringSurface::text_width(std::string_view text) const {
     } else {
         pixels = metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
-    return static_cast<float>(pixels_to_twips(pixels, device_));
+    const auto width = static_cast<float>(pixels_to_twips(pixels, device_));
+    widest_ = std::max(widest_, x + width);
+    return width;
 }
 
 float MeasuringSurface::line_height() const {
     return static_cast<float>(pixels_to_twips(metrics_.height(), device_));
-}
-
-void MeasuringSurface::draw_text(float x, float, Rgb, std::string_view text) {
-    widest_ = std::max(widest_, x + text_width(text));
 }
 
 }  // namespace forms

@@ -19,9 +19,8 @@ public:
     float widest_line() const { return widest_; }
 
 protected:
-    float text_width(std::string_view text) const override;
     float line_height() const override;
-    void draw_text(float x, float y, Rgb colour, std::string_view text) override;
+    float draw_text(float x, float y, Rgb colour, std::string_view text) override;
     void erase() override { widest_ = 0.0f; }
 
 private:
