@@ -12,8 +12,8 @@ namespace engine {
 // Where the report places its two sections, in twips from the top of the surface.
 inline constexpr float kStepSectionTop = 1450.0f;
 inline constexpr float kBitStreamTop = 700.0f;
-inline constexpr int kStepColour = 0;        // palette number: black
-inline constexpr int kResultColour = 12;     // palette number: light red
+inline constexpr int kStepColour = 0;     // palette number: black
+inline constexpr int kResultColour = 12;  // palette number: light red
 
 // The input text spells no number the converters can take. Raised after the
 // surface has been cleared and before anything of the report is drawn.

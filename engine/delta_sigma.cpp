@@ -9,9 +9,9 @@ void run_bit_stream(float input_voltage, BitRegister& bits, BitSink sink) {
     for (int cycle = 1; cycle <= kBitStreamCycles; ++cycle) {
         // The whole sum in double, rounded once as it is stored. Rounding the inner
         // sum first would flip bits for inputs such as 0.4.
-        const double sum = static_cast<double>(integrator) +
-                           (static_cast<double>(input_voltage) +
-                            static_cast<double>(reference_voltage) * feedback);
+        const double sum =
+            static_cast<double>(integrator) +
+            (static_cast<double>(input_voltage) + static_cast<double>(reference_voltage) * feedback);
         integrator = static_cast<float>(sum);
         const bool high = integrator >= 0.0f;
         feedback = high ? -1 : 0;

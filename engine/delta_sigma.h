@@ -15,8 +15,8 @@ inline constexpr int kBitStreamCycles = 30;
 class BitSink {
 public:
     template <class Callable>
-        requires(!std::is_same_v<std::remove_cvref_t<Callable>, BitSink>)
-    BitSink(Callable&& callable)  // NOLINT: implicit, so a lambda can be passed as it is
+    requires(!std::is_same_v<std::remove_cvref_t<Callable>, BitSink>)
+        BitSink(Callable&& callable)  // NOLINT: implicit, so a lambda can be passed as it is
         : target_(const_cast<void*>(static_cast<const void*>(&callable))),
           call_([](void* target, std::string_view bit) {
               (*static_cast<std::remove_reference_t<Callable>*>(target))(bit);

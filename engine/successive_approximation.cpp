@@ -6,8 +6,7 @@
 
 namespace engine {
 
-SuccessiveApproximation::SuccessiveApproximation(float input_voltage)
-    : input_voltage_(input_voltage) {}
+SuccessiveApproximation::SuccessiveApproximation(float input_voltage) : input_voltage_(input_voltage) {}
 
 std::size_t SuccessiveApproximation::cell_of_step(int step) {
     const int cell = 8 - step;

@@ -26,7 +26,7 @@ struct ControlSettings {
     int top = 0;
     int width = 0;
     int height = 0;
-    std::string caption;  // the caption of a button or label, the text of a text box
+    std::string caption;              // the caption of a button or label, the text of a text box
     std::optional<FontSetting> font;  // none: the run time's default for the kind
     int tab_index = 0;
 };

@@ -90,9 +90,8 @@ bool canonicalise(std::string_view ascii, CanonicalNumber& out) {
     if (pos != end) return false;
 
     // The value lies in [10^(order-1), 10^order).
-    const std::int64_t order = significant_integer_digits > 0
-                                   ? significant_integer_digits + exponent
-                                   : exponent - zeros_after_point;
+    const std::int64_t order =
+        significant_integer_digits > 0 ? significant_integer_digits + exponent : exponent - zeros_after_point;
     out.at_least_one = order > 0;
     return true;
 }

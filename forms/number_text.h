@@ -19,7 +19,7 @@ std::string describe_refusal(NumberRefusal refusal);
 // The outcome of turning a text into a single-precision number.
 struct SingleFromText {
     bool ok = false;
-    float value = 0.0f;                                // valid when ok
+    float value = 0.0f;                                   // valid when ok
     NumberRefusal refusal = NumberRefusal::not_a_number;  // valid when !ok
 };
 

@@ -31,8 +31,7 @@ constexpr std::array<Rgb, 16> kStandardPalette{{
 
 Rgb palette_colour(int palette_number) {
     if (palette_number < 0 || palette_number >= static_cast<int>(kStandardPalette.size())) {
-        throw std::out_of_range("palette number " + std::to_string(palette_number) +
-                                " is outside 0 to 15");
+        throw std::out_of_range("palette number " + std::to_string(palette_number) + " is outside 0 to 15");
     }
     return kStandardPalette[static_cast<std::size_t>(palette_number)];
 }

@@ -32,9 +32,8 @@ float TextSurface::draw_text(float x, float y, Rgb colour, std::string_view text
 
 std::vector<TextSurface::Line> TextSurface::lines() const {
     std::vector<Run> sorted = runs_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Run& a, const Run& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Run& a, const Run& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     std::vector<Line> result;
     for (Run& run : sorted) {
         if (result.empty() || result.back().y != run.y) result.push_back({run.y, {}});

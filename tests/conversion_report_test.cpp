@@ -40,28 +40,28 @@ TEST(ConversionReport, WorkedExampleForTheDefaultInput) {
     RecordingSurface surface;
     engine::run_conversion_report(surface, "0.3");
     expect_report(surface, {
-        {1450, kBlack, " Step1 = 10000000   Step2 = 01000000"},
-        {1450 + h, kBlack, " Step3 = 01100000   Step4 = 01010000"},
-        {1450 + 2 * h, kBlack, " Step5 = 01001000   Step6 = 01001100"},
-        {1450 + 3 * h, kBlack, " Step7 = 01001110   Step8 = 01001101"},
-        {1450 + 4 * h, kLightRed, " A-D変換値 = 01001100"},
-        {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
-        {700 + h, kLightRed, "100100100100010010010001001001........"},
-    });
+                               {1450, kBlack, " Step1 = 10000000   Step2 = 01000000"},
+                               {1450 + h, kBlack, " Step3 = 01100000   Step4 = 01010000"},
+                               {1450 + 2 * h, kBlack, " Step5 = 01001000   Step6 = 01001100"},
+                               {1450 + 3 * h, kBlack, " Step7 = 01001110   Step8 = 01001101"},
+                               {1450 + 4 * h, kLightRed, " A-D変換値 = 01001100"},
+                               {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
+                               {700 + h, kLightRed, "100100100100010010010001001001........"},
+                           });
 }
 
 TEST(ConversionReport, WorkedExampleWithAnOddFinalCode) {
     RecordingSurface surface;
     engine::run_conversion_report(surface, "0.7");
     expect_report(surface, {
-        {1450, kBlack, " Step1 = 10000000   Step2 = 11000000"},
-        {1450 + h, kBlack, " Step3 = 10100000   Step4 = 10110000"},
-        {1450 + 2 * h, kBlack, " Step5 = 10111000   Step6 = 10110100"},
-        {1450 + 3 * h, kBlack, " Step7 = 10110010   Step8 = 10110011"},
-        {1450 + 4 * h, kLightRed, " A-D変換値 = 10110011"},
-        {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
-        {700 + h, kLightRed, "111111011101101101101110110110........"},
-    });
+                               {1450, kBlack, " Step1 = 10000000   Step2 = 11000000"},
+                               {1450 + h, kBlack, " Step3 = 10100000   Step4 = 10110000"},
+                               {1450 + 2 * h, kBlack, " Step5 = 10111000   Step6 = 10110100"},
+                               {1450 + 3 * h, kBlack, " Step7 = 10110010   Step8 = 10110011"},
+                               {1450 + 4 * h, kLightRed, " A-D変換値 = 10110011"},
+                               {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
+                               {700 + h, kLightRed, "111111011101101101101110110110........"},
+                           });
 }
 
 TEST(ConversionReport, OperationsComeInTheirFixedOrder) {
@@ -69,8 +69,8 @@ TEST(ConversionReport, OperationsComeInTheirFixedOrder) {
     engine::run_conversion_report(surface, "0.3");
     const auto& ops = surface.operations;
 
-    const std::vector<std::string> prologue = {"clear", "persistent on", "colour 0,0,0", "y 1450",
-                                               "x 0", "print  Step1 = "};
+    const std::vector<std::string> prologue = {"clear",  "persistent on", "colour 0,0,0",
+                                               "y 1450", "x 0",           "print  Step1 = "};
     ASSERT_GE(ops.size(), prologue.size());
     EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + 6), prologue);
 

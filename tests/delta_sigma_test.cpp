@@ -77,9 +77,8 @@ TEST(DeltaSigma, OverflowingIntegratorSaturatesAtInfinity) {
 TEST(DeltaSigma, EachBitReachesTheSinkAfterItsFeedbackIsStored) {
     engine::BitRegister bits{};
     std::string seen;
-    engine::run_bit_stream(0.3f, bits, [&](std::string_view bit) {
-        seen += std::string(bit) + (bits[0] == -1 ? "-" : "0");
-    });
+    engine::run_bit_stream(
+        0.3f, bits, [&](std::string_view bit) { seen += std::string(bit) + (bits[0] == -1 ? "-" : "0"); });
     for (std::size_t i = 0; i < seen.size(); i += 2) {
         EXPECT_EQ(seen[i] == '1', seen[i + 1] == '-') << "cycle " << i / 2 + 1;
     }

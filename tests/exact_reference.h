@@ -20,7 +20,8 @@ inline std::int64_t to_units(float value) {
 // still in units of 2^-48. Valid for values that need no more than 63 bits.
 inline std::int64_t round_to_single(std::int64_t units) {
     const bool negative = units < 0;
-    std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-units) : static_cast<std::uint64_t>(units);
+    std::uint64_t magnitude =
+        negative ? static_cast<std::uint64_t>(-units) : static_cast<std::uint64_t>(units);
     int width = 0;
     while ((magnitude >> width) != 0) ++width;
     const int dropped = width - 24;
@@ -51,7 +52,7 @@ inline int reference_final_code(float input) {
 inline std::string reference_stream(float input) {
     const std::int64_t a = to_units(input);
     const std::int64_t one = std::int64_t{1} << kFractionBits;
-    std::int64_t feedback = (reference_final_code(input) & 1) ? one : 0;
+    std::int64_t feedback = (reference_final_code(input) & 1) != 0 ? one : 0;
     std::int64_t integrator = 0;
     std::string stream;
     for (int cycle = 0; cycle < 30; ++cycle) {

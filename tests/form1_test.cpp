@@ -51,7 +51,8 @@ TEST(Form1, ControlsArePlacedInTwipsAsTheLayoutGivesThem) {
     for (const auto& e : expected) {
         QWidget* widget = form.control<QWidget>(e.name, e.index);
         ASSERT_NE(widget, nullptr) << e.name << "(" << e.index << ")";
-        const QRect px(forms::twips_to_whole_pixels(e.twips.x(), form), forms::twips_to_whole_pixels(e.twips.y(), form),
+        const QRect px(forms::twips_to_whole_pixels(e.twips.x(), form),
+                       forms::twips_to_whole_pixels(e.twips.y(), form),
                        forms::twips_to_whole_pixels(e.twips.width(), form),
                        forms::twips_to_whole_pixels(e.twips.height(), form));
         EXPECT_EQ(widget->geometry(), px) << e.name << "(" << e.index << ")";
@@ -73,7 +74,8 @@ TEST(Form1, PrintsInAJapaneseGothicFaceAtTheRhythmTheLayoutWasDrawnFor) {
     Form1 form;
     EXPECT_EQ(form.font().family(), "ＭＳ Ｐゴシック") << "requested by its stored name";
     const QString face = QFontInfo(form.font()).family();
-    EXPECT_TRUE(face == "VL PGothic" || face == "IPAPGothic" || face == "Noto Sans CJK JP") << face.toStdString();
+    EXPECT_TRUE(face == "VL PGothic" || face == "IPAPGothic" || face == "Noto Sans CJK JP")
+        << face.toStdString();
     if (face == "VL PGothic") {
         ASSERT_EQ(form.logicalDpiY(), 96) << "the offscreen platform has 96 dpi";
         EXPECT_EQ(QFontMetricsF(form.font(), &form).height(), 13.0);
@@ -120,7 +122,8 @@ TEST(Form1, EveryReportLineFitsInsideTheWindow) {
         const int last_column = image.width() - 1;
         int ink_in_last_columns = 0;
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = last_column - 2; x <= last_column; ++x) ink_in_last_columns += is_light_red(image.pixel(x, y));
+            for (int x = last_column - 2; x <= last_column; ++x)
+                ink_in_last_columns += is_light_red(image.pixel(x, y)) ? 1 : 0;
         }
         EXPECT_EQ(ink_in_last_columns, 0) << text << ": a line runs off the right edge";
     }
@@ -141,7 +144,8 @@ TEST(Form1, ClickBehavesTheSameWhateverTheIndex) {
     Form1 form;
     form.Command1_Click(0);
     const QImage reference = picture_of(form);
-    for (std::int16_t index : {std::int16_t{1}, std::int16_t{-1}, std::int16_t{32767}, std::int16_t{-32768}}) {
+    for (std::int16_t index :
+         {std::int16_t{1}, std::int16_t{-1}, std::int16_t{32767}, std::int16_t{-32768}}) {
         form.Command1_Click(index);
         EXPECT_EQ(picture_of(form), reference) << index;
     }

@@ -66,10 +66,15 @@ TEST(TextToSingle, FullWidthFormsReadAsTheirAsciiCounterparts) {
     const Accepted cases[] = {
         {"０．３", 0.3f},
         {"－０．２５", -0.25f},
-        {"\u2212" "0.25", -0.25f},
+        {"\u2212"
+         "0.25",
+         -0.25f},
         {"＋１ｅ３", 1000.0f},
         {"２Ｅ－１", 0.2f},
-        {"\u3000" "0.7" "\u3000", 0.7f},
+        {"\u3000"
+         "0.7"
+         "\u3000",
+         0.7f},
         {"０.５", 0.5f},
     };
     for (const auto& c : cases) {
@@ -112,7 +117,9 @@ TEST(TextToSingle, RefusesWithAReason) {
         {"inf", NumberRefusal::not_a_number},
         {"-Infinity", NumberRefusal::not_a_number},
         {"0.3\n", NumberRefusal::not_a_number},
-        {"\xff" "0.3", NumberRefusal::not_a_number},
+        {"\xff"
+         "0.3",
+         NumberRefusal::not_a_number},
         {"0.\xe3\x80", NumberRefusal::not_a_number},  // truncated UTF-8
         {"０，５", NumberRefusal::not_a_number},
         {"1e39", NumberRefusal::too_large},
@@ -130,7 +137,7 @@ TEST(TextToSingle, RefusesWithAReason) {
 
 TEST(TextToSingle, DoesNotDependOnTheProcessLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
+    const std::string saved = previous != nullptr ? previous : "C";
     const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"};
     bool switched = false;
     for (const char* name : candidates) {

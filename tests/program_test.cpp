@@ -37,8 +37,8 @@ fs::path scratch(const std::string& name) {
 // and environment prefix.
 Outcome run(const std::string& arguments, const std::string& environment = "") {
     const fs::path out = scratch("stdout"), err = scratch("stderr");
-    const std::string command = environment + " '" KELVASTO_EXECUTABLE "' " + arguments + " >'" + out.string() +
-                                "' 2>'" + err.string() + "' </dev/null";
+    const std::string command = environment + " '" KELVASTO_EXECUTABLE "' " + arguments + " >'" +
+                                out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int raw = std::system(command.c_str());
     Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     fs::remove(out);
@@ -108,7 +108,7 @@ TEST(Program, ScreenshotSavesTheWindowAfterOnePress) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            red += qRed(p) > 200 && qGreen(p) < 90 && qBlue(p) < 90;
+            red += qRed(p) > 200 && qGreen(p) < 90 && qBlue(p) < 90 ? 1 : 0;
         }
     }
     EXPECT_GT(red, 200);

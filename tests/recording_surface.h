@@ -84,6 +84,7 @@ public:
         }
         return width;
     }
+
 protected:
     float line_height() const override { return kLine; }
     float draw_text(float x, float y, forms::Rgb colour, std::string_view text) override {

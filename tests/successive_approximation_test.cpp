@@ -42,7 +42,7 @@ TEST(SuccessiveApproximation, WorkedExampleForTheDefaultInput) {
     const Conversion c = convert(0.3f);
     const std::vector<std::string> trials = {"10000000", "01000000", "01100000", "01010000",
                                              "01001000", "01001100", "01001110", "01001101"};
-    const std::vector<float> thresholds = {0.5f, 0.25f, 0.375f, 0.3125f,
+    const std::vector<float> thresholds = {0.5f,     0.25f,     0.375f,     0.3125f,
                                            0.28125f, 0.296875f, 0.3046875f, 0.30078125f};
     EXPECT_EQ(c.trial_codes, trials);
     EXPECT_EQ(c.thresholds, thresholds);
@@ -54,11 +54,10 @@ TEST(SuccessiveApproximation, FinalCodesOfTheEdgeCases) {
         float input;
         const char* code;
     } cases[] = {
-        {0.5f, "10000000"},        {0.25f, "01000000"},  {0.00390625f, "00000001"},
-        {0.30078125f, "01001101"}, {0.99609375f, "11111111"}, {1.0f, "11111111"},
-        {2.5f, "11111111"},        {1000.0f, "11111111"}, {0.998f, "11111111"},
-        {0.996f, "11111110"},      {0.0f, "00000000"},    {-0.3f, "00000000"},
-        {0.3f, "01001100"},        {0.7f, "10110011"},    {0.4f, "01100110"},
+        {0.5f, "10000000"},        {0.25f, "01000000"},  {0.00390625f, "00000001"}, {0.30078125f, "01001101"},
+        {0.99609375f, "11111111"}, {1.0f, "11111111"},   {2.5f, "11111111"},        {1000.0f, "11111111"},
+        {0.998f, "11111111"},      {0.996f, "11111110"}, {0.0f, "00000000"},        {-0.3f, "00000000"},
+        {0.3f, "01001100"},        {0.7f, "10110011"},   {0.4f, "01100110"},
     };
     for (const auto& c : cases) EXPECT_EQ(convert(c.input).final_code, c.code) << c.input;
 }

@@ -21,7 +21,8 @@ template <class Test>
 int count_in_band(const QImage& image, const QWidget& widget, double top_twips, double bottom_twips,
                   Test test) {
     const int top = static_cast<int>(forms::twips_to_pixels(top_twips, widget));
-    const int bottom = std::min(image.height(), static_cast<int>(forms::twips_to_pixels(bottom_twips, widget)));
+    const int bottom =
+        std::min(image.height(), static_cast<int>(forms::twips_to_pixels(bottom_twips, widget)));
     int count = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < image.width(); ++x) count += test(image.pixel(x, y)) ? 1 : 0;

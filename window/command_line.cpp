@@ -53,12 +53,14 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
         if (option.name == "--report") {
             const auto text = value();
             if (!text) return usage_error("--report needs the input voltage as TEXT");
-            if (!choose(CommandLine::Mode::report)) return usage_error("--report and --screenshot do not go together");
+            if (!choose(CommandLine::Mode::report))
+                return usage_error("--report and --screenshot do not go together");
             line.input_text = *text;
         } else if (option.name == "--screenshot") {
             const auto file = value();
             if (!file || file->empty()) return usage_error("--screenshot needs a FILE");
-            if (!choose(CommandLine::Mode::screenshot)) return usage_error("--report and --screenshot do not go together");
+            if (!choose(CommandLine::Mode::screenshot))
+                return usage_error("--report and --screenshot do not go together");
             line.screenshot_file = *file;
         } else if (option.name == "--input") {
             const auto text = value();

@@ -40,7 +40,9 @@ Form1::Form1(QWidget* parent) : FormWidget(form1_settings(), parent) {
 
 QLineEdit* Form1::Text1() const { return control<QLineEdit>(QStringLiteral("Text1")); }
 
-QPushButton* Form1::Command1(int index) const { return control<QPushButton>(QStringLiteral("Command1"), index); }
+QPushButton* Form1::Command1(int index) const {
+    return control<QPushButton>(QStringLiteral("Command1"), index);
+}
 
 void Form1::Load() { Text1()->setText(QString::fromStdString(forms::number_text(0.3))); }
 

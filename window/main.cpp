@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
             std::cerr << "kelvasto: " << line.error << "\nTry 'kelvasto --help'.\n";
             return 2;
         // The text report needs no display and starts no GUI machinery.
-        case Mode::report: return window::run_report_command(line.input_text, terminal_wants_colour(), std::cout, std::cerr);
+        case Mode::report:
+            return window::run_report_command(line.input_text, terminal_wants_colour(), std::cout, std::cerr);
         case Mode::screenshot: {
             int qt_argc = 1;
             const auto application = forms::open_application(qt_argc, argv, true);

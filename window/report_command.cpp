@@ -22,8 +22,7 @@ void write_run(std::ostream& out, const forms::TextSurface::Run& run, bool colou
 
 }  // namespace
 
-int run_report_command(const std::string& input_text, bool colour, std::ostream& out,
-                       std::ostream& err) {
+int run_report_command(const std::string& input_text, bool colour, std::ostream& out, std::ostream& err) {
     forms::TextSurface surface;
     try {
         engine::run_conversion_report(surface, input_text);

@@ -43,7 +43,8 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offs
     const QtMessageHandler previous = qInstallMessageHandler(startup_message_handler);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    for (const HeldMessage& held : held_messages()) qt_message_output(held.type, QMessageLogContext(), held.text);
+    for (const HeldMessage& held : held_messages())
+        qt_message_output(held.type, QMessageLogContext(), held.text);
     held_messages().clear();
     QApplication::setApplicationName(QStringLiteral("Kelvasto"));
     install_japanese_font_substitutes();

@@ -53,7 +53,8 @@ void FormWidget::build_controls(const FormSettings& settings) {
                                 : font_from_setting({kFormDefaultFace, kControlDefaultPoints, 400, 128});
         widget->setFont(font);
         widget->setGeometry(twips_to_whole_pixels(entry.left, *this), twips_to_whole_pixels(entry.top, *this),
-                            twips_to_whole_pixels(entry.width, *this), twips_to_whole_pixels(entry.height, *this));
+                            twips_to_whole_pixels(entry.width, *this),
+                            twips_to_whole_pixels(entry.height, *this));
         if (widget->focusPolicy() != Qt::NoFocus) focus_order.emplace_back(entry.tab_index, widget);
     }
     std::stable_sort(focus_order.begin(), focus_order.end(),

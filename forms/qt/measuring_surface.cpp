@@ -15,7 +15,8 @@ float MeasuringSurface::draw_text(float x, float, Rgb, std::string_view text) {
         pixels = std::max(metrics_.horizontalAdvance(QStringLiteral("0")),
                           metrics_.horizontalAdvance(QStringLiteral("1")));
     } else {
-        pixels = metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        pixels =
+            metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     const auto width = static_cast<float>(pixels_to_twips(pixels, device_));
     widest_ = std::max(widest_, x + width);

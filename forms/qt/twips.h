@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPaintDevice>
+#include <cmath>
 
 namespace forms {
 
@@ -18,7 +19,7 @@ inline double pixels_to_twips(double pixels, const QPaintDevice& device) {
 }
 
 inline int twips_to_whole_pixels(int twips, const QPaintDevice& device) {
-    return static_cast<int>(twips_to_pixels(twips, device) + 0.5);
+    return static_cast<int>(std::lround(twips_to_pixels(twips, device)));
 }
 
 }  // namespace forms
