@@ -54,7 +54,7 @@ TEST(Form1Soak, AThousandFormsOpenPressAndCloseWithoutLeaks) {
     const auto windows_before = QApplication::topLevelWidgets().size();
     for (int i = 0; i < 1000; ++i) {
         auto* form = new window::Form1;
-        form->Text1()->setText(i % 2 ? "0.3" : "abc");
+        form->Text1()->setText(i % 2 == 1 ? "0.3" : "abc");
         form->Command1(0)->click();
         form->close();
         delete form;
