@@ -7,18 +7,26 @@ namespace forms {
 
 void install_japanese_font_substitutes() {
     const QString requested = QString::fromUtf8(kFormDefaultFace);
+    // One look at the installed families: asking for each face by name would make
+    // fontconfig resolve aliases every time, which costs more than the whole press.
+    const QStringList installed = QFontDatabase::families();
+    QFont::removeSubstitutions(requested);
+    if (installed.contains(requested)) return;
     QStringList faces;
     for (const char* preferred : {"VL PGothic", "IPAPGothic", "Noto Sans CJK JP"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(preferred))) faces << QString::fromLatin1(preferred);
+        if (installed.contains(QLatin1String(preferred))) faces << QString::fromLatin1(preferred);
     }
-    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    if (!japanese.isEmpty() && !faces.contains(japanese.first())) faces << japanese.first();
-    QFont::removeSubstitutions(requested);
+    if (faces.isEmpty()) {
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        if (!japanese.isEmpty()) faces << japanese.first();
+    }
     QFont::insertSubstitutions(requested, faces);
 }
 
 QFont font_from_setting(const FontSetting& setting) {
-    QFont font(QString::fromStdString(setting.face));
+    // The installed face that stands for the stored one is named directly: a font
+    // whose family is missing sends Qt through fontconfig's fallback search first.
+    QFont font(QFont::substitute(QString::fromStdString(setting.face)));
     font.setPointSizeF(setting.points);
     font.setWeight(setting.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(false);

@@ -17,7 +17,8 @@ inline constexpr double kControlDefaultPoints = 9.0;
 // application object exists.
 void install_japanese_font_substitutes();
 
-// The QFont for a stored font setting; the face is requested by its stored name.
+// The QFont for a stored font setting: the stored face if installed, else the face
+// that the substitution table maps it to.
 QFont font_from_setting(const FontSetting& setting);
 
 }  // namespace forms

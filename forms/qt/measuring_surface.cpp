@@ -7,7 +7,10 @@
 namespace forms {
 
 MeasuringSurface::MeasuringSurface(const QFont& font, const QPaintDevice& device)
-    : metrics_(font, &device), device_(device) {}
+    : metrics_(font, &device),
+      device_(device),
+      bit_pixels_(std::max(metrics_.horizontalAdvance(QStringLiteral("0")),
+                           metrics_.horizontalAdvance(QStringLiteral("1")))) {}
 
 float MeasuringSurface::draw_text(float x, float, Rgb, std::string_view text) {
     double pixels = 0.0;

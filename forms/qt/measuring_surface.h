@@ -26,6 +26,7 @@ protected:
 private:
     QFontMetricsF metrics_;
     const QPaintDevice& device_;
+    double bit_pixels_;  // the wider of "0" and "1"
     float widest_ = 0.0f;
 };
 
