@@ -59,6 +59,7 @@ TEST(Form1, ControlsArePlacedInTwipsAsTheLayoutGivesThem) {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), e.caption);
             EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+            EXPECT_FALSE(label->autoFillBackground()) << "the form's surface shows through";
         }
     }
     EXPECT_EQ(form.Command1(0)->text(), "A-D変換");
@@ -123,8 +124,10 @@ TEST(Form1, EveryReportLineFitsInsideTheWindow) {
         const int last_column = image.width() - 1;
         int ink_in_last_columns = 0;
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = last_column - 2; x <= last_column; ++x)
-                ink_in_last_columns += is_light_red(image.pixel(x, y)) ? 1 : 0;
+            for (int x = last_column - 2; x <= last_column; ++x) {
+                const QRgb p = image.pixel(x, y);
+                ink_in_last_columns += is_light_red(p) || is_dark(p) ? 1 : 0;
+            }
         }
         EXPECT_EQ(ink_in_last_columns, 0) << text << ": a line runs off the right edge";
     }

@@ -23,7 +23,6 @@ QWidget* create_control(const ControlSettings& settings, QWidget* form) {
             auto* label = new QLabel(caption, form);
             // Transparent, so the form's surface shows around the text; never focused.
             label->setAutoFillBackground(false);
-            label->setAttribute(Qt::WA_TranslucentBackground);
             label->setFocusPolicy(Qt::NoFocus);
             return label;
         }
