@@ -37,7 +37,9 @@ public:
             const char* caption;
             QRect place;
             bool bold;
-        } labels[] = {{"逐次比較型", {4, 78, 83, 15}, true}, {"入力電圧", {2, 6, 61, 15}, false}, {"ΔΣ型", {4, 30, 59, 15}, true}};
+        } labels[] = {{"逐次比較型", {4, 78, 83, 15}, true},
+                      {"入力電圧", {2, 6, 61, 15}, false},
+                      {"ΔΣ型", {4, 30, 59, 15}, true}};
         for (const auto& l : labels) {
             auto* label = new QLabel(QString::fromUtf8(l.caption), this);
             label->setFont(gothic(l.bold ? 11.25 : 9, l.bold));

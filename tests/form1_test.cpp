@@ -73,7 +73,8 @@ TEST(Form1, ControlsArePlacedInTwipsAsTheLayoutGivesThem) {
 
 TEST(Form1, PrintsInAJapaneseGothicFaceAtTheRhythmTheLayoutWasDrawnFor) {
     Form1 form;
-    EXPECT_EQ(form.font().family(), QFont::substitute("ＭＳ Ｐゴシック")) << "mapped through Qt's substitution";
+    EXPECT_EQ(form.font().family(), QFont::substitute("ＭＳ Ｐゴシック"))
+        << "mapped through Qt's substitution";
     EXPECT_EQ(form.font().pointSizeF(), 9.75);
     const QString face = QFontInfo(form.font()).family();
     EXPECT_TRUE(face == "VL PGothic" || face == "IPAPGothic" || face == "Noto Sans CJK JP")
