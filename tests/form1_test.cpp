@@ -134,6 +134,21 @@ TEST(Form1, EveryReportLineFitsInsideTheWindow) {
     }
 }
 
+TEST(Form1, ReportLandsOneLineHeightBelowTheHeadingAndFollowsAFontChange) {
+    Form1 form;
+    form.Command1(0)->click();
+    // The press ends on the bit-stream line, just after the full stops.
+    EXPECT_FLOAT_EQ(form.cursor_y(), 700.0f + static_cast<float>(line_height_twips(form)));
+    const float end_of_stream = form.cursor_x();
+
+    QFont larger = form.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    form.setFont(larger);
+    form.Command1(0)->click();
+    EXPECT_FLOAT_EQ(form.cursor_y(), 700.0f + static_cast<float>(line_height_twips(form)));
+    EXPECT_GT(form.cursor_x(), end_of_stream * 1.5f) << "texts are measured again in the new font";
+}
+
 TEST(Form1, PressingTwiceLeavesThePictureOfOnePress) {
     Form1 form;
     form.Text1()->setText("0.7");

@@ -1,5 +1,6 @@
 #include "form_widget.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,17 +66,36 @@ void FormWidget::build_controls(const FormSettings& settings) {
     if (!focus_order.empty()) focus_order.front().second->setFocus(Qt::OtherFocusReason);
 }
 
+bool FormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ScreenChangeInternal) {
+        print_metrics_.reset();
+    }
+    return QWidget::event(event);
+}
+
+FormWidget::PrintMetrics& FormWidget::print_metrics() const {
+    if (!print_metrics_)
+        print_metrics_.emplace(PrintMetrics{pixels_to_twips(1.0, *this), QFontMetricsF(font(), this), {}});
+    return *print_metrics_;
+}
+
 float FormWidget::line_height() const {
-    return static_cast<float>(pixels_to_twips(QFontMetricsF(font(), this).height(), *this));
+    const PrintMetrics& metrics = print_metrics();
+    return static_cast<float>(metrics.font.height() * metrics.twips_per_pixel);
 }
 
 float FormWidget::draw_text(float x, float y, Rgb colour, std::string_view text) {
+    PrintMetrics& metrics = print_metrics();
     QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const double width = QFontMetricsF(font(), this).horizontalAdvance(qtext);
+    auto advance = metrics.advances.constFind(qtext);
+    if (advance == metrics.advances.constEnd()) {
+        advance = metrics.advances.insert(qtext, metrics.font.horizontalAdvance(qtext));
+    }
+    const double width = *advance;
     runs_.push_back({QPointF(x, y), QColor(colour.red, colour.green, colour.blue), std::move(qtext),
                      persistent_drawing()});
     update();
-    return static_cast<float>(pixels_to_twips(width, *this));
+    return static_cast<float>(width * metrics.twips_per_pixel);
 }
 
 void FormWidget::erase() {
@@ -86,11 +106,12 @@ void FormWidget::erase() {
 void FormWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
-    const double ascent = QFontMetricsF(font(), this).ascent();
+    const PrintMetrics& metrics = print_metrics();
+    const double pixels_per_twip = 1.0 / metrics.twips_per_pixel;
+    const QPointF baseline(0.0, metrics.font.ascent());
     for (const Run& run : runs_) {
         painter.setPen(run.colour);
-        const QPointF top_left(twips_to_pixels(run.twips.x(), *this), twips_to_pixels(run.twips.y(), *this));
-        painter.drawText(top_left + QPointF(0.0, ascent), run.text);
+        painter.drawText(run.twips * pixels_per_twip + baseline, run.text);
     }
     // Text printed without persistent drawing is shown once and lost on the next repaint.
     std::erase_if(runs_, [](const Run& run) { return !run.persistent; });

@@ -2,9 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "forms/form_settings.h"
@@ -38,6 +41,7 @@ public:
     static constexpr const char* kIndexProperty = "controlIndex";
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
     float line_height() const override;
@@ -52,9 +56,19 @@ private:
         bool persistent;
     };
 
+    // The font measurements printing needs, kept until the font or the screen changes:
+    // a press prints the same few texts every time, and measuring one means shaping it.
+    struct PrintMetrics {
+        double twips_per_pixel;
+        QFontMetricsF font;
+        QHash<QString, double> advances;  // logical pixels
+    };
+    PrintMetrics& print_metrics() const;
+
     void build_controls(const FormSettings& settings);
 
     std::vector<Run> runs_;
+    mutable std::optional<PrintMetrics> print_metrics_;
 };
 
 }  // namespace forms
