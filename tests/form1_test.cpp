@@ -220,6 +220,16 @@ TEST(Form1, TextThatIsNoNumberClearsTheSurfaceAndTheProgramLivesOn) {
     box->accept();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // A very long typo is named, shortened, in the message.
+    form.Text1()->setText(QString(5000, QLatin1Char('x')));
+    form.Command1(0)->click();
+    box = form.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_LT(box->text().size(), 100);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("xxxx…")));
+    box->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     form.Text1()->setText("0.7");
     form.Command1(0)->click();
     EXPECT_GT(form.kept_run_count(), 0u);

@@ -20,6 +20,8 @@ namespace {
 
 // Room kept right of the widest report line when the window has to grow.
 constexpr double kRightMarginTwips = 60.0;
+// A refused text longer than this is shortened in the message, which must stay readable.
+constexpr qsizetype kLongestQuotedText = 40;
 
 QIcon form1_icon() {
     QIcon icon;
@@ -69,11 +71,12 @@ void Form1::fit_width_to_report() {
 }
 
 void Form1::show_input_error(const engine::InputError& error) {
+    QString quoted = QString::fromStdString(error.text());
+    if (quoted.size() > kLongestQuotedText) quoted = quoted.left(kLongestQuotedText) + QStringLiteral("…");
     // Not modal in the blocking sense: the press ends here and the box waits on its own.
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
                                 QStringLiteral("「%1」は使えません。\n%2")
-                                    .arg(QString::fromStdString(error.text()),
-                                         QString::fromStdString(japanese_reason(error.refusal()))),
+                                    .arg(quoted, QString::fromStdString(japanese_reason(error.refusal()))),
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
