@@ -122,6 +122,11 @@ TEST(Program, ScreenshotAtDoubleScaleKeepsTheLayout) {
     const QImage one(QString::fromStdString(single.string()));
     const QImage two(QString::fromStdString(twice.string()));
     EXPECT_EQ(two.size(), one.size() * 2) << "drawn at device resolution, same layout in twips";
+    // A picture drawn at 1x and blown up would equal its own pixel-doubled copy.
+    EXPECT_NE(two.convertToFormat(QImage::Format_RGB32),
+              one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                  .convertToFormat(QImage::Format_RGB32))
+        << "text is drawn crisply at 2x, not scaled up";
     fs::remove(single);
     fs::remove(twice);
 }
