@@ -33,17 +33,20 @@ fs::path scratch(const std::string& name) {
     return fs::temp_directory_path() / ("kelvasto_program_test_" + std::to_string(::getpid()) + "_" + name);
 }
 
-// Runs the program through the shell with the given arguments (already quoted)
-// and environment prefix.
-Outcome run(const std::string& arguments, const std::string& environment = "") {
+// Runs a shell command line, capturing its output.
+Outcome run_shell(const std::string& command_line) {
     const fs::path out = scratch("stdout"), err = scratch("stderr");
-    const std::string command = environment + " '" KELVASTO_EXECUTABLE "' " + arguments + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const std::string command = command_line + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int raw = std::system(command.c_str());
     Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     fs::remove(out);
     fs::remove(err);
     return outcome;
+}
+
+// Runs the program with the given arguments (already quoted) and environment prefix.
+Outcome run(const std::string& arguments, const std::string& environment = "") {
+    return run_shell(environment + " '" KELVASTO_EXECUTABLE "' " + arguments);
 }
 
 int line_count(const std::string& text) {
@@ -64,6 +67,21 @@ TEST(Program, ReportPrintsTheDefaultReportExactly) {
               " Step7 = 01001110   Step8 = 01001101\n"
               " A-D変換値 = 01001100\n");
     EXPECT_EQ(o.err, "");
+}
+
+TEST(Program, ReportColoursTheLightRedLinesOnATerminalUnlessNoColor) {
+    // script(1) gives the program a terminal as its standard output.
+    const std::string on_terminal = "script -qec \"'" KELVASTO_EXECUTABLE "' --report 0.7\" /dev/null";
+    const Outcome coloured = run_shell(on_terminal);
+    ASSERT_EQ(coloured.status, 0) << coloured.err;
+    EXPECT_NE(coloured.out.find("\x1b[38;2;255;0;0m A-D変換値 = \x1b[0m"), std::string::npos) << coloured.out;
+    EXPECT_NE(coloured.out.find(" Step1 = 10000000"), std::string::npos) << "black lines stay uncoloured";
+    EXPECT_EQ(coloured.out.find("\x1b[38;2;0;0;0m"), std::string::npos);
+
+    const Outcome plain = run_shell("NO_COLOR=1 " + on_terminal);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << plain.out;
+    EXPECT_EQ(run("--report 0.7").out.find('\x1b'), std::string::npos) << "no colour into a pipe or file";
 }
 
 TEST(Program, ReportNeedsNoDisplay) {
