@@ -19,7 +19,6 @@ public:
 
     float cursor_x() const { return cursor_x_; }
     float cursor_y() const { return cursor_y_; }
-    Rgb text_colour() const { return colour_; }
     bool persistent_drawing() const { return persistent_; }
 
 protected:

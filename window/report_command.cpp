@@ -22,12 +22,16 @@ void write_run(std::ostream& out, const forms::TextSurface::Run& run, bool colou
 
 }  // namespace
 
+std::string input_error_line(const engine::InputError& error) {
+    return std::string("kelvasto: ") + error.what();
+}
+
 int run_report_command(const std::string& input_text, bool colour, std::ostream& out, std::ostream& err) {
     forms::TextSurface surface;
     try {
         engine::run_conversion_report(surface, input_text);
     } catch (const engine::InputError& error) {
-        err << "kelvasto: " << error.what() << '\n';
+        err << input_error_line(error) << '\n';
         return 2;
     }
     for (const auto& line : surface.lines()) {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "form1.h"
+#include "report_command.h"
 
 namespace window {
 
@@ -11,7 +12,7 @@ int run_screenshot_command(const std::string& file, const std::optional<std::str
     Form1 form;
     if (input) form.Text1()->setText(QString::fromStdString(*input));
     if (const auto error = form.run_report()) {
-        std::cerr << "kelvasto: " << error->what() << '\n';
+        std::cerr << input_error_line(*error) << '\n';
         return 2;
     }
     if (!form.grab().save(QString::fromStdString(file), "PNG")) {
