@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// Seventeen signed 16-bit cells, indices 0 to 16. Cells 0 to 7 hold the 8-bit
-// successive-approximation code (cell 7 is the most significant bit); cells 8 to
-// 16 are never used. The delta-sigma modulator later reuses cell 0 as its
+// Seventeen signed 16-bit cells, indices 0 to 16. Cells 0 to N-1 hold the N-bit
+// successive-approximation code (cell N-1 is the most significant bit); the cells
+// above are never used. The delta-sigma modulator later reuses cell 0 as its
 // feedback cell.
 using BitRegister = std::array<std::int16_t, 17>;
 

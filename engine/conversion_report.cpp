@@ -15,9 +15,9 @@ void print_step_label(forms::Surface& surface, std::string_view prefix, int step
     surface.print_and_continue(label);
 }
 
-// Cells 7 down to 0, one printed digit each.
+// Cells N-1 down to 0, one printed digit each.
 void print_code(forms::Surface& surface, const SuccessiveApproximation& conversion) {
-    for (int j = 7; j >= 0; --j) {
+    for (int j = conversion.bits() - 1; j >= 0; --j) {
         surface.print_and_continue(forms::whole_number_text(conversion.cell(j)));
     }
 }
@@ -29,7 +29,10 @@ InputError::InputError(std::string text, forms::NumberRefusal refusal)
       text_(std::move(text)),
       refusal_(refusal) {}
 
-void run_conversion_report(forms::Surface& surface, std::string_view input_text) {
+std::string refused_input_line(const InputError& error) { return std::string("kelvasto: ") + error.what(); }
+
+void run_conversion_report(forms::Surface& surface, std::string_view input_text, ConverterSettings settings) {
+    if (!settings.valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
     surface.clear();
     surface.set_persistent_drawing(true);
     surface.set_text_colour(forms::palette_colour(kStepColour));
@@ -37,18 +40,22 @@ void run_conversion_report(forms::Surface& surface, std::string_view input_text)
     const forms::SingleFromText input = forms::text_to_single(input_text);
     if (!input.ok) throw InputError(std::string(input_text), input.refusal);
 
-    SuccessiveApproximation conversion(input.value);
+    SuccessiveApproximation conversion(input.value, settings.bits);
     surface.set_cursor_y(kStepSectionTop);
 
-    // Each pass shows and decides two steps on one line: step 8 - i on cell i and
-    // step 9 - i on cell i - 1. A trial code is shown before its step is decided.
-    for (int i = 7; i >= 1; i -= 2) {
-        const int first_step = 8 - i;
-        const int second_step = 9 - i;
+    // Each line shows and decides two steps: an odd step on the left, the next
+    // step on the right. A trial code is shown before its step is decided.
+    for (int first_step = 1; first_step <= settings.bits; first_step += 2) {
+        const int second_step = first_step + 1;
         conversion.set_trial_bit(first_step);
         surface.set_cursor_x(0.0f);
         print_step_label(surface, " Step", first_step);
         print_code(surface, conversion);
+        if (second_step > settings.bits) {  // an odd word length ends on a line of one step
+            surface.new_line();
+            conversion.decide(first_step);
+            break;
+        }
         surface.print_and_continue("   ");
         conversion.decide(first_step);
 
@@ -66,8 +73,8 @@ void run_conversion_report(forms::Surface& surface, std::string_view input_text)
     surface.set_cursor_x(0.0f);
     surface.set_cursor_y(kBitStreamTop);
     surface.print_with_new_line(" A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = ");
-    auto print_bit = [&surface](std::string_view bit) { surface.print_and_continue(bit); };
-    run_bit_stream(conversion.input_voltage(), conversion.bit_register(), print_bit);
+    auto print_bit = [&surface](const Cycle& cycle) { surface.print_and_continue(cycle.bit ? "1" : "0"); };
+    run_bit_stream(conversion.input_voltage(), conversion.bit_register(), settings.cycles, print_bit);
     surface.print_and_continue("........");
 }
 

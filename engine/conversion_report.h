@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "converter_settings.h"
 #include "forms/number_text.h"
 #include "forms/surface.h"
 
@@ -29,10 +30,15 @@ private:
     forms::NumberRefusal refusal_;
 };
 
+// The one line on stderr for a text that is no number, the same in every mode.
+std::string refused_input_line(const InputError& error);
+
 // One press of the conversion button: clears the surface, reads the input voltage
-// from the text, and prints the eight successive-approximation steps two to a line,
-// the final code, and the 30-bit delta-sigma stream.
-// Throws InputError if the text is no number.
-void run_conversion_report(forms::Surface& surface, std::string_view input_text);
+// from the text, and prints the successive-approximation steps two to a line (an
+// odd last step alone), the final code, and the delta-sigma stream. With the
+// default settings this is the main window's report: 8 steps and 30 bits.
+// Throws InputError if the text is no number, std::invalid_argument for settings
+// outside their ranges.
+void run_conversion_report(forms::Surface& surface, std::string_view input_text, ConverterSettings settings = {});
 
 }  // namespace engine

@@ -1,38 +1,31 @@
 #pragma once
 
-#include <string_view>
-#include <type_traits>
+#include <cstdint>
 
 #include "bit_register.h"
+#include "function_ref.h"
 
 namespace engine {
 
-// Number of clock cycles the modulator runs for.
+// Number of clock cycles the main window's modulator runs for.
 inline constexpr int kBitStreamCycles = 30;
 
-// Receives each output bit, "1" or "0", as soon as its cycle has stored its feedback.
-// A non-owning reference to any callable: the report's sink lives on its stack.
-class BitSink {
-public:
-    template <class Callable>
-    requires(!std::is_same_v<std::remove_cvref_t<Callable>, BitSink>)
-        BitSink(Callable&& callable)  // NOLINT: implicit, so a lambda can be passed as it is
-        : target_(const_cast<void*>(static_cast<const void*>(&callable))),
-          call_([](void* target, std::string_view bit) {
-              (*static_cast<std::remove_reference_t<Callable>*>(target))(bit);
-          }) {}
-
-    void operator()(std::string_view bit) const { call_(target_, bit); }
-
-private:
-    void* target_;
-    void (*call_)(void*, std::string_view);
+// One clock cycle of the modulator, as an explanation shows it.
+struct Cycle {
+    int number = 0;               // 1 to the number of cycles
+    std::int16_t feedback = 0;    // cell 0 as the cycle read it: 1 (cycle 1, odd code), 0 or -1
+    float integrator_before = 0;  // the stored integrator the cycle started from
+    float integrator_after = 0;   // the exact sum, rounded once to single precision
+    bool bit = false;             // integrator_after >= 0
 };
 
-// A first-order delta-sigma modulator with a reference voltage of 1.0, clocked for
-// 30 cycles. Its feedback lives in cell 0 of the register, which is deliberately not
-// cleared first: an odd successive-approximation code leaves 1 there, which cycle 1
-// adds to the integrator.
-void run_bit_stream(float input_voltage, BitRegister& bits, BitSink sink);
+// Receives each cycle as soon as it has stored its feedback.
+using CycleSink = FunctionRef<void(const Cycle&)>;
+
+// A first-order delta-sigma modulator with a reference voltage of 1.0, clocked
+// for the given number of cycles. Its feedback lives in cell 0 of the register,
+// which is deliberately not cleared first: an odd successive-approximation code
+// leaves 1 there, which cycle 1 adds to the integrator.
+void run_bit_stream(float input_voltage, BitRegister& bits, int cycles, CycleSink sink);
 
 }  // namespace engine

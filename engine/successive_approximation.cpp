@@ -1,19 +1,25 @@
 #include "successive_approximation.h"
 
-#include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "converter_settings.h"
+
 namespace engine {
 
-SuccessiveApproximation::SuccessiveApproximation(float input_voltage) : input_voltage_(input_voltage) {}
-
-std::size_t SuccessiveApproximation::cell_of_step(int step) {
-    const int cell = 8 - step;
-    if (cell < 0 || cell >= static_cast<int>(BitRegister{}.size())) {
-        throw std::out_of_range("step " + std::to_string(step) + " has no register cell");
+SuccessiveApproximation::SuccessiveApproximation(float input_voltage, int bits)
+    : input_voltage_(input_voltage), bits_(bits) {
+    if (bits < ConverterSettings::kMinBits || bits > ConverterSettings::kMaxBits) {
+        throw std::invalid_argument("a conversion has 1 to 16 bits, not " + std::to_string(bits));
     }
-    return static_cast<std::size_t>(cell);
+}
+
+std::size_t SuccessiveApproximation::cell_of_step(int step) const {
+    if (step < 1 || step > bits_) {
+        throw std::out_of_range("step " + std::to_string(step) + " is outside 1 to " + std::to_string(bits_));
+    }
+    return static_cast<std::size_t>(bits_ - step);
 }
 
 void SuccessiveApproximation::set_trial_bit(int step) { register_[cell_of_step(step)] = 1; }
@@ -23,24 +29,24 @@ void SuccessiveApproximation::decide(int step) {
     register_[cell] = input_voltage_ >= threshold() ? 1 : 0;
 }
 
-namespace {
-
-// 2 raised to the power j, exactly, for the weight of cell j.
-constexpr std::array<double, 8> kPowersOfTwo = {1.0, 2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 128.0};
-// 2 raised to the power 8: the DAC's full-scale count.
-constexpr double kFullScaleCount = 256.0;
-
-}  // namespace
+std::uint32_t SuccessiveApproximation::code() const {
+    std::uint32_t code = 0;
+    for (int j = bits_ - 1; j >= 0; --j) code = (code << 1) | (register_[static_cast<std::size_t>(j)] != 0 ? 1 : 0);
+    return code;
+}
 
 float SuccessiveApproximation::threshold() const {
-    // Each term is the single-precision product reference x cell, scaled by 2^j / 256
-    // in double; the running sum is rounded back to single after every cell. A cell
-    // of 0 adds exactly 0.0, which leaves the rounded sum as it is, so it is passed over.
+    // Each term is the single-precision product reference x cell, scaled by
+    // 2^j / 2^N in double; the running sum is rounded back to single after every
+    // cell. A cell of 0 adds exactly 0.0, which leaves the rounded sum as it is,
+    // so it is passed over. Powers of two are exact in double.
+    const double full_scale_count = std::ldexp(1.0, bits_);
     float sum = 0.0f;
-    for (std::size_t j = 0; j <= 7; ++j) {
-        if (register_[j] == 0) continue;
-        const float product = reference_voltage_ * static_cast<float>(register_[j]);
-        const double term = static_cast<double>(product) * kPowersOfTwo[j] / kFullScaleCount;
+    for (int j = 0; j < bits_; ++j) {
+        const std::int16_t cell = register_[static_cast<std::size_t>(j)];
+        if (cell == 0) continue;
+        const float product = reference_voltage_ * static_cast<float>(cell);
+        const double term = static_cast<double>(product) * std::ldexp(1.0, j) / full_scale_count;
         sum = static_cast<float>(static_cast<double>(sum) + term);
     }
     return sum;

@@ -1,11 +1,11 @@
-#include "window/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using window::CommandLine;
-using window::parse_command_line;
+using cli::CommandLine;
+using cli::parse_command_line;
 using Mode = CommandLine::Mode;
 
 TEST(CommandLine, ReadsEachMode) {

@@ -169,3 +169,59 @@ TEST(ConversionReport, HugeInputsCompleteTheReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// Other word lengths and stream lengths: steps two to a line, an odd last step
+// alone on its line, the final code below the steps, and one character per cycle.
+TEST(ConversionReport, OtherSettingsKeepTheLayout) {
+    const struct {
+        const char* input;
+        engine::ConverterSettings settings;
+        std::vector<ExpectedLine> lines;
+    } cases[] = {
+        {"0.7", {3, 5},
+         {
+             {1450, kBlack, " Step1 = 100   Step2 = 110"},
+             {1450 + h, kBlack, " Step3 = 101"},
+             {1450 + 2 * h, kLightRed, " A-D変換値 = 101"},
+             {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
+             {700 + h, kLightRed, "11111........"},
+         }},
+        {"0.3", {1, 1},
+         {
+             {1450, kBlack, " Step1 = 1"},
+             {1450 + h, kLightRed, " A-D変換値 = 0"},
+             {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
+             {700 + h, kLightRed, "1........"},
+         }},
+        {"1", {10, 2},
+         {
+             {1450, kBlack, " Step1 = 1000000000   Step2 = 1100000000"},
+             {1450 + h, kBlack, " Step3 = 1110000000   Step4 = 1111000000"},
+             {1450 + 2 * h, kBlack, " Step5 = 1111100000   Step6 = 1111110000"},
+             {1450 + 3 * h, kBlack, " Step7 = 1111111000   Step8 = 1111111100"},
+             {1450 + 4 * h, kBlack, " Step9 = 1111111110   Step10 = 1111111111"},
+             {1450 + 5 * h, kLightRed, " A-D変換値 = 1111111111"},
+             {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
+             {700 + h, kLightRed, "11........"},
+         }},
+    };
+    for (const auto& c : cases) {
+        RecordingSurface surface;
+        engine::run_conversion_report(surface, c.input, c.settings);
+        SCOPED_TRACE(c.input);
+        expect_report(surface, c.lines);
+    }
+}
+
+TEST(ConversionReport, SettingsOutsideTheirRangesAreRefusedBeforeDrawing) {
+    for (const engine::ConverterSettings settings :
+         {engine::ConverterSettings{0, 30}, {17, 30}, {8, 0}, {8, 4097}}) {
+        RecordingSurface surface;
+        EXPECT_THROW(engine::run_conversion_report(surface, "0.3", settings), std::invalid_argument);
+        EXPECT_TRUE(surface.operations.empty());
+    }
+}
+
+}  // namespace

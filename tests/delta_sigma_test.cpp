@@ -19,7 +19,8 @@ std::string stream_after_conversion(float input) {
         sar.decide(step);
     }
     std::string stream;
-    engine::run_bit_stream(input, sar.bit_register(), [&](std::string_view bit) { stream += bit; });
+    engine::run_bit_stream(input, sar.bit_register(), 30,
+                           [&](const engine::Cycle& cycle) { stream += cycle.bit ? '1' : '0'; });
     return stream;
 }
 
@@ -63,7 +64,7 @@ TEST(DeltaSigma, FeedbackCellEndsAsTheLastCycleLeftIt) {
     bits[0] = 1;
     bits[5] = 1;
     std::string stream;
-    engine::run_bit_stream(0.7f, bits, [&](std::string_view bit) { stream += bit; });
+    engine::run_bit_stream(0.7f, bits, 30, [&](const engine::Cycle& cycle) { stream += cycle.bit ? '1' : '0'; });
     EXPECT_EQ(stream.back() == '1' ? -1 : 0, bits[0]);
     EXPECT_EQ(bits[5], 1) << "only cell 0 is the modulator's";
 }
@@ -77,8 +78,9 @@ TEST(DeltaSigma, OverflowingIntegratorSaturatesAtInfinity) {
 TEST(DeltaSigma, EachBitReachesTheSinkAfterItsFeedbackIsStored) {
     engine::BitRegister bits{};
     std::string seen;
-    engine::run_bit_stream(
-        0.3f, bits, [&](std::string_view bit) { seen += std::string(bit) + (bits[0] == -1 ? "-" : "0"); });
+    engine::run_bit_stream(0.3f, bits, 30, [&](const engine::Cycle& cycle) {
+        seen += std::string(cycle.bit ? "1" : "0") + (bits[0] == -1 ? "-" : "0");
+    });
     for (std::size_t i = 0; i < seen.size(); i += 2) {
         EXPECT_EQ(seen[i] == '1', seen[i + 1] == '-') << "cycle " << i / 2 + 1;
     }

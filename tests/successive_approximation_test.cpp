@@ -92,8 +92,14 @@ TEST(SuccessiveApproximation, MatchesTheIdealConverterAcrossASweep) {
 TEST(SuccessiveApproximation, StepsOutsideTheRegisterAreRefused) {
     SuccessiveApproximation sar(0.3f);
     EXPECT_THROW(sar.set_trial_bit(9), std::out_of_range);
-    EXPECT_THROW(sar.decide(-9), std::out_of_range);
-    EXPECT_NO_THROW(sar.set_trial_bit(-8));  // cell 16 exists, though the report never uses it
+    for (int step : {0, -1, -8, 9, 16}) {
+        EXPECT_THROW(sar.set_trial_bit(step), std::out_of_range) << step;
+        EXPECT_THROW(sar.decide(step), std::out_of_range) << step;
+    }
+    SuccessiveApproximation twelve(0.3f, 12);
+    EXPECT_NO_THROW(twelve.set_trial_bit(12));
+    EXPECT_THROW(twelve.set_trial_bit(13), std::out_of_range);
+    for (int bits : {0, 17, -1}) EXPECT_THROW(SuccessiveApproximation(0.3f, bits), std::invalid_argument) << bits;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "form1.h"
-#include "report_command.h"
 
 namespace window {
 
@@ -12,7 +11,7 @@ int run_screenshot_command(const std::string& file, const std::optional<std::str
     Form1 form;
     if (input) form.Text1()->setText(QString::fromStdString(*input));
     if (const auto error = form.run_report()) {
-        std::cerr << input_error_line(*error) << '\n';
+        std::cerr << engine::refused_input_line(*error) << '\n';
         return 2;
     }
     if (!form.grab().save(QString::fromStdString(file), "PNG")) {

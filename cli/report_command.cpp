@@ -5,7 +5,7 @@
 #include "engine/conversion_report.h"
 #include "forms/text_surface.h"
 
-namespace window {
+namespace cli {
 
 namespace {
 
@@ -22,16 +22,12 @@ void write_run(std::ostream& out, const forms::TextSurface::Run& run, bool colou
 
 }  // namespace
 
-std::string input_error_line(const engine::InputError& error) {
-    return std::string("kelvasto: ") + error.what();
-}
-
 int run_report_command(const std::string& input_text, bool colour, std::ostream& out, std::ostream& err) {
     forms::TextSurface surface;
     try {
         engine::run_conversion_report(surface, input_text);
     } catch (const engine::InputError& error) {
-        err << input_error_line(error) << '\n';
+        err << engine::refused_input_line(error) << '\n';
         return 2;
     }
     for (const auto& line : surface.lines()) {
@@ -41,4 +37,4 @@ int run_report_command(const std::string& input_text, bool colour, std::ostream&
     return 0;
 }
 
-}  // namespace window
+}  // namespace cli

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace window {
+namespace cli {
 
 // What the user asked for on the command line.
 struct CommandLine {
@@ -22,4 +22,4 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments);
 // The --help text.
 std::string usage_text();
 
-}  // namespace window
+}  // namespace cli

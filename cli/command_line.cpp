@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-namespace window {
+namespace cli {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::string usage_text() {
            "not be written, 2 for a TEXT that is no number or a wrong argument.\n";
 }
 
-}  // namespace window
+}  // namespace cli

@@ -1,0 +1,34 @@
+#include "conversion_trace.h"
+
+#include <stdexcept>
+
+#include "successive_approximation.h"
+
+namespace engine {
+
+ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings) {
+    if (!settings.valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
+    ConversionTrace trace;
+    trace.input_voltage = input_voltage;
+    trace.settings = settings;
+    SuccessiveApproximation conversion(input_voltage, settings.bits);
+    trace.steps.reserve(static_cast<std::size_t>(settings.bits));
+    for (int step = 1; step <= settings.bits; ++step) {
+        conversion.set_trial_bit(step);
+        SarStep taken{step, settings.bits - step, conversion.code(), conversion.threshold(), false, 0};
+        conversion.decide(step);
+        taken.kept = conversion.cell(taken.cell) == 1;
+        taken.code_after = conversion.code();
+        trace.steps.push_back(taken);
+    }
+    trace.final_code = conversion.code();
+    trace.first_feedback = conversion.cell(0);
+    trace.cycles.reserve(static_cast<std::size_t>(settings.cycles));
+    run_bit_stream(input_voltage, conversion.bit_register(), settings.cycles, [&trace](const Cycle& cycle) {
+        trace.cycles.push_back(cycle);
+        if (cycle.bit) ++trace.ones;
+    });
+    return trace;
+}
+
+}  // namespace engine

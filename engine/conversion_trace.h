@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "converter_settings.h"
+#include "delta_sigma.h"
+
+namespace engine {
+
+// One successive-approximation step as the converter took it.
+struct SarStep {
+    int step = 0;                 // 1 to N
+    int cell = 0;                 // N - step: the cell the step decides
+    std::uint32_t trial_code = 0;  // the register with the trial bit set, before the decision
+    float threshold = 0;          // the DAC output compared with: trial_code / 2^N exactly
+    bool kept = false;            // input voltage >= threshold
+    std::uint32_t code_after = 0;  // the register once the step is decided
+};
+
+// Every value of one conversion: the input, each step, the final code, each cycle.
+// Filled by the same converter code that prints the report.
+struct ConversionTrace {
+    float input_voltage = 0;
+    ConverterSettings settings;
+    std::vector<SarStep> steps;
+    std::uint32_t final_code = 0;
+    std::int16_t first_feedback = 0;  // cell 0 as the last step left it: the final code's last bit
+    std::vector<Cycle> cycles;
+    int ones = 0;  // output bits that are 1
+};
+
+// Runs both converters on the input with the given settings and keeps every step.
+// Throws std::invalid_argument for settings outside their ranges.
+ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings = {});
+
+}  // namespace engine
