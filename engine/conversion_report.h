@@ -39,6 +39,7 @@ std::string refused_input_line(const InputError& error);
 // default settings this is the main window's report: 8 steps and 30 bits.
 // Throws InputError if the text is no number, std::invalid_argument for settings
 // outside their ranges.
-void run_conversion_report(forms::Surface& surface, std::string_view input_text, ConverterSettings settings = {});
+void run_conversion_report(forms::Surface& surface, std::string_view input_text,
+                           ConverterSettings settings = {});
 
 }  // namespace engine

@@ -10,11 +10,11 @@ namespace engine {
 
 // One successive-approximation step as the converter took it.
 struct SarStep {
-    int step = 0;                 // 1 to N
-    int cell = 0;                 // N - step: the cell the step decides
+    int step = 0;                  // 1 to N
+    int cell = 0;                  // N - step: the cell the step decides
     std::uint32_t trial_code = 0;  // the register with the trial bit set, before the decision
-    float threshold = 0;          // the DAC output compared with: trial_code / 2^N exactly
-    bool kept = false;            // input voltage >= threshold
+    float threshold = 0;           // the DAC output compared with: trial_code / 2^N exactly
+    bool kept = false;             // input voltage >= threshold
     std::uint32_t code_after = 0;  // the register once the step is decided
 };
 

@@ -31,7 +31,8 @@ void SuccessiveApproximation::decide(int step) {
 
 std::uint32_t SuccessiveApproximation::code() const {
     std::uint32_t code = 0;
-    for (int j = bits_ - 1; j >= 0; --j) code = (code << 1) | (register_[static_cast<std::size_t>(j)] != 0 ? 1 : 0);
+    for (int j = bits_ - 1; j >= 0; --j)
+        code = (code << 1) | (register_[static_cast<std::size_t>(j)] != 0 ? 1 : 0);
     return code;
 }
 

@@ -180,7 +180,8 @@ TEST(ConversionReport, OtherSettingsKeepTheLayout) {
         engine::ConverterSettings settings;
         std::vector<ExpectedLine> lines;
     } cases[] = {
-        {"0.7", {3, 5},
+        {"0.7",
+         {3, 5},
          {
              {1450, kBlack, " Step1 = 100   Step2 = 110"},
              {1450 + h, kBlack, " Step3 = 101"},
@@ -188,14 +189,16 @@ TEST(ConversionReport, OtherSettingsKeepTheLayout) {
              {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
              {700 + h, kLightRed, "11111........"},
          }},
-        {"0.3", {1, 1},
+        {"0.3",
+         {1, 1},
          {
              {1450, kBlack, " Step1 = 1"},
              {1450 + h, kLightRed, " A-D変換値 = 0"},
              {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
              {700 + h, kLightRed, "1........"},
          }},
-        {"1", {10, 2},
+        {"1",
+         {10, 2},
          {
              {1450, kBlack, " Step1 = 1000000000   Step2 = 1100000000"},
              {1450 + h, kBlack, " Step3 = 1110000000   Step4 = 1111000000"},

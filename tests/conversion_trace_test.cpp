@@ -44,7 +44,7 @@ TEST(ConversionTrace, WorkedExampleForTheDefaultInput) {
     EXPECT_EQ(stream_of(trace), "100100100100010010010001001001");
     EXPECT_EQ(trace.ones, 10);
     // The integrator after the first ten cycles, and cycle 2's feedback.
-    const float after[] = {0.300000012f, -0.399999976f, -0.0999999642f, 0.200000048f, -0.49999994f,
+    const float after[] = {0.300000012f,  -0.399999976f, -0.0999999642f, 0.200000048f,  -0.49999994f,
                            -0.199999928f, 0.100000083f,  -0.599999905f,  -0.299999893f, 0x1p-23f};
     for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(trace.cycles[i].integrator_after, after[i]) << i;
     EXPECT_EQ(trace.cycles[1].feedback, -1);
@@ -78,16 +78,19 @@ TEST(ConversionTrace, AgreesWithTheReportAndTheIdealConverter) {
             kelvasto_test::RecordingSurface surface;
             engine::run_conversion_report(surface, forms::number_text(input), settings);
             const std::string heading = " A-D変換値 = ";
-            const float final_line_y = 1450 + static_cast<float>((bits + 1) / 2) * kelvasto_test::RecordingSurface::kLine;
+            const float final_line_y =
+                1450 + static_cast<float>((bits + 1) / 2) * kelvasto_test::RecordingSurface::kLine;
             EXPECT_EQ(surface.line_at(final_line_y), heading + binary(trace.final_code, bits));
-            EXPECT_EQ(surface.line_at(700 + kelvasto_test::RecordingSurface::kLine), stream_of(trace) + "........");
+            EXPECT_EQ(surface.line_at(700 + kelvasto_test::RecordingSurface::kLine),
+                      stream_of(trace) + "........");
         }
     }
 }
 
 TEST(ConversionTrace, DefaultStreamMatchesTheExactModel) {
     for (float input : {0.4f, 0.15f, 0.24f, 0.28f, 0.35f, 0.48f, -0.3f, 2.0f}) {
-        EXPECT_EQ(stream_of(engine::trace_conversion(input)), kelvasto_test::reference_stream(input)) << input;
+        EXPECT_EQ(stream_of(engine::trace_conversion(input)), kelvasto_test::reference_stream(input))
+            << input;
     }
 }
 

@@ -64,7 +64,8 @@ TEST(DeltaSigma, FeedbackCellEndsAsTheLastCycleLeftIt) {
     bits[0] = 1;
     bits[5] = 1;
     std::string stream;
-    engine::run_bit_stream(0.7f, bits, 30, [&](const engine::Cycle& cycle) { stream += cycle.bit ? '1' : '0'; });
+    engine::run_bit_stream(0.7f, bits, 30,
+                           [&](const engine::Cycle& cycle) { stream += cycle.bit ? '1' : '0'; });
     EXPECT_EQ(stream.back() == '1' ? -1 : 0, bits[0]);
     EXPECT_EQ(bits[5], 1) << "only cell 0 is the modulator's";
 }

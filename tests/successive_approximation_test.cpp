@@ -99,7 +99,8 @@ TEST(SuccessiveApproximation, StepsOutsideTheRegisterAreRefused) {
     SuccessiveApproximation twelve(0.3f, 12);
     EXPECT_NO_THROW(twelve.set_trial_bit(12));
     EXPECT_THROW(twelve.set_trial_bit(13), std::out_of_range);
-    for (int bits : {0, 17, -1}) EXPECT_THROW(SuccessiveApproximation(0.3f, bits), std::invalid_argument) << bits;
+    for (int bits : {0, 17, -1})
+        EXPECT_THROW(SuccessiveApproximation(0.3f, bits), std::invalid_argument) << bits;
 }
 
 }  // namespace

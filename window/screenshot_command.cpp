@@ -1,9 +1,11 @@
 #include "screenshot_command.h"
 
+#include <QBuffer>
 #include <QPixmap>
 #include <iostream>
 
 #include "form1.h"
+#include "forms/qt/saved_file.h"
 
 namespace window {
 
@@ -14,8 +16,13 @@ int run_screenshot_command(const std::string& file, const std::optional<std::str
         std::cerr << engine::refused_input_line(*error) << '\n';
         return 2;
     }
-    if (!form.grab().save(QString::fromStdString(file), "PNG")) {
-        std::cerr << "kelvasto: could not write " << file << '\n';
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    form.grab().save(&buffer, "PNG");
+    const QString path = QString::fromStdString(file);
+    if (const auto failed = forms::save_file(path, png)) {
+        std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }
     return 0;

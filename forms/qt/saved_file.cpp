@@ -1,0 +1,66 @@
+#include "saved_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace forms {
+
+namespace {
+
+// Every byte written, or the reason why not. A short write is retried, as write(2)
+// may take less than it is given.
+std::optional<QString> write_all(QFileDevice& file, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) return file.errorString();
+        done += written;
+    }
+    if (!file.flush()) return file.errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> write_in_place(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    // Unbuffered, so each failing write reports at once rather than at close.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    if (auto failed = write_all(file, bytes)) return failed;
+    file.close();
+    if (file.error() != QFileDevice::NoError) return file.errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> write_and_rename(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // A missing folder would otherwise be reported only as the temporary file's name.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists()) return QString::fromLocal8Bit(std::strerror(ENOENT));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    if (auto failed = write_all(file, bytes)) {
+        file.cancelWriting();
+        return failed;
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> save_file(const QString& path, const QByteArray& bytes) {
+    // A file beyond the size limit must fail its write, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const QFileInfo target(path);
+    if (target.isDir()) return QString::fromLocal8Bit(std::strerror(EISDIR));
+    if (target.exists() && !target.isFile()) return write_in_place(path, bytes);
+    return write_and_rename(path, bytes);
+}
+
+std::string could_not_write_line(const QString& path, const QString& reason) {
+    return "kelvasto: could not write " + path.toStdString() + ": " + reason.toStdString();
+}
+
+}  // namespace forms

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace forms {
+
+// Writes a finished picture or document to a file without ever leaving a
+// half-written one: a regular file (or a new one) is written to a temporary file
+// in the same folder, every write and the close checked, and renamed into place;
+// on failure the temporary file is removed and any old file stays as it was. A
+// target that is not a regular file (a device such as /dev/full, a pipe) is
+// written in place, since a rename would replace the device node itself.
+// Returns the reason when the file could not be written, in the system's words.
+std::optional<QString> save_file(const QString& path, const QByteArray& bytes);
+
+// The one stderr line for a failed save: "kelvasto: could not write PATH: REASON".
+std::string could_not_write_line(const QString& path, const QString& reason);
+
+}  // namespace forms
