@@ -1,6 +1,6 @@
 #include "successive_approximation.h"
 
-#include <cmath>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -36,18 +36,35 @@ std::uint32_t SuccessiveApproximation::code() const {
     return code;
 }
 
+namespace {
+
+// 2 raised to the power 0 to 16, exactly, for the weight of a cell and the DAC's
+// full-scale count; a table, because the threshold is taken once per step.
+constexpr std::array<double, 17> kPowersOfTwo = [] {
+    std::array<double, 17> powers{};
+    double power = 1.0;
+    for (double& entry : powers) {
+        entry = power;
+        power *= 2.0;
+    }
+    return powers;
+}();
+
+}  // namespace
+
 float SuccessiveApproximation::threshold() const {
     // Each term is the single-precision product reference x cell, scaled by
     // 2^j / 2^N in double; the running sum is rounded back to single after every
     // cell. A cell of 0 adds exactly 0.0, which leaves the rounded sum as it is,
-    // so it is passed over. Powers of two are exact in double.
-    const double full_scale_count = std::ldexp(1.0, bits_);
+    // so it is passed over.
+    const double full_scale_count = kPowersOfTwo[static_cast<std::size_t>(bits_)];
     float sum = 0.0f;
     for (int j = 0; j < bits_; ++j) {
         const std::int16_t cell = register_[static_cast<std::size_t>(j)];
         if (cell == 0) continue;
         const float product = reference_voltage_ * static_cast<float>(cell);
-        const double term = static_cast<double>(product) * std::ldexp(1.0, j) / full_scale_count;
+        const double term =
+            static_cast<double>(product) * kPowersOfTwo[static_cast<std::size_t>(j)] / full_scale_count;
         sum = static_cast<float>(static_cast<double>(sum) + term);
     }
     return sum;
