@@ -2,6 +2,7 @@
 
 #include "delta_sigma.h"
 #include "forms/palette.h"
+#include "forms/printable_text.h"
 #include "successive_approximation.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ void print_code(forms::Surface& surface, const SuccessiveApproximation& conversi
 }  // namespace
 
 InputError::InputError(std::string text, forms::NumberRefusal refusal)
-    : std::runtime_error("\"" + text + "\": " + forms::describe_refusal(refusal)),
+    : std::runtime_error("\"" + forms::printable_excerpt(text) + "\": " + forms::describe_refusal(refusal)),
       text_(std::move(text)),
       refusal_(refusal) {}
 

@@ -104,12 +104,24 @@ std::string describe_refusal(NumberRefusal refusal) {
     switch (refusal) {
         case NumberRefusal::blank: return "no input voltage was entered";
         case NumberRefusal::too_large: return "the number is too large for single precision";
+        case NumberRefusal::malformed: return "the text is not valid UTF-8";
+        case NumberRefusal::too_long:
+            return "the text is longer than the input box holds (" + std::to_string(kLongestInputText) +
+                   " characters)";
         case NumberRefusal::not_a_number: break;
     }
     return "not a number";
 }
 
+std::optional<NumberRefusal> text_entry_refusal(std::string_view text) {
+    if (!is_well_formed(text)) return NumberRefusal::malformed;
+    // Each character takes at least one byte, so a short text needs no counting.
+    if (text.size() > kLongestInputText && utf16_length(text) > kLongestInputText) return NumberRefusal::too_long;
+    return std::nullopt;
+}
+
 SingleFromText text_to_single(std::string_view text) {
+    if (const auto refusal = text_entry_refusal(text)) return refused(*refusal);
     // Map full-width forms to ASCII; anything else outside ASCII spells no number.
     std::string ascii;
     ascii.reserve(text.size());

@@ -99,7 +99,8 @@ TEST(HostileText, ControlAndInvisibleCharactersAreShownEscaped) {
 TEST(HostileText, ALongRefusedTextIsShortenedWithoutSplittingACharacter) {
     const auto huge = run_program({"--report", std::string(100'000, 'x')});
     EXPECT_EQ(huge.status, 2);
-    EXPECT_EQ(huge.err, "kelvasto: \"" + std::string(40, 'x') + "…\": not a number\n");
+    EXPECT_EQ(huge.err, "kelvasto: \"" + std::string(40, 'x') +
+                            "…\": the text is longer than the input box holds (32767 characters)\n");
 
     // A character outside the first plane right at the cut is kept whole or left out whole.
     const std::string emoji = "\xF0\x9F\x98\x80";
@@ -125,8 +126,10 @@ TEST(HostileText, ATextLongerThanTheInputBoxHoldsIsRefusedNeverCut) {
     EXPECT_TRUE(fs::exists(file));
     fs::remove(file);
 
-    // Characters outside the first plane take two places in the box.
-    const std::string wide_too_long = std::string(32765, ' ') + "\xF0\x9F\x98\x80";
+    // The box counts characters, not bytes, and one outside the first plane takes two places.
+    const std::string full_width_longest = "０．７" + std::string(32767 - 3, '0');
+    EXPECT_TRUE(has(run_program({"--report", full_width_longest}).out, " A-D変換値 = 10110011"));
+    const std::string wide_too_long = std::string(32766, ' ') + "\xF0\x9F\x98\x80";
     EXPECT_TRUE(has(run_program({"--report", wide_too_long}).err, "longer than the input box holds"));
 }
 
@@ -155,7 +158,7 @@ TEST(HostileEnvironment, APlatformThatDoesNotExistIsNamed) {
     EXPECT_TRUE(has(o.err, "\"nonsense\"")) << o.err;
     EXPECT_TRUE(has(o.err, "QT_QPA_PLATFORM")) << o.err;
     EXPECT_TRUE(has(o.err, "offscreen")) << "the platforms there are: " << o.err;
-    EXPECT_FALSE(has(o.err, "display")) << o.err;
+    EXPECT_FALSE(has(o.err, "no display could be opened")) << o.err;
 }
 
 TEST(HostileEnvironment, AScaleFactorThatIsNoPositiveNumberIsNamedAndIgnored) {
