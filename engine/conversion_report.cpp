@@ -23,10 +23,19 @@ void print_code(forms::Surface& surface, const SuccessiveApproximation& conversi
     }
 }
 
+// "TEXT": reason, with the text as a message may quote it.
+std::string refusal_message(std::string_view text, forms::NumberRefusal refusal) {
+    std::string message = "\"";
+    message += forms::printable_excerpt(text);
+    message += "\": ";
+    message += forms::describe_refusal(refusal);
+    return message;
+}
+
 }  // namespace
 
 InputError::InputError(std::string text, forms::NumberRefusal refusal)
-    : std::runtime_error("\"" + forms::printable_excerpt(text) + "\": " + forms::describe_refusal(refusal)),
+    : std::runtime_error(refusal_message(text, refusal)),
       text_(std::move(text)),
       refusal_(refusal) {}
 
