@@ -35,9 +35,7 @@ std::string refusal_message(std::string_view text, forms::NumberRefusal refusal)
 }  // namespace
 
 InputError::InputError(std::string text, forms::NumberRefusal refusal)
-    : std::runtime_error(refusal_message(text, refusal)),
-      text_(std::move(text)),
-      refusal_(refusal) {}
+    : std::runtime_error(refusal_message(text, refusal)), text_(std::move(text)), refusal_(refusal) {}
 
 std::string refused_input_line(const InputError& error) { return std::string("kelvasto: ") + error.what(); }
 

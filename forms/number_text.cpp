@@ -116,7 +116,8 @@ std::string describe_refusal(NumberRefusal refusal) {
 std::optional<NumberRefusal> text_entry_refusal(std::string_view text) {
     if (!is_well_formed(text)) return NumberRefusal::malformed;
     // Each character takes at least one byte, so a short text needs no counting.
-    if (text.size() > kLongestInputText && utf16_length(text) > kLongestInputText) return NumberRefusal::too_long;
+    if (text.size() > kLongestInputText && utf16_length(text) > kLongestInputText)
+        return NumberRefusal::too_long;
     return std::nullopt;
 }
 

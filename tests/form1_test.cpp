@@ -248,7 +248,7 @@ TEST(Form1, ARefusedTextIsQuotedEscapedAndCutAtAWholeCharacter) {
         form.Command1(0)->click();
         auto* box = form.findChild<QMessageBox*>();
         if (box == nullptr) return QString();
-        const QString message = box->text();
+        QString message = box->text();
         box->accept();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return message;

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "spawned_program.h"
 
@@ -22,7 +22,9 @@ fs::path scratch(const std::string& name) {
     return fs::temp_directory_path() / ("kelvasto_hostile_" + std::to_string(::getpid()) + "_" + name);
 }
 
-int line_count(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int line_count(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -57,12 +59,18 @@ TEST(HostileText, MalformedUtf8IsRefusedWithOneReasonInEveryMode) {
     } cases[] = {
         {"overlong 2-byte '3'", "0.\xC0\xB3", "0.\\xC0\\xB3"},
         {"overlong 2-byte '0'", "\xC0\xB0", "\\xC0\\xB0"},
-        {"overlong 3-byte '.'", "0\xE0\x80\xAE" "3", "0\\xE0\\x80\\xAE3"},
+        {"overlong 3-byte '.'",
+         "0\xE0\x80\xAE"
+         "3",
+         "0\\xE0\\x80\\xAE3"},
         {"overlong 4-byte '3'", "0.\xF0\x80\x80\xB3", "0.\\xF0\\x80\\x80\\xB3"},
         {"surrogate U+D800", "0.3\xED\xA0\x80", "0.3\\xED\\xA0\\x80"},
         {"above U+10FFFF", "0.3\xF4\x90\x80\x80", "0.3\\xF4\\x90\\x80\\x80"},
         {"truncated full-width digit", "0.3\xEF\xBC", "0.3\\xEF\\xBC"},
-        {"stray continuation byte", "\x80" "0.3", "\\x800.3"},
+        {"stray continuation byte",
+         "\x80"
+         "0.3",
+         "\\x800.3"},
         {"five-byte form", "\xF8\x88\x80\x80\x80", "\\xF8\\x88\\x80\\x80\\x80"},
         {"byte 0xFF", "0.\xFF", "0.\\xFF"},
     };
@@ -86,7 +94,9 @@ TEST(HostileText, ControlAndInvisibleCharactersAreShownEscaped) {
         {"\uFEFF0.3", "<U+FEFF>0.3"},
         {"0.3\u202E", "0.3<U+202E>"},
         {"0\\.3", "0\\\\.3"},
-        {"\xC2\x9B" "2J", "<U+009B>2J"},
+        {"\xC2\x9B"
+         "2J",
+         "<U+009B>2J"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);

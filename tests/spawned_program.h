@@ -31,12 +31,14 @@ using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
 inline std::string read_all(int fd) {
     std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
     ::close(fd);
     return text;
 }
 
-inline Finished run_program(const std::vector<std::string>& arguments, const EnvironmentChanges& changes = {}) {
+inline Finished run_program(const std::vector<std::string>& arguments,
+                            const EnvironmentChanges& changes = {}) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
@@ -46,12 +48,14 @@ inline Finished run_program(const std::vector<std::string>& arguments, const Env
         if (value) environment.push_back(name + "=" + *value);
     }
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (std::string& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
     std::vector<std::string> words{KELVASTO_EXECUTABLE};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

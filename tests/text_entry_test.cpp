@@ -22,19 +22,27 @@ TEST(TextEntry, MalformedUtf8IsRefusedAsMalformed) {
         {"overlong 2-byte '3'", "0.\xC0\xB3"},
         {"overlong 2-byte '0'", "\xC0\xB0"},
         {"overlong 2-byte NUL", "0.3\xC0\x80"},
-        {"overlong 3-byte '.'", "0\xE0\x80\xAE" "3"},
+        {"overlong 3-byte '.'",
+         "0\xE0\x80\xAE"
+         "3"},
         {"overlong 3-byte full-width '0'", "\xE0\x9F\xBF"},
         {"overlong 4-byte '3'", "0.\xF0\x80\x80\xB3"},
         {"overlong 4-byte U+FFFF", "\xF0\x8F\xBF\xBF"},
         {"high surrogate", "0.3\xED\xA0\x80"},
-        {"low surrogate", "\xED\xBF\xBF" "0.3"},
+        {"low surrogate",
+         "\xED\xBF\xBF"
+         "0.3"},
         {"above U+10FFFF", "0.3\xF4\x90\x80\x80"},
         {"lead byte above F4", "\xF5\x80\x80\x80"},
         {"truncated 2-byte", "0.3\xC3"},
         {"truncated 3-byte", "0.3\xEF\xBC"},
         {"truncated 4-byte", "\xF0\x9F\x98"},
-        {"continuation missing mid-text", "\xEF\xBC" "0.3"},
-        {"stray continuation", "\x80" "0.3"},
+        {"continuation missing mid-text",
+         "\xEF\xBC"
+         "0.3"},
+        {"stray continuation",
+         "\x80"
+         "0.3"},
         {"stray continuation after a digit", "0\xBF.3"},
         {"five-byte form", "\xF8\x88\x80\x80\x80"},
         {"bytes FE FF", "\xFE\xFF"},
@@ -54,21 +62,25 @@ TEST(TextEntry, MalformedUtf8IsRefusedAsMalformed) {
 
 TEST(TextEntry, CharactersThatOnlyLookLikeNumberCharactersAreRefused) {
     const char* const lookalikes[] = {
-        "0\u00B73",       // middle dot
-        "0\u22C53",       // dot operator
-        "0\u20243",       // one dot leader
-        "0\uFF613",       // half-width ideographic full stop
-        "0\u30023",       // ideographic full stop
-        "0\u066B3",       // Arabic decimal separator
-        "\u0660.3",       // Arabic-Indic zero
-        "\u2010" "1",     // hyphen
-        "\uFE63" "1",     // small hyphen-minus
-        "\u00AD" "1",     // soft hyphen
-        "1\u2007",        // figure space
-        "0.3\u00A0",      // no-break space
-        "0.3\u200B",      // zero-width space
-        "\uFEFF" "0.3",   // byte order mark
-        "\U0001D7CE.3",   // mathematical bold zero
+        "0\u00B73",  // middle dot
+        "0\u22C53",  // dot operator
+        "0\u20243",  // one dot leader
+        "0\uFF613",  // half-width ideographic full stop
+        "0\u30023",  // ideographic full stop
+        "0\u066B3",  // Arabic decimal separator
+        "\u0660.3",  // Arabic-Indic zero
+        "\u2010"
+        "1",  // hyphen
+        "\uFE63"
+        "1",  // small hyphen-minus
+        "\u00AD"
+        "1",          // soft hyphen
+        "1\u2007",    // figure space
+        "0.3\u00A0",  // no-break space
+        "0.3\u200B",  // zero-width space
+        "\uFEFF"
+        "0.3",                // byte order mark
+        "\U0001D7CE.3",       // mathematical bold zero
         "０.３ｅ１０\u2009",  // thin space after a full-width number
     };
     for (const char* text : lookalikes) {

@@ -62,8 +62,9 @@ void startup_message_handler(QtMsgType type, const QMessageLogContext&, const QS
     }
     if (const auto line = missing_platform_line(message)) fail_to_start(*line);
     const QByteArray display = qgetenv("DISPLAY");
-    fail_to_start("no display could be opened (DISPLAY=" + (display.isEmpty() ? QByteArray("unset") : display) +
-                  "): " + message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit());
+    fail_to_start(
+        "no display could be opened (DISPLAY=" + (display.isEmpty() ? QByteArray("unset") : display) +
+        "): " + message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit());
 }
 
 // A scale factor of zero or below leaves nothing to draw on, and Qt does not say
@@ -82,7 +83,8 @@ void ignore_unusable_scale_factor() {
 // Where no runtime folder is set, as under CI or for root, Qt picks one itself and
 // warns; a picture or document never uses that folder, so the warning is noise.
 bool is_runtime_folder_notice(const HeldMessage& held) {
-    return held.type == QtWarningMsg && held.text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"));
+    return held.type == QtWarningMsg &&
+           held.text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"));
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ void FormWidget::follow_screen(QScreen* screen) {
     forget_print_metrics();
     disconnect(dpi_watch_);
     if (screen != nullptr)
-        dpi_watch_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this, &FormWidget::forget_print_metrics);
+        dpi_watch_ =
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this, &FormWidget::forget_print_metrics);
 }
 
 void FormWidget::forget_print_metrics() {

@@ -8,9 +8,9 @@
 #include <QPointF>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
