@@ -69,6 +69,7 @@ TEST(FormScreen, PrintedTextFollowsTheDpiOfTheScreenTheFormMovesTo) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KELVASTO_TWO_SCREENS);
     int qt_argc = 1;
     const auto application = forms::open_application(qt_argc, argv, false);
     return RUN_ALL_TESTS();
