@@ -100,6 +100,25 @@ TEST(Form1, TabMovesBetweenTheButtonAndTheInputBoxOnly) {
     EXPECT_EQ(QApplication::focusWidget(), form.Text1());
 }
 
+TEST(Form1, EnterOnTheFocusedButtonConvertsEnterInTheInputBoxDoesNot) {
+    Form1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Text1()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form.kept_run_count(), 0u) << "Enter in the input box converts nothing";
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        form.clear();
+        form.Command1(0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_GT(form.kept_run_count(), 0u) << "key " << key;
+    }
+}
+
 TEST(Form1, APressPrintsBlackStepsAndALightRedResult) {
     Form1 form;
     form.Command1(0)->click();
