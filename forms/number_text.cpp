@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <utf8/unchecked.h>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -124,10 +125,11 @@ std::optional<NumberRefusal> text_entry_refusal(std::string_view text) {
 SingleFromText text_to_single(std::string_view text) {
     if (const auto refusal = text_entry_refusal(text)) return refused(*refusal);
     // Map full-width forms to ASCII; anything else outside ASCII spells no number.
+    // The text is well-formed by now, so it is decoded without checking again.
     std::string ascii;
     ascii.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char c = ascii_counterpart(next_code_point(text, pos));
+    for (const char* it = text.data(); it != text.data() + text.size();) {
+        const char c = ascii_counterpart(static_cast<std::int32_t>(utf8::unchecked::next(it)));
         if (c == 0) return refused(NumberRefusal::not_a_number);
         ascii += c;
     }
