@@ -2,6 +2,7 @@
 
 #include "delta_sigma.h"
 #include "forms/palette.h"
+#include "forms/printable_text.h"
 #include "successive_approximation.h"
 
 namespace engine {
@@ -22,12 +23,19 @@ void print_code(forms::Surface& surface, const SuccessiveApproximation& conversi
     }
 }
 
+// "TEXT": reason, with the text as a message may quote it.
+std::string refusal_message(std::string_view text, forms::NumberRefusal refusal) {
+    std::string message = "\"";
+    message += forms::printable_excerpt(text);
+    message += "\": ";
+    message += forms::describe_refusal(refusal);
+    return message;
+}
+
 }  // namespace
 
 InputError::InputError(std::string text, forms::NumberRefusal refusal)
-    : std::runtime_error("\"" + text + "\": " + forms::describe_refusal(refusal)),
-      text_(std::move(text)),
-      refusal_(refusal) {}
+    : std::runtime_error(refusal_message(text, refusal)), text_(std::move(text)), refusal_(refusal) {}
 
 std::string refused_input_line(const InputError& error) { return std::string("kelvasto: ") + error.what(); }
 

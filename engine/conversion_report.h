@@ -17,7 +17,8 @@ inline constexpr int kStepColour = 0;     // palette number: black
 inline constexpr int kResultColour = 12;  // palette number: light red
 
 // The input text spells no number the converters can take. Raised after the
-// surface has been cleared and before anything of the report is drawn.
+// surface has been cleared and before anything of the report is drawn. text() is
+// the text as given; what() quotes it shortened and escaped, safe for a terminal.
 class InputError : public std::runtime_error {
 public:
     InputError(std::string text, forms::NumberRefusal refusal);

@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <utf8/unchecked.h>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -104,17 +105,31 @@ std::string describe_refusal(NumberRefusal refusal) {
     switch (refusal) {
         case NumberRefusal::blank: return "no input voltage was entered";
         case NumberRefusal::too_large: return "the number is too large for single precision";
+        case NumberRefusal::malformed: return "the text is not valid UTF-8";
+        case NumberRefusal::too_long:
+            return "the text is longer than the input box holds (" + std::to_string(kLongestInputText) +
+                   " characters)";
         case NumberRefusal::not_a_number: break;
     }
     return "not a number";
 }
 
+std::optional<NumberRefusal> text_entry_refusal(std::string_view text) {
+    if (!is_well_formed(text)) return NumberRefusal::malformed;
+    // Each character takes at least one byte, so a short text needs no counting.
+    if (text.size() > kLongestInputText && utf16_length(text) > kLongestInputText)
+        return NumberRefusal::too_long;
+    return std::nullopt;
+}
+
 SingleFromText text_to_single(std::string_view text) {
+    if (const auto refusal = text_entry_refusal(text)) return refused(*refusal);
     // Map full-width forms to ASCII; anything else outside ASCII spells no number.
+    // The text is well-formed by now, so it is decoded without checking again.
     std::string ascii;
     ascii.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char c = ascii_counterpart(next_code_point(text, pos));
+    for (const char* it = text.data(); it != text.data() + text.size();) {
+        const char c = ascii_counterpart(static_cast<std::int32_t>(utf8::unchecked::next(it)));
         if (c == 0) return refused(NumberRefusal::not_a_number);
         ascii += c;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,18 @@ enum class NumberRefusal {
     blank,         // empty, or only spaces
     not_a_number,  // the text spells no decimal number
     too_large,     // the nearest single-precision value would overflow
+    malformed,     // the bytes are not well-formed UTF-8
+    too_long,      // longer than the input box holds
 };
+
+// The most characters the input box holds, counted in UTF-16 code units as the box
+// counts them. A longer text is refused whole in every mode, never cut.
+inline constexpr std::size_t kLongestInputText = 32767;
+
+// The refusal a text gets before its number is read: malformed or too_long, or
+// none. The window asks this before the bytes become the box's text, where bad
+// bytes would be replaced and a long text cut.
+std::optional<NumberRefusal> text_entry_refusal(std::string_view text);
 
 // A short English phrase saying why, for messages on the terminal.
 std::string describe_refusal(NumberRefusal refusal);
@@ -30,7 +42,8 @@ struct SingleFromText {
 // one decimal point and at least one digit, and an optional exponent e/E with an
 // optional sign and at least one digit. The full-width forms that Japanese input
 // methods type (digits, point, signs, e/E, U+2212 minus, U+3000 space) count as
-// their ASCII counterparts. A number too small for single precision reads as 0 or
+// their ASCII counterparts; any other character, malformed UTF-8 or a text longer
+// than kLongestInputText is refused. A number too small for single precision reads as 0 or
 // a subnormal; one too large is refused.
 SingleFromText text_to_single(std::string_view text);
 

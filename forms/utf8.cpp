@@ -1,32 +1,32 @@
 #include "utf8.h"
 
+#include <utf8/checked.h>
+
 namespace forms {
 
 std::int32_t next_code_point(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    std::int32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
+    const char* it = text.data() + pos;
+    const char* const end = text.data() + text.size();
+    try {
+        const std::uint32_t cp = utf8::next(it, end);
+        pos = static_cast<std::size_t>(it - text.data());
+        return static_cast<std::int32_t>(cp);
+    } catch (const utf8::exception&) {
+        ++pos;
         return -1;
     }
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= text.size()) return -1;
-        const auto cont = static_cast<unsigned char>(text[pos]);
-        if ((cont & 0xC0) != 0x80) return -1;
-        ++pos;
-        cp = (cp << 6) | (cont & 0x3F);
+}
+
+bool is_well_formed(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+
+std::size_t utf16_length(std::string_view well_formed_text) {
+    std::size_t units = 0;
+    for (const char byte : well_formed_text) {
+        const auto b = static_cast<unsigned char>(byte);
+        // Each lead byte starts one unit; a four-byte lead starts a surrogate pair.
+        if ((b & 0xC0) != 0x80) units += b >= 0xF0 ? 2 : 1;
     }
-    return cp;
+    return units;
 }
 
 }  // namespace forms

@@ -78,8 +78,9 @@ TEST(ConversionTrace, AgreesWithTheReportAndTheIdealConverter) {
             kelvasto_test::RecordingSurface surface;
             engine::run_conversion_report(surface, forms::number_text(input), settings);
             const std::string heading = " A-D変換値 = ";
+            const int step_lines = (bits + 1) / 2;  // two steps to a line, an odd last step alone
             const float final_line_y =
-                1450 + static_cast<float>((bits + 1) / 2) * kelvasto_test::RecordingSurface::kLine;
+                1450 + static_cast<float>(step_lines) * kelvasto_test::RecordingSurface::kLine;
             EXPECT_EQ(surface.line_at(final_line_y), heading + binary(trace.final_code, bits));
             EXPECT_EQ(surface.line_at(700 + kelvasto_test::RecordingSurface::kLine),
                       stream_of(trace) + "........");

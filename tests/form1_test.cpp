@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -97,6 +98,25 @@ TEST(Form1, TabMovesBetweenTheButtonAndTheInputBoxOnly) {
     EXPECT_EQ(QApplication::focusWidget(), form.Command1(0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), form.Text1());
+}
+
+TEST(Form1, EnterOnTheFocusedButtonConvertsEnterInTheInputBoxDoesNot) {
+    Form1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Text1()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form.kept_run_count(), 0u) << "Enter in the input box converts nothing";
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        form.clear();
+        form.Command1(0)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_GT(form.kept_run_count(), 0u) << "key " << key;
+    }
 }
 
 TEST(Form1, APressPrintsBlackStepsAndALightRedResult) {
@@ -235,6 +255,60 @@ TEST(Form1, TextThatIsNoNumberClearsTheSurfaceAndTheProgramLivesOn) {
     EXPECT_GT(form.kept_run_count(), 0u);
     const QImage image = picture_of(form);
     EXPECT_GT(count_in_band(image, form, 700, 700 + 2 * line_height_twips(form), is_light_red), 100);
+}
+
+// The message box quotes a refused text as the terminal line does: escaped, and cut
+// at a whole character.
+TEST(Form1, ARefusedTextIsQuotedEscapedAndCutAtAWholeCharacter) {
+    Form1 form;
+    form.show();
+    const auto message_for = [&](const QString& text) {
+        form.Text1()->setText(text);
+        form.Command1(0)->click();
+        auto* box = form.findChild<QMessageBox*>();
+        if (box == nullptr) return QString();
+        QString message = box->text();
+        box->accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return message;
+    };
+    EXPECT_TRUE(message_for(QStringLiteral("0.3\u00A0")).startsWith(QStringLiteral("「0.3<U+00A0>」")));
+    EXPECT_TRUE(message_for(QStringLiteral("\uFEFF0.3\r")).startsWith(QStringLiteral("「<U+FEFF>0.3\\r」")));
+
+    // A character outside the first plane is two UTF-16 units; the cut never separates them.
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    const QString at_cut = message_for(QString(39, QLatin1Char('x')) + emoji + emoji);
+    EXPECT_TRUE(at_cut.startsWith(QStringLiteral("「") + QString(39, QLatin1Char('x')) + emoji +
+                                  QStringLiteral("…」")))
+        << at_cut.toStdString();
+    for (qsizetype i = 0; i < at_cut.size(); ++i) {
+        if (at_cut[i].isHighSurrogate()) {
+            EXPECT_TRUE(i + 1 < at_cut.size() && at_cut[i + 1].isLowSurrogate());
+        }
+        if (at_cut[i].isLowSurrogate()) {
+            EXPECT_TRUE(i > 0 && at_cut[i - 1].isHighSurrogate());
+        }
+    }
+}
+
+// A pasted text longer than the box holds stays whole and is refused on the press,
+// never read as the part that would fit.
+TEST(Form1, APastedTextLongerThanTheBoxHoldsIsRefusedOnThePress) {
+    Form1 form;
+    form.show();
+    const QString too_long = QStringLiteral("0.1") + QString(40'000 - 3, QLatin1Char('0'));
+    QGuiApplication::clipboard()->setText(too_long);
+    form.Text1()->selectAll();
+    form.Text1()->paste();
+    EXPECT_EQ(form.Text1()->text(), too_long);
+    form.Command1(0)->click();
+    EXPECT_EQ(form.kept_run_count(), 0u);
+    auto* box = form.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("文字数が多すぎます"))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(QStringLiteral("32767"))) << box->text().toStdString();
+    box->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

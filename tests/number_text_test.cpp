@@ -119,8 +119,8 @@ TEST(TextToSingle, RefusesWithAReason) {
         {"0.3\n", NumberRefusal::not_a_number},
         {"\xff"
          "0.3",
-         NumberRefusal::not_a_number},
-        {"0.\xe3\x80", NumberRefusal::not_a_number},  // truncated UTF-8
+         NumberRefusal::malformed},
+        {"0.\xe3\x80", NumberRefusal::malformed},  // truncated UTF-8
         {"０，５", NumberRefusal::not_a_number},
         {"1e39", NumberRefusal::too_large},
         {"3.4028236e38", NumberRefusal::too_large},

@@ -7,6 +7,7 @@
 
 #include "form1_settings.h"
 #include "forms/number_text.h"
+#include "forms/printable_text.h"
 #include "forms/qt/measuring_surface.h"
 #include "forms/qt/twips.h"
 #include "input_error_text.h"
@@ -20,8 +21,6 @@ namespace {
 
 // Room kept right of the widest report line when the window has to grow.
 constexpr double kRightMarginTwips = 60.0;
-// A refused text longer than this is shortened in the message, which must stay readable.
-constexpr qsizetype kLongestQuotedText = 40;
 
 QIcon form1_icon() {
     QIcon icon;
@@ -33,18 +32,17 @@ QIcon form1_icon() {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : FormWidget(form1_settings(), parent) {
+Form1::Form1(QWidget* parent)
+    : FormWidget(form1_settings(), parent),
+      text1_(control<QLineEdit>(QStringLiteral("Text1"))),
+      command1_(control<QPushButton>(QStringLiteral("Command1"), 0)) {
     setWindowIcon(form1_icon());
     fit_width_to_report();
     connect(Command1(0), &QPushButton::clicked, this, [this] { Command1_Click(0); });
     Load();
 }
 
-QLineEdit* Form1::Text1() const { return control<QLineEdit>(QStringLiteral("Text1")); }
-
-QPushButton* Form1::Command1(int index) const {
-    return control<QPushButton>(QStringLiteral("Command1"), index);
-}
+QPushButton* Form1::Command1(int index) const { return index == 0 ? command1_ : nullptr; }
 
 void Form1::Load() { Text1()->setText(QString::fromStdString(forms::number_text(0.3))); }
 
@@ -71,8 +69,7 @@ void Form1::fit_width_to_report() {
 }
 
 void Form1::show_input_error(const engine::InputError& error) {
-    QString quoted = QString::fromStdString(error.text());
-    if (quoted.size() > kLongestQuotedText) quoted = quoted.left(kLongestQuotedText) + QStringLiteral("…");
+    const QString quoted = QString::fromStdString(forms::printable_excerpt(error.text()));
     // Not modal in the blocking sense: the press ends here and the box waits on its own.
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
                                 QStringLiteral("「%1」は使えません。\n%2")

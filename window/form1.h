@@ -26,12 +26,16 @@ public:
     // the text is no number, is returned rather than shown.
     std::optional<engine::InputError> run_report();
 
-    QLineEdit* Text1() const;
+    QLineEdit* Text1() const { return text1_; }
+    // The element of the control array Command1; it has only element 0.
     QPushButton* Command1(int index) const;
 
 private:
     void fit_width_to_report();
     void show_input_error(const engine::InputError& error);
+
+    QLineEdit* const text1_;
+    QPushButton* const command1_;
 };
 
 }  // namespace window

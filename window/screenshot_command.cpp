@@ -2,16 +2,27 @@
 
 #include <QBuffer>
 #include <QPixmap>
+#include <QStringDecoder>
 #include <iostream>
 
 #include "form1.h"
+#include "forms/number_text.h"
 #include "forms/qt/saved_file.h"
 
 namespace window {
 
 int run_screenshot_command(const std::string& file, const std::optional<std::string>& input) {
     Form1 form;
-    if (input) form.Text1()->setText(QString::fromStdString(*input));
+    if (input) {
+        // Checked as bytes: the box would replace bad bytes and cut a long text.
+        if (const auto refusal = forms::text_entry_refusal(*input)) {
+            std::cerr << engine::refused_input_line(engine::InputError(*input, *refusal)) << '\n';
+            return 2;
+        }
+        // A byte order mark at the start is part of the text, as it is for --report.
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        form.Text1()->setText(decode(*input));
+    }
     if (const auto error = form.run_report()) {
         std::cerr << engine::refused_input_line(*error) << '\n';
         return 2;

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "japanese_fonts.h"
 
@@ -20,34 +22,90 @@ QList<HeldMessage>& held_messages() {
     return messages;
 }
 
-// While the platform is being opened, Qt reports a missing display as a fatal
-// message after a few warnings; those are summed up in one line instead. The
+[[noreturn]] void fail_to_start(const QByteArray& line) {
+    std::fprintf(stderr, "kelvasto: %s\n", line.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// The text between the first pair of double quotes, or an empty text.
+QString first_quoted(const QString& text) {
+    const qsizetype open = text.indexOf(QLatin1Char('"'));
+    const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('"'), open + 1);
+    return close < 0 ? QString() : text.mid(open + 1, close - open - 1);
+}
+
+// Qt names a platform that it could not find in a warning, and the platforms it has
+// at the end of its fatal message.
+std::optional<QByteArray> missing_platform_line(const QString& fatal) {
+    for (const HeldMessage& held : held_messages()) {
+        if (!held.text.startsWith(QLatin1String("Could not find the Qt platform plugin"))) continue;
+        const QString marker = QStringLiteral("Available platform plugins are: ");
+        const qsizetype list = fatal.indexOf(marker);
+        QString available = list < 0 ? QString() : fatal.mid(list + marker.size()).trimmed();
+        if (available.endsWith(QLatin1Char('.'))) available.chop(1);
+        const char* source = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? "QT_QPA_PLATFORM" : "-platform";
+        return QStringLiteral("there is no platform \"%1\" (named by %2); the platforms there are: %3")
+            .arg(first_quoted(held.text), QLatin1String(source), available)
+            .toLocal8Bit();
+    }
+    return std::nullopt;
+}
+
+// While the platform is being opened, Qt reports a failure as a fatal message after
+// a few warnings; those are summed up in one line that names the cause. The
 // warnings of a start that succeeds are passed on afterwards.
 void startup_message_handler(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
         held_messages().push_back({type, message});
         return;
     }
+    if (const auto line = missing_platform_line(message)) fail_to_start(*line);
     const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr, "kelvasto: no display could be opened (DISPLAY=%s): %s\n",
-                 display.isEmpty() ? "unset" : display.constData(),
-                 message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(1);
+    fail_to_start(
+        "no display could be opened (DISPLAY=" + (display.isEmpty() ? QByteArray("unset") : display) +
+        "): " + message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit());
+}
+
+// A scale factor of zero or below leaves nothing to draw on, and Qt does not say
+// why; the program starts at the screen's own scale instead and says so.
+void ignore_unusable_scale_factor() {
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    if (factor.isEmpty()) return;
+    bool number = false;
+    const double value = factor.toDouble(&number);
+    if (number && std::isfinite(value) && value > 0.0) return;
+    std::fprintf(stderr, "kelvasto: QT_SCALE_FACTOR=%s is not a positive number and is ignored\n",
+                 factor.constData());
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
+// Where no runtime folder is set, as under CI or for root, Qt picks one itself and
+// warns; a picture or document never uses that folder, so the warning is noise.
+bool is_runtime_folder_notice(const HeldMessage& held) {
+    return held.type == QtWarningMsg &&
+           held.text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"));
 }
 
 }  // namespace
 
 std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offscreen) {
     if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ignore_unusable_scale_factor();
     const QtMessageHandler previous = qInstallMessageHandler(startup_message_handler);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    for (const HeldMessage& held : held_messages())
+    for (const HeldMessage& held : held_messages()) {
+        if (offscreen && is_runtime_folder_notice(held)) continue;
         qt_message_output(held.type, QMessageLogContext(), held.text);
+    }
     held_messages().clear();
     QApplication::setApplicationName(QStringLiteral("Kelvasto"));
-    install_japanese_font_substitutes();
+    if (!install_japanese_font_substitutes()) {
+        std::fprintf(stderr,
+                     "kelvasto: no installed font covers Japanese, so Japanese text shows as empty boxes; "
+                     "the Debian package fonts-vlgothic provides one\n");
+    }
     return application;
 }
 

@@ -6,8 +6,11 @@
 namespace forms {
 
 // Creates the application object for the form run time and sets up the Japanese
-// fonts. Offscreen, no display is needed. If no display can be opened, prints one
-// line on stderr and ends the process with status 1, instead of Qt's abort.
+// fonts. Offscreen, no display is needed. If the platform cannot be opened, prints
+// one line on stderr naming the cause (a platform that does not exist, no display)
+// and ends the process with status 1, instead of Qt's abort. An unusable
+// QT_SCALE_FACTOR and a missing Japanese font are each named in one line, and the
+// program goes on.
 std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offscreen);
 
 }  // namespace forms

@@ -6,8 +6,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <limits>
 
+#include "enter_presses_button.h"
 #include "japanese_fonts.h"
 #include "twips.h"
 
@@ -15,11 +19,20 @@ namespace forms {
 
 namespace {
 
-QWidget* create_control(const ControlSettings& settings, QWidget* form) {
+QWidget* create_control(const ControlSettings& settings, QWidget* form, QObject* enter_filter) {
     const QString caption = QString::fromStdString(settings.caption);
     switch (settings.kind) {
-        case ControlKind::text_box: return new QLineEdit(caption, form);
-        case ControlKind::push_button: return new QPushButton(caption, form);
+        case ControlKind::text_box: {
+            auto* box = new QLineEdit(caption, form);
+            // A pasted or dropped text is never cut: one too long is refused whole when it is read.
+            box->setMaxLength(std::numeric_limits<int>::max());
+            return box;
+        }
+        case ControlKind::push_button: {
+            auto* button = new QPushButton(caption, form);
+            button->installEventFilter(enter_filter);
+            return button;
+        }
         case ControlKind::label: {
             auto* label = new QLabel(caption, form);
             // Transparent, so the form's surface shows around the text; never focused.
@@ -45,8 +58,9 @@ FormWidget::FormWidget(const FormSettings& settings, QWidget* parent) : QWidget(
 
 void FormWidget::build_controls(const FormSettings& settings) {
     std::vector<std::pair<int, QWidget*>> focus_order;
+    auto* enter_filter = new EnterPressesButton(this);
     for (const ControlSettings& entry : settings.controls) {
-        QWidget* widget = create_control(entry, this);
+        QWidget* widget = create_control(entry, this, enter_filter);
         widget->setObjectName(QString::fromStdString(entry.name));
         if (entry.index) widget->setProperty(kIndexProperty, *entry.index);
         QFont font = entry.font ? font_from_setting(*entry.font)
@@ -67,10 +81,31 @@ void FormWidget::build_controls(const FormSettings& settings) {
 }
 
 bool FormWidget::event(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ScreenChangeInternal) {
-        print_metrics_.reset();
-    }
+    if (event->type() == QEvent::FontChange) print_metrics_.reset();
+    // The native window, and with it the screen, exists from the first show on.
+    if (event->type() == QEvent::Show) watch_screen();
     return QWidget::event(event);
+}
+
+void FormWidget::watch_screen() {
+    QWindow* const handle = window()->windowHandle();
+    if (handle == nullptr || handle == watched_window_) return;
+    watched_window_ = handle;
+    connect(handle, &QWindow::screenChanged, this, &FormWidget::follow_screen);
+    follow_screen(handle->screen());
+}
+
+void FormWidget::follow_screen(QScreen* screen) {
+    forget_print_metrics();
+    disconnect(dpi_watch_);
+    if (screen != nullptr)
+        dpi_watch_ =
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this, &FormWidget::forget_print_metrics);
+}
+
+void FormWidget::forget_print_metrics() {
+    print_metrics_.reset();
+    update();
 }
 
 FormWidget::PrintMetrics& FormWidget::print_metrics() const {
@@ -92,6 +127,8 @@ float FormWidget::draw_text(float x, float y, Rgb colour, std::string_view text)
         advance = metrics.advances.insert(qtext, metrics.font.horizontalAdvance(qtext));
     }
     const double width = *advance;
+    // What was printed without persistent drawing is not part of the kept picture.
+    if (persistent_drawing()) drop_transient_runs();
     runs_.push_back({QPointF(x, y), QColor(colour.red, colour.green, colour.blue), std::move(qtext),
                      persistent_drawing()});
     update();
@@ -101,6 +138,10 @@ float FormWidget::draw_text(float x, float y, Rgb colour, std::string_view text)
 void FormWidget::erase() {
     runs_.clear();
     update();
+}
+
+void FormWidget::drop_transient_runs() {
+    if (std::erase_if(runs_, [](const Run& run) { return !run.persistent; }) > 0) update();
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {
@@ -113,8 +154,6 @@ void FormWidget::paintEvent(QPaintEvent*) {
         painter.setPen(run.colour);
         painter.drawText(run.twips * pixels_per_twip + baseline, run.text);
     }
-    // Text printed without persistent drawing is shown once and lost on the next repaint.
-    std::erase_if(runs_, [](const Run& run) { return !run.persistent; });
 }
 
 }  // namespace forms

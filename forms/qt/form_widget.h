@@ -4,9 +4,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMetaObject>
 #include <QPointF>
+#include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
@@ -16,8 +20,10 @@
 namespace forms {
 
 // A form: a top-level window whose own surface takes printed text, with its
-// controls built from a settings table. What is printed while persistent drawing
-// is on is kept as a list of runs and painted again in every paintEvent.
+// controls built from a settings table. Every printed item is kept as a run and
+// painted from that list; painting only reads it. An item printed while persistent
+// drawing is off stays until the next clear or the next item printed with
+// persistent drawing on, which starts the kept picture afresh without it.
 class FormWidget : public QWidget, public PrintingSurface {
 public:
     explicit FormWidget(const FormSettings& settings, QWidget* parent = nullptr);
@@ -34,7 +40,7 @@ public:
         return nullptr;
     }
 
-    // Printed runs that a repaint draws again.
+    // Printed runs that a repaint draws.
     std::size_t kept_run_count() const { return runs_.size(); }
 
     // The property that carries a control array element's index.
@@ -66,9 +72,16 @@ private:
     PrintMetrics& print_metrics() const;
 
     void build_controls(const FormSettings& settings);
+    void drop_transient_runs();
+    // The twips per pixel follow the screen the window is on and its dpi.
+    void watch_screen();
+    void follow_screen(QScreen* screen);
+    void forget_print_metrics();
 
     std::vector<Run> runs_;
     mutable std::optional<PrintMetrics> print_metrics_;
+    QPointer<QWindow> watched_window_;
+    QMetaObject::Connection dpi_watch_;
 };
 
 }  // namespace forms

@@ -5,13 +5,13 @@
 
 namespace forms {
 
-void install_japanese_font_substitutes() {
+bool install_japanese_font_substitutes() {
     const QString requested = QString::fromUtf8(kFormDefaultFace);
     // One look at the installed families: asking for each face by name would make
     // fontconfig resolve aliases every time, which costs more than the whole press.
     const QStringList installed = QFontDatabase::families();
     QFont::removeSubstitutions(requested);
-    if (installed.contains(requested)) return;
+    if (installed.contains(requested)) return true;
     QStringList faces;
     for (const char* preferred : {"VL PGothic", "IPAPGothic", "Noto Sans CJK JP"}) {
         if (installed.contains(QLatin1String(preferred))) faces << QString::fromLatin1(preferred);
@@ -21,6 +21,7 @@ void install_japanese_font_substitutes() {
         if (!japanese.isEmpty()) faces << japanese.first();
     }
     QFont::insertSubstitutions(requested, faces);
+    return !faces.isEmpty();
 }
 
 QFont font_from_setting(const FontSetting& setting) {

@@ -15,8 +15,7 @@ MeasuringSurface::MeasuringSurface(const QFont& font, const QPaintDevice& device
 float MeasuringSurface::draw_text(float x, float, Rgb, std::string_view text) {
     double pixels = 0.0;
     if (text == "0" || text == "1") {
-        pixels = std::max(metrics_.horizontalAdvance(QStringLiteral("0")),
-                          metrics_.horizontalAdvance(QStringLiteral("1")));
+        pixels = bit_pixels_;
     } else {
         pixels =
             metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// How many characters of a refused text a message quotes before it cuts.
+inline constexpr int kQuotedCharacters = 40;
+
+// A text as a message quotes it, so that what is quoted looks like what was typed
+// and nothing in it acts on a terminal: at most kQuotedCharacters characters, then
+// "…", never cutting inside a character. Escaped, each counting as one character:
+//   \a \b \t \n \v \f \r, and \\ for the backslash itself;
+//   <U+XXXX> for any other control, and for characters that show nothing or look
+//   like a plain space: no-break and other spaces, zero-width and direction marks,
+//   the byte order mark, variation selectors, private use and noncharacters;
+//   \xHH for each byte that is not part of well-formed UTF-8.
+std::string printable_excerpt(std::string_view text);
+
+}  // namespace forms
