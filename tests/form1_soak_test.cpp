@@ -46,7 +46,9 @@ TEST(Form1Soak, TenThousandPressesKeepMemoryFlatAndOneReport) {
     std::printf("resident size grew by %ld bytes from press 200 to press 10000\n", growth);
     // The sanitizer's allocator keeps freed memory in quarantine, so only a plain
     // build says anything about resident size.
-    if (!kUnderAddressSanitizer) EXPECT_LT(growth, 1L << 20);
+    if (!kUnderAddressSanitizer) {
+        EXPECT_LT(growth, 1L << 20);
+    }
 }
 
 TEST(Form1Soak, AThousandFormsOpenPressAndCloseWithoutLeaks) {
