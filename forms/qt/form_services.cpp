@@ -1,0 +1,123 @@
+#include "form_services.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "form_accessibility.h"
+#include "form_picture.h"
+#include "form_widget.h"
+#include "saved_file.h"
+
+namespace forms {
+
+QString printed_text(const FormWidget& form) {
+    return QString::fromStdString(plain_text(group_into_lines(form.printed_runs())));
+}
+
+FormServices::FormServices(FormWidget& form) : QObject(&form), form_(form), menu_(new QMenu(&form)) {
+    add_service(QStringLiteral("コピー"), QKeySequence::Copy, &FormServices::copy_text);
+    add_service(QStringLiteral("画像を保存…"), QKeySequence::Save, &FormServices::save_picture);
+    add_service(QStringLiteral("印刷…"), QKeySequence::Print, &FormServices::print_form);
+    form.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&form, &QWidget::customContextMenuRequested, menu_,
+            [this](const QPoint& position) { menu_->popup(form_.mapToGlobal(position)); });
+    // A text box takes the Copy key for itself even with nothing selected; then the
+    // key is left to the form.
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) box->installEventFilter(this);
+}
+
+void FormServices::add_service(const QString& text, QKeySequence::StandardKey key,
+                               void (FormServices::*run)()) {
+    auto* action = new QAction(text, &form_);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, run);
+    form_.addAction(action);
+    menu_->addAction(action);
+}
+
+bool FormServices::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box != nullptr && key->matches(QKeySequence::Copy) && !box->hasSelectedText()) {
+            key->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FormServices::copy_text() {
+    const QString text = printed_text(form_);
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void FormServices::save_picture() {
+    auto* dialog = new QFileDialog(&form_, QStringLiteral("画像を保存"),
+                                   QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                   QStringLiteral("PNG 画像 (*.png)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->selectFile(form_.windowTitle() + QStringLiteral(".png"));
+    connect(dialog, &QFileDialog::fileSelected, this, &FormServices::write_picture);
+    dialog->open();
+}
+
+void FormServices::write_picture(const QString& path) {
+    if (const auto failed = save_file(path, form_picture_png(form_))) {
+        show_failure(QStringLiteral("「%1」に保存できませんでした。\n%2").arg(path, *failed));
+    }
+}
+
+void FormServices::print_form() {
+    auto* dialog = new QPrintDialog(&printer_, &form_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, &FormServices::paint_on_printer);
+    dialog->open();
+}
+
+// The form is painted afresh on the printer's own painter, so text and controls
+// come out at the printer's resolution. It keeps its size in inches unless the
+// page is too small for it.
+void FormServices::paint_on_printer() {
+    QPainter painter;
+    if (!painter.begin(&printer_)) {
+        show_failure(QStringLiteral("印刷を始められませんでした。"));
+        return;
+    }
+    const QRectF page = printer_.pageLayout().paintRectPixels(printer_.resolution());
+    const double true_size = static_cast<double>(printer_.resolution()) / form_.logicalDpiX();
+    const double scale =
+        std::min({true_size, page.width() / form_.width(), page.height() / form_.height()});
+    painter.scale(scale, scale);
+    form_.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (!painter.end() || printer_.printerState() == QPrinter::Error) {
+        show_failure(QStringLiteral("印刷できませんでした。"));
+    }
+}
+
+void FormServices::show_failure(const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, form_.windowTitle(), text, QMessageBox::Ok, &form_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void install_form_services(FormWidget& form, const FormSettings& settings) {
+    new FormServices(form);
+    install_form_accessibility(form, settings);
+}
+
+}  // namespace forms
