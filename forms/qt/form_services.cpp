@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QStandardPaths>
 #include <algorithm>
@@ -34,6 +35,13 @@ FormServices::FormServices(FormWidget& form) : QObject(&form), form_(form), menu
     // A text box takes the Copy key for itself even with nothing selected; then the
     // key is left to the form.
     for (QLineEdit* box : form.findChildren<QLineEdit*>()) box->installEventFilter(this);
+}
+
+FormServices* FormServices::of(const FormWidget& form) {
+    for (QObject* child : form.children()) {
+        if (auto* services = dynamic_cast<FormServices*>(child)) return services;
+    }
+    return nullptr;
 }
 
 void FormServices::add_service(const QString& text, QKeySequence::StandardKey key,
@@ -90,20 +98,24 @@ void FormServices::print_form() {
 }
 
 // The form is painted afresh on the printer's own painter, so text and controls
-// come out at the printer's resolution. It keeps its size in inches unless the
-// page is too small for it.
+// come out at the printer's resolution.
 void FormServices::paint_on_printer() {
     QPainter painter;
     if (!painter.begin(&printer_)) {
         show_failure(QStringLiteral("印刷を始められませんでした。"));
         return;
     }
+    // Recorded as drawing commands first: a widget rendered straight onto a printer
+    // would come out as one picture of pixels rather than as text and lines. The
+    // recording plays back at its true size in inches, made smaller only to fit the page.
+    QPicture drawing;
+    form_.render(&drawing, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     const QRectF page = printer_.pageLayout().paintRectPixels(printer_.resolution());
-    const double true_size = static_cast<double>(printer_.resolution()) / form_.logicalDpiX();
-    const double scale =
-        std::min({true_size, page.width() / form_.width(), page.height() / form_.height()});
-    painter.scale(scale, scale);
-    form_.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const double to_printer = static_cast<double>(printer_.resolution()) / drawing.logicalDpiX();
+    const double fit = std::min({1.0, page.width() / (form_.width() * to_printer),
+                                 page.height() / (form_.height() * to_printer)});
+    painter.scale(fit, fit);
+    painter.drawPicture(0, 0, drawing);
     if (!painter.end() || printer_.printerState() == QPrinter::Error) {
         show_failure(QStringLiteral("印刷できませんでした。"));
     }

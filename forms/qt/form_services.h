@@ -20,6 +20,8 @@ class FormWidget;
 class FormServices : public QObject {
 public:
     explicit FormServices(FormWidget& form);
+    // The services the run time gave the form.
+    static FormServices* of(const FormWidget& form);
 
     // The printed text on the clipboard, as plain text; nothing printed, nothing copied.
     void copy_text();
