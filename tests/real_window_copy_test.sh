@@ -1,0 +1,39 @@
+#!/bin/bash
+# On a real window under Xvfb: press the button, right-click the surface, choose
+# コピー from the menu, and read the X clipboard: it holds the terminal report.
+set -euo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+source "$here/xvfb_display.sh"
+fail() { echo "real window copy test: $*" >&2; exit 1; }
+start_xvfb
+
+"$program" --report 0.3 >"$work/expected.txt"
+"$program" >"$work/program.log" 2>&1 &
+cleanup_extra+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelvasto$' | head -n1) ||
+    fail "no window appeared: $(cat "$work/program.log")"
+
+# At 15 twips to a pixel the button's middle is at (149, 14); the surface at
+# (200, 146) is clear of every control, below the last report line.
+xdotool mousemove --window "$window" 149 14 click 1
+sleep 0.5
+xdotool mousemove --window "$window" 200 146 click 3
+sleep 0.5
+# The menu has the keyboard: the first entry is コピー.
+xdotool key Down Return
+
+copied=""
+for _ in $(seq 50); do
+    if xclip -o -selection clipboard >"$work/clipboard.txt" 2>/dev/null && [[ -s $work/clipboard.txt ]]; then
+        copied=yes
+        break
+    fi
+    sleep 0.1
+done
+[[ -n $copied ]] || fail "nothing on the clipboard after choosing コピー"
+cmp -s "$work/expected.txt" "$work/clipboard.txt" ||
+    fail "the clipboard differs from --report:$(diff "$work/expected.txt" "$work/clipboard.txt")"
+echo "real window copy test: the clipboard holds the $(wc -l <"$work/clipboard.txt") report lines"
