@@ -20,8 +20,8 @@ cleanup_extra+=($!)
 timeout 20 xdotool search --sync --onlyvisible --name '^Kelvasto$' >/dev/null ||
     fail "no window appeared: $(cat "$work/program.log")"
 
-timeout 60 /usr/bin/python3 "$here/read_form_aloud.py" >"$work/read.json" ||
-    fail "could not read the window: $(cat "$work/program.log")"
+timeout 60 /usr/bin/python3 "$here/read_form_aloud.py" >"$work/read.json" 2>"$work/read.log" ||
+    fail "could not read the window: $(tail -n3 "$work/read.log") $(cat "$work/program.log")"
 /usr/bin/python3 - "$work/read.json" "$work/expected.txt" <<'CHECK' || fail "the screen reader's view is wrong"
 import json, sys
 read = json.load(open(sys.argv[1], encoding="utf-8"))

@@ -100,7 +100,8 @@ TEST_F(ShownForm, TheInputBoxCopiesItsSelectionAndLeavesTheKeyToTheFormWithoutOn
 
 TEST_F(ShownForm, RightClickOnTheSurfaceOpensExactlyTheThreeServices) {
     press(QStringLiteral("0.3"));
-    QContextMenuEvent right_click(QContextMenuEvent::Mouse, surface_point(), form.mapToGlobal(surface_point()));
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, surface_point(),
+                                  form.mapToGlobal(surface_point()));
     QApplication::sendEvent(&form, &right_click);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
@@ -123,7 +124,8 @@ TEST_F(ShownForm, TheMenuKeyOpensTheSameMenuAndTheInputBoxKeepsItsOwn) {
     QApplication::activePopupWidget()->close();
 
     const QPoint inside_box = form.Text1()->rect().center();
-    QContextMenuEvent right_click(QContextMenuEvent::Mouse, inside_box, form.Text1()->mapToGlobal(inside_box));
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, inside_box,
+                                  form.Text1()->mapToGlobal(inside_box));
     QApplication::sendEvent(form.Text1(), &right_click);
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_NE(popup, nullptr);
@@ -196,8 +198,8 @@ TEST_F(ShownForm, PrintKeyPrintsTheFormAtPrinterResolution) {
 
     QProcess render;
     render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                  pdf, folder.filePath(QStringLiteral("page"))});
+                 {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(render.waitForFinished(10000));
     const QImage page(folder.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
@@ -218,6 +220,21 @@ TEST_F(ShownForm, PrintKeyPrintsTheFormAtPrinterResolution) {
     EXPECT_NEAR(rightmost_ink, margin + form.width() * 150.0 / form.logicalDpiX(), 3.0);
 }
 
+TEST_F(ShownForm, APrintThatCannotStartSaysSo) {
+    press(QStringLiteral("0.3"));
+    QTemporaryDir folder;
+    services().printer().setOutputFormat(QPrinter::PdfFormat);
+    services().printer().setOutputFileName(folder.filePath(QStringLiteral("no such folder/form.pdf")));
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    auto* dialog = open_dialog<QPrintDialog>(form);
+    ASSERT_NE(dialog, nullptr);
+    static_cast<QDialog*>(dialog)->accept();
+    auto* box = open_dialog<QMessageBox>(form);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "印刷を始められませんでした。");
+    box->close();
+}
+
 TEST_F(ShownForm, AssistiveTechnologyReadsTheReportAndTheInputBoxsCaption) {
     press(QStringLiteral("0.4"));
     QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(&form);
@@ -236,6 +253,10 @@ TEST_F(ShownForm, AssistiveTechnologyReadsTheReportAndTheInputBoxsCaption) {
     EXPECT_TRUE(QRect(form.mapToGlobal(QPoint()), form.size()).contains(cell));
     EXPECT_GT(cell.top(), form.mapToGlobal(QPoint(0, form.Text1()->geometry().bottom())).y());
     EXPECT_EQ(text->offsetAtPoint(cell.center()), last_line);
+    // A line's line feed stands after its last character.
+    const int first_feed = static_cast<int>(expected.indexOf(u'\n'));
+    EXPECT_GE(text->characterRect(first_feed).left(), text->characterRect(first_feed - 1).right());
+    EXPECT_EQ(text->characterRect(first_feed).top(), text->characterRect(0).top());
 
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.Text1());
     ASSERT_NE(box, nullptr);
@@ -265,8 +286,8 @@ TEST(FormAccessibility, ALabelNamesTheTextBoxItTouchesOnItsLeft) {
         forms::FormSettings settings{"Form", "Form", 0, 0, 3000, 1000, {"Sans", 9, 400, 0}, {}};
         settings.controls = {
             {"Box", ControlKind::text_box, std::nullopt, 930, 60, 615, 285, "", std::nullopt, 0},
-            {"Caption", ControlKind::label, std::nullopt, c.label_left, c.label_top, c.label_width, 225, "電圧",
-             std::nullopt, 1},
+            {"Caption", ControlKind::label, std::nullopt, c.label_left, c.label_top, c.label_width, 225,
+             "電圧", std::nullopt, 1},
         };
         forms::FormWidget form(settings);
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.control<QLineEdit>("Box"));

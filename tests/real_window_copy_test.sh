@@ -1,6 +1,7 @@
 #!/bin/bash
 # On a real window under Xvfb: press the button, right-click the surface, choose
 # コピー from the menu, and read the X clipboard: it holds the terminal report.
+# Then the same through the Menu key, with the button focused.
 set -euo pipefail
 
 program=$1
@@ -9,6 +10,15 @@ work=$(mktemp -d)
 source "$here/xvfb_display.sh"
 fail() { echo "real window copy test: $*" >&2; exit 1; }
 start_xvfb
+
+expect_report_on_clipboard() {
+    for _ in $(seq 50); do
+        xclip -o -selection clipboard >"$work/clipboard.txt" 2>/dev/null || true
+        cmp -s "$work/expected.txt" "$work/clipboard.txt" && return 0
+        sleep 0.1
+    done
+    fail "$1 the clipboard holds: $(cat "$work/clipboard.txt")"
+}
 
 "$program" --report 0.3 >"$work/expected.txt"
 "$program" >"$work/program.log" 2>&1 &
@@ -24,16 +34,12 @@ xdotool mousemove --window "$window" 200 146 click 3
 sleep 0.5
 # The menu has the keyboard: the first entry is コピー.
 xdotool key Down Return
+expect_report_on_clipboard "after choosing コピー from the right-click menu"
 
-copied=""
-for _ in $(seq 50); do
-    if xclip -o -selection clipboard >"$work/clipboard.txt" 2>/dev/null && [[ -s $work/clipboard.txt ]]; then
-        copied=yes
-        break
-    fi
-    sleep 0.1
-done
-[[ -n $copied ]] || fail "nothing on the clipboard after choosing コピー"
-cmp -s "$work/expected.txt" "$work/clipboard.txt" ||
-    fail "the clipboard differs from --report:$(diff "$work/expected.txt" "$work/clipboard.txt")"
-echo "real window copy test: the clipboard holds the $(wc -l <"$work/clipboard.txt") report lines"
+printf 'other text' | xclip -selection clipboard
+[[ $(xclip -o -selection clipboard) == "other text" ]] || fail "could not put other text on the clipboard"
+xdotool key Menu
+sleep 0.5
+xdotool key Down Return
+expect_report_on_clipboard "after choosing コピー from the Menu key's menu"
+echo "real window copy test: both menus put the $(wc -l <"$work/clipboard.txt") report lines on the clipboard"

@@ -19,23 +19,24 @@ namespace {
 struct TextPiece {
     int offset;
     QString text;  // the item's text, or the line feed that ends a line
+    QString lead;  // drawn from the same point before the text: the line's last item, for a line feed
     QPointF twips;
     Rgb colour;
+
+    int end() const { return offset + static_cast<int>(text.size()); }
 };
 
 std::vector<TextPiece> pieces_of(const FormWidget& form) {
     std::vector<TextPiece> pieces;
     int offset = 0;
     for (const PrintedLine& line : group_into_lines(form.printed_runs())) {
-        float end_x = 0.0f;
         for (const PrintedRun& run : line.runs) {
-            QString text = QString::fromStdString(run.text);
-            const qsizetype length = text.size();
-            pieces.push_back({offset, std::move(text), QPointF(run.x, run.y), run.colour});
-            offset += static_cast<int>(length);
-            end_x = run.x;
+            pieces.push_back(
+                {offset, QString::fromStdString(run.text), {}, QPointF(run.x, run.y), run.colour});
+            offset = pieces.back().end();
         }
-        pieces.push_back({offset, QStringLiteral("\n"), QPointF(end_x, line.y), Rgb{}});
+        const TextPiece& last = pieces.back();
+        pieces.push_back({offset, QStringLiteral("\n"), last.text, last.twips, Rgb{}});
         ++offset;
     }
     return pieces;
@@ -59,19 +60,16 @@ public:
     QRect characterRect(int offset) const override {
         const std::vector<TextPiece> pieces = pieces_of(*form_);
         const TextPiece* piece = piece_at(pieces, offset);
-        if (piece == nullptr) return {};
         const QFontMetricsF metrics(form_->font(), form_);
-        const QString before = piece->text.left(offset - piece->offset);
-        const QString character = piece->text.mid(offset - piece->offset, 1);
-        const QPointF corner(twips_to_pixels(piece->twips.x(), *form_) + metrics.horizontalAdvance(before),
-                             twips_to_pixels(piece->twips.y(), *form_));
-        const QRectF cell(corner, QSizeF(metrics.horizontalAdvance(character), metrics.height()));
-        return QRect(form_->mapToGlobal(cell.topLeft().toPoint()), cell.size().toSize());
+        return piece == nullptr ? QRect() : cell_of(*piece, offset - piece->offset, metrics);
     }
 
     int offsetAtPoint(const QPoint& point) const override {
-        for (int offset = 0, count = characterCount(); offset < count; ++offset) {
-            if (characterRect(offset).contains(point)) return offset;
+        const QFontMetricsF metrics(form_->font(), form_);
+        for (const TextPiece& piece : pieces_of(*form_)) {
+            for (int index = 0; index < piece.text.size(); ++index) {
+                if (cell_of(piece, index, metrics).contains(point)) return piece.offset + index;
+            }
         }
         return -1;
     }
@@ -84,7 +82,7 @@ public:
             return {};
         }
         *start = piece->offset;
-        *end = piece->offset + static_cast<int>(piece->text.size());
+        *end = piece->end();
         return QStringLiteral("color:rgb(%1,%2,%3);")
             .arg(piece->colour.red)
             .arg(piece->colour.green)
@@ -103,13 +101,24 @@ public:
     void scrollToSubstring(int, int) override {}
 
 private:
-    QString whole_text() const { return QString::fromStdString(plain_text(group_into_lines(form_->printed_runs()))); }
+    QString whole_text() const {
+        return QString::fromStdString(plain_text(group_into_lines(form_->printed_runs())));
+    }
 
     static const TextPiece* piece_at(const std::vector<TextPiece>& pieces, int offset) {
         for (const TextPiece& piece : pieces) {
-            if (offset >= piece.offset && offset < piece.offset + piece.text.size()) return &piece;
+            if (offset >= piece.offset && offset < piece.end()) return &piece;
         }
         return nullptr;
+    }
+
+    // Where the character at the index of the piece stands on the screen.
+    QRect cell_of(const TextPiece& piece, int index, const QFontMetricsF& metrics) const {
+        const QPointF corner(twips_to_pixels(piece.twips.x(), *form_) +
+                                 metrics.horizontalAdvance(piece.lead + piece.text.left(index)),
+                             twips_to_pixels(piece.twips.y(), *form_));
+        const QSizeF size(metrics.horizontalAdvance(piece.text.mid(index, 1)), metrics.height());
+        return {form_->mapToGlobal(corner.toPoint()), size.toSize()};
     }
 
     QPointer<FormWidget> form_;

@@ -112,8 +112,8 @@ void FormServices::paint_on_printer() {
     form_.render(&drawing, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     const QRectF page = printer_.pageLayout().paintRectPixels(printer_.resolution());
     const double to_printer = static_cast<double>(printer_.resolution()) / drawing.logicalDpiX();
-    const double fit = std::min({1.0, page.width() / (form_.width() * to_printer),
-                                 page.height() / (form_.height() * to_printer)});
+    const double fit = std::min(
+        {1.0, page.width() / (form_.width() * to_printer), page.height() / (form_.height() * to_printer)});
     painter.scale(fit, fit);
     painter.drawPicture(0, 0, drawing);
     if (!painter.end() || printer_.printerState() == QPrinter::Error) {

@@ -104,11 +104,11 @@ std::vector<PrintedRun> FormWidget::printed_runs() const {
     std::vector<PrintedRun> result;
     result.reserve(runs_.size());
     for (const Run& run : runs_) {
-        result.push_back({static_cast<float>(run.twips.x()), static_cast<float>(run.twips.y()),
-                          Rgb{static_cast<std::uint8_t>(run.colour.red()),
-                              static_cast<std::uint8_t>(run.colour.green()),
-                              static_cast<std::uint8_t>(run.colour.blue())},
-                          run.text.toStdString()});
+        result.push_back(
+            {static_cast<float>(run.twips.x()), static_cast<float>(run.twips.y()),
+             Rgb{static_cast<std::uint8_t>(run.colour.red()), static_cast<std::uint8_t>(run.colour.green()),
+                 static_cast<std::uint8_t>(run.colour.blue())},
+             run.text.toStdString()});
     }
     return result;
 }
