@@ -11,6 +11,15 @@ source "$here/xvfb_display.sh"
 fail() { echo "real window copy test: $*" >&2; exit 1; }
 start_xvfb
 
+# The program's visible windows: its form, and its menu while one is open.
+wait_for_windows() {
+    for _ in $(seq 50); do
+        (($(xdotool search --onlyvisible --class kelvasto 2>/dev/null | wc -l) == $1)) && return 0
+        sleep 0.1
+    done
+    fail "$2"
+}
+
 expect_report_on_clipboard() {
     for _ in $(seq 50); do
         xclip -o -selection clipboard >"$work/clipboard.txt" 2>/dev/null || true
@@ -29,17 +38,17 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelvasto$' | he
 # At 15 twips to a pixel the button's middle is at (149, 14); the surface at
 # (200, 146) is clear of every control, below the last report line.
 xdotool mousemove --window "$window" 149 14 click 1
-sleep 0.5
 xdotool mousemove --window "$window" 200 146 click 3
-sleep 0.5
+wait_for_windows 2 "no menu opened on a right-click on the surface"
 # The menu has the keyboard: the first entry is コピー.
 xdotool key Down Return
 expect_report_on_clipboard "after choosing コピー from the right-click menu"
 
 printf 'other text' | xclip -selection clipboard
 [[ $(xclip -o -selection clipboard) == "other text" ]] || fail "could not put other text on the clipboard"
+wait_for_windows 1 "the menu stayed open"
 xdotool key Menu
-sleep 0.5
+wait_for_windows 2 "no menu opened on the Menu key"
 xdotool key Down Return
 expect_report_on_clipboard "after choosing コピー from the Menu key's menu"
 echo "real window copy test: both menus put the $(wc -l <"$work/clipboard.txt") report lines on the clipboard"
