@@ -90,8 +90,13 @@ void FormServices::write_picture(const QString& path) {
     }
 }
 
+QPrinter& FormServices::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void FormServices::print_form() {
-    auto* dialog = new QPrintDialog(&printer_, &form_);
+    auto* dialog = new QPrintDialog(&printer(), &form_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, &FormServices::paint_on_printer);
     dialog->open();
@@ -100,8 +105,9 @@ void FormServices::print_form() {
 // The form is painted afresh on the printer's own painter, so text and controls
 // come out at the printer's resolution.
 void FormServices::paint_on_printer() {
+    QPrinter& printer = this->printer();
     QPainter painter;
-    if (!painter.begin(&printer_)) {
+    if (!painter.begin(&printer)) {
         show_failure(QStringLiteral("印刷を始められませんでした。"));
         return;
     }
@@ -110,13 +116,13 @@ void FormServices::paint_on_printer() {
     // recording plays back at its true size in inches, made smaller only to fit the page.
     QPicture drawing;
     form_.render(&drawing, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const QRectF page = printer_.pageLayout().paintRectPixels(printer_.resolution());
-    const double to_printer = static_cast<double>(printer_.resolution()) / drawing.logicalDpiX();
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double to_printer = static_cast<double>(printer.resolution()) / drawing.logicalDpiX();
     const double fit = std::min(
         {1.0, page.width() / (form_.width() * to_printer), page.height() / (form_.height() * to_printer)});
     painter.scale(fit, fit);
     painter.drawPicture(0, 0, drawing);
-    if (!painter.end() || printer_.printerState() == QPrinter::Error) {
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
         show_failure(QStringLiteral("印刷できませんでした。"));
     }
 }

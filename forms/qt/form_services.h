@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPrinter>
 #include <QString>
+#include <memory>
 
 #include "forms/form_settings.h"
 
@@ -32,8 +33,9 @@ public:
 
     // The menu a right-click on the surface or the Menu key opens.
     QMenu* context_menu() const { return menu_; }
-    // The printer the print dialog sets up; it keeps its settings from one print to the next.
-    QPrinter& printer() { return printer_; }
+    // The printer the print dialog sets up; it keeps its settings from one print to
+    // the next. Made on first use, as opening the print system takes time.
+    QPrinter& printer();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +48,7 @@ private:
 
     FormWidget& form_;
     QMenu* menu_;
-    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // The form's printed text, top line first, each line ended by a line feed: the
