@@ -25,13 +25,13 @@ QString printed_text(const FormWidget& form) {
     return QString::fromStdString(plain_text(group_into_lines(form.printed_runs())));
 }
 
-FormServices::FormServices(FormWidget& form) : QObject(&form), form_(form), menu_(new QMenu(&form)) {
+FormServices::FormServices(FormWidget& form) : QObject(&form), form_(form) {
     add_service(QStringLiteral("コピー"), QKeySequence::Copy, &FormServices::copy_text);
     add_service(QStringLiteral("画像を保存…"), QKeySequence::Save, &FormServices::save_picture);
     add_service(QStringLiteral("印刷…"), QKeySequence::Print, &FormServices::print_form);
     form.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&form, &QWidget::customContextMenuRequested, menu_,
-            [this](const QPoint& position) { menu_->popup(form_.mapToGlobal(position)); });
+    connect(&form, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { context_menu()->popup(form_.mapToGlobal(position)); });
     // A text box takes the Copy key for itself even with nothing selected; then the
     // key is left to the form.
     for (QLineEdit* box : form.findChildren<QLineEdit*>()) box->installEventFilter(this);
@@ -51,7 +51,15 @@ void FormServices::add_service(const QString& text, QKeySequence::StandardKey ke
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, run);
     form_.addAction(action);
-    menu_->addAction(action);
+    services_.push_back(action);
+}
+
+QMenu* FormServices::context_menu() {
+    if (menu_ == nullptr) {
+        menu_ = new QMenu(&form_);
+        menu_->addActions(services_);
+    }
+    return menu_;
 }
 
 bool FormServices::eventFilter(QObject* watched, QEvent* event) {

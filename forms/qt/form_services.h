@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPrinter>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include "forms/form_settings.h"
 
+class QAction;
 class QMenu;
 
 namespace forms {
@@ -31,8 +33,8 @@ public:
     // Asks for a printer and prints the form on it.
     void print_form();
 
-    // The menu a right-click on the surface or the Menu key opens.
-    QMenu* context_menu() const { return menu_; }
+    // The menu a right-click on the surface or the Menu key opens, made when first asked for.
+    QMenu* context_menu();
     // The printer the print dialog sets up; it keeps its settings from one print to
     // the next. Made on first use, as opening the print system takes time.
     QPrinter& printer();
@@ -47,7 +49,8 @@ private:
     void show_failure(const QString& text);
 
     FormWidget& form_;
-    QMenu* menu_;
+    QList<QAction*> services_;
+    QMenu* menu_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
 };
 
