@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "form_services.h"
 #include "form_widget.h"
 #include "twips.h"
 
@@ -54,8 +55,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QString text(int start, int end) const override { return whole_text().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(whole_text().size()); }
+    QString text(int start, int end) const override { return printed_text(*form_).mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(printed_text(*form_).size()); }
 
     QRect characterRect(int offset) const override {
         const std::vector<TextPiece> pieces = pieces_of(*form_);
@@ -101,10 +102,6 @@ public:
     void scrollToSubstring(int, int) override {}
 
 private:
-    QString whole_text() const {
-        return QString::fromStdString(plain_text(group_into_lines(form_->printed_runs())));
-    }
-
     static const TextPiece* piece_at(const std::vector<TextPiece>& pieces, int offset) {
         for (const TextPiece& piece : pieces) {
             if (offset >= piece.offset && offset < piece.end()) return &piece;
