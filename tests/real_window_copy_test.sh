@@ -44,7 +44,12 @@ wait_for_windows 2 "no menu opened on a right-click on the surface"
 xdotool key Down Return
 expect_report_on_clipboard "after choosing コピー from the right-click menu"
 
+# xclip takes the clipboard from a child of its own, a moment after it returns.
 printf 'other text' | xclip -selection clipboard
+for _ in $(seq 50); do
+    [[ $(xclip -o -selection clipboard 2>/dev/null) == "other text" ]] && break
+    sleep 0.1
+done
 [[ $(xclip -o -selection clipboard) == "other text" ]] || fail "could not put other text on the clipboard"
 wait_for_windows 1 "the menu stayed open"
 xdotool key Menu
