@@ -38,7 +38,7 @@ QString report_into_pipe(const QString& text) {
     return QString::fromUtf8(program.readAllStandardOutput());
 }
 
-// A shown, active Form1 whose button has been pressed for the text.
+// A shown, active Form1, and a clipboard that holds some other text.
 class ShownForm : public testing::Test {
 protected:
     void SetUp() override {
