@@ -1,7 +1,5 @@
 #include "text_surface.h"
 
-#include <algorithm>
-
 #include "utf8.h"
 
 namespace forms {
@@ -28,18 +26,6 @@ int display_columns(std::string_view text) {
 float TextSurface::draw_text(float x, float y, Rgb colour, std::string_view text) {
     runs_.push_back({x, y, colour, std::string(text)});
     return kCellWidth * static_cast<float>(display_columns(text));
-}
-
-std::vector<TextSurface::Line> TextSurface::lines() const {
-    std::vector<Run> sorted = runs_;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Run& a, const Run& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-    std::vector<Line> result;
-    for (Run& run : sorted) {
-        if (result.empty() || result.back().y != run.y) result.push_back({run.y, {}});
-        result.back().runs.push_back(std::move(run));
-    }
-    return result;
 }
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "printed_lines.h"
 #include "printing_surface.h"
 
 namespace forms {
@@ -16,20 +17,12 @@ public:
     static constexpr float kCellWidth = 90.0f;
     static constexpr float kLineHeight = 195.0f;
 
-    struct Run {
-        float x;
-        float y;
-        Rgb colour;
-        std::string text;
-    };
-    struct Line {
-        float y;
-        std::vector<Run> runs;  // left to right
-    };
+    using Run = PrintedRun;
+    using Line = PrintedLine;
 
     const std::vector<Run>& runs() const { return runs_; }
     // The printed items grouped by their y, top line first.
-    std::vector<Line> lines() const;
+    std::vector<Line> lines() const { return group_into_lines(runs_); }
 
 protected:
     float line_height() const override { return kLineHeight; }

@@ -1,12 +1,11 @@
 #include "screenshot_command.h"
 
-#include <QBuffer>
-#include <QPixmap>
 #include <QStringDecoder>
 #include <iostream>
 
 #include "form1.h"
 #include "forms/number_text.h"
+#include "forms/qt/form_picture.h"
 #include "forms/qt/saved_file.h"
 
 namespace window {
@@ -27,12 +26,8 @@ int run_screenshot_command(const std::string& file, const std::optional<std::str
         std::cerr << engine::refused_input_line(*error) << '\n';
         return 2;
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    form.grab().save(&buffer, "PNG");
     const QString path = QString::fromStdString(file);
-    if (const auto failed = forms::save_file(path, png)) {
+    if (const auto failed = forms::save_file(path, forms::form_picture_png(form))) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }

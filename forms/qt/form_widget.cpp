@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "enter_presses_button.h"
+#include "form_services.h"
 #include "japanese_fonts.h"
 #include "twips.h"
 
@@ -54,6 +55,7 @@ FormWidget::FormWidget(const FormSettings& settings, QWidget* parent) : QWidget(
     move(twips_to_whole_pixels(settings.left, *this), twips_to_whole_pixels(settings.top, *this));
     resize(twips_to_whole_pixels(settings.width, *this), twips_to_whole_pixels(settings.height, *this));
     build_controls(settings);
+    install_form_services(*this, settings);
 }
 
 void FormWidget::build_controls(const FormSettings& settings) {
@@ -133,6 +135,19 @@ float FormWidget::draw_text(float x, float y, Rgb colour, std::string_view text)
                      persistent_drawing()});
     update();
     return static_cast<float>(width * metrics.twips_per_pixel);
+}
+
+std::vector<PrintedRun> FormWidget::printed_runs() const {
+    std::vector<PrintedRun> result;
+    result.reserve(runs_.size());
+    for (const Run& run : runs_) {
+        result.push_back(
+            {static_cast<float>(run.twips.x()), static_cast<float>(run.twips.y()),
+             Rgb{static_cast<std::uint8_t>(run.colour.red()), static_cast<std::uint8_t>(run.colour.green()),
+                 static_cast<std::uint8_t>(run.colour.blue())},
+             run.text.toStdString()});
+    }
+    return result;
 }
 
 void FormWidget::erase() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/form_settings.h"
+#include "forms/printed_lines.h"
 #include "forms/printing_surface.h"
 
 namespace forms {
@@ -42,6 +43,8 @@ public:
 
     // Printed runs that a repaint draws.
     std::size_t kept_run_count() const { return runs_.size(); }
+    // The printed runs a repaint draws again, in twips, in the order printed.
+    std::vector<PrintedRun> printed_runs() const;
 
     // The property that carries a control array element's index.
     static constexpr const char* kIndexProperty = "controlIndex";

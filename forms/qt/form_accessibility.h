@@ -1,0 +1,13 @@
+#pragma once
+
+#include "forms/form_settings.h"
+
+namespace forms {
+
+class FormWidget;
+
+// Lets assistive technology read what a form's surface has printed, and names each
+// text box by the caption of the label that touches it on its left.
+void install_form_accessibility(FormWidget& form, const FormSettings& settings);
+
+}  // namespace forms
