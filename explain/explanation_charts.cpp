@@ -22,6 +22,12 @@ constexpr double kLowestDrawnInput = -1.0;
 constexpr double kHighestDrawnInput = 2.0;
 // Above this many codes a step is narrower than a plot's pixel.
 constexpr int kMostDrawnSteps = 1024;
+// Above this many cycles a plot has fewer pixel columns than cycles, and the
+// cycles are drawn in this many runs, about one a pixel column at the window's size.
+constexpr int kMostDrawnCycles = 1024;
+constexpr int kDrawnRuns = 320;
+// The word length whose curve a transfer chart holds.
+constexpr const char* kCurveBitsProperty = "kelvasto_curve_bits";
 
 double drawn_input(const engine::ConversionTrace& trace) {
     return std::clamp(static_cast<double>(trace.input_voltage), kLowestDrawnInput, kHighestDrawnInput);
@@ -61,9 +67,10 @@ QValueAxis* axis(const QChart& chart, Qt::Orientation orientation) {
 }
 
 void set_ranges(const QChart& chart, double x_low, double x_high, double y_low, double y_high) {
-    const double margin = (y_high - y_low) * 0.05;
     axis(chart, Qt::Horizontal)->setRange(x_low, x_high);
-    axis(chart, Qt::Vertical)->setRange(y_low - margin, y_high + margin);
+    QValueAxis* y_axis = axis(chart, Qt::Vertical);
+    y_axis->setRange(y_low, y_high);
+    y_axis->applyNiceNumbers();
 }
 
 template <typename Series>
@@ -83,12 +90,18 @@ std::unique_ptr<QChart> make_sar_chart() {
     chart->addSeries(interval);
     add_line(*chart, kThresholdSeries, QColor(30, 90, 200));
     add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
-    add_axes(*chart, QStringLiteral("ステップ"), QStringLiteral("電圧 (フルスケール 1)"));
+    add_axes(*chart, QStringLiteral("ステップ"), QStringLiteral("電圧"));
     return chart;
 }
 
 void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
     const int bits = trace.settings.bits;
+    const double input = drawn_input(trace);
+    auto* x_axis = axis(chart, Qt::Horizontal);
+    x_axis->setTickCount(bits + 1);
+    x_axis->setLabelFormat(QStringLiteral("%d"));
+    set_ranges(chart, 0.0, bits, std::min(0.0, input), std::max(1.0, input));
+
     const int shown = std::clamp(reveal.sar_steps, 0, static_cast<int>(trace.steps.size()));
     QList<QPointF> staircase;
     staircase.reserve(2 * shown);
@@ -98,22 +111,15 @@ void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, c
         staircase.append({static_cast<double>(step.step), static_cast<double>(step.threshold)});
     }
     series_named<QLineSeries>(chart, kThresholdSeries)->replace(staircase);
-    const double input = drawn_input(trace);
     series_named<QLineSeries>(chart, kInputSeries)
         ->replace({{0.0, input}, {static_cast<double>(bits), input}});
 
     auto* interval = series_named<QAreaSeries>(chart, kFinalIntervalSeries);
-    const bool complete = reveal.shows_everything(trace);
     const double low = full_scale_fraction(trace.final_code, bits);
     const double high = full_scale_fraction(trace.final_code + 1, bits);
     interval->lowerSeries()->replace({{0.0, low}, {static_cast<double>(bits), low}});
     interval->upperSeries()->replace({{0.0, high}, {static_cast<double>(bits), high}});
-    interval->setVisible(complete);
-
-    auto* x_axis = axis(chart, Qt::Horizontal);
-    x_axis->setTickCount(bits + 1);
-    x_axis->setLabelFormat(QStringLiteral("%d"));
-    set_ranges(chart, 0.0, bits, std::min(0.0, input), std::max(1.0, input));
+    interval->setVisible(reveal.shows_everything(trace));
 }
 
 std::unique_ptr<QChart> make_delta_sigma_chart() {
@@ -128,37 +134,72 @@ std::unique_ptr<QChart> make_delta_sigma_chart() {
     return chart;
 }
 
+// Points (n, value of cycle n) for cycles 1 to shown. A long stream is cut into
+// kDrawnRuns runs, and of each run only the lowest and highest point are kept, in
+// the order they came: the line spans the same values in every run.
+template <typename Value>
+QList<QPointF> cycle_points(int shown, Value value) {
+    QList<QPointF> points;
+    if (shown <= kMostDrawnCycles) {
+        points.reserve(shown);
+        for (int i = 0; i < shown; ++i) points.append({static_cast<double>(i + 1), value(i)});
+        return points;
+    }
+    const int run = (shown + kDrawnRuns - 1) / kDrawnRuns;
+    points.reserve(2 * (shown / run + 1));
+    for (int start = 0; start < shown; start += run) {
+        const int end = std::min(start + run, shown);
+        int lowest = start;
+        int highest = start;
+        for (int i = start + 1; i < end; ++i) {
+            if (value(i) < value(lowest)) lowest = i;
+            if (value(i) > value(highest)) highest = i;
+        }
+        const int first = std::min(lowest, highest);
+        const int second = std::max(lowest, highest);
+        points.append({static_cast<double>(first + 1), value(first)});
+        if (second != first) points.append({static_cast<double>(second + 1), value(second)});
+    }
+    return points;
+}
+
 void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
     const int shown = std::clamp(reveal.cycles, 0, static_cast<int>(trace.cycles.size()));
     const std::vector<RunningAverage> averages = running_averages(trace);
+    auto cycle = [&trace](int i) -> const engine::Cycle& {
+        return trace.cycles[static_cast<std::size_t>(i)];
+    };
+    auto integrator_after = [&cycle](int i) { return static_cast<double>(cycle(i).integrator_after); };
+    auto bit = [&cycle](int i) { return cycle(i).bit ? 1.0 : 0.0; };
+    auto average = [&averages](int i) { return averages[static_cast<std::size_t>(i)].average; };
+
+    QList<QPointF> integrator;
+    if (shown > 0) integrator.append({0.0, static_cast<double>(trace.cycles.front().integrator_before)});
+    integrator.append(cycle_points(shown, integrator_after));
+    QList<QPointF> pulses;
+    if (shown <= kMostDrawnCycles) {
+        pulses.reserve(2 * shown);
+        for (int i = 0; i < shown; ++i) {
+            pulses.append({static_cast<double>(i), bit(i)});
+            pulses.append({static_cast<double>(i + 1), bit(i)});
+        }
+    } else {
+        pulses = cycle_points(shown, bit);
+    }
     const double input = drawn_input(trace);
     double low = std::min({0.0, input, -1.0});
     double high = std::max({1.0, input});
-    QList<QPointF> integrator;
-    QList<QPointF> pulses;
-    QList<QPointF> average;
-    integrator.reserve(shown + 1);
-    pulses.reserve(2 * shown);
-    average.reserve(shown);
-    if (shown > 0) integrator.append({0.0, static_cast<double>(trace.cycles.front().integrator_before)});
-    for (int i = 0; i < shown; ++i) {
-        const engine::Cycle& cycle = trace.cycles[static_cast<std::size_t>(i)];
-        const auto n = static_cast<double>(cycle.number);
-        const auto after = static_cast<double>(cycle.integrator_after);
-        const double bit = cycle.bit ? 1.0 : 0.0;
-        integrator.append({n, after});
-        pulses.append({n - 1.0, bit});
-        pulses.append({n, bit});
-        average.append({n, averages[static_cast<std::size_t>(i)].average});
-        low = std::min(low, after);
-        high = std::max(high, after);
+    for (const QPointF& point : std::as_const(integrator)) {
+        low = std::min(low, point.y());
+        high = std::max(high, point.y());
     }
+    // Axes first: a series lays out its points again on every change of range.
+    const auto cycles = static_cast<double>(trace.cycles.size());
+    set_ranges(chart, 0.0, cycles, low, high);
     series_named<QLineSeries>(chart, kIntegratorSeries)->replace(integrator);
     series_named<QLineSeries>(chart, kBitSeries)->replace(pulses);
-    series_named<QLineSeries>(chart, kAverageSeries)->replace(average);
-    const auto cycles = static_cast<double>(trace.cycles.size());
+    series_named<QLineSeries>(chart, kAverageSeries)->replace(cycle_points(shown, average));
     series_named<QLineSeries>(chart, kInputSeries)->replace({{0.0, input}, {cycles, input}});
-    set_ranges(chart, 0.0, cycles, low, high);
 }
 
 std::unique_ptr<QChart> make_transfer_chart() {
@@ -183,8 +224,7 @@ double converted_fraction(double input, int bits) {
     return full_scale_fraction(conversion.code(), bits);
 }
 
-void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
-    const int bits = trace.settings.bits;
+QList<QPointF> transfer_curve(int bits) {
     const int codes = 1 << bits;
     QList<QPointF> curve;
     if (codes <= kMostDrawnSteps) {
@@ -203,7 +243,17 @@ void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& tra
             curve.append({input, converted_fraction(input, bits)});
         }
     }
-    series_named<QLineSeries>(chart, kTransferSeries)->replace(curve);
+    return curve;
+}
+
+void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int bits = trace.settings.bits;
+    auto* staircase = series_named<QLineSeries>(chart, kTransferSeries);
+    // The curve depends on the word length only; typing a new input just moves the marker.
+    if (staircase->property(kCurveBitsProperty).toInt() != bits) {
+        staircase->replace(transfer_curve(bits));
+        staircase->setProperty(kCurveBitsProperty, bits);
+    }
     auto* marker = series_named<QScatterSeries>(chart, kInputMarkerSeries);
     marker->clear();
     if (reveal.shows_everything(trace)) {
@@ -292,6 +342,10 @@ void fill_chart(QChart& chart, ChartKind kind, const engine::ConversionTrace& tr
         case ChartKind::delta_sigma: fill_delta_sigma_chart(chart, trace, reveal); return;
         case ChartKind::transfer_curve: fill_transfer_chart(chart, trace, reveal); return;
     }
+}
+
+bool is_dense(ChartKind kind, const engine::ConversionTrace& trace) {
+    return kind == ChartKind::delta_sigma && static_cast<int>(trace.cycles.size()) > kMostDrawnCycles;
 }
 
 std::unique_ptr<QChart> build_chart(ChartKind kind, const engine::ConversionTrace& trace) {

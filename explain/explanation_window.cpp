@@ -100,7 +100,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(lesson_area_);
-    layout->addWidget(sar_, 3);
+    layout->addWidget(sar_, 4);
     layout->addWidget(delta_sigma_, 4);
     layout->addWidget(comparison_, 3);
     layout->addWidget(status_);

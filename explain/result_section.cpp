@@ -51,7 +51,13 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTabKeyNavigation(false);  // Tab leaves the table for the next control
     table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideNone);  // one line a cell; wrapping lays out every cell again
     table_->verticalHeader()->hide();
+    // Column widths from the rows in sight only: a 4096-cycle table is not read
+    // through on every change.
+    table_->horizontalHeader()->setResizeContentsPrecision(0);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     add_shortcut(table_, QKeySequence::Copy, QStringLiteral("コピー"), [this] { copy_table(); });
     add_shortcut(table_, QKeySequence::Save, QStringLiteral("CSV で保存…"), [this] { ask_and_save_table(); });
@@ -60,7 +66,6 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     result_->setWordWrap(true);
     result_->setAccessibleName(title + QStringLiteral("の結果"));
 
-    chart_view_->setRenderHint(QPainter::Antialiasing);
     chart_view_->setFocusPolicy(Qt::StrongFocus);
     chart_view_->setAccessibleName(title + QStringLiteral("の図"));
     chart_view_->setMinimumSize(380, 260);
@@ -96,6 +101,7 @@ void ResultSection::show_trace(const engine::ConversionTrace& trace, const Revea
     table_->resizeColumnsToContents();
     if (highlighted_row >= 0) table_->scrollTo(model_->index(highlighted_row, 0));
     fill_chart(*chart_, chart_kind_, trace, reveal);
+    chart_view_->setRenderHint(QPainter::Antialiasing, !is_dense(chart_kind_, trace));
     chart_view_->setAccessibleDescription(chart_summary(chart_kind_, trace, reveal));
 }
 
