@@ -136,7 +136,8 @@ std::unique_ptr<QChart> make_delta_sigma_chart() {
 
 // Points (n, value of cycle n) for cycles 1 to shown. A long stream is cut into
 // kDrawnRuns runs, and of each run only the lowest and highest point are kept, in
-// the order they came: the line spans the same values in every run.
+// the order they came, and the last cycle: the line spans the same values in every
+// run and ends where the stream ends.
 template <typename Value>
 QList<QPointF> cycle_points(int shown, Value value) {
     QList<QPointF> points;
@@ -160,6 +161,8 @@ QList<QPointF> cycle_points(int shown, Value value) {
         points.append({static_cast<double>(first + 1), value(first)});
         if (second != first) points.append({static_cast<double>(second + 1), value(second)});
     }
+    // The lines end where the stream ends, at its last cycle.
+    if (points.back().x() < shown) points.append({static_cast<double>(shown), value(shown - 1)});
     return points;
 }
 

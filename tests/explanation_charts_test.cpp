@@ -74,6 +74,36 @@ TEST(ExplanationCharts, DeltaSigmaSeriesAreTheTablesColumns) {
     }
 }
 
+TEST(ExplanationCharts, LongStreamsAreDrawnThroughTheirOwnExtremes) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.4f, {8, 4096});
+    const explain::Table table = explain::delta_sigma_table(trace);
+    const auto chart = explain::build_chart(ChartKind::delta_sigma, trace);
+    EXPECT_TRUE(explain::is_dense(ChartKind::delta_sigma, trace));
+    EXPECT_FALSE(explain::is_dense(ChartKind::delta_sigma, engine::trace_conversion(0.4f, {8, 1024})));
+    const QList<QPointF> integrator = points_of(*chart, explain::kIntegratorSeries);
+    ASSERT_GT(integrator.size(), 100);
+    ASSERT_LE(integrator.size(), 2 * 320 + 2);
+    double lowest = 0;
+    double highest = 0;
+    for (const QStringList& row : table.rows) {
+        lowest = std::min(lowest, cell_number(row[3]));
+        highest = std::max(highest, cell_number(row[3]));
+    }
+    double drawn_lowest = 0;
+    double drawn_highest = 0;
+    for (int i = 1; i < integrator.size(); ++i) {
+        const int cycle = static_cast<int>(integrator[i].x());
+        ASSERT_GE(cycle, 1);
+        EXPECT_GT(integrator[i].x(), integrator[i - 1].x()) << "in the order they came";
+        EXPECT_EQ(integrator[i].y(), cell_number(table.rows[cycle - 1][3])) << "cycle " << cycle;
+        drawn_lowest = std::min(drawn_lowest, integrator[i].y());
+        drawn_highest = std::max(drawn_highest, integrator[i].y());
+    }
+    EXPECT_EQ(drawn_lowest, lowest);
+    EXPECT_EQ(drawn_highest, highest);
+    EXPECT_EQ(points_of(*chart, explain::kAverageSeries).back(), QPointF(4096, trace.ones / 4096.0));
+}
+
 TEST(ExplanationCharts, RevealShowsOnlyTheRevealedPointsAndHidesTheResult) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.3f);
     const explain::Reveal part{3, 7, explain::Reveal::Current::cycle};
