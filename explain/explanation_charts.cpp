@@ -104,7 +104,7 @@ void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, c
 
     const int shown = std::clamp(reveal.sar_steps, 0, static_cast<int>(trace.steps.size()));
     QList<QPointF> staircase;
-    staircase.reserve(2 * shown);
+    staircase.reserve(qsizetype{2} * shown);
     for (int i = 0; i < shown; ++i) {
         const engine::SarStep& step = trace.steps[static_cast<std::size_t>(i)];
         staircase.append({static_cast<double>(step.step - 1), static_cast<double>(step.threshold)});
@@ -147,7 +147,7 @@ QList<QPointF> cycle_points(int shown, Value value) {
         return points;
     }
     const int run = (shown + kDrawnRuns - 1) / kDrawnRuns;
-    points.reserve(2 * (shown / run + 1));
+    points.reserve(qsizetype{2} * (shown / run + 1));
     for (int start = 0; start < shown; start += run) {
         const int end = std::min(start + run, shown);
         int lowest = start;
@@ -181,7 +181,7 @@ void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& 
     integrator.append(cycle_points(shown, integrator_after));
     QList<QPointF> pulses;
     if (shown <= kMostDrawnCycles) {
-        pulses.reserve(2 * shown);
+        pulses.reserve(qsizetype{2} * shown);
         for (int i = 0; i < shown; ++i) {
             pulses.append({static_cast<double>(i), bit(i)});
             pulses.append({static_cast<double>(i + 1), bit(i)});
@@ -231,7 +231,7 @@ QList<QPointF> transfer_curve(int bits) {
     const int codes = 1 << bits;
     QList<QPointF> curve;
     if (codes <= kMostDrawnSteps) {
-        curve.reserve(2 * codes);
+        curve.reserve(qsizetype{2} * codes);
         for (int code = 0; code < codes; ++code) {
             const double left = full_scale_fraction(static_cast<std::uint32_t>(code), bits);
             const double right = full_scale_fraction(static_cast<std::uint32_t>(code) + 1, bits);

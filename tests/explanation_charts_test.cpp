@@ -36,7 +36,7 @@ TEST(ExplanationCharts, StaircaseIsTheTablesThresholds) {
         ASSERT_EQ(staircase.size(), 2 * table.rows.size()) << input;
         for (int i = 0; i < table.rows.size(); ++i) {
             const double threshold = cell_number(table.rows[i][3]);
-            EXPECT_EQ(staircase[2 * i], QPointF(i, threshold));
+            EXPECT_EQ(staircase[qsizetype{2} * i], QPointF(i, threshold));
             EXPECT_EQ(staircase[2 * i + 1], QPointF(i + 1, threshold));
         }
         const QList<QPointF> line = points_of(*chart, explain::kInputSeries);
@@ -66,7 +66,7 @@ TEST(ExplanationCharts, DeltaSigmaSeriesAreTheTablesColumns) {
         for (int i = 0; i < 200; ++i) {
             const QStringList& row = table.rows[i];
             EXPECT_EQ(integrator[i + 1], QPointF(i + 1, cell_number(row[3])));
-            EXPECT_EQ(pulses[2 * i], QPointF(i, cell_number(row[4])));
+            EXPECT_EQ(pulses[qsizetype{2} * i], QPointF(i, cell_number(row[4])));
             EXPECT_EQ(pulses[2 * i + 1], QPointF(i + 1, cell_number(row[4])));
             EXPECT_EQ(average[i].y(), cell_number(row[5]) / (i + 1));
             EXPECT_NEAR(average[i].y(), cell_number(row[6]), 5.1e-7);  // six decimals, rounded
