@@ -7,6 +7,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/successive_approximation.h"
 #include "exact_decimal.h"
@@ -28,6 +29,8 @@ constexpr int kMostDrawnCycles = 1024;
 constexpr int kDrawnRuns = 320;
 // The word length whose curve a transfer chart holds.
 constexpr const char* kCurveBitsProperty = "kelvasto_curve_bits";
+
+constexpr double kLargestSingle = std::numeric_limits<float>::max();
 
 double drawn_input(const engine::ConversionTrace& trace) {
     return std::clamp(static_cast<double>(trace.input_voltage), kLowestDrawnInput, kHighestDrawnInput);
@@ -54,6 +57,7 @@ void add_axes(QChart& chart, const QString& x_title, const QString& y_title) {
     x_axis->setTitleText(x_title);
     auto* y_axis = new QValueAxis(&chart);
     y_axis->setTitleText(y_title);
+    y_axis->setLabelFormat(QStringLiteral("%.3g"));
     chart.addAxis(x_axis, Qt::AlignBottom);
     chart.addAxis(y_axis, Qt::AlignLeft);
     for (QAbstractSeries* series : chart.series()) {
@@ -71,6 +75,16 @@ void set_ranges(const QChart& chart, double x_low, double x_high, double y_low, 
     QValueAxis* y_axis = axis(chart, Qt::Vertical);
     y_axis->setRange(y_low, y_high);
     y_axis->applyNiceNumbers();
+}
+
+// The nearest of 1, 2 and 5 times a power of ten at or above the step, so that
+// cycle ticks fall on whole, round numbers.
+double round_step(double step) {
+    const double power = std::pow(10.0, std::floor(std::log10(std::max(step, 1.0))));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= step) return factor * power;
+    }
+    return 10.0 * power;
 }
 
 template <typename Series>
@@ -130,7 +144,10 @@ std::unique_ptr<QChart> make_delta_sigma_chart() {
     add_line(*chart, kAverageSeries, QColor(20, 150, 60));
     add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
     add_axes(*chart, QStringLiteral("サイクル"), QStringLiteral("値"));
-    axis(*chart, Qt::Horizontal)->setLabelFormat(QStringLiteral("%d"));
+    QValueAxis* cycle_axis = axis(*chart, Qt::Horizontal);
+    cycle_axis->setLabelFormat(QStringLiteral("%d"));
+    cycle_axis->setTickType(QValueAxis::TicksDynamic);
+    cycle_axis->setTickAnchor(0.0);
     return chart;
 }
 
@@ -172,7 +189,10 @@ void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& 
     auto cycle = [&trace](int i) -> const engine::Cycle& {
         return trace.cycles[static_cast<std::size_t>(i)];
     };
-    auto integrator_after = [&cycle](int i) { return static_cast<double>(cycle(i).integrator_after); };
+    // An integrator that overflowed single precision is drawn at its edge.
+    auto integrator_after = [&cycle](int i) {
+        return std::clamp(static_cast<double>(cycle(i).integrator_after), -kLargestSingle, kLargestSingle);
+    };
     auto bit = [&cycle](int i) { return cycle(i).bit ? 1.0 : 0.0; };
     auto average = [&averages](int i) { return averages[static_cast<std::size_t>(i)].average; };
 
@@ -199,6 +219,7 @@ void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& 
     // Axes first: a series lays out its points again on every change of range.
     const auto cycles = static_cast<double>(trace.cycles.size());
     set_ranges(chart, 0.0, cycles, low, high);
+    axis(chart, Qt::Horizontal)->setTickInterval(round_step(cycles / 6.0));
     series_named<QLineSeries>(chart, kIntegratorSeries)->replace(integrator);
     series_named<QLineSeries>(chart, kBitSeries)->replace(pulses);
     series_named<QLineSeries>(chart, kAverageSeries)->replace(cycle_points(shown, average));
