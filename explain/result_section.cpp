@@ -67,6 +67,10 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     result_->setAccessibleName(title + QStringLiteral("の結果"));
 
     chart_view_->setFocusPolicy(Qt::StrongFocus);
+    // A plot has no caret or selection, so its frame shows where the keyboard is.
+    chart_view_->setStyleSheet(
+        QStringLiteral("QChartView { border: 2px solid transparent; }"
+                       "QChartView:focus { border: 2px solid palette(highlight); }"));
     chart_view_->setAccessibleName(title + QStringLiteral("の図"));
     chart_view_->setMinimumSize(380, 260);
     chart_view_->setContextMenuPolicy(Qt::ActionsContextMenu);
