@@ -64,7 +64,7 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
 
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     result_->setWordWrap(true);
-    result_->setAccessibleName(title + QStringLiteral("の結果"));
+    result_->setAccessibleDescription(title + QStringLiteral("の結果"));  // its text is what is read
 
     chart_view_->setFocusPolicy(Qt::StrongFocus);
     // A plot has no caret or selection, so its frame shows where the keyboard is.
