@@ -180,7 +180,8 @@ GivenOptions read_options(const std::vector<std::string>& arguments) {
     }
     // Help and version answer whatever else is on the line.
     if (options.has("--help") || options.has("--version")) return options;
-    if (!app.remaining().empty()) throw UsageError{"unknown argument '" + unmark(app.remaining().front()) + "'"};
+    if (!app.remaining().empty())
+        throw UsageError{"unknown argument '" + unmark(app.remaining().front()) + "'"};
     return options;
 }
 

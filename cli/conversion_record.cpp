@@ -43,22 +43,17 @@ std::string trial_codes_text(const engine::ConversionTrace& trace) {
     return codes;
 }
 
-// A CSV field, in double quotes with inner quotes doubled when it holds a comma,
-// a quote or a line break.
-void write_csv_field(CheckedOutput& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out << field;
-        return;
-    }
-    out << '"';
-    for (char c : field) {
-        if (c == '"') out << '"';
-        out << c;
-    }
-    out << '"';
-}
-
 }  // namespace
+
+std::string csv_field(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string field = "\"";
+    for (char c : text) {
+        if (c == '"') field += '"';
+        field += c;
+    }
+    return field + '"';
+}
 
 std::string binary_code(std::uint32_t code, int bits) {
     std::string digits(static_cast<std::size_t>(bits), '0');
@@ -82,19 +77,19 @@ std::string_view csv_header() {
 
 void write_csv_row(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) {
     const Estimates e = estimates_of(trace);
-    write_csv_field(out, text);
-    out << ',' << exact_decimal(trace.input_voltage) << ',' << single_bits_hex(trace.input_voltage) << ','
-        << std::to_string(trace.settings.bits) << ',' << trial_codes_text(trace) << ','
-        << binary_code(trace.final_code, trace.settings.bits) << ',' << std::to_string(trace.final_code) << ','
-        << std::to_string(trace.settings.cycles) << ',' << bit_stream_text(trace) << ','
-        << std::to_string(trace.ones) << ',' << shortest(e.sar) << ',' << shortest(e.sar_error) << ','
-        << shortest(e.stream) << ',' << shortest(e.stream_error) << '\n';
+    out << csv_field(text) << ',' << exact_decimal(trace.input_voltage) << ','
+        << single_bits_hex(trace.input_voltage) << ',' << std::to_string(trace.settings.bits) << ','
+        << trial_codes_text(trace) << ',' << binary_code(trace.final_code, trace.settings.bits) << ','
+        << std::to_string(trace.final_code) << ',' << std::to_string(trace.settings.cycles) << ','
+        << bit_stream_text(trace) << ',' << std::to_string(trace.ones) << ',' << shortest(e.sar) << ','
+        << shortest(e.sar_error) << ',' << shortest(e.stream) << ',' << shortest(e.stream_error) << '\n';
 }
 
 void write_json_line(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) {
     const Estimates e = estimates_of(trace);
     nlohmann::ordered_json trial_codes = nlohmann::ordered_json::array();
-    for (const auto& step : trace.steps) trial_codes.push_back(binary_code(step.trial_code, trace.settings.bits));
+    for (const auto& step : trace.steps)
+        trial_codes.push_back(binary_code(step.trial_code, trace.settings.bits));
     nlohmann::ordered_json line;
     line["input"] = std::string(text);
     line["value"] = exact_decimal(trace.input_voltage);

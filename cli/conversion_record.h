@@ -19,6 +19,10 @@ void write_csv_row(CheckedOutput& out, std::string_view text, const engine::Conv
 // One JSON object on one line, the same keys as the CSV header.
 void write_json_line(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace);
 
+// A CSV field: in double quotes, inner quotes doubled, when it holds a comma, a
+// quote or a line break; otherwise as it is.
+std::string csv_field(std::string_view text);
+
 // A code as N binary digits, the most significant first.
 std::string binary_code(std::uint32_t code, int bits);
 // The stream's bits as '0' and '1', the first cycle first.

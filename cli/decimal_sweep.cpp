@@ -52,7 +52,8 @@ __int128 in_units(const DecimalText& number, int scale, const std::string& text)
     __int128 units = 0;
     for (char digit : number.digits) units = units * 10 + (digit - '0');
     if (number.digits.size() + static_cast<std::size_t>(scale - number.scale) > kMaxDigits) {
-        throw std::invalid_argument("--sweep: \"" + text + "\" has more than 36 digits at this step's precision");
+        throw std::invalid_argument("--sweep: \"" + text +
+                                    "\" has more than 36 digits at this step's precision");
     }
     units *= power_of_ten(scale - number.scale);
     return number.negative ? -units : units;
@@ -94,7 +95,8 @@ DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const
     }
     const __int128 rows = span / step_ + 1;
     if (rows > static_cast<__int128>(kMaxRows)) {
-        throw std::invalid_argument("--sweep: more than 10000000 rows from " + from + " to " + to + " by " + step);
+        throw std::invalid_argument("--sweep: more than 10000000 rows from " + from + " to " + to + " by " +
+                                    step);
     }
     rows_ = static_cast<std::uint64_t>(rows);
 }

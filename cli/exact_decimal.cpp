@@ -15,8 +15,8 @@ std::string exact_decimal(float value) {
     // digits after the point, so printing the double with 149 fixed digits is exact.
     constexpr int kFractionDigits = 149;
     std::array<char, 1 + 39 + 1 + kFractionDigits> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<double>(value),
-                                      std::chars_format::fixed, kFractionDigits);
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                      static_cast<double>(value), std::chars_format::fixed, kFractionDigits);
     std::string text(digits.data(), result.ptr);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();

@@ -37,8 +37,8 @@ int run_mode(const CommandLine& line, const FrontEndSurroundings& s) {
         case Mode::usage_error: s.err << "kelvasto: " << line.error << "\nTry 'kelvasto --help'.\n"; return 2;
         // The text modes need no display and load no toolkit.
         case Mode::report:
-            return run_report_command(line.texts, {line.settings, line.format, s.out_wants_colour}, s.in, s.out,
-                                      s.err);
+            return run_report_command(line.texts, {line.settings, line.format, s.out_wants_colour}, s.in,
+                                      s.out, s.err);
         case Mode::sweep:
             return run_sweep_command(line.texts[0], line.texts[1], line.texts[2],
                                      {line.settings, line.format, s.err_is_terminal}, s.out, s.err);
@@ -60,7 +60,8 @@ int run_mode(const CommandLine& line, const FrontEndSurroundings& s) {
 int run_front_end(const std::vector<std::string>& arguments, const FrontEndSurroundings& surroundings) {
     int status = run_mode(parse_command_line(arguments), surroundings);
     if (!surroundings.out.flush()) {
-        surroundings.err << "kelvasto: write error on standard output: " << surroundings.out.failure() << '\n';
+        surroundings.err << "kelvasto: write error on standard output: " << surroundings.out.failure()
+                         << '\n';
         status = 1;
     }
     surroundings.err.flush();

@@ -15,8 +15,8 @@ struct FrontEndSurroundings {
     std::istream& in;
     CheckedOutput& out;
     CheckedOutput& err;
-    bool out_wants_colour;       // stdout is a terminal and colour is not switched off
-    bool err_is_terminal;        // progress may be shown on stderr
+    bool out_wants_colour;  // stdout is a terminal and colour is not switched off
+    bool err_is_terminal;   // progress may be shown on stderr
     std::function<int(const desktop::DesktopRequest&)> run_desktop;  // a window, picture or document
 };
 

@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
         err,
         cli::wants_colour(::isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR")),
         ::isatty(STDERR_FILENO) == 1,
-        [&](const desktop::DesktopRequest& request) { return cli::run_desktop_half(argc, argv, request, err); },
+        [&](const desktop::DesktopRequest& request) {
+            return cli::run_desktop_half(argc, argv, request, err);
+        },
     };
     return cli::run_front_end({argv + 1, argv + argc}, surroundings);
 }

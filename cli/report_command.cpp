@@ -12,8 +12,8 @@ void write_run(CheckedOutput& out, const forms::TextSurface::Run& run, bool colo
     // Black is the terminal's own foreground, so the text stays readable on dark themes.
     const bool tinted = colour && run.colour != forms::Rgb{0, 0, 0};
     if (tinted) {
-        out << "\x1b[38;2;" << std::to_string(run.colour.red) << ';' << std::to_string(run.colour.green) << ';'
-            << std::to_string(run.colour.blue) << 'm';
+        out << "\x1b[38;2;" << std::to_string(run.colour.red) << ';' << std::to_string(run.colour.green)
+            << ';' << std::to_string(run.colour.blue) << 'm';
     }
     out << run.text;
     if (tinted) out << "\x1b[0m";

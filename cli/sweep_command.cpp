@@ -40,8 +40,8 @@ public:
     }
 
     void write_row(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) const {
-        out << padded_right(text, input_) << "  " << binary_code(trace.final_code, trace.settings.bits) << "  "
-            << padded_left(std::to_string(trace.final_code), decimal_) << "  "
+        out << padded_right(text, input_) << "  " << binary_code(trace.final_code, trace.settings.bits)
+            << "  " << padded_left(std::to_string(trace.final_code), decimal_) << "  "
             << padded_left(std::to_string(trace.ones), ones_) << "  " << bit_stream_text(trace) << '\n';
     }
 
@@ -69,7 +69,8 @@ int run_sweep_command(const std::string& from, const std::string& to, const std:
         const std::string text = sweep->row_text(row);
         const forms::SingleFromText number = forms::text_to_single(text);
         if (!number.ok) {
-            // A row past the largest single-precision value: refused as if typed.
+            // Rows are plain decimals of at most 36 digits, which single precision
+            // always holds; should that change, a row is refused as if typed.
             err << engine::refused_input_line(engine::InputError(text, number.refusal)) << '\n';
             return 2;
         }

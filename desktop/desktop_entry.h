@@ -6,8 +6,8 @@
 // library only for a window, a picture or a document, and finds this function by
 // its name; it opens the toolkit (offscreen for pictures and documents), runs the
 // requested mode to its end and returns the process's exit status.
-extern "C" __attribute__((visibility("default"))) int kelvasto_run_desktop(int* argc, char** argv,
-                                                                           const desktop::DesktopRequest* request);
+extern "C" __attribute__((visibility("default"))) int kelvasto_run_desktop(
+    int* argc, char** argv, const desktop::DesktopRequest* request);
 
 namespace desktop {
 

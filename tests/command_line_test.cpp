@@ -45,7 +45,8 @@ TEST(CommandLine, ReadsEachModeAndItsTexts) {
 }
 
 TEST(CommandLine, ReadsTheSettingsAndFormat) {
-    const CommandLine line = parse_command_line({"--bits", "12", "--report", "0.3", "--cycles=1000", "--format", "json"});
+    const CommandLine line =
+        parse_command_line({"--bits", "12", "--report", "0.3", "--cycles=1000", "--format", "json"});
     ASSERT_EQ(line.mode, Mode::report) << line.error;
     EXPECT_EQ(line.settings.bits, 12);
     EXPECT_EQ(line.settings.cycles, 1000);
@@ -97,7 +98,8 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
         {{"--bits", "0x8", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '0x8'"},
         {{"--cycles", "4097", "--report", "0.3"}, "--cycles takes a whole number from 1 to 4096, not '4097'"},
         {{"--format", "xml", "--report", "0.3"}, "--format takes text, csv or json, not 'xml'"},
-        {{"--bits", "8"}, "--bits goes with --report, --sweep, --explain, --lesson, --handout and --worksheet"},
+        {{"--bits", "8"},
+         "--bits goes with --report, --sweep, --explain, --lesson, --handout and --worksheet"},
         {{"--screenshot", "f.png", "--cycles", "8"},
          "--cycles goes with --report, --sweep, --explain, --lesson, --handout and --worksheet"},
         {{"--explain", "--format", "csv"}, "--format goes with --report and --sweep"},
