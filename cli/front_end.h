@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace cli {
 
 // What the front end needs from the process around it.
 struct FrontEndSurroundings {
-    std::istream& in;
+    std::FILE* in;
     CheckedOutput& out;
     CheckedOutput& err;
     bool out_wants_colour;  // stdout is a terminal and colour is not switched off

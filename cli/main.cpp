@@ -4,8 +4,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "desktop_loader.h"
 #include "front_end.h"
@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     cli::CheckedOutput out(STDOUT_FILENO), err(STDERR_FILENO);
     const cli::FrontEndSurroundings surroundings{
-        std::cin,
+        stdin,
         out,
         err,
         cli::wants_colour(::isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR")),

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,7 @@ int wmain(int argc, wchar_t** argv) {
 
     cli::CheckedOutput out(_fileno(stdout)), err(_fileno(stderr));
     const cli::FrontEndSurroundings surroundings{
-        std::cin,
+        stdin,
         out,
         err,
         cli::wants_colour(console_takes_colour(), std::getenv("NO_COLOR")),

@@ -1,5 +1,9 @@
 #include "report_command.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "conversion_record.h"
 #include "engine/conversion_report.h"
 #include "forms/text_surface.h"
@@ -71,9 +75,19 @@ private:
     bool written_any_ = false;
 };
 
+// Reads one line without its LF; false at the end of the stream or on an error.
+bool read_line(std::FILE* in, std::string& line) {
+    line.clear();
+    for (int c = std::getc(in); c != EOF; c = std::getc(in)) {
+        if (c == '\n') return true;
+        line += static_cast<char>(c);
+    }
+    return !line.empty() && std::ferror(in) == 0;
+}
+
 }  // namespace
 
-int run_report_command(const std::vector<std::string>& texts, const ReportOptions& options, std::istream& in,
+int run_report_command(const std::vector<std::string>& texts, const ReportOptions& options, std::FILE* in,
                        CheckedOutput& out, CheckedOutput& err) {
     ReportWriter writer(options, out, err);
     bool all_read = true;
@@ -83,13 +97,17 @@ int run_report_command(const std::vector<std::string>& texts, const ReportOption
             continue;
         }
         std::string line;
-        while (std::getline(in, line)) {
+        while (read_line(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             all_read = writer.write(line) && all_read;
             // Someone typing at the terminal sees each answer as the line is read.
             out.flush();
             err.flush();
             if (out.failed()) return all_read ? 0 : 2;
+        }
+        if (std::ferror(in) != 0) {
+            err << "kelvasto: could not read the standard input: " << std::strerror(errno) << '\n';
+            return 1;
         }
     }
     return all_read ? 0 : 2;

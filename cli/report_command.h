@@ -1,6 +1,6 @@
 #pragma once
 
-#include <istream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,8 @@ struct ReportOptions {
 // (top line first, one empty line between reports), or one CSV row or JSON line.
 // A text "-" stands for the lines of the input stream, one text a line. A refused
 // text gets one line on err and the others still print. Returns the exit status:
-// 0, or 2 if any text was refused.
-int run_report_command(const std::vector<std::string>& texts, const ReportOptions& options, std::istream& in,
+// 0; 2 if any text was refused; 1 if the input stream could not be read.
+int run_report_command(const std::vector<std::string>& texts, const ReportOptions& options, std::FILE* in,
                        CheckedOutput& out, CheckedOutput& err);
 
 }  // namespace cli

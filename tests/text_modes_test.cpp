@@ -123,6 +123,10 @@ TEST(TextModes, ALoneDashReadsOneTextALineFromStandardInput) {
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_EQ(line_count(good.out), 3) << good.out;
     EXPECT_EQ(run_shell("'" KELVASTO_EXECUTABLE "' --report -").out, "") << "empty input, no report";
+
+    const Outcome unreadable = run_shell("'" KELVASTO_EXECUTABLE "' --report - </");
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err, "kelvasto: could not read the standard input: Is a directory\n");
 }
 
 TEST(TextModes, OddBitCountsPrintTheLastStepAlone) {
