@@ -51,7 +51,9 @@ TEST(ExactDecimal, ReadsBackAsTheSameValueForEveryExponent) {
         if (!std::isfinite(value)) break;
         const std::string text = cli::exact_decimal(value);
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), static_cast<double>(value)) << text;
-        if (text.find('.') != std::string::npos) EXPECT_NE(text.back(), '0') << text;
+        if (text.find('.') != std::string::npos) {
+            EXPECT_NE(text.back(), '0') << text;
+        }
     }
 }
 
