@@ -20,8 +20,8 @@ std::string exact_decimal(float value) {
     exponent = significand == 0 ? 0 : exponent - 53 + std::countr_zero(significand);
     const int fraction_digits = exponent < 0 ? -exponent : 0;  // at most 149
     std::array<char, 1 + 39 + 1 + 149> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<double>(value),
-                                      std::chars_format::fixed, fraction_digits);
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                      static_cast<double>(value), std::chars_format::fixed, fraction_digits);
     return {digits.data(), result.ptr};
 }
 
