@@ -41,7 +41,7 @@ int run_mode(const CommandLine& line, const FrontEndSurroundings& s) {
                                       s.out, s.err);
         case Mode::sweep:
             return run_sweep_command(line.texts[0], line.texts[1], line.texts[2],
-                                     {line.settings, line.format, s.err_is_terminal}, s.out, s.err);
+                                     {line.settings, line.format, s.shows_progress}, s.out, s.err);
         case Mode::window:
         case Mode::screenshot:
         case Mode::explain:

@@ -16,7 +16,7 @@ struct FrontEndSurroundings {
     CheckedOutput& out;
     CheckedOutput& err;
     bool out_wants_colour;  // stdout is a terminal and colour is not switched off
-    bool err_is_terminal;   // progress may be shown on stderr
+    bool shows_progress;    // stderr is a terminal and stdout goes elsewhere
     std::function<int(const desktop::DesktopRequest&)> run_desktop;  // a window, picture or document
 };
 

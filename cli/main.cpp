@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         out,
         err,
         cli::wants_colour(::isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR")),
-        ::isatty(STDERR_FILENO) == 1,
+        // Rows on the terminal show their own progress.
+        ::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 0,
         [&](const desktop::DesktopRequest& request) {
             return cli::run_desktop_half(argc, argv, request, err);
         },

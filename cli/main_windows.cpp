@@ -49,7 +49,8 @@ int wmain(int argc, wchar_t** argv) {
         out,
         err,
         cli::wants_colour(console_takes_colour(), std::getenv("NO_COLOR")),
-        _isatty(_fileno(stderr)) != 0,
+        // Rows on the console show their own progress.
+        _isatty(_fileno(stderr)) != 0 && _isatty(_fileno(stdout)) == 0,
         [&](const desktop::DesktopRequest&) {
             err << "kelvasto: the window, pictures and documents need the Qt build; this one has the text "
                    "modes "

@@ -11,7 +11,7 @@ namespace cli {
 struct SweepOptions {
     engine::ConverterSettings settings;
     Format format = Format::text;
-    bool show_progress = false;  // stderr is a terminal
+    bool show_progress = false;  // stderr is a terminal that the rows do not go to
 };
 
 // kelvasto --sweep FROM TO STEP: one row per input, each input text read as if

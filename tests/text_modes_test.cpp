@@ -249,6 +249,11 @@ TEST(TextModes, ALongSweepShowsProgressOnlyOnATerminal) {
     const Outcome piped = run_shell(sweep, ">/dev/null");
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(piped.err, "");
+    // Rows printed on the terminal itself are not broken up by progress lines.
+    const Outcome rows = run_shell("script -qec \"" + sweep + "\" /dev/null");
+    EXPECT_EQ(rows.status, 0);
+    EXPECT_NE(rows.out.find("0.99999,"), std::string::npos);
+    EXPECT_EQ(rows.out.find("kelvasto: row"), std::string::npos);
 }
 
 }  // namespace
