@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "exact_decimal.h"
+#include "forms/number_text.h"
 
 namespace cli {
 
@@ -27,20 +28,25 @@ Estimates estimates_of(const engine::ConversionTrace& trace) {
     return {sar, stream, sar - value, stream - value};
 }
 
-// The shortest text that reads back as the same double.
-std::string shortest(double number) {
-    std::array<char, 32> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    return {digits.data(), result.ptr};
-}
+// The shortest text that reads back as the same double, held in place: a sweep
+// writes four a row.
+class ShortestText {
+public:
+    explicit ShortestText(double number)
+        : size_(static_cast<std::size_t>(
+              std::to_chars(digits_.data(), digits_.data() + digits_.size(), number).ptr - digits_.data())) {}
+    operator std::string_view() const { return {digits_.data(), size_}; }
 
-std::string trial_codes_text(const engine::ConversionTrace& trace) {
-    std::string codes;
+private:
+    std::array<char, 32> digits_{};  // only the first size_ are ever read
+    std::size_t size_;
+};
+
+void write_trial_codes(CheckedOutput& out, const engine::ConversionTrace& trace) {
     for (const auto& step : trace.steps) {
-        if (!codes.empty()) codes += ' ';
-        codes += binary_code(step.trial_code, trace.settings.bits);
+        if (step.step > 1) out << ' ';
+        out << binary_code(step.trial_code, trace.settings.bits);
     }
-    return codes;
 }
 
 }  // namespace
@@ -78,11 +84,15 @@ std::string_view csv_header() {
 void write_csv_row(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) {
     const Estimates e = estimates_of(trace);
     out << csv_field(text) << ',' << exact_decimal(trace.input_voltage) << ','
-        << single_bits_hex(trace.input_voltage) << ',' << std::to_string(trace.settings.bits) << ','
-        << trial_codes_text(trace) << ',' << binary_code(trace.final_code, trace.settings.bits) << ','
-        << std::to_string(trace.final_code) << ',' << std::to_string(trace.settings.cycles) << ','
-        << bit_stream_text(trace) << ',' << std::to_string(trace.ones) << ',' << shortest(e.sar) << ','
-        << shortest(e.sar_error) << ',' << shortest(e.stream) << ',' << shortest(e.stream_error) << '\n';
+        << single_bits_hex(trace.input_voltage) << ',' << forms::whole_number_text(trace.settings.bits)
+        << ',';
+    write_trial_codes(out, trace);
+    out << ',' << binary_code(trace.final_code, trace.settings.bits) << ','
+        << forms::whole_number_text(trace.final_code) << ','
+        << forms::whole_number_text(trace.settings.cycles) << ',' << bit_stream_text(trace) << ','
+        << forms::whole_number_text(trace.ones) << ',' << ShortestText(e.sar) << ','
+        << ShortestText(e.sar_error) << ',' << ShortestText(e.stream) << ',' << ShortestText(e.stream_error)
+        << '\n';
 }
 
 void write_json_line(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) {
