@@ -1,44 +1,27 @@
 // Kelvasto: shows, bit by bit, how a successive-approximation converter and a
 // delta-sigma modulator digitise an input voltage. The text modes run here; the
-// windows, pictures and documents are the desktop half's.
+// windows, pictures and documents are the desktop half's, loaded only for them.
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <string>
-#include <vector>
 
-#include "command_line.h"
-#include "desktop/desktop_entry.h"
-#include "report_command.h"
-
-namespace {
-
-bool terminal_wants_colour() { return ::isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr; }
-
-}  // namespace
+#include "desktop_loader.h"
+#include "front_end.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const cli::CommandLine line = cli::parse_command_line(arguments);
-    using Mode = cli::CommandLine::Mode;
-    desktop::DesktopRequest request;
-    switch (line.mode) {
-        case Mode::help: std::cout << cli::usage_text(); return 0;
-        case Mode::version: std::cout << "kelvasto " KELVASTO_VERSION "\n"; return 0;
-        case Mode::usage_error:
-            std::cerr << "kelvasto: " << line.error << "\nTry 'kelvasto --help'.\n";
-            return 2;
-        // The text report needs no display and starts no GUI machinery.
-        case Mode::report:
-            return cli::run_report_command(line.input_text, terminal_wants_colour(), std::cout, std::cerr);
-        case Mode::screenshot:
-            request.mode = desktop::DesktopRequest::Mode::screenshot;
-            request.file = line.screenshot_file;
-            request.input = line.input;
-            break;
-        case Mode::window: break;
-    }
-    return desktop::run_desktop(argc, argv, request);
+    cli::CheckedOutput out(STDOUT_FILENO), err(STDERR_FILENO);
+    const cli::FrontEndSurroundings surroundings{
+        stdin,
+        out,
+        err,
+        cli::wants_colour(::isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR")),
+        // Rows on the terminal show their own progress.
+        ::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 0,
+        [&](const desktop::DesktopRequest& request) {
+            return cli::run_desktop_half(argc, argv, request, err);
+        },
+    };
+    return cli::run_front_end({argv + 1, argv + argc}, surroundings);
 }

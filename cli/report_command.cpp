@@ -1,7 +1,10 @@
 #include "report_command.h"
 
-#include <ostream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include "conversion_record.h"
 #include "engine/conversion_report.h"
 #include "forms/text_surface.h"
 
@@ -9,32 +12,105 @@ namespace cli {
 
 namespace {
 
-void write_run(std::ostream& out, const forms::TextSurface::Run& run, bool colour) {
+void write_run(CheckedOutput& out, const forms::TextSurface::Run& run, bool colour) {
     // Black is the terminal's own foreground, so the text stays readable on dark themes.
     const bool tinted = colour && run.colour != forms::Rgb{0, 0, 0};
     if (tinted) {
-        out << "\x1b[38;2;" << int{run.colour.red} << ';' << int{run.colour.green} << ';'
-            << int{run.colour.blue} << 'm';
+        out << "\x1b[38;2;" << std::to_string(run.colour.red) << ';' << std::to_string(run.colour.green)
+            << ';' << std::to_string(run.colour.blue) << 'm';
     }
     out << run.text;
     if (tinted) out << "\x1b[0m";
 }
 
+// Writes the reports one after another in the chosen format.
+class ReportWriter {
+public:
+    ReportWriter(const ReportOptions& options, CheckedOutput& out, CheckedOutput& err)
+        : options_(options), out_(out), err_(err) {
+        if (options_.format == Format::csv) out_ << csv_header() << '\n';
+    }
+
+    // Returns false if the text was refused.
+    bool write(const std::string& text) {
+        try {
+            if (options_.format == Format::text) {
+                write_text(text);
+            } else {
+                write_record(text);
+            }
+            return true;
+        } catch (const engine::InputError& error) {
+            err_ << engine::refused_input_line(error) << '\n';
+            return false;
+        }
+    }
+
+private:
+    void write_text(const std::string& text) {
+        forms::TextSurface surface;
+        engine::run_conversion_report(surface, text, options_.settings);
+        if (written_any_) out_ << '\n';
+        written_any_ = true;
+        for (const auto& line : surface.lines()) {
+            for (const auto& run : line.runs) write_run(out_, run, options_.colour);
+            out_ << '\n';
+        }
+    }
+
+    void write_record(const std::string& text) {
+        const forms::SingleFromText number = forms::text_to_single(text);
+        if (!number.ok) throw engine::InputError(text, number.refusal);
+        const engine::ConversionTrace trace = engine::trace_conversion(number.value, options_.settings);
+        if (options_.format == Format::csv) {
+            write_csv_row(out_, text, trace);
+        } else {
+            write_json_line(out_, text, trace);
+        }
+    }
+
+    const ReportOptions& options_;
+    CheckedOutput& out_;
+    CheckedOutput& err_;
+    bool written_any_ = false;
+};
+
+// Reads one line without its LF; false at the end of the stream or on an error.
+bool read_line(std::FILE* in, std::string& line) {
+    line.clear();
+    for (int c = std::getc(in); c != EOF; c = std::getc(in)) {
+        if (c == '\n') return true;
+        line += static_cast<char>(c);
+    }
+    return !line.empty() && std::ferror(in) == 0;
+}
+
 }  // namespace
 
-int run_report_command(const std::string& input_text, bool colour, std::ostream& out, std::ostream& err) {
-    forms::TextSurface surface;
-    try {
-        engine::run_conversion_report(surface, input_text);
-    } catch (const engine::InputError& error) {
-        err << engine::refused_input_line(error) << '\n';
-        return 2;
+int run_report_command(const std::vector<std::string>& texts, const ReportOptions& options, std::FILE* in,
+                       CheckedOutput& out, CheckedOutput& err) {
+    ReportWriter writer(options, out, err);
+    bool all_read = true;
+    for (const auto& text : texts) {
+        if (text != "-") {
+            all_read = writer.write(text) && all_read;
+            continue;
+        }
+        std::string line;
+        while (read_line(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            all_read = writer.write(line) && all_read;
+            // Someone typing at the terminal sees each answer as the line is read.
+            out.flush();
+            err.flush();
+            if (out.failed()) return all_read ? 0 : 2;
+        }
+        if (std::ferror(in) != 0) {
+            err << "kelvasto: could not read the standard input: " << std::strerror(errno) << '\n';
+            return 1;
+        }
     }
-    for (const auto& line : surface.lines()) {
-        for (const auto& run : line.runs) write_run(out, run, colour);
-        out << '\n';
-    }
-    return 0;
+    return all_read ? 0 : 2;
 }
 
 }  // namespace cli

@@ -20,8 +20,6 @@ int run_main_window() {
     return QApplication::exec();
 }
 
-}  // namespace
-
 int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     using Mode = DesktopRequest::Mode;
     // Offscreen work takes no arguments of the toolkit's own.
@@ -39,4 +37,10 @@ int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     return 2;
 }
 
+}  // namespace
+
 }  // namespace desktop
+
+int kelvasto_run_desktop(int* argc, char** argv, const desktop::DesktopRequest* request) {
+    return desktop::run_desktop(*argc, argv, *request);
+}

@@ -5,57 +5,110 @@
 namespace {
 
 using cli::CommandLine;
+using cli::Format;
 using cli::parse_command_line;
 using Mode = CommandLine::Mode;
+using Texts = std::vector<std::string>;
 
-TEST(CommandLine, ReadsEachMode) {
+TEST(CommandLine, ReadsEachModeAndItsTexts) {
     const struct {
-        std::vector<std::string> arguments;
+        Texts arguments;
         Mode mode;
-        std::string input_text;
+        Texts texts;
         std::string file;
     } cases[] = {
-        {{}, Mode::window, "", ""},
-        {{"--report", "0.3"}, Mode::report, "0.3", ""},
-        {{"--report", "-0.25"}, Mode::report, "-0.25", ""},
-        {{"--report=0.7"}, Mode::report, "0.7", ""},
-        {{"--report", ""}, Mode::report, "", ""},
-        {{"--screenshot", "out.png"}, Mode::screenshot, "", "out.png"},
-        {{"--help"}, Mode::help, "", ""},
-        {{"-h", "--bogus"}, Mode::help, "", ""},
-        {{"--version"}, Mode::version, "", ""},
+        {{}, Mode::window, {}, ""},
+        {{"--report", "0.3"}, Mode::report, {"0.3"}, ""},
+        {{"--report", "-0.25"}, Mode::report, {"-0.25"}, ""},
+        {{"--report", "0.1", "-.25", "-x", "0.2"}, Mode::report, {"0.1", "-.25", "-x", "0.2"}, ""},
+        {{"--report=0.7", "0.8"}, Mode::report, {"0.7", "0.8"}, ""},
+        {{"--report", ""}, Mode::report, {""}, ""},
+        {{"--report", "-"}, Mode::report, {"-"}, ""},
+        {{"--report", "\x1f-1"}, Mode::report, {"\x1f-1"}, ""},
+        {{"--sweep", "-1", "-.5", ".1"}, Mode::sweep, {"-1", "-.5", ".1"}, ""},
+        {{"--screenshot", "out.png"}, Mode::screenshot, {}, "out.png"},
+        {{"--explain"}, Mode::explain, {}, ""},
+        {{"--explain", "-.5"}, Mode::explain, {"-.5"}, ""},
+        {{"--lesson", "0.7", "--predict"}, Mode::lesson, {"0.7"}, ""},
+        {{"--handout", "h.pdf", "0.1", "-.2"}, Mode::handout, {"0.1", "-.2"}, "h.pdf"},
+        {{"--worksheet", "w.pdf"}, Mode::worksheet, {}, "w.pdf"},
+        {{"--help"}, Mode::help, {}, ""},
+        {{"-h", "--bogus"}, Mode::help, {}, ""},
+        {{"--version"}, Mode::version, {}, ""},
     };
     for (const auto& c : cases) {
         const CommandLine line = parse_command_line(c.arguments);
-        EXPECT_EQ(line.mode, c.mode) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(line.input_text, c.input_text);
-        EXPECT_EQ(line.screenshot_file, c.file);
+        EXPECT_EQ(line.mode, c.mode) << testing::PrintToString(c.arguments) << line.error;
+        EXPECT_EQ(line.texts, c.texts) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(line.file, c.file) << testing::PrintToString(c.arguments);
     }
 }
 
+TEST(CommandLine, ReadsTheSettingsAndFormat) {
+    const CommandLine line =
+        parse_command_line({"--bits", "12", "--report", "0.3", "--cycles=1000", "--format", "json"});
+    ASSERT_EQ(line.mode, Mode::report) << line.error;
+    EXPECT_EQ(line.settings.bits, 12);
+    EXPECT_EQ(line.settings.cycles, 1000);
+    EXPECT_EQ(line.format, Format::json);
+    EXPECT_EQ(parse_command_line({"--sweep", "0", "1", "0.5", "--format", "csv"}).format, Format::csv);
+    const CommandLine defaults = parse_command_line({"--report", "0.3"});
+    EXPECT_EQ(defaults.settings, engine::ConverterSettings{});
+    EXPECT_EQ(defaults.format, Format::text);
+    EXPECT_TRUE(parse_command_line({"--lesson", "--predict"}).predict);
+    EXPECT_EQ(parse_command_line({"--worksheet", "w.pdf", "--bits", "4"}).settings.bits, 4);
+    // A leading zero is still a plain decimal number, never octal.
+    EXPECT_EQ(parse_command_line({"--bits", "010", "--report", "0.3"}).settings.bits, 10);
+}
+
 TEST(CommandLine, ScreenshotTakesAnOptionalInput) {
-    const CommandLine line = parse_command_line({"--input", "0.7", "--screenshot", "f.png"});
+    const CommandLine line = parse_command_line({"--input", "-.7", "--screenshot", "f.png"});
     EXPECT_EQ(line.mode, Mode::screenshot);
     ASSERT_TRUE(line.input.has_value());
-    EXPECT_EQ(*line.input, "0.7");
+    EXPECT_EQ(*line.input, "-.7");
     EXPECT_FALSE(parse_command_line({"--screenshot", "f.png"}).input.has_value());
 }
 
-TEST(CommandLine, WrongArgumentsAreUsageErrors) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--report"},
-        {"--screenshot"},
-        {"--screenshot", ""},
-        {"--frobnicate"},
-        {"0.3"},
-        {"--input", "0.3"},
-        {"--report", "0.3", "--screenshot", "f.png"},
-        {"--screenshot", "f.png", "--input"},
+TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
+    const struct {
+        Texts arguments;
+        std::string error;
+    } cases[] = {
+        {{"--report"}, "--report needs the input voltage as TEXT"},
+        {{"--screenshot"}, "--screenshot needs a FILE"},
+        {{"--screenshot", ""}, "--screenshot needs a FILE"},
+        {{"--handout", ""}, "--handout needs a FILE"},
+        {{"--sweep", "0", "1"}, "--sweep needs FROM TO STEP"},
+        {{"--frobnicate"}, "unknown argument '--frobnicate'"},
+        {{"0.3"}, "unknown argument '0.3'"},
+        {{"--report", "0.3", "--bogus", "0.4"}, "unknown argument '--bogus'"},
+        {{"--sweep", "0", "1", "0.1", "-.2"}, "unknown argument '-.2'"},
+        {{"--input", "0.3"}, "--input goes with --screenshot"},
+        {{"--report", "0.3", "--screenshot", "f.png"}, "--report and --screenshot do not go together"},
+        {{"--screenshot", "f.png", "--input"}, "--input needs the input voltage as TEXT"},
+        {{"--report", "abc", "--report", "0.7"}, "--report is given more than once"},
+        {{"--bits", "4", "--report", "0.7", "--bits", "4"}, "--bits is given more than once"},
+        {{"--version", "--version"}, "--version is given more than once"},
+        {{"--version=3"}, "--version takes no value"},
+        {{"--help=yes"}, "--help takes no value"},
+        {{"--lesson", "--predict=1"}, "--predict takes no value"},
+        {{"--bits", "17", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '17'"},
+        {{"--bits", "0", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '0'"},
+        {{"--bits", "+8", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '+8'"},
+        {{"--bits", "0x8", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '0x8'"},
+        {{"--cycles", "4097", "--report", "0.3"}, "--cycles takes a whole number from 1 to 4096, not '4097'"},
+        {{"--format", "xml", "--report", "0.3"}, "--format takes text, csv or json, not 'xml'"},
+        {{"--bits", "8"},
+         "--bits goes with --report, --sweep, --explain, --lesson, --handout and --worksheet"},
+        {{"--screenshot", "f.png", "--cycles", "8"},
+         "--cycles goes with --report, --sweep, --explain, --lesson, --handout and --worksheet"},
+        {{"--explain", "--format", "csv"}, "--format goes with --report and --sweep"},
+        {{"--report", "0.3", "--predict"}, "--predict goes with --lesson"},
     };
-    for (const auto& arguments : cases) {
-        const CommandLine line = parse_command_line(arguments);
-        EXPECT_EQ(line.mode, Mode::usage_error) << testing::PrintToString(arguments);
-        EXPECT_FALSE(line.error.empty());
+    for (const auto& c : cases) {
+        const CommandLine line = parse_command_line(c.arguments);
+        EXPECT_EQ(line.mode, Mode::usage_error) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(line.error, c.error) << testing::PrintToString(c.arguments);
     }
 }
 

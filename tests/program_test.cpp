@@ -2,58 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <QImage>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "program_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-fs::path scratch(const std::string& name) {
-    return fs::temp_directory_path() / ("kelvasto_program_test_" + std::to_string(::getpid()) + "_" + name);
-}
-
-// Runs a shell command line, capturing its output.
-Outcome run_shell(const std::string& command_line) {
-    const fs::path out = scratch("stdout"), err = scratch("stderr");
-    const std::string command = command_line + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    fs::remove(out);
-    fs::remove(err);
-    return outcome;
-}
-
-// Runs the program with the given arguments (already quoted) and environment prefix.
-Outcome run(const std::string& arguments, const std::string& environment = "") {
-    return run_shell(environment + " '" KELVASTO_EXECUTABLE "' " + arguments);
-}
-
-int line_count(const std::string& text) {
-    int lines = 0;
-    for (char c : text) lines += c == '\n' ? 1 : 0;
-    return lines;
-}
+using kelvasto_test::line_count;
+using kelvasto_test::Outcome;
+using kelvasto_test::run;
+using kelvasto_test::run_shell;
+using kelvasto_test::scratch;
 
 TEST(Program, ReportPrintsTheDefaultReportExactly) {
     const Outcome o = run("--report 0.3");
@@ -81,6 +43,9 @@ TEST(Program, ReportColoursTheLightRedLinesOnATerminalUnlessNoColor) {
     const Outcome plain = run_shell("NO_COLOR=1 " + on_terminal);
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << plain.out;
+    // An empty NO_COLOR counts as unset.
+    const Outcome empty = run_shell("NO_COLOR= " + on_terminal);
+    EXPECT_NE(empty.out.find("\x1b[38;2;255;0;0m"), std::string::npos) << empty.out;
     EXPECT_EQ(run("--report 0.7").out.find('\x1b'), std::string::npos) << "no colour into a pipe or file";
 }
 
@@ -109,9 +74,75 @@ TEST(Program, HelpVersionAndUsageErrors) {
     const Outcome version = run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("kelvasto ", 0), 0u);
-    const Outcome wrong = run("--frobnicate");
-    EXPECT_EQ(wrong.status, 2);
-    EXPECT_NE(wrong.err.find("--help"), std::string::npos);
+    for (const char* arguments : {"--frobnicate", "--report abc --report 0.7", "--version=3", "--help=1"}) {
+        const Outcome wrong = run(arguments);
+        EXPECT_EQ(wrong.status, 2) << arguments;
+        EXPECT_EQ(wrong.out, "") << arguments;
+        EXPECT_EQ(line_count(wrong.err), 2) << wrong.err;
+        EXPECT_EQ(wrong.err.rfind("kelvasto: ", 0), 0u) << wrong.err;
+        EXPECT_NE(wrong.err.find("\nTry 'kelvasto --help'.\n"), std::string::npos) << wrong.err;
+    }
+}
+
+TEST(Program, AFailedStandardOutputGivesOneLineAndStatusOne) {
+    const char* const commands[] = {
+        "--report 0.3",
+        "--help",
+        "--version",
+        "--report 0.1 0.2 --format json",
+        "--sweep 0 1 0.001 --format csv",
+    };
+    const struct {
+        const char* target;
+        const char* reason;
+    } targets[] = {{">/dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+    for (const char* command : commands) {
+        for (const auto& target : targets) {
+            const Outcome o = run_shell("'" KELVASTO_EXECUTABLE "' " + std::string(command), target.target);
+            EXPECT_EQ(o.status, 1) << command << ' ' << target.target;
+            EXPECT_EQ(o.err, std::string("kelvasto: write error on standard output: ") + target.reason + "\n")
+                << command << ' ' << target.target;
+        }
+    }
+}
+
+TEST(Program, TextModesLoadNoToolkit) {
+    const Outcome linked = run_shell("ldd '" KELVASTO_EXECUTABLE "'");
+    ASSERT_EQ(linked.status, 0) << linked.err;
+    EXPECT_NE(linked.out.find("libc.so"), std::string::npos) << linked.out;
+    for (const char* library : {"libQt6", "libfontconfig", "libX11", "libxcb", "libGL"}) {
+        EXPECT_EQ(linked.out.find(library), std::string::npos) << library << " in\n" << linked.out;
+    }
+    for (const char* arguments : {"--report 0.3", "--sweep 0 0.1 0.05 --format json", "--help"}) {
+        // The dynamic loader lists on stderr every library the process loads.
+        const Outcome loaded = run(arguments, "LD_DEBUG=libs");
+        ASSERT_EQ(loaded.status, 0) << arguments;
+        EXPECT_NE(loaded.err.find("libstdc++"), std::string::npos) << "the loader's list is there";
+        for (const char* library : {"libQt6", "libfontconfig", "libX11", "libxcb", "kelvasto-desktop"}) {
+            EXPECT_EQ(loaded.err.find(library), std::string::npos) << arguments << " loads " << library;
+        }
+    }
+}
+
+TEST(Program, WithoutTheDesktopHalfTheTextModesStillWork) {
+    // The executable alone in a folder, as if the desktop library were not installed.
+    const fs::path folder = scratch("alone");
+    fs::create_directories(folder);
+    fs::copy_file(KELVASTO_EXECUTABLE, folder / "kelvasto", fs::copy_options::overwrite_existing);
+    const std::string alone = "'" + (folder / "kelvasto").string() + "'";
+    const Outcome window = run_shell(alone);
+    EXPECT_EQ(window.status, 1);
+    EXPECT_EQ(line_count(window.err), 1) << window.err;
+    EXPECT_EQ(window.err.rfind("kelvasto: the window half could not be loaded: found neither ", 0), 0u)
+        << window.err;
+    EXPECT_NE(window.err.find("libkelvasto-desktop.so"), std::string::npos) << window.err;
+    const Outcome shot = run_shell(alone + " --screenshot '" + (folder / "s.png").string() + "'");
+    EXPECT_EQ(shot.status, 1);
+    EXPECT_FALSE(fs::exists(folder / "s.png"));
+    const Outcome report = run_shell(alone + " --report 0.3");
+    EXPECT_EQ(report.status, 0);
+    EXPECT_EQ(line_count(report.out), 7);
+    fs::remove_all(folder);
 }
 
 TEST(Program, ScreenshotSavesTheWindowAfterOnePress) {

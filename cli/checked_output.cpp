@@ -1,0 +1,24 @@
+#include "checked_output.h"
+
+#include <cstring>
+
+namespace cli {
+
+CheckedOutput& CheckedOutput::operator<<(std::string_view text) {
+    buffer_.append(text);
+    if (buffer_.size() >= kBufferLimit) flush();
+    return *this;
+}
+
+CheckedOutput& CheckedOutput::operator<<(char c) { return *this << std::string_view(&c, 1); }
+
+bool CheckedOutput::flush() {
+    if (!buffer_.empty() && error_ == 0) error_ = write_all(descriptor_, buffer_);
+    // After a failure nothing more is written: the output is already incomplete.
+    buffer_.clear();
+    return error_ == 0;
+}
+
+std::string CheckedOutput::failure() const { return error_ == 0 ? std::string() : std::strerror(error_); }
+
+}  // namespace cli

@@ -1,0 +1,56 @@
+#include "desktop_loader.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "desktop/desktop_entry.h"
+
+namespace cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the desktop library may be, first match wins: beside the executable, then
+// the installed library folder relative to the installed executable.
+std::vector<fs::path> library_places() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const fs::path folder = executable.parent_path();
+    return {folder / desktop::kDesktopLibraryName,
+            (folder / KELVASTO_DESKTOP_FROM_BINDIR / desktop::kDesktopLibraryName).lexically_normal()};
+}
+
+}  // namespace
+
+int run_desktop_half(int argc, char** argv, const desktop::DesktopRequest& request, CheckedOutput& err) {
+    std::string reason = "the program's own path is unknown";
+    std::string missing;
+    for (const auto& place : library_places()) {
+        std::error_code error;
+        if (!fs::exists(place, error)) {
+            missing += (missing.empty() ? "" : " nor ") + place.string();
+            reason = "found neither " + missing;
+            continue;
+        }
+        void* library = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            reason = ::dlerror();
+            break;
+        }
+        auto* entry = reinterpret_cast<desktop::DesktopEntry>(::dlsym(library, desktop::kDesktopEntryName));
+        if (entry == nullptr) {
+            reason = place.string() + " has no " + desktop::kDesktopEntryName;
+            break;
+        }
+        // The library stays loaded to the end: the toolkit registers exit handlers.
+        return entry(&argc, argv, &request);
+    }
+    err << "kelvasto: the window half could not be loaded: " << reason << '\n';
+    return 1;
+}
+
+}  // namespace cli

@@ -1,0 +1,36 @@
+#include "exact_decimal.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace cli {
+
+std::string exact_decimal(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // value = significand x 2^exponent with an odd significand has exactly
+    // -exponent digits after the point (none for a whole number). A float converts
+    // to double exactly, so printing the double with that many fixed digits is exact.
+    int exponent = 0;
+    const double fraction = std::frexp(static_cast<double>(value), &exponent);
+    auto significand = static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 53));
+    exponent = significand == 0 ? 0 : exponent - 53 + std::countr_zero(significand);
+    const int fraction_digits = exponent < 0 ? -exponent : 0;  // at most 149
+    std::array<char, 1 + 39 + 1 + 149> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                      static_cast<double>(value), std::chars_format::fixed, fraction_digits);
+    return {digits.data(), result.ptr};
+}
+
+std::string single_bits_hex(float value) {
+    std::array<char, 8> hex{};
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto result = std::to_chars(hex.data(), hex.data() + hex.size(), bits, 16);
+    const std::string digits(hex.data(), result.ptr);
+    return "0x" + std::string(8 - digits.size(), '0') + digits;
+}
+
+}  // namespace cli

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "checked_output.h"
+#include "desktop/desktop_request.h"
+
+namespace cli {
+
+// What the front end needs from the process around it.
+struct FrontEndSurroundings {
+    std::FILE* in;
+    CheckedOutput& out;
+    CheckedOutput& err;
+    bool out_wants_colour;  // stdout is a terminal and colour is not switched off
+    bool shows_progress;    // stderr is a terminal and stdout goes elsewhere
+    std::function<int(const desktop::DesktopRequest&)> run_desktop;  // a window, picture or document
+};
+
+// Runs the command line to its end and returns the exit status. The output is
+// checked at the end: if stdout could not be written, one line on stderr and 1.
+int run_front_end(const std::vector<std::string>& arguments, const FrontEndSurroundings& surroundings);
+
+// Colour only on a terminal, and never when NO_COLOR is set to anything but "".
+bool wants_colour(bool is_terminal, const char* no_color);
+
+}  // namespace cli

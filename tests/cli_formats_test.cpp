@@ -1,0 +1,136 @@
+// The pieces of the text front end's formats: exact decimals, CSV fields, and
+// sweeps stepped in decimal.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include "cli/conversion_record.h"
+#include "cli/decimal_sweep.h"
+#include "cli/exact_decimal.h"
+
+namespace {
+
+TEST(ExactDecimal, WritesEveryDigitOfTheSingleValue) {
+    const struct {
+        float value;
+        const char* decimal;
+        const char* hex;
+    } cases[] = {
+        {0.3f, "0.300000011920928955078125", "0x3e99999a"},
+        {0.1f, "0.100000001490116119384765625", "0x3dcccccd"},
+        {-0.25f, "-0.25", "0xbe800000"},
+        {1.0f, "1", "0x3f800000"},
+        {0.0f, "0", "0x00000000"},
+        {-0.0f, "-0", "0x80000000"},
+        {16777217.0f, "16777216", "0x4b800000"},
+        {std::numeric_limits<float>::max(), "340282346638528859811704183484516925440", "0x7f7fffff"},
+        // 2^-149, the smallest subnormal: 105 significant digits after 44 zeros.
+        {std::numeric_limits<float>::denorm_min(),
+         "0."
+         "000000000000000000000000000000000000000000001401298464324817070923729583289916131280261941876515771"
+         "75"
+         "706828388979108268586060148663818836212158203125",
+         "0x00000001"},
+        {std::numeric_limits<float>::infinity(), "inf", "0x7f800000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cli::exact_decimal(c.value), c.decimal) << c.hex;
+        EXPECT_EQ(cli::single_bits_hex(c.value), c.hex) << c.decimal;
+    }
+}
+
+TEST(ExactDecimal, ReadsBackAsTheSameValueForEveryExponent) {
+    // One value per binary exponent, with a full significand.
+    for (int exponent = -149; exponent <= 104; ++exponent) {
+        const float value = std::ldexp(static_cast<float>(0xffffff), exponent);
+        if (!std::isfinite(value)) break;
+        const std::string text = cli::exact_decimal(value);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), static_cast<double>(value)) << text;
+        if (text.find('.') != std::string::npos) {
+            EXPECT_NE(text.back(), '0') << text;
+        }
+    }
+}
+
+TEST(CsvField, QuotesOnlyWhatNeedsIt) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"0.3", "0.3"},
+        {" 0.3\t", " 0.3\t"},
+        {"a,b", "\"a,b\""},
+        {"say \"x\"", "\"say \"\"x\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cli::csv_field(c.text), c.field) << c.text;
+}
+
+TEST(DecimalSweep, StepsInDecimalWithoutDrift) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* step;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"0", "0.1", "0.02", {"0", "0.02", "0.04", "0.06", "0.08", "0.1"}},
+        {"-1", "1", ".5", {"-1", "-0.5", "0", "0.5", "1"}},
+        {"1", "0.5", "-0.25", {"1", "0.75", "0.5"}},
+        {"0.1", "0.35", "0.1", {"0.1", "0.2", "0.3"}},
+        {"+2", "2", "7", {"2"}},
+        {"-0.000", "0.0001", "0.00005", {"0", "0.00005", "0.0001"}},
+        {"00.30", "0.3", "1", {"0.3"}},
+    };
+    for (const auto& c : cases) {
+        const cli::DecimalSweep sweep(c.from, c.to, c.step);
+        std::vector<std::string> rows;
+        for (std::uint64_t row = 0; row < sweep.rows(); ++row) rows.push_back(sweep.row_text(row));
+        EXPECT_EQ(rows, c.rows) << c.from << ' ' << c.to << ' ' << c.step;
+    }
+    // Far from the start, where an accumulated float would have drifted.
+    const cli::DecimalSweep fine("0", "0.9999999", "0.0000001");
+    EXPECT_EQ(fine.rows(), 10'000'000u);
+    EXPECT_EQ(fine.row_text(3'000'000), "0.3");
+    EXPECT_EQ(fine.row_text(9'999'999), "0.9999999");
+    EXPECT_EQ(cli::DecimalSweep("-12.5", "3", "0.25").widest_text(), std::string("-12.50").size());
+}
+
+TEST(DecimalSweep, RefusesWhatCannotBeStepped) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* step;
+        const char* message;
+    } cases[] = {
+        {"0", "1", "0", "--sweep: STEP must not be 0"},
+        {"0", "1", "-0.00", "--sweep: STEP must not be 0"},
+        {"0", "1", "-0.1", "--sweep: STEP -0.1 leads away from 1"},
+        {"1", "0", "0.1", "--sweep: STEP 0.1 leads away from 0"},
+        {"0", "10000000", "1", "--sweep: more than 10000000 rows from 0 to 10000000 by 1"},
+        {"abc", "1", "0.1", "--sweep: \"abc\" is no plain decimal number"},
+        {"0", "1e3", "1", "--sweep: \"1e3\" is no plain decimal number"},
+        {"0", "1", "", "--sweep: \"\" is no plain decimal number"},
+        {"0", "1", ".", "--sweep: \".\" is no plain decimal number"},
+        {"0", "1", "1.2.3", "--sweep: \"1.2.3\" is no plain decimal number"},
+        {"0", "1234567890123456789012345678901234567", "1",
+         "--sweep: \"1234567890123456789012345678901234567\" has more than 36 digits"},
+    };
+    for (const auto& c : cases) {
+        try {
+            const cli::DecimalSweep sweep(c.from, c.to, c.step);
+            ADD_FAILURE() << c.from << ' ' << c.to << ' ' << c.step << " gave " << sweep.rows() << " rows";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    EXPECT_EQ(cli::DecimalSweep("0", "9999999", "1").rows(), cli::DecimalSweep::kMaxRows);
+}
+
+}  // namespace

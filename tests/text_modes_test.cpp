@@ -1,0 +1,259 @@
+// The text modes of the executable: several texts, standard input, the CSV and
+// JSON formats and the sweep, checked against the exact models.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "exact_reference.h"
+#include "program_runner.h"
+
+namespace {
+
+using kelvasto_test::line_count;
+using kelvasto_test::Outcome;
+using kelvasto_test::run;
+using kelvasto_test::run_shell;
+
+const std::string kReport03 =
+    " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = \n"
+    "100100100100010010010001001001........\n"
+    " Step1 = 10000000   Step2 = 01000000\n"
+    " Step3 = 01100000   Step4 = 01010000\n"
+    " Step5 = 01001000   Step6 = 01001100\n"
+    " Step7 = 01001110   Step8 = 01001101\n"
+    " A-D変換値 = 01001100\n";
+
+const std::string kReport07 =
+    " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = \n"
+    "111111011101101101101110110110........\n"
+    " Step1 = 10000000   Step2 = 11000000\n"
+    " Step3 = 10100000   Step4 = 10110000\n"
+    " Step5 = 10111000   Step6 = 10110100\n"
+    " Step7 = 10110010   Step8 = 10110011\n"
+    " A-D変換値 = 10110011\n";
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> fields_of(const std::string& row) {
+    std::vector<std::string> fields;
+    std::istringstream in(row);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    return fields;
+}
+
+// The single-precision value of a plain decimal text, read by the standard library.
+float single_of(const std::string& text) {
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// An ideal N-bit successive-approximation converter with full scale 1.0: the
+// largest c in 0..2^N-1 with c/2^N <= input.
+std::uint32_t model_code(float input, int bits) {
+    if (!(input >= 0.0f)) return 0;
+    const double top = std::ldexp(1.0, bits) - 1;
+    return static_cast<std::uint32_t>(
+        std::min(std::floor(std::ldexp(static_cast<double>(input), bits)), top));
+}
+
+// The trial code of each step: the bits decided so far and the step's own bit.
+std::vector<std::string> model_trial_codes(std::uint32_t code, int bits) {
+    std::vector<std::string> trials;
+    for (int step = 1; step <= bits; ++step) {
+        const std::uint32_t bit = 1U << (bits - step);
+        const std::uint32_t decided = code & ~((bit << 1) - 1);
+        std::string digits;
+        for (int i = bits - 1; i >= 0; --i) digits += (((decided | bit) >> i) & 1U) != 0 ? '1' : '0';
+        trials.push_back(digits);
+    }
+    return trials;
+}
+
+// The first-order delta-sigma stream for any number of cycles, in the exact
+// arithmetic of exact_reference.h: feedback starts from the code's last bit.
+std::string model_stream(float input, std::uint32_t code, int cycles) {
+    using namespace kelvasto_test;
+    const std::int64_t a = to_units(input);
+    const std::int64_t one = std::int64_t{1} << kFractionBits;
+    std::int64_t feedback = (code & 1U) != 0 ? one : 0;
+    std::int64_t integrator = 0;
+    std::string stream;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        integrator = round_to_single(integrator + a + feedback);
+        const bool high = integrator >= 0;
+        feedback = high ? -one : 0;
+        stream += high ? '1' : '0';
+    }
+    return stream;
+}
+
+TEST(TextModes, SeveralTextsPrintOneReportEachWithAnEmptyLineBetween) {
+    const Outcome o = run("--report 0.3 0.7");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, kReport03 + "\n" + kReport07);
+
+    const Outcome refused = run("--report 0.3 abc 0.7");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, kReport03 + "\n" + kReport07);
+    EXPECT_EQ(refused.err, "kelvasto: \"abc\": not a number\n");
+}
+
+TEST(TextModes, ALoneDashReadsOneTextALineFromStandardInput) {
+    const Outcome o = run_shell("printf '0.3\\r\\n\\nabc\\n0.7' | '" KELVASTO_EXECUTABLE "' --report -");
+    EXPECT_EQ(o.status, 2) << "two lines were refused";
+    EXPECT_EQ(o.out, kReport03 + "\n" + kReport07);
+    ASSERT_EQ(line_count(o.err), 2) << o.err;
+    EXPECT_EQ(lines_of(o.err)[1], "kelvasto: \"abc\": not a number");
+
+    const Outcome good =
+        run_shell("printf '0.3\\n0.7\\n' | '" KELVASTO_EXECUTABLE "' --report - --format csv");
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(line_count(good.out), 3) << good.out;
+    EXPECT_EQ(run_shell("'" KELVASTO_EXECUTABLE "' --report -").out, "") << "empty input, no report";
+
+    const Outcome unreadable = run_shell("'" KELVASTO_EXECUTABLE "' --report - </");
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err, "kelvasto: could not read the standard input: Is a directory\n");
+}
+
+TEST(TextModes, OddBitCountsPrintTheLastStepAlone) {
+    const Outcome o = run("--report 0.3 --bits 3 --cycles 5");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = \n"
+              "10010........\n"
+              " Step1 = 100   Step2 = 010\n"
+              " Step3 = 011\n"
+              " A-D変換値 = 010\n");
+}
+
+TEST(TextModes, CsvAndJsonCarryEveryValueOfTheConversion) {
+    const Outcome csv = run("--report 0.3 --format csv");
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "input,value,value_hex,bits,trial_codes,final_code_binary,final_code,cycles,bit_stream,ones,"
+              "sar_estimate,sar_error,stream_estimate,stream_error\n"
+              "0.3,0.300000011920928955078125,0x3e99999a,8,"
+              "10000000 01000000 01100000 01010000 01001000 01001100 01001110 01001101,01001100,76,30,"
+              "100100100100010010010001001001,10,0.296875,-0.003125011920928955,0.3333333333333333,"
+              "0.03333332141240436\n");
+
+    const Outcome json = run("--report '０．７' -0.25 --format json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto lines = lines_of(json.out);
+    ASSERT_EQ(lines.size(), 2u) << json.out;
+    const auto first = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(first["input"], "０．７");
+    EXPECT_EQ(first["value"], "0.699999988079071044921875");
+    EXPECT_EQ(first["value_hex"], "0x3f333333");
+    EXPECT_EQ(first["final_code"], 179);
+    EXPECT_EQ(first["final_code_binary"], "10110011");
+    EXPECT_EQ(first["trial_codes"], nlohmann::json(model_trial_codes(179, 8)));
+    EXPECT_EQ(first["bit_stream"], "111111011101101101101110110110");
+    EXPECT_EQ(first["ones"], 22);
+    EXPECT_EQ(first["sar_estimate"], 179.0 / 256);
+    EXPECT_EQ(first["sar_error"], 179.0 / 256 - double{0.7f});
+    EXPECT_EQ(first["stream_estimate"], 22.0 / 30);
+    EXPECT_EQ(first["stream_error"], 22.0 / 30 - double{0.7f});
+    const auto second = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(second["final_code"], 0);
+    EXPECT_EQ(second["bit_stream"], std::string(30, '0'));
+    EXPECT_EQ(second["value"], "-0.25");
+}
+
+TEST(TextModes, TwelveBitsAndAThousandCyclesMatchTheExactModel) {
+    // Inputs inside the model's range, 2^-25 <= |x| < 2^15, and zero.
+    const std::vector<std::string> inputs = {"0",      "0.3",     "0.7", "0.5",           "0.999",
+                                             "1e-3",   "-0.25",   "1.5", "0.123456",      "3e-7",
+                                             "0.0625", "0.99999", "2",   "0.000244140625"};
+    std::string arguments = "--bits 12 --cycles 1000 --format json --report";
+    for (const auto& input : inputs) arguments += " '" + input + "'";
+    const Outcome o = run(arguments);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto lines = lines_of(o.out);
+    ASSERT_EQ(lines.size(), inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const auto line = nlohmann::json::parse(lines[i]);
+        const float value = std::strtof(inputs[i].c_str(), nullptr);
+        const std::uint32_t code = model_code(value, 12);
+        const std::string stream = model_stream(value, code, 1000);
+        EXPECT_EQ(line["final_code"], code) << inputs[i];
+        EXPECT_EQ(line["trial_codes"], nlohmann::json(model_trial_codes(code, 12))) << inputs[i];
+        EXPECT_EQ(line["bit_stream"], stream) << inputs[i];
+        EXPECT_EQ(line["ones"], std::count(stream.begin(), stream.end(), '1')) << inputs[i];
+        EXPECT_EQ(line["sar_estimate"], std::ldexp(static_cast<double>(code), -12)) << inputs[i];
+    }
+}
+
+TEST(TextModes, SweepOfAThousandStepsMatchesTheExactModel) {
+    const Outcome o = run("--sweep 0 1 0.001 --format csv");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const auto lines = lines_of(o.out);
+    ASSERT_EQ(lines.size(), 1 + 1001u);
+    EXPECT_EQ(lines[0].rfind("input,value,value_hex,", 0), 0u);
+    for (int row = 0; row <= 1000; ++row) {
+        const auto fields = fields_of(lines[static_cast<std::size_t>(row) + 1]);
+        ASSERT_EQ(fields.size(), 14u) << lines[static_cast<std::size_t>(row) + 1];
+        // Each input is the exact decimal row * 0.001, written as typed.
+        std::string expected = std::to_string(row / 1000) + "." + std::to_string(1000 + row % 1000).substr(1);
+        expected.erase(expected.find_last_not_of('0') + 1);
+        if (expected.back() == '.') expected.pop_back();
+        EXPECT_EQ(fields[0], expected);
+        const float value = single_of(expected);
+        EXPECT_EQ(fields[6], std::to_string(kelvasto_test::reference_final_code(value))) << expected;
+        EXPECT_EQ(fields[8], kelvasto_test::reference_stream(value)) << expected;
+    }
+}
+
+TEST(TextModes, SweepTableIsAlignedForPeople) {
+    const Outcome o = run("--sweep -0.01 0.02 0.01 --bits 4 --cycles 6");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "input  code  decimal  ones  bit stream\n"
+              "-0.01  0000        0     0  000000\n"
+              "0      0000        0     1  100000\n"
+              "0.01   0000        0     1  100000\n"
+              "0.02   0000        0     1  100000\n");
+}
+
+TEST(TextModes, SweepRefusalsAreOneLineWithStatusTwo) {
+    for (const char* arguments :
+         {"--sweep 0 1 0", "--sweep 0 1 -0.5", "--sweep 0 100 0.000001", "--sweep 0 x 1",
+          "--sweep 1e38 1e39 1e38", "--sweep 0 1234567890123456789012345678901234567 1"}) {
+        const Outcome o = run(arguments);
+        EXPECT_EQ(o.status, 2) << arguments;
+        EXPECT_EQ(line_count(o.err), 1) << arguments << ": " << o.err;
+        EXPECT_EQ(o.err.rfind("kelvasto: --sweep: ", 0), 0u) << o.err;
+    }
+}
+
+TEST(TextModes, ALongSweepShowsProgressOnlyOnATerminal) {
+    const std::string sweep = "'" KELVASTO_EXECUTABLE "' --sweep 0 1 0.00001 --format csv";
+    const Outcome terminal = run_shell("script -qec \"" + sweep + " >/dev/null\" /dev/null");
+    EXPECT_EQ(terminal.status, 0) << terminal.err;
+    EXPECT_NE(terminal.out.find("\rkelvasto: row 65536 of 100001"), std::string::npos) << terminal.out;
+    const Outcome piped = run_shell(sweep, ">/dev/null");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
+    // Rows printed on the terminal itself are not broken up by progress lines.
+    const Outcome rows = run_shell("script -qec \"" + sweep + "\" /dev/null");
+    EXPECT_EQ(rows.status, 0);
+    EXPECT_NE(rows.out.find("0.99999,"), std::string::npos);
+    EXPECT_EQ(rows.out.find("kelvasto: row"), std::string::npos);
+}
+
+}  // namespace
