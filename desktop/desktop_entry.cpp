@@ -1,6 +1,7 @@
 #include "desktop_entry.h"
 
 #include "forms/qt/application.h"
+#include "handout/document_command.h"
 #include "window/form1.h"
 #include "window/screenshot_command.h"
 
@@ -30,10 +31,14 @@ int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     switch (request.mode) {
         case Mode::window: return run_main_window();
         case Mode::screenshot: return window::run_screenshot_command(request.file, request.input);
-        case Mode::explain:
-        case Mode::lesson:
         case Mode::handout:
-        case Mode::worksheet: break;
+            return handout::run_document_command(handout::DocumentKind::handout, request.file, request.texts,
+                                                 {request.bits, request.cycles});
+        case Mode::worksheet:
+            return handout::run_document_command(handout::DocumentKind::worksheet, request.file,
+                                                 request.texts, {request.bits, request.cycles});
+        case Mode::explain:
+        case Mode::lesson: break;
     }
     return 2;
 }
