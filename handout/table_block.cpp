@@ -14,14 +14,13 @@ const QColor kHeaderShade(0xe4, 0xe4, 0xe4);
 constexpr double kTypicalShare = 0.9;
 
 // Columns as wide as nearly all their cells where that fits, the room to spare
-// going first to the columns whose longest cells would otherwise wrap, then evenly
-// so the table spans its width. Where the typical widths do not fit, the narrow
+// going first to the columns whose longest cells would otherwise wrap, then to all
+// in proportion so the table spans its width. Where the typical widths do not fit, the narrow
 // columns keep theirs and the wide ones share what is left equally.
 std::vector<double> share_width(const std::vector<double>& typical, const std::vector<double>& longest,
                                 double total) {
     const double needed = std::accumulate(typical.begin(), typical.end(), 0.0);
     std::vector<double> widths = typical;
-    const auto count = static_cast<double>(typical.size());
     std::vector<std::size_t> order(typical.size());
     std::iota(order.begin(), order.end(), 0);
     if (needed <= total) {
@@ -35,7 +34,9 @@ std::vector<double> share_width(const std::vector<double>& typical, const std::v
             widths[c] += given;
             spare -= given;
         }
-        for (double& column : widths) column += spare / count;
+        // What is still left widens every column by its share of the width.
+        const double used = total - spare;
+        for (double& column : widths) column *= total / used;
         return widths;
     }
     std::sort(order.begin(), order.end(),
@@ -75,18 +76,21 @@ TableBlock::TableBlock(const QStringList& headers, const QList<QStringList>& row
     }
     widths_ = share_width(typical, longest, width);
 
-    auto height_of = [&](const QStringList& cells, double least) {
+    // A blank cell is written in by hand and needs only the row's least height.
+    auto height_of = [&](const QStringList& cells, double least, const QSet<int>& blank) {
         double height = std::max(least, metrics.height() + 2 * vertical_padding_);
         for (qsizetype c = 0; c < cells.size() && c < headers.size(); ++c) {
+            if (blank.contains(static_cast<int>(c))) continue;
             const double inner = widths_[static_cast<std::size_t>(c)] - 2 * padding_;
             const QRectF bounds = metrics.boundingRect(QRectF(0, 0, inner, 1e9), kWrap, cells[c]);
             height = std::max(height, bounds.height() + 2 * vertical_padding_);
         }
         return height;
     };
-    header_height_ = height_of(headers, 0);
+    header_height_ = height_of(headers, 0, {});
     row_heights_.reserve(static_cast<std::size_t>(rows.size()));
-    for (const QStringList& row : rows) row_heights_.push_back(height_of(row, look.min_row_height));
+    for (const QStringList& row : rows)
+        row_heights_.push_back(height_of(row, look.min_row_height, look.blank_columns));
 }
 
 double TableBlock::height() const {

@@ -11,7 +11,7 @@ namespace handout {
 namespace {
 
 // Tall enough for handwriting of an exact value.
-constexpr double kWritingRowMillimetres = 7.0;
+constexpr double kWritingRowMillimetres = 6.0;
 
 // Every column but the first, the step or cycle number: each of the others either
 // is an answer or follows from one.
@@ -24,10 +24,12 @@ QSet<int> answer_columns(const explain::Table& table) {
 void paint_student_pages(PageFlow& flow, const PageFonts& fonts, const ConvertedInput& input) {
     flow.start_page();
     paint_input_heading(flow, fonts, QStringLiteral("ワークシート"), input);
+    paint_paragraph(flow, fonts.caption, QStringLiteral("名前　＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿"));
+    flow.skip(flow.mm(1));
     paint_paragraph(
         flow, fonts.body,
-        QStringLiteral("名前 ＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿　　空欄に、各ステップの試行コードと判定、"
-                       "各サイクルの積分器の値と出力ビットなどを書き入れましょう。"));
+        QStringLiteral("空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを"
+                       "書き入れましょう。"));
     flow.skip(flow.mm(kBlockGapMillimetres));
     const double row = flow.mm(kWritingRowMillimetres);
     const explain::Table sar = explain::sar_table(input.trace);
