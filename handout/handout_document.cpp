@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kPictureShare = 0.48;  // of the page's width, beside the estimates
 constexpr double kPlotHeightMillimetres = 70.0;
+// Plots shrink to this height to stay on their input's page; never lower.
+constexpr double kLeastPlotHeightMillimetres = 45.0;
 
 // The window's picture on the left and the estimates on the right; without the
 // picture the estimates take the width.
@@ -44,7 +46,10 @@ void paint_picture_and_estimates(PageFlow& flow, const PageFonts& fonts, const C
 
 // The two plots side by side; each carries its own title.
 void paint_plots(PageFlow& flow, const engine::ConversionTrace& trace) {
-    const QRectF band = flow.take(flow.mm(kPlotHeightMillimetres));
+    const double room = flow.room();
+    double height = flow.mm(kPlotHeightMillimetres);
+    if (room >= flow.mm(kLeastPlotHeightMillimetres)) height = std::min(height, room);
+    const QRectF band = flow.take(height);
     const double gap = flow.mm(kBlockGapMillimetres);
     const QSizeF plot((band.width() - gap) / 2, band.height());
     paint_chart(flow.painter(), QRectF(band.topLeft(), plot),

@@ -12,6 +12,7 @@ constexpr int kWrap = Qt::TextWrapAnywhere;
 const QColor kHeaderShade(0xe4, 0xe4, 0xe4);
 // The share of a column's cells whose width it must hold without wrapping.
 constexpr double kTypicalShare = 0.9;
+constexpr double kLeastColumnCharacters = 10;
 
 // Columns as wide as nearly all their cells where that fits, the room to spare
 // going first to the columns whose longest cells would otherwise wrap, then to all
@@ -24,14 +25,15 @@ std::vector<double> share_width(const std::vector<double>& typical, const std::v
     std::vector<std::size_t> order(typical.size());
     std::iota(order.begin(), order.end(), 0);
     if (needed <= total) {
-        // The columns that need least to stop wrapping are served first.
+        // The columns that need least to stop wrapping are served first; those that
+        // need more than their share of what is left get that share each.
         auto extra = [&](std::size_t c) { return longest[c] - typical[c]; };
         std::sort(order.begin(), order.end(),
                   [&](std::size_t a, std::size_t b) { return extra(a) < extra(b); });
         double spare = total - needed;
-        for (const std::size_t c : order) {
-            const double given = std::min(spare, extra(c));
-            widths[c] += given;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const double given = std::min(extra(order[k]), spare / static_cast<double>(order.size() - k));
+            widths[order[k]] += given;
             spare -= given;
         }
         // What is still left widens every column by its share of the width.
@@ -67,12 +69,14 @@ TableBlock::TableBlock(const QStringList& headers, const QList<QStringList>& row
         for (const QStringList& row : rows) {
             if (c < row.size()) cells.push_back(metrics.horizontalAdvance(row[c]));
         }
-        const auto most = std::max_element(cells.begin(), cells.end());
-        longest[static_cast<std::size_t>(c)] = *most + 2 * padding_;
+        const double most = *std::max_element(cells.begin(), cells.end());
+        longest[static_cast<std::size_t>(c)] = most + 2 * padding_;
         const auto at = cells.begin() +
                         static_cast<std::ptrdiff_t>(static_cast<double>(cells.size() - 1) * kTypicalShare);
         std::nth_element(cells.begin(), at, cells.end());
-        typical[static_cast<std::size_t>(c)] = *at + 2 * padding_;
+        // Never so narrow that a note wraps a character to a line.
+        const double least = std::min(most, metrics.averageCharWidth() * kLeastColumnCharacters);
+        typical[static_cast<std::size_t>(c)] = std::max(*at, least) + 2 * padding_;
     }
     widths_ = share_width(typical, longest, width);
 
