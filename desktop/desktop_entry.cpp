@@ -1,5 +1,8 @@
 #include "desktop_entry.h"
 
+#include <optional>
+#include <vector>
+
 #include "forms/qt/application.h"
 #include "handout/document_command.h"
 #include "window/form1.h"
@@ -14,6 +17,10 @@ bool needs_display(DesktopRequest::Mode mode) {
     return mode == Mode::window || mode == Mode::explain || mode == Mode::lesson;
 }
 
+bool is_document(DesktopRequest::Mode mode) {
+    return mode == DesktopRequest::Mode::handout || mode == DesktopRequest::Mode::worksheet;
+}
+
 int run_main_window() {
     window::Form1 form;
     form.show();
@@ -24,6 +31,13 @@ int run_main_window() {
 
 int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     using Mode = DesktopRequest::Mode;
+    // A document's texts are read before the toolkit starts, so a refused one is
+    // told alone and nothing is written.
+    std::optional<std::vector<handout::ConvertedInput>> document_inputs;
+    if (is_document(request.mode)) {
+        document_inputs = handout::read_document_inputs(request.texts, {request.bits, request.cycles});
+        if (!document_inputs) return 2;
+    }
     // Offscreen work takes no arguments of the toolkit's own.
     int offscreen_argc = 1;
     int& qt_argc = needs_display(request.mode) ? argc : offscreen_argc;
@@ -32,11 +46,9 @@ int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
         case Mode::window: return run_main_window();
         case Mode::screenshot: return window::run_screenshot_command(request.file, request.input);
         case Mode::handout:
-            return handout::run_document_command(handout::DocumentKind::handout, request.file, request.texts,
-                                                 {request.bits, request.cycles});
+            return handout::write_document(handout::DocumentKind::handout, request.file, *document_inputs);
         case Mode::worksheet:
-            return handout::run_document_command(handout::DocumentKind::worksheet, request.file,
-                                                 request.texts, {request.bits, request.cycles});
+            return handout::write_document(handout::DocumentKind::worksheet, request.file, *document_inputs);
         case Mode::explain:
         case Mode::lesson: break;
     }

@@ -17,18 +17,19 @@ QByteArray document_pdf(DocumentKind kind, const std::vector<ConvertedInput>& in
     return {};
 }
 
-int run_document_command(DocumentKind kind, const std::string& file, const std::vector<std::string>& texts,
-                         engine::ConverterSettings settings) {
-    std::vector<ConvertedInput> inputs;
+std::optional<std::vector<ConvertedInput>> read_document_inputs(const std::vector<std::string>& texts,
+                                                                engine::ConverterSettings settings) {
     try {
-        inputs = convert_inputs(texts, settings);
+        return convert_inputs(texts, settings);
     } catch (const engine::InputError& error) {
         std::cerr << engine::refused_input_line(error) << '\n';
-        return 2;
     } catch (const std::invalid_argument& error) {
         std::cerr << "kelvasto: " << error.what() << '\n';
-        return 2;
     }
+    return std::nullopt;
+}
+
+int write_document(DocumentKind kind, const std::string& file, const std::vector<ConvertedInput>& inputs) {
     const QString path = QString::fromStdString(file);
     if (const auto failed = forms::save_file(path, document_pdf(kind, inputs))) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
