@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "explain/run_explain_window.h"
+#include "explain_documents.h"
 #include "forms/qt/application.h"
 #include "handout/document_command.h"
 #include "window/form1.h"
@@ -45,11 +47,11 @@ int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     switch (request.mode) {
         case Mode::window: return run_main_window();
         case Mode::screenshot: return window::run_screenshot_command(request.file, request.input);
+        case Mode::explain: return explain::run_explain_window(request, connect_document_requests);
         case Mode::handout:
             return handout::write_document(handout::DocumentKind::handout, request.file, *document_inputs);
         case Mode::worksheet:
             return handout::write_document(handout::DocumentKind::worksheet, request.file, *document_inputs);
-        case Mode::explain:
         case Mode::lesson: break;
     }
     return 2;
