@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QImage>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -20,127 +17,30 @@
 #include "engine/conversion_trace.h"
 #include "explain/explanation_tables.h"
 #include "forms/text_surface.h"
+#include "pdf_reading.h"
 #include "window_picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A folder of this test's own, removed at its end.
-class Scratch {
-public:
-    Scratch() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("kelvasto_document_test_" + std::to_string(::getpid()) + "_" + test->name());
-        fs::create_directories(folder_);
-    }
-    ~Scratch() { fs::remove_all(folder_); }
-    fs::path operator/(const std::string& name) const { return folder_ / name; }
-    const fs::path& folder() const { return folder_; }
-
-private:
-    fs::path folder_;
-};
-
-Outcome run_shell(const Scratch& scratch, const std::string& command_line) {
-    const fs::path out = scratch / "stdout", err = scratch / "stderr";
-    const std::string command =
-        "( " + command_line + " ) >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    fs::remove(out);
-    fs::remove(err);
-    return outcome;
-}
+using kelvasto_test::cells_of;
+using kelvasto_test::first_missing_in_order;
+using kelvasto_test::last_line;
+using kelvasto_test::Outcome;
+using kelvasto_test::page_count;
+using kelvasto_test::pdf_info;
+using kelvasto_test::pdf_text;
+using kelvasto_test::quoted;
+using kelvasto_test::run_shell;
+using kelvasto_test::Scratch;
+using kelvasto_test::slurp;
+using kelvasto_test::squeezed;
 
 // The desktop half asked for a document, without a display.
 Outcome make_document(const Scratch& scratch, const std::string& kind, const fs::path& file,
                       const std::string& arguments = "", const std::string& prefix = "") {
     return run_shell(scratch, prefix + "env -u DISPLAY -u WAYLAND_DISPLAY '" DOCUMENT_DRIVER "' " + kind +
                                   " '" + file.string() + "' " + arguments);
-}
-
-// The last complete line of the text, without its line break.
-std::string last_line(const std::string& text) {
-    if (text.empty() || text.back() != '\n') return {};
-    const std::size_t start = text.rfind('\n', text.size() - 2);
-    return text.substr(start == std::string::npos ? 0 : start + 1,
-                       text.size() - 1 - (start == std::string::npos ? 0 : start + 1));
-}
-
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-std::string pdf_text(const Scratch& scratch, const fs::path& pdf, int first = 0, int last = 0,
-                     const std::string& mode = "-raw") {
-    std::string pages;
-    if (first > 0) pages = " -f " + std::to_string(first) + " -l " + std::to_string(last);
-    const Outcome o = run_shell(scratch, "pdftotext " + mode + pages + " " + quoted(pdf) + " -");
-    EXPECT_EQ(o.status, 0) << o.err;
-    return o.out;
-}
-
-std::string pdf_info(const Scratch& scratch, const fs::path& pdf, const std::string& options = "") {
-    const Outcome o = run_shell(scratch, "pdfinfo " + options + " " + quoted(pdf));
-    EXPECT_EQ(o.status, 0) << o.err;
-    return o.out;
-}
-
-int page_count(const Scratch& scratch, const fs::path& pdf) {
-    std::smatch match;
-    const std::string info = pdf_info(scratch, pdf);
-    if (!std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)"))) return -1;
-    return std::stoi(match[1]);
-}
-
-// The text without any white space, ideographic spaces too: how a cell reads
-// wherever a line wrapped it.
-std::string squeezed(const std::string& text) {
-    static const std::string ideographic_space = "\u3000";
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, ideographic_space.size(), ideographic_space) == 0) {
-            i += ideographic_space.size() - 1;
-            continue;
-        }
-        const char c = text[i];
-        if (c != ' ' && c != '\n' && c != '\t' && c != '\f' && c != '\r') out += c;
-    }
-    return out;
-}
-
-// The first of the texts that is missing from the haystack when each is looked for
-// after the one before it; empty when all are there in that order.
-std::string first_missing_in_order(const std::string& haystack, const std::vector<std::string>& texts) {
-    std::size_t from = 0;
-    for (const std::string& text : texts) {
-        const std::size_t at = haystack.find(squeezed(text), from);
-        if (at == std::string::npos) return text;
-        from = at + squeezed(text).size();
-    }
-    return {};
-}
-
-std::vector<std::string> cells_of(const explain::Table& table) {
-    std::vector<std::string> cells;
-    for (const QString& header : table.headers) cells.push_back(header.toStdString());
-    for (const QStringList& row : table.rows) {
-        for (const QString& cell : row) cells.push_back(cell.toStdString());
-    }
-    return cells;
 }
 
 engine::ConversionTrace trace_of(float input, engine::ConverterSettings settings = {}) {
