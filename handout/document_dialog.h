@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <optional>
+#include <variant>
+#include <vector>
 
 #include "document_command.h"
 #include "engine/converter_settings.h"
@@ -10,15 +12,19 @@ class QWidget;
 
 namespace handout {
 
-// The document of one text and settings, saved to the path. Returns what went
-// wrong, in Japanese for a message box: a text that is no number, or the system's
-// reason the file could not be written (any old file left as it was).
-std::optional<QString> save_document(DocumentKind kind, const QString& path, const QString& text,
-                                     engine::ConverterSettings settings);
+// A window's text read as a document's one input, or why it is no number, in
+// Japanese for a message box.
+std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QString& text,
+                                                                     engine::ConverterSettings settings);
 
-// Asks in a file dialog over the parent where to save the document of the text and
-// settings, saves it there, and tells in a message box if that failed. Cancelling
-// the dialog writes nothing.
+// The document of the inputs, saved to the path. Returns the message for a box if
+// the file could not be written, with the system's reason; any old file stays.
+std::optional<QString> save_document(DocumentKind kind, const QString& path,
+                                     const std::vector<ConvertedInput>& inputs);
+
+// For a text that is a number, asks in a file dialog over the parent where to save
+// the document of the text and settings and saves it there; a refused text or a
+// failed write is told in a message box. Cancelling the dialog writes nothing.
 void save_document_with_dialog(QWidget& parent, DocumentKind kind, const QString& text,
                                engine::ConverterSettings settings);
 
