@@ -39,7 +39,7 @@ using kelvasto_test::squeezed;
 // The desktop half asked for a document, without a display.
 Outcome make_document(const Scratch& scratch, const std::string& kind, const fs::path& file,
                       const std::string& arguments = "", const std::string& prefix = "") {
-    return run_shell(scratch, prefix + "env -u DISPLAY -u WAYLAND_DISPLAY '" DOCUMENT_DRIVER "' " + kind +
+    return run_shell(scratch, prefix + "env -u DISPLAY -u WAYLAND_DISPLAY '" DESKTOP_DRIVER "' " + kind +
                                   " '" + file.string() + "' " + arguments);
 }
 

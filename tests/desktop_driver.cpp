@@ -1,6 +1,6 @@
-// Runs the desktop half as the command line will for a handout or a worksheet:
-//   document_driver handout|worksheet FILE [--bits N] [--cycles M] [TEXT...]
-// so the documents can be tested as whole processes.
+// Runs the desktop half as the command line does for a document or a picture:
+//   desktop_driver handout|worksheet|screenshot FILE [--bits N] [--cycles M] [TEXT...]
+// so that documents can be tested and timed as whole processes in any build.
 
 #include <string>
 #include <vector>
@@ -10,9 +10,11 @@
 int main(int argc, char** argv) {
     if (argc < 3) return 64;
     desktop::DesktopRequest request;
-    const std::string kind = argv[1];
-    request.mode = kind == "worksheet" ? desktop::DesktopRequest::Mode::worksheet
-                                       : desktop::DesktopRequest::Mode::handout;
+    using Mode = desktop::DesktopRequest::Mode;
+    const std::string mode = argv[1];
+    request.mode = mode == "worksheet"    ? Mode::worksheet
+                   : mode == "screenshot" ? Mode::screenshot
+                                          : Mode::handout;
     request.file = argv[2];
     for (int i = 3; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -24,5 +26,6 @@ int main(int argc, char** argv) {
             request.texts.push_back(argument);
         }
     }
+    if (request.mode == Mode::screenshot && !request.texts.empty()) request.input = request.texts.front();
     return desktop::run_desktop(argc, argv, request);
 }
