@@ -168,6 +168,36 @@ TEST(Handout, EmbedsEveryFontAndAJapaneseFace) {
     EXPECT_TRUE(japanese) << fonts.out;
 }
 
+TEST(Handout, TablesAndPlotsAreVectors) {
+    Scratch scratch;
+    const fs::path window_settings = scratch / "window.pdf", other_settings = scratch / "other.pdf";
+    ASSERT_EQ(make_document(scratch, "handout", window_settings, "0.3").status, 0);
+    ASSERT_EQ(make_document(scratch, "handout", other_settings, "--bits 10 --cycles 30 0.3").status, 0);
+    auto images = [&](const fs::path& pdf) {
+        const Outcome o = run_shell(scratch, "pdfimages -list " + quoted(pdf));
+        EXPECT_EQ(o.status, 0) << o.err;
+        std::vector<std::pair<int, int>> sizes;
+        std::istringstream lines(o.out);
+        std::string line;
+        for (int skip = 0; skip < 2 && std::getline(lines, line);) ++skip;
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string page, number, type;
+            int width = 0, height = 0;
+            fields >> page >> number >> type >> width >> height;
+            sizes.emplace_back(width, height);
+        }
+        return sizes;
+    };
+    EXPECT_TRUE(images(other_settings).empty()) << "tables, plots and text draw no pixels";
+    // The window's style paints its button's face from a small cached image; the
+    // window's text and everything else stay vectors.
+    for (const auto& [width, height] : images(window_settings)) {
+        EXPECT_LE(width, 120);
+        EXPECT_LE(height, 40);
+    }
+}
+
 TEST(Handout, RendersBlackAndLightRedInkWhereTheReportStands) {
     Scratch scratch;
     const fs::path window_settings = scratch / "window.pdf", other_settings = scratch / "other.pdf";
