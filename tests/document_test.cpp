@@ -144,6 +144,23 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
     }
 }
 
+TEST(Documents, InputsAtTheEdgesOfSinglePrecisionGiveDocumentsThatReadCleanly) {
+    Scratch scratch;
+    const std::string edges = "3.4e38 -3.4e38 1e38 1e-45 -1e-45 -0";
+    for (const std::string kind : {"handout", "worksheet"}) {
+        const fs::path pdf = scratch / (kind + ".pdf");
+        const Outcome made = make_document(scratch, kind, pdf, edges);
+        ASSERT_EQ(made.status, 0) << made.err;
+        const Outcome rendered =
+            run_shell(scratch, "pdftoppm -r 20 -png " + quoted(pdf) + " " + quoted(scratch / "edge"));
+        EXPECT_EQ(rendered.status, 0);
+        EXPECT_EQ(rendered.err, "") << kind << ": the reader found a broken page";
+        const Outcome text = run_shell(scratch, "pdftotext " + quoted(pdf) + " -");
+        EXPECT_EQ(text.err, "") << kind;
+        EXPECT_NE(squeezed(text.out).find(squeezed("入力電圧 3.4e38")), std::string::npos);
+    }
+}
+
 TEST(Handout, EmbedsEveryFontAndAJapaneseFace) {
     Scratch scratch;
     const fs::path pdf = scratch / "sheet.pdf";
