@@ -73,7 +73,12 @@ inline std::string last_line(const std::string& text) {
                        text.size() - 1 - (start == std::string::npos ? 0 : start + 1));
 }
 
-inline std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+inline std::string quoted(const fs::path& path) {
+    std::string text = "'";
+    text += path.string();
+    text += '\'';
+    return text;
+}
 
 inline std::string pdf_text(const Scratch& scratch, const fs::path& pdf, int first = 0, int last = 0,
                             const std::string& mode = "-raw") {
