@@ -1,7 +1,12 @@
 #include "desktop_entry.h"
 
+#include <optional>
+#include <vector>
+
 #include "explain/run_explain_window.h"
+#include "explain_documents.h"
 #include "forms/qt/application.h"
+#include "handout/document_command.h"
 #include "window/form1.h"
 #include "window/screenshot_command.h"
 
@@ -14,6 +19,10 @@ bool needs_display(DesktopRequest::Mode mode) {
     return mode == Mode::window || mode == Mode::explain || mode == Mode::lesson;
 }
 
+bool is_document(DesktopRequest::Mode mode) {
+    return mode == DesktopRequest::Mode::handout || mode == DesktopRequest::Mode::worksheet;
+}
+
 int run_main_window() {
     window::Form1 form;
     form.show();
@@ -22,6 +31,13 @@ int run_main_window() {
 
 int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     using Mode = DesktopRequest::Mode;
+    // A document's texts are read before the toolkit starts, so a refused one is
+    // told alone and nothing is written.
+    std::optional<std::vector<handout::ConvertedInput>> document_inputs;
+    if (is_document(request.mode)) {
+        document_inputs = handout::read_document_inputs(request.texts, {request.bits, request.cycles});
+        if (!document_inputs) return 2;
+    }
     // Offscreen work takes no arguments of the toolkit's own.
     int offscreen_argc = 1;
     int& qt_argc = needs_display(request.mode) ? argc : offscreen_argc;
@@ -29,10 +45,12 @@ int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     switch (request.mode) {
         case Mode::window: return run_main_window();
         case Mode::screenshot: return window::run_screenshot_command(request.file, request.input);
-        case Mode::explain: return explain::run_explain_window(request);
-        case Mode::lesson:
+        case Mode::explain: return explain::run_explain_window(request, connect_document_requests);
         case Mode::handout:
-        case Mode::worksheet: break;
+            return handout::write_document(handout::DocumentKind::handout, request.file, *document_inputs);
+        case Mode::worksheet:
+            return handout::write_document(handout::DocumentKind::worksheet, request.file, *document_inputs);
+        case Mode::lesson: break;
     }
     return 2;
 }

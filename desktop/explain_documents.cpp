@@ -1,0 +1,18 @@
+#include "explain_documents.h"
+
+#include "explain/explanation_window.h"
+#include "handout/document_dialog.h"
+
+namespace desktop {
+
+void connect_document_requests(explain::ExplanationWindow& window) {
+    auto save = [&window](handout::DocumentKind kind) {
+        handout::save_document_with_dialog(window, kind, window.input_text(), window.settings());
+    };
+    QObject::connect(&window, &explain::ExplanationWindow::handoutRequested, &window,
+                     [save] { save(handout::DocumentKind::handout); });
+    QObject::connect(&window, &explain::ExplanationWindow::worksheetRequested, &window,
+                     [save] { save(handout::DocumentKind::worksheet); });
+}
+
+}  // namespace desktop

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace explain {
+class ExplanationWindow;
+}
+
+namespace desktop {
+
+// The explanation window's 「配布資料を保存…」 and 「ワークシートを保存…」 save the
+// document of its current text and settings, asking where in a file dialog.
+void connect_document_requests(explain::ExplanationWindow& window);
+
+}  // namespace desktop

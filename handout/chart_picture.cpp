@@ -1,0 +1,76 @@
+#include "chart_picture.h"
+
+#include <QAreaSeries>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLineSeries>
+#include <QXYSeries>
+#include <cmath>
+
+namespace handout {
+
+namespace {
+
+// The screen the chart is laid out for: its fonts and margins are sized in logical
+// pixels, which this many per inch keep in proportion with the page's type.
+constexpr double kLayoutDpi = 130.0;
+// Qt's PDF output writes each coordinate as a fixed-point number and garbles any
+// beyond about four billion units, which breaks the whole page.
+constexpr double kFarthestVectorCoordinate = 1e8;
+// A plot that cannot go out as vectors is drawn as a picture this fine.
+constexpr double kPictureDpi = 300.0;
+
+bool points_fit(QChart& chart, QXYSeries* series) {
+    if (series == nullptr) return true;
+    for (const QPointF& point : series->points()) {
+        const QPointF at = chart.mapToPosition(point, series);
+        if (!std::isfinite(at.x()) || !std::isfinite(at.y()) ||
+            std::abs(at.x()) > kFarthestVectorCoordinate || std::abs(at.y()) > kFarthestVectorCoordinate) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every point of every series lands where the PDF output can write it. An
+// input near the top of single precision puts the plot's lines that far off.
+bool fits_vector_output(QChart& chart) {
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            if (!points_fit(chart, area->upperSeries()) || !points_fit(chart, area->lowerSeries()))
+                return false;
+        } else if (!points_fit(chart, qobject_cast<QXYSeries*>(series))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void paint_chart(QPainter& painter, const QRectF& target, std::unique_ptr<QChart> chart) {
+    const double device_dpi = painter.device()->logicalDpiX();
+    const QSizeF layout_size = target.size() * (kLayoutDpi / device_dpi);
+    QGraphicsScene scene;
+    chart->setBackgroundRoundness(0);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->resize(layout_size);
+    QChart* drawn = chart.release();  // the scene owns it from here
+    scene.addItem(drawn);
+    scene.setSceneRect(QRectF(QPointF(0, 0), layout_size));
+    if (fits_vector_output(*drawn)) {
+        scene.render(&painter, target, scene.sceneRect(), Qt::KeepAspectRatio);
+        return;
+    }
+    const QSize pixels = (target.size() * (kPictureDpi / device_dpi)).toSize();
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter picture_painter(&picture);
+    picture_painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&picture_painter, QRectF(QPointF(0, 0), QSizeF(pixels)), scene.sceneRect(),
+                 Qt::KeepAspectRatio);
+    picture_painter.end();
+    painter.drawImage(target, picture);
+}
+
+}  // namespace handout

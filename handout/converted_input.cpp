@@ -1,0 +1,22 @@
+#include "converted_input.h"
+
+#include "engine/conversion_report.h"
+#include "forms/number_text.h"
+
+namespace handout {
+
+std::vector<ConvertedInput> convert_inputs(const std::vector<std::string>& texts,
+                                           engine::ConverterSettings settings) {
+    if (!settings.valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
+    const std::vector<std::string> given = texts.empty() ? std::vector{forms::number_text(0.3)} : texts;
+    std::vector<ConvertedInput> inputs;
+    inputs.reserve(given.size());
+    for (const std::string& text : given) {
+        const forms::SingleFromText read = forms::text_to_single(text);
+        if (!read.ok) throw engine::InputError(text, read.refusal);
+        inputs.push_back({QString::fromStdString(text), engine::trace_conversion(read.value, settings)});
+    }
+    return inputs;
+}
+
+}  // namespace handout

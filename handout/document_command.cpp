@@ -1,0 +1,41 @@
+#include "document_command.h"
+
+#include <iostream>
+
+#include "engine/conversion_report.h"
+#include "forms/qt/saved_file.h"
+#include "handout_document.h"
+#include "worksheet_document.h"
+
+namespace handout {
+
+QByteArray document_pdf(DocumentKind kind, const std::vector<ConvertedInput>& inputs) {
+    switch (kind) {
+        case DocumentKind::handout: return handout_pdf(inputs);
+        case DocumentKind::worksheet: return worksheet_pdf(inputs);
+    }
+    return {};
+}
+
+std::optional<std::vector<ConvertedInput>> read_document_inputs(const std::vector<std::string>& texts,
+                                                                engine::ConverterSettings settings) {
+    try {
+        return convert_inputs(texts, settings);
+    } catch (const engine::InputError& error) {
+        std::cerr << engine::refused_input_line(error) << '\n';
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "kelvasto: " << error.what() << '\n';
+    }
+    return std::nullopt;
+}
+
+int write_document(DocumentKind kind, const std::string& file, const std::vector<ConvertedInput>& inputs) {
+    const QString path = QString::fromStdString(file);
+    if (const auto failed = forms::save_file(path, document_pdf(kind, inputs))) {
+        std::cerr << forms::could_not_write_line(path, *failed) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace handout

@@ -1,0 +1,60 @@
+#include "document_dialog.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "engine/conversion_report.h"
+#include "forms/qt/saved_file.h"
+#include "window/input_error_text.h"
+
+namespace handout {
+
+namespace {
+
+QString dialog_title(DocumentKind kind) {
+    return kind == DocumentKind::handout ? QStringLiteral("配布資料を保存")
+                                         : QStringLiteral("ワークシートを保存");
+}
+
+QString suggested_name(DocumentKind kind) {
+    return kind == DocumentKind::handout ? QStringLiteral("配布資料.pdf")
+                                         : QStringLiteral("ワークシート.pdf");
+}
+
+}  // namespace
+
+std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QString& text,
+                                                                     engine::ConverterSettings settings) {
+    try {
+        return convert_inputs({text.toStdString()}, settings);
+    } catch (const engine::InputError& error) {
+        return QStringLiteral("「%1」は使えません。\n%2")
+            .arg(text, QString::fromStdString(window::japanese_reason(error.refusal())));
+    }
+}
+
+std::optional<QString> save_document(DocumentKind kind, const QString& path,
+                                     const std::vector<ConvertedInput>& inputs) {
+    if (const auto failed = forms::save_file(path, document_pdf(kind, inputs))) {
+        return QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, *failed);
+    }
+    return std::nullopt;
+}
+
+void save_document_with_dialog(QWidget& parent, DocumentKind kind, const QString& text,
+                               engine::ConverterSettings settings) {
+    const auto input = read_window_input(text, settings);
+    if (const auto* refusal = std::get_if<QString>(&input)) {
+        QMessageBox::warning(&parent, dialog_title(kind), *refusal);
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(&parent, dialog_title(kind), suggested_name(kind),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (const auto failed = save_document(kind, path, std::get<std::vector<ConvertedInput>>(input))) {
+        QMessageBox::warning(&parent, dialog_title(kind), *failed);
+    }
+}
+
+}  // namespace handout

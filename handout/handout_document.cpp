@@ -1,0 +1,81 @@
+#include "handout_document.h"
+
+#include <algorithm>
+
+#include "chart_picture.h"
+#include "explain/explanation_charts.h"
+#include "explain/explanation_tables.h"
+#include "page_text.h"
+#include "pdf_pages.h"
+#include "report_picture.h"
+#include "table_block.h"
+#include "table_section.h"
+
+namespace handout {
+
+namespace {
+
+constexpr double kPictureShare = 0.48;  // of the page's width, beside the estimates
+constexpr double kPlotHeightMillimetres = 70.0;
+// Plots shrink to this height to stay on their input's page; never lower.
+constexpr double kLeastPlotHeightMillimetres = 45.0;
+
+// The window's picture on the left and the estimates on the right; without the
+// picture the estimates take the width.
+void paint_picture_and_estimates(PageFlow& flow, const PageFonts& fonts, const ConvertedInput& input) {
+    const explain::Table estimates = explain::comparison_table(input.trace);
+    const TableLook look{fonts.body, 0, {}};
+    if (input.trace.settings != engine::ConverterSettings{}) {
+        paint_table_section(flow, fonts, QStringLiteral("比較"), estimates, look);
+        return;
+    }
+    const double gap = flow.mm(kBlockGapMillimetres);
+    const double picture_width = flow.width() * kPictureShare;
+    const double table_width = flow.width() - picture_width - gap;
+    ReportPicture picture(input.text);
+    const TableBlock table(estimates.headers, estimates.rows, look, *flow.pages().device(), table_width);
+    const double caption = caption_height(flow, fonts);
+    const double height = std::max(picture_width / picture.aspect(), caption + table.height());
+    const QRectF band = flow.take(height);
+    picture.paint(flow.painter(), QRectF(band.topLeft(), QSizeF(picture_width, height)));
+    const QPointF right(band.left() + picture_width + gap, band.top());
+    paint_caption_at(flow.painter(), fonts, right, QStringLiteral("比較"));
+    table.paint_at(flow.painter(), right + QPointF(0, caption));
+    flow.skip(gap);
+}
+
+// The two plots side by side; each carries its own title.
+void paint_plots(PageFlow& flow, const engine::ConversionTrace& trace) {
+    const double room = flow.room();
+    double height = flow.mm(kPlotHeightMillimetres);
+    if (room >= flow.mm(kLeastPlotHeightMillimetres)) height = std::min(height, room);
+    const QRectF band = flow.take(height);
+    const double gap = flow.mm(kBlockGapMillimetres);
+    const QSizeF plot((band.width() - gap) / 2, band.height());
+    paint_chart(flow.painter(), QRectF(band.topLeft(), plot),
+                explain::build_chart(explain::ChartKind::sar_staircase, trace));
+    paint_chart(flow.painter(), QRectF(band.topLeft() + QPointF(plot.width() + gap, 0), plot),
+                explain::build_chart(explain::ChartKind::delta_sigma, trace));
+}
+
+}  // namespace
+
+QByteArray handout_pdf(const std::vector<ConvertedInput>& inputs) {
+    PdfPages pages(QStringLiteral("Kelvasto 配布資料"));
+    PageFlow flow(pages);
+    const PageFonts fonts = page_fonts();
+    const TableLook filled{fonts.table, 0, {}};
+    for (const ConvertedInput& input : inputs) {
+        flow.start_page();
+        paint_input_heading(flow, fonts, QStringLiteral("配布資料"), input);
+        paint_picture_and_estimates(flow, fonts, input);
+        paint_table_section(flow, fonts, QStringLiteral("逐次比較型"), explain::sar_table(input.trace),
+                            filled);
+        paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), explain::delta_sigma_table(input.trace),
+                            filled);
+        paint_plots(flow, input.trace);
+    }
+    return pages.finish();
+}
+
+}  // namespace handout

@@ -1,0 +1,71 @@
+#include "page_text.h"
+
+#include <QFontMetricsF>
+
+#include "explain/exact_decimal.h"
+#include "forms/qt/japanese_fonts.h"
+
+namespace handout {
+
+namespace {
+
+// A text longer than this is shortened in a heading, which must stay one line.
+constexpr qsizetype kLongestQuotedText = 40;
+
+QFont page_font(double points, int weight) {
+    return forms::font_from_setting({forms::kFormDefaultFace, points, weight, 128});
+}
+
+}  // namespace
+
+PageFonts page_fonts() {
+    return {page_font(13, 700), page_font(8, 400), page_font(8.5, 700), page_font(6, 400)};
+}
+
+void paint_paragraph(PageFlow& flow, const QFont& font, const QString& text) {
+    QPainter& painter = flow.painter();
+    const QFontMetricsF metrics(font, painter.device());
+    const int flags = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop;
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, flow.width(), 1e9), flags, text);
+    const QRectF band = flow.take(bounds.height());
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(band, flags, text);
+    painter.restore();
+}
+
+double caption_height(const PageFlow& flow, const PageFonts& fonts) {
+    return QFontMetricsF(fonts.caption, flow.pages().device()).height() * 1.3;
+}
+
+void paint_caption_at(QPainter& painter, const PageFonts& fonts, QPointF top_left, const QString& text) {
+    const QFontMetricsF metrics(fonts.caption, painter.device());
+    painter.save();
+    painter.setFont(fonts.caption);
+    painter.setPen(Qt::black);
+    painter.drawText(top_left + QPointF(0, metrics.ascent()), text);
+    painter.restore();
+}
+
+void paint_caption(PageFlow& flow, const PageFonts& fonts, const QString& text) {
+    paint_caption_at(flow.painter(), fonts, flow.take(caption_height(flow, fonts)).topLeft(), text);
+}
+
+void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const QString& document_name,
+                         const ConvertedInput& input) {
+    QString quoted = input.text;
+    if (quoted.size() > kLongestQuotedText) quoted = quoted.left(kLongestQuotedText) + QStringLiteral("…");
+    paint_paragraph(flow, fonts.title, QStringLiteral("%1　入力電圧 %2").arg(document_name, quoted));
+    flow.skip(flow.mm(1));
+    const engine::ConversionTrace& trace = input.trace;
+    paint_paragraph(
+        flow, fonts.body,
+        QStringLiteral("単精度の値 %1　ビット列 %2　%3 ビット・%4 サイクル")
+            .arg(explain::exact_decimal(trace.input_voltage), explain::bit_pattern(trace.input_voltage))
+            .arg(trace.settings.bits)
+            .arg(trace.settings.cycles));
+    flow.skip(flow.mm(3));
+}
+
+}  // namespace handout

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "converted_input.h"
+#include "page_flow.h"
+
+namespace handout {
+
+// The type of every document, in the form run time's Japanese face.
+struct PageFonts {
+    QFont title;
+    QFont body;
+    QFont caption;  // above each table and plot
+    QFont table;
+};
+PageFonts page_fonts();
+
+// A paragraph across the page, wrapped where it would run past the margin.
+void paint_paragraph(PageFlow& flow, const QFont& font, const QString& text);
+
+// A caption above a table or plot, and the height it takes with the gap below it.
+double caption_height(const PageFlow& flow, const PageFonts& fonts);
+void paint_caption(PageFlow& flow, const PageFonts& fonts, const QString& text);
+void paint_caption_at(QPainter& painter, const PageFonts& fonts, QPointF top_left, const QString& text);
+
+// The top of an input's first page: the document's name and the input text, then
+// the single-precision value the text became, exactly and as its bits, and the
+// settings.
+void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const QString& document_name,
+                         const ConvertedInput& input);
+
+}  // namespace handout

@@ -1,0 +1,51 @@
+#include "pdf_pages.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace handout {
+
+namespace {
+
+// Fine enough that hairlines and small type sit where they are meant to; text and
+// lines stay vectors at any resolution.
+constexpr int kResolution = 1200;
+constexpr double kMarginMillimetres = 10.0;
+constexpr double kMillimetresPerInch = 25.4;
+
+}  // namespace
+
+PdfPages::PdfPages(const QString& title) : buffer_(&bytes_) {
+    buffer_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&buffer_);
+    writer_->setTitle(title);
+    writer_->setCreator(QStringLiteral("Kelvasto"));
+    writer_->setResolution(kResolution);
+    writer_->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                    QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+                    QPageLayout::Millimeter));
+    painter_.begin(writer_.get());
+    // The painter's origin is the top-left corner of the margins.
+    content_ = QRectF(0, 0, writer_->width(), writer_->height());
+}
+
+PdfPages::~PdfPages() {
+    if (painter_.isActive()) painter_.end();
+}
+
+double PdfPages::mm(double millimetres) const { return millimetres * kResolution / kMillimetresPerInch; }
+
+void PdfPages::new_page() {
+    writer_->newPage();
+    ++page_number_;
+}
+
+QByteArray PdfPages::finish() {
+    painter_.end();
+    writer_.reset();
+    buffer_.close();
+    return bytes_;
+}
+
+}  // namespace handout

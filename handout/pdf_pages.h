@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+namespace handout {
+
+// An A4 portrait PDF drawn into memory, so nothing reaches the disk until the
+// whole document is finished. Coordinates are the writer's device units; mm()
+// converts from millimetres.
+class PdfPages {
+public:
+    explicit PdfPages(const QString& title);
+    PdfPages(const PdfPages&) = delete;
+    PdfPages& operator=(const PdfPages&) = delete;
+    ~PdfPages();
+
+    QPainter& painter() { return painter_; }
+    const QPaintDevice* device() const { return writer_.get(); }
+    // The page inside its margins.
+    QRectF content() const { return content_; }
+    double mm(double millimetres) const;
+    // The number of the page being drawn, from 1.
+    int page_number() const { return page_number_; }
+
+    void new_page();
+    // Ends the document and hands over its bytes.
+    QByteArray finish();
+
+private:
+    QByteArray bytes_;
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    QRectF content_;
+    int page_number_ = 1;
+};
+
+}  // namespace handout

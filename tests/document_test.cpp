@@ -1,0 +1,360 @@
+// Handouts and worksheets as whole processes, read back as a reader would: text
+// with pdftotext, pages and paper with pdfinfo, fonts with pdffonts, ink with
+// pdftoppm.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/conversion_report.h"
+#include "engine/conversion_trace.h"
+#include "explain/explanation_tables.h"
+#include "forms/text_surface.h"
+#include "pdf_reading.h"
+#include "window_picture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kelvasto_test::cells_of;
+using kelvasto_test::first_missing_in_order;
+using kelvasto_test::last_line;
+using kelvasto_test::Outcome;
+using kelvasto_test::page_count;
+using kelvasto_test::pdf_info;
+using kelvasto_test::pdf_text;
+using kelvasto_test::quoted;
+using kelvasto_test::run_shell;
+using kelvasto_test::Scratch;
+using kelvasto_test::slurp;
+using kelvasto_test::squeezed;
+
+// kelvasto asked for a document, without a display.
+Outcome make_document(const Scratch& scratch, const std::string& kind, const fs::path& file,
+                      const std::string& arguments = "", const std::string& prefix = "") {
+    return run_shell(scratch, prefix + "env -u DISPLAY -u WAYLAND_DISPLAY '" KELVASTO_EXECUTABLE "' --" +
+                                  kind + " '" + file.string() + "' " + arguments);
+}
+
+engine::ConversionTrace trace_of(float input, engine::ConverterSettings settings = {}) {
+    return engine::trace_conversion(input, settings);
+}
+
+// The report lines as the window prints them, one string each.
+std::vector<std::string> report_lines(const std::string& text) {
+    forms::TextSurface surface;
+    engine::run_conversion_report(surface, text);
+    std::vector<std::string> lines;
+    for (const auto& line : surface.lines()) {
+        std::string joined;
+        for (const auto& run : line.runs) joined += run.text;
+        lines.push_back(joined);
+    }
+    return lines;
+}
+
+QImage rendered_page(const Scratch& scratch, const fs::path& pdf, int page, int dpi) {
+    const fs::path stem = scratch / ("page" + std::to_string(page));
+    const Outcome o = run_shell(scratch, "pdftoppm -singlefile -png -r " + std::to_string(dpi) + " -f " +
+                                             std::to_string(page) + " -l " + std::to_string(page) + " " +
+                                             quoted(pdf) + " " + quoted(stem));
+    EXPECT_EQ(o.status, 0) << o.err;
+    return QImage(QString::fromStdString(stem.string() + ".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels passing the test inside a rectangle given in millimetres on the page.
+template <class Test>
+int ink_in(const QImage& page, int dpi, double left, double top, double right, double bottom, Test test) {
+    auto px = [dpi](double mm) { return static_cast<int>(mm * dpi / 25.4); };
+    int count = 0;
+    for (int y = px(top); y < std::min(page.height(), px(bottom)); ++y) {
+        for (int x = px(left); x < std::min(page.width(), px(right)); ++x)
+            count += test(page.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(Handout, TextHasTheSevenReportLinesAndEveryTableValue) {
+    Scratch scratch;
+    const fs::path pdf = scratch / "sheet.pdf";
+    const Outcome o = make_document(scratch, "handout", pdf, "0.3");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "");
+    const std::string text = squeezed(pdf_text(scratch, pdf));
+
+    const std::vector<std::string> lines = report_lines("0.3");
+    ASSERT_EQ(lines.size(), 7u);
+    for (const std::string& line : lines) EXPECT_NE(text.find(squeezed(line)), std::string::npos) << line;
+
+    const engine::ConversionTrace trace = trace_of(0.3f);
+    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::sar_table(trace))), "");
+    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::delta_sigma_table(trace))), "");
+    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::comparison_table(trace))), "");
+    EXPECT_NE(text.find("0.300000011920928955078125"), std::string::npos) << "the input's exact value";
+}
+
+TEST(Handout, IsA4WithEachInputOnAPageOfItsOwn) {
+    Scratch scratch;
+    const fs::path pdf = scratch / "sheet.pdf";
+    const std::vector<std::string> inputs = {"0.3", "0.4", "1e-45", "-0.5", "1", "3.5", "0.99999994"};
+    std::string arguments;
+    for (const std::string& input : inputs) arguments += " " + input;
+    const Outcome o = make_document(scratch, "handout", pdf, arguments);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const int pages = static_cast<int>(inputs.size());
+    EXPECT_EQ(page_count(scratch, pdf), pages);
+    const std::string sizes = pdf_info(scratch, pdf, "-f 1 -l " + std::to_string(pages));
+    for (int page = 1; page <= pages; ++page) {
+        const std::regex a4("Page +" + std::to_string(page) + " size: +595(\\.\\d+)? x 841\\.89|Page +" +
+                            std::to_string(page) + " size: +595(\\.\\d+)? x 842");
+        EXPECT_TRUE(std::regex_search(sizes, a4)) << "page " << page << " is not A4 portrait:\n" << sizes;
+        const std::string text = squeezed(pdf_text(scratch, pdf, page, page));
+        const std::string heading = squeezed("配布資料　入力電圧 " + inputs[page - 1]);
+        EXPECT_EQ(text.rfind(heading, 0), 0u) << "page " << page << " starts " << text.substr(0, 80);
+        const std::string stream = report_lines(inputs[page - 1])[1];
+        EXPECT_NE(text.find(squeezed(stream)), std::string::npos) << "page " << page << ": " << stream;
+    }
+}
+
+TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture) {
+    Scratch scratch;
+    const fs::path pdf = scratch / "long.pdf";
+    const Outcome o = make_document(scratch, "handout", pdf, "0.3 --bits 12 --cycles 300");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const int pages = page_count(scratch, pdf);
+    ASSERT_GT(pages, 2);
+    const engine::ConversionTrace trace = trace_of(0.3f, {12, 300});
+    const std::string all = squeezed(pdf_text(scratch, pdf));
+    EXPECT_EQ(first_missing_in_order(all, cells_of(explain::delta_sigma_table(trace))), "");
+    EXPECT_EQ(first_missing_in_order(all, cells_of(explain::sar_table(trace))), "");
+    EXPECT_EQ(all.find("A-D変換"), std::string::npos)
+        << "the window's picture is only at 8 bits and 30 cycles";
+
+    const std::string header = squeezed(explain::delta_sigma_headers().join("").toStdString());
+    for (int page = 2; page < pages; ++page) {
+        const std::string text = squeezed(pdf_text(scratch, pdf, page, page));
+        EXPECT_EQ(text.rfind(header, 0), 0u) << "page " << page << " starts " << text.substr(0, 80);
+    }
+}
+
+TEST(Documents, InputsAtTheEdgesOfSinglePrecisionGiveDocumentsThatReadCleanly) {
+    Scratch scratch;
+    const std::string edges = "3.4e38 -3.4e38 1e38 1e-45 -1e-45 -0";
+    for (const std::string kind : {"handout", "worksheet"}) {
+        const fs::path pdf = scratch / (kind + ".pdf");
+        const Outcome made = make_document(scratch, kind, pdf, edges);
+        ASSERT_EQ(made.status, 0) << made.err;
+        const Outcome rendered =
+            run_shell(scratch, "pdftoppm -r 20 -png " + quoted(pdf) + " " + quoted(scratch / "edge"));
+        EXPECT_EQ(rendered.status, 0);
+        EXPECT_EQ(rendered.err, "") << kind << ": the reader found a broken page";
+        const Outcome text = run_shell(scratch, "pdftotext " + quoted(pdf) + " -");
+        EXPECT_EQ(text.err, "") << kind;
+        EXPECT_NE(squeezed(text.out).find(squeezed("入力電圧 3.4e38")), std::string::npos);
+    }
+}
+
+TEST(Handout, EmbedsEveryFontAndAJapaneseFace) {
+    Scratch scratch;
+    const fs::path pdf = scratch / "sheet.pdf";
+    ASSERT_EQ(make_document(scratch, "handout", pdf, "0.3").status, 0);
+    const Outcome fonts = run_shell(scratch, "pdffonts " + quoted(pdf));
+    ASSERT_EQ(fonts.status, 0) << fonts.err;
+    std::istringstream lines(fonts.out);
+    std::string line;
+    int listed = 0;
+    bool japanese = false;
+    for (int skip = 0; skip < 2 && std::getline(lines, line);) ++skip;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::vector<std::string> words;
+        for (std::string word; fields >> word;) words.push_back(word);
+        ASSERT_GE(words.size(), 6u) << line;
+        EXPECT_EQ(words[words.size() - 5], "yes") << "not embedded: " << line;
+        japanese = japanese || words[0].find("Gothic") != std::string::npos;
+        ++listed;
+    }
+    EXPECT_GT(listed, 0);
+    EXPECT_TRUE(japanese) << fonts.out;
+}
+
+TEST(Handout, TablesAndPlotsAreVectors) {
+    Scratch scratch;
+    const fs::path window_settings = scratch / "window.pdf", other_settings = scratch / "other.pdf";
+    ASSERT_EQ(make_document(scratch, "handout", window_settings, "0.3").status, 0);
+    ASSERT_EQ(make_document(scratch, "handout", other_settings, "0.3 --bits 10 --cycles 30").status, 0);
+    auto images = [&](const fs::path& pdf) {
+        const Outcome o = run_shell(scratch, "pdfimages -list " + quoted(pdf));
+        EXPECT_EQ(o.status, 0) << o.err;
+        std::vector<std::pair<int, int>> sizes;
+        std::istringstream lines(o.out);
+        std::string line;
+        for (int skip = 0; skip < 2 && std::getline(lines, line);) ++skip;
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string page, number, type;
+            int width = 0, height = 0;
+            fields >> page >> number >> type >> width >> height;
+            sizes.emplace_back(width, height);
+        }
+        return sizes;
+    };
+    EXPECT_TRUE(images(other_settings).empty()) << "tables, plots and text draw no pixels";
+    // The window's style paints its button's face from a small cached image; the
+    // window's text and everything else stay vectors.
+    for (const auto& [width, height] : images(window_settings)) {
+        EXPECT_LE(width, 120);
+        EXPECT_LE(height, 40);
+    }
+}
+
+TEST(Handout, RendersBlackAndLightRedInkWhereTheReportStands) {
+    Scratch scratch;
+    const fs::path window_settings = scratch / "window.pdf", other_settings = scratch / "other.pdf";
+    ASSERT_EQ(make_document(scratch, "handout", window_settings, "0.3").status, 0);
+    ASSERT_EQ(make_document(scratch, "handout", other_settings, "0.3 --bits 10 --cycles 30").status, 0);
+    constexpr int kDpi = 100;
+    const QImage page = rendered_page(scratch, window_settings, 1, kDpi);
+    ASSERT_FALSE(page.isNull());
+    ASSERT_EQ(page.width(), 827) << "A4 is 210 mm wide";
+    // The report stands in the window's picture, top left below the heading.
+    const auto light_red = kelvasto_test::is_light_red, dark = kelvasto_test::is_dark;
+    EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, light_red), 500);
+    EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, dark), 1000);
+    EXPECT_EQ(ink_in(page, kDpi, 110, 15, 200, 80, light_red), 0) << "the estimates beside it are black";
+    const QImage without = rendered_page(scratch, other_settings, 1, kDpi);
+    EXPECT_EQ(ink_in(without, kDpi, 10, 15, 100, 80, light_red), 0) << "no picture at 10 bits";
+}
+
+TEST(Worksheet, StudentPagesHaveBlanksWithRoomToWriteAndTheKeyHasTheAnswers) {
+    Scratch scratch;
+    const fs::path pdf = scratch / "worksheet.pdf";
+    const Outcome o = make_document(scratch, "worksheet", pdf, "0.3 0.4");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const int pages = page_count(scratch, pdf);
+    ASSERT_EQ(pages, 4) << "a page for each student's input, then a page of answers for each";
+
+    const std::vector<float> inputs = {0.3f, 0.4f};
+    for (int i = 0; i < 2; ++i) {
+        const engine::ConversionTrace trace = trace_of(inputs[static_cast<std::size_t>(i)]);
+        const explain::Table sar = explain::sar_table(trace), stream = explain::delta_sigma_table(trace);
+        const std::string student = pdf_text(scratch, pdf, i + 1, i + 1);
+        const std::string student_squeezed = squeezed(student);
+        EXPECT_EQ(student_squeezed.rfind(squeezed("ワークシート"), 0), 0u);
+        EXPECT_NE(student_squeezed.find("名前"), std::string::npos);
+        // Headers and the step and cycle numbers stand; every other cell is blank.
+        std::vector<std::string> numbered;
+        for (const explain::Table* table : {&sar, &stream}) {
+            for (const QString& header : table->headers) numbered.push_back(header.toStdString());
+            for (const QStringList& row : table->rows) numbered.push_back(row[0].toStdString());
+        }
+        EXPECT_EQ(first_missing_in_order(student_squeezed, numbered), "");
+        // The heading gives the input's exact value; the tables below it must give nothing.
+        std::istringstream words(student.substr(student.find(explain::sar_headers()[0].toStdString())));
+        std::vector<std::string> tokens;
+        for (std::string word; words >> word;) tokens.push_back(word);
+        for (const explain::Table* table : {&sar, &stream}) {
+            for (const QStringList& row : table->rows) {
+                for (qsizetype c = 1; c < row.size(); ++c) {
+                    const std::string answer = row[c].toStdString();
+                    if (answer.size() < 4) continue;  // a lone digit or bit also numbers a row
+                    EXPECT_TRUE(std::find(tokens.begin(), tokens.end(), answer) == tokens.end())
+                        << "answer " << answer << " on the student's page";
+                }
+            }
+        }
+
+        const std::string key = squeezed(pdf_text(scratch, pdf, i + 3, i + 3));
+        EXPECT_EQ(key.rfind(squeezed("解答"), 0), 0u);
+        EXPECT_EQ(first_missing_in_order(key, cells_of(sar)), "");
+        EXPECT_EQ(first_missing_in_order(key, cells_of(stream)), "");
+        EXPECT_EQ(first_missing_in_order(key, cells_of(explain::comparison_table(trace))), "");
+    }
+
+    // Room to write: the numbered rows of the student's tables stand at least 6 mm apart.
+    const Outcome boxes = run_shell(scratch, "pdftotext -bbox -f 1 -l 1 " + quoted(pdf) + " -");
+    ASSERT_EQ(boxes.status, 0);
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>(\\d+)</word>");
+    std::vector<double> rows;
+    for (auto it = std::sregex_iterator(boxes.out.begin(), boxes.out.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        if (std::stod((*it)[1]) < 40) rows.push_back(std::stod((*it)[2]));  // the first column
+    }
+    ASSERT_EQ(rows.size(), 38u) << "8 steps and 30 cycles";
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (r == 8) continue;  // the gap between the two tables
+        EXPECT_GE(rows[r] - rows[r - 1], 6.0 * 72 / 25.4 - 0.5) << "row " << r;
+    }
+}
+
+TEST(Documents, FailedWriteGivesStatusOneAndLeavesAnyOldFile) {
+    Scratch scratch;
+    const fs::path old_file = scratch / "old.pdf";
+    const std::string old_contents = "an older document\n";
+    struct Case {
+        std::string kind;
+        fs::path file;
+        std::string prefix;
+    };
+    const std::vector<Case> cases = {
+        {"handout", "/dev/full", ""},
+        {"worksheet", "/dev/full", ""},
+        {"handout", scratch / "missing" / "sheet.pdf", ""},
+        // Too large for the process's file size limit: the temporary file fails, not the old file.
+        {"handout", old_file, "ulimit -f 4; "},
+        {"worksheet", old_file, "ulimit -f 4; "},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(old_file, std::ios::binary) << old_contents;
+        const Outcome o = make_document(scratch, c.kind, c.file, "0.3", c.prefix);
+        EXPECT_EQ(o.status, 1) << c.kind << " " << c.file;
+        // The last line: the toolkit may have spoken of its own set-up before it.
+        EXPECT_EQ(last_line(o.err).rfind("kelvasto: could not write " + c.file.string() + ": ", 0), 0u)
+            << o.err;
+        EXPECT_EQ(slurp(old_file), old_contents);
+        EXPECT_FALSE(fs::exists(scratch / "missing"));
+        std::vector<fs::path> left;
+        for (const auto& entry : fs::directory_iterator(scratch.folder())) left.push_back(entry.path());
+        EXPECT_EQ(left, std::vector<fs::path>{old_file}) << "no temporary file stays behind";
+    }
+}
+
+TEST(Documents, RefusedTextOrSettingsGiveStatusTwoAndWriteNothing) {
+    Scratch scratch;
+    const fs::path old_file = scratch / "old.pdf", new_file = scratch / "new.pdf";
+    const std::string old_contents = "an older document\n";
+    std::ofstream(old_file, std::ios::binary) << old_contents;
+    struct Case {
+        std::string arguments;
+        std::string refused;  // the text, as the shell reads it, whose --report line is expected
+    };
+    const std::vector<Case> cases = {
+        {"abc", "abc"}, {"0.3 0.3abc", "0.3abc"}, {"0.3 ''", "''"}, {"1e39", "1e39"}, {"0.3 --bits 17", ""},
+    };
+    for (const std::string kind : {"handout", "worksheet"}) {
+        for (const Case& c : cases) {
+            for (const fs::path& file : {old_file, new_file}) {
+                const Outcome o = make_document(scratch, kind, file, c.arguments);
+                EXPECT_EQ(o.status, 2) << kind << " " << c.arguments;
+                // A refused text is one line; a setting out of range is a usage error, with its hint.
+                EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), c.refused.empty() ? 2 : 1) << o.err;
+                if (!c.refused.empty()) {
+                    const Outcome report =
+                        run_shell(scratch, "'" KELVASTO_EXECUTABLE "' --report " + c.refused);
+                    EXPECT_EQ(o.err, report.err) << "the same line as the text report";
+                }
+                EXPECT_EQ(slurp(old_file), old_contents);
+                EXPECT_FALSE(fs::exists(new_file));
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The explanation window's two document buttons, on the offscreen platform: each
+// asks for a file and saves the document of the window's current text and settings.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "desktop/explain_documents.h"
+#include "engine/conversion_trace.h"
+#include "explain/explanation_tables.h"
+#include "explain/explanation_window.h"
+#include "handout/document_dialog.h"
+#include "pdf_reading.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kelvasto_test::cells_of;
+using kelvasto_test::first_missing_in_order;
+using kelvasto_test::pdf_text;
+using kelvasto_test::Scratch;
+using kelvasto_test::squeezed;
+
+// Once a modal widget of the type shows, hands it to the answer (which must close
+// it). Gives up after two seconds, so a missing dialog fails the test instead of
+// hanging it, and stops looking when it goes out of scope.
+template <class Modal>
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(Modal&)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+            if (modal == nullptr) {
+                if (++ticks_ >= 200) poll_.stop();
+                return;
+            }
+            poll_.stop();
+            answered_ = true;
+            answer_(*modal);
+        });
+        poll_.start(10);
+    }
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+    bool answered() const { return answered_; }
+
+private:
+    std::function<void(Modal&)> answer_;
+    QTimer poll_;
+    int ticks_ = 0;
+    bool answered_ = false;
+};
+
+ModalAnswer<QFileDialog> choose_file(const fs::path& path) {
+    return ModalAnswer<QFileDialog>([path](QFileDialog& dialog) {
+        dialog.selectFile(QString::fromStdString(path.string()));
+        static_cast<QDialog&>(dialog).accept();  // public there, and it dispatches to the dialog's own
+    });
+}
+
+class ExplainDocuments : public ::testing::Test {
+protected:
+    ExplainDocuments() : window(QStringLiteral("0.3")) {
+        desktop::connect_document_requests(window);
+        // The static file dialog would be the platform's own where there is one.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
+
+    Scratch scratch;
+    explain::ExplanationWindow window;
+};
+
+TEST_F(ExplainDocuments, HandoutButtonSavesTheCurrentTextAndSettings) {
+    window.set_input_text(QStringLiteral("0.4"));
+    window.set_settings({10, 40});
+    const fs::path pdf = scratch / "from_window.pdf";
+    const auto chosen = choose_file(pdf);
+    window.handout_button()->click();
+    ASSERT_TRUE(chosen.answered()) << "no file dialog";
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = squeezed(pdf_text(scratch, pdf));
+    EXPECT_EQ(text.rfind(squeezed("配布資料　入力電圧 0.4"), 0), 0u) << text.substr(0, 80);
+    const engine::ConversionTrace trace = engine::trace_conversion(0.4f, {10, 40});
+    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::delta_sigma_table(trace))), "");
+    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::sar_table(trace))), "");
+}
+
+TEST_F(ExplainDocuments, WorksheetButtonSavesTheWorksheetAndItsKey) {
+    const fs::path pdf = scratch / "worksheet.pdf";
+    const auto chosen = choose_file(pdf);
+    window.worksheet_button()->click();
+    ASSERT_TRUE(chosen.answered()) << "no file dialog";
+    const std::string text = squeezed(pdf_text(scratch, pdf));
+    EXPECT_EQ(text.rfind(squeezed("ワークシート　入力電圧 0.3"), 0), 0u) << text.substr(0, 80);
+    EXPECT_NE(text.find(squeezed("解答　入力電圧 0.3")), std::string::npos);
+}
+
+TEST_F(ExplainDocuments, CancelWritesNothing) {
+    const ModalAnswer<QFileDialog> cancelled([](QFileDialog& dialog) { dialog.reject(); });
+    window.handout_button()->click();
+    ASSERT_TRUE(cancelled.answered()) << "no file dialog";
+    EXPECT_TRUE(fs::is_empty(scratch.folder()));
+}
+
+TEST_F(ExplainDocuments, RefusedTextIsToldInAMessageWithoutAskingForAFile) {
+    window.set_input_text(QStringLiteral("0.3abc"));
+    QString message;
+    const ModalAnswer<QFileDialog> asked([](QFileDialog& dialog) { dialog.reject(); });
+    const ModalAnswer<QMessageBox> told([&message](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+    });
+    window.handout_button()->click();
+    ASSERT_TRUE(told.answered()) << "no message";
+    EXPECT_FALSE(asked.answered()) << "a file dialog for a text that is no number";
+    EXPECT_TRUE(message.startsWith(QStringLiteral("「0.3abc」は使えません。"))) << message.toStdString();
+    EXPECT_TRUE(fs::is_empty(scratch.folder()));
+}
+
+TEST(SaveDocument, FailedWriteNamesTheFileAndTheReasonAndKeepsTheOldFile) {
+    Scratch scratch;
+    const fs::path old_file = scratch / "old.pdf";
+    std::ofstream(old_file) << "older";
+    const auto input = handout::read_window_input(QStringLiteral("0.3"), {});
+    ASSERT_TRUE(std::holds_alternative<std::vector<handout::ConvertedInput>>(input));
+    for (const fs::path& path : {fs::path("/dev/full"), scratch / "missing" / "sheet.pdf"}) {
+        const QString name = QString::fromStdString(path.string());
+        const auto failed = handout::save_document(handout::DocumentKind::worksheet, name,
+                                                   std::get<std::vector<handout::ConvertedInput>>(input));
+        ASSERT_TRUE(failed.has_value()) << path;
+        EXPECT_TRUE(failed->startsWith(name + QStringLiteral(" に保存できませんでした。\n")))
+            << failed->toStdString();
+        EXPECT_GT(failed->size(), name.size() + 16) << "the system's reason follows";
+    }
+    EXPECT_EQ(kelvasto_test::slurp(old_file), "older");
+    EXPECT_FALSE(fs::exists(scratch / "missing"));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#pragma once
+
+// Reading a PDF back as a reader would, with poppler-utils, from a scratch folder
+// of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "explain/explanation_tables.h"
+
+namespace kelvasto_test {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+inline std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A folder of this test's own, removed at its end.
+class Scratch {
+public:
+    Scratch() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("kelvasto_document_test_" + std::to_string(::getpid()) + "_" + test->name());
+        fs::create_directories(folder_);
+    }
+    ~Scratch() { fs::remove_all(folder_); }
+    fs::path operator/(const std::string& name) const { return folder_ / name; }
+    const fs::path& folder() const { return folder_; }
+
+private:
+    fs::path folder_;
+};
+
+inline Outcome run_shell(const Scratch& scratch, const std::string& command_line) {
+    const fs::path out = scratch / "stdout", err = scratch / "stderr";
+    const std::string command =
+        "( " + command_line + " ) >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    fs::remove(out);
+    fs::remove(err);
+    return outcome;
+}
+
+// The desktop half asked for a document, without a display.
+
+// The last complete line of the text, without its line break.
+inline std::string last_line(const std::string& text) {
+    if (text.empty() || text.back() != '\n') return {};
+    const std::size_t start = text.rfind('\n', text.size() - 2);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       text.size() - 1 - (start == std::string::npos ? 0 : start + 1));
+}
+
+inline std::string quoted(const fs::path& path) {
+    std::string text = "'";
+    text += path.string();
+    text += '\'';
+    return text;
+}
+
+inline std::string pdf_text(const Scratch& scratch, const fs::path& pdf, int first = 0, int last = 0,
+                            const std::string& mode = "-raw") {
+    std::string pages;
+    if (first > 0) pages = " -f " + std::to_string(first) + " -l " + std::to_string(last);
+    const Outcome o = run_shell(scratch, "pdftotext " + mode + pages + " " + quoted(pdf) + " -");
+    EXPECT_EQ(o.status, 0) << o.err;
+    return o.out;
+}
+
+inline std::string pdf_info(const Scratch& scratch, const fs::path& pdf, const std::string& options = "") {
+    const Outcome o = run_shell(scratch, "pdfinfo " + options + " " + quoted(pdf));
+    EXPECT_EQ(o.status, 0) << o.err;
+    return o.out;
+}
+
+inline int page_count(const Scratch& scratch, const fs::path& pdf) {
+    std::smatch match;
+    const std::string info = pdf_info(scratch, pdf);
+    if (!std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)"))) return -1;
+    return std::stoi(match[1]);
+}
+
+// The text without any white space, ideographic spaces too: how a cell reads
+// wherever a line wrapped it.
+inline std::string squeezed(const std::string& text) {
+    static const std::string ideographic_space = "\u3000";
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, ideographic_space.size(), ideographic_space) == 0) {
+            i += ideographic_space.size() - 1;
+            continue;
+        }
+        const char c = text[i];
+        if (c != ' ' && c != '\n' && c != '\t' && c != '\f' && c != '\r') out += c;
+    }
+    return out;
+}
+
+// The first of the texts that is missing from the haystack when each is looked for
+// after the one before it; empty when all are there in that order.
+inline std::string first_missing_in_order(const std::string& haystack,
+                                          const std::vector<std::string>& texts) {
+    std::size_t from = 0;
+    for (const std::string& text : texts) {
+        const std::size_t at = haystack.find(squeezed(text), from);
+        if (at == std::string::npos) return text;
+        from = at + squeezed(text).size();
+    }
+    return {};
+}
+
+inline std::vector<std::string> cells_of(const explain::Table& table) {
+    std::vector<std::string> cells;
+    for (const QString& header : table.headers) cells.push_back(header.toStdString());
+    for (const QStringList& row : table.rows) {
+        for (const QString& cell : row) cells.push_back(cell.toStdString());
+    }
+    return cells;
+}
+
+}  // namespace kelvasto_test
