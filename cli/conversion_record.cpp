@@ -5,7 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "exact_decimal.h"
+#include "forms/exact_decimal.h"
 #include "forms/number_text.h"
 
 namespace cli {
@@ -83,8 +83,8 @@ std::string_view csv_header() {
 
 void write_csv_row(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) {
     const Estimates e = estimates_of(trace);
-    out << csv_field(text) << ',' << exact_decimal(trace.input_voltage) << ','
-        << single_bits_hex(trace.input_voltage) << ',' << forms::whole_number_text(trace.settings.bits)
+    out << csv_field(text) << ',' << forms::exact_decimal(trace.input_voltage) << ','
+        << forms::single_bits_hex(trace.input_voltage) << ',' << forms::whole_number_text(trace.settings.bits)
         << ',';
     write_trial_codes(out, trace);
     out << ',' << binary_code(trace.final_code, trace.settings.bits) << ','
@@ -102,8 +102,8 @@ void write_json_line(CheckedOutput& out, std::string_view text, const engine::Co
         trial_codes.push_back(binary_code(step.trial_code, trace.settings.bits));
     nlohmann::ordered_json line;
     line["input"] = std::string(text);
-    line["value"] = exact_decimal(trace.input_voltage);
-    line["value_hex"] = single_bits_hex(trace.input_voltage);
+    line["value"] = forms::exact_decimal(trace.input_voltage);
+    line["value_hex"] = forms::single_bits_hex(trace.input_voltage);
     line["bits"] = trace.settings.bits;
     line["trial_codes"] = std::move(trial_codes);
     line["final_code_binary"] = binary_code(trace.final_code, trace.settings.bits);

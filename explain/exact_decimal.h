@@ -4,9 +4,8 @@
 
 namespace explain {
 
-// Every digit of a single-precision value in plain decimal, with no exponent and
-// no rounding: 0.3f is "0.300000011920928955078125", 1e-45f has all 149 decimals.
-// Whole values have no point ("1", "-0"); infinities are "inf" and "-inf".
+// forms::exact_decimal as a text for the window: every digit of a single-precision
+// value, 0.3f is "0.300000011920928955078125", 1e-45f has all 149 decimals.
 QString exact_decimal(float value);
 
 // The 32 bits of a single-precision value as sign, exponent and fraction groups,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace cli {
+namespace forms {
 
 // Every digit of the value a single-precision number holds, in plain decimal
 // notation, with no exponent and no trailing zeros: 0.3f gives
@@ -12,4 +12,4 @@ std::string exact_decimal(float value);
 // The bits of a single-precision number as eight lower-case hex digits after "0x".
 std::string single_bits_hex(float value);
 
-}  // namespace cli
+}  // namespace forms

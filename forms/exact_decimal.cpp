@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace cli {
+namespace forms {
 
 std::string exact_decimal(float value) {
     if (std::isnan(value)) return "nan";
@@ -33,4 +33,4 @@ std::string single_bits_hex(float value) {
     return "0x" + std::string(8 - digits.size(), '0') + digits;
 }
 
-}  // namespace cli
+}  // namespace forms
