@@ -15,8 +15,8 @@ ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings
     trace.steps.reserve(static_cast<std::size_t>(settings.bits));
     for (int step = 1; step <= settings.bits; ++step) {
         conversion.set_trial_bit(step);
-        SarStep taken{step, settings.bits - step, conversion.code(), conversion.threshold(), false, 0};
-        conversion.decide(step);
+        SarStep taken{step, settings.bits - step, conversion.code(), 0.0f, false, 0};
+        taken.threshold = conversion.decide(step);
         taken.kept = conversion.cell(taken.cell) == 1;
         taken.code_after = conversion.code();
         trace.steps.push_back(taken);
@@ -26,7 +26,7 @@ ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings
     trace.cycles.reserve(static_cast<std::size_t>(settings.cycles));
     run_bit_stream(input_voltage, conversion.bit_register(), settings.cycles, [&trace](const Cycle& cycle) {
         trace.cycles.push_back(cycle);
-        if (cycle.bit) ++trace.ones;
+        trace.ones += cycle.bit ? 1 : 0;
     });
     return trace;
 }

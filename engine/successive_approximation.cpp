@@ -24,9 +24,11 @@ std::size_t SuccessiveApproximation::cell_of_step(int step) const {
 
 void SuccessiveApproximation::set_trial_bit(int step) { register_[cell_of_step(step)] = 1; }
 
-void SuccessiveApproximation::decide(int step) {
+float SuccessiveApproximation::decide(int step) {
     const std::size_t cell = cell_of_step(step);
-    register_[cell] = input_voltage_ >= threshold() ? 1 : 0;
+    const float compared_with = threshold();
+    register_[cell] = input_voltage_ >= compared_with ? 1 : 0;
+    return compared_with;
 }
 
 std::uint32_t SuccessiveApproximation::code() const {

@@ -19,8 +19,8 @@ public:
     // Cell N - step becomes 1. Throws std::out_of_range for a step outside 1 to N.
     void set_trial_bit(int step);
     // Cell N - step stays 1 if the input voltage >= the threshold of the register
-    // as it stands, else becomes 0.
-    void decide(int step);
+    // as it stands, else becomes 0. Returns that threshold, for whoever explains it.
+    float decide(int step);
 
     // The output of an N-bit DAC for cells 0 to N-1: the code divided by 2^N.
     float threshold() const;
