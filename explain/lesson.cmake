@@ -5,3 +5,11 @@ add_library(kelvasto_lesson STATIC
 )
 target_include_directories(kelvasto_lesson PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(kelvasto_lesson PUBLIC kelvasto_engine)
+
+# The lesson panel the explanation window shows under its tables.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_library(kelvasto_lesson_panel STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/lesson_panel.cpp
+)
+set_target_properties(kelvasto_lesson_panel PROPERTIES AUTOMOC ON)
+target_link_libraries(kelvasto_lesson_panel PUBLIC kelvasto_lesson Qt6::Widgets)
