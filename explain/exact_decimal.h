@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace explain {
+
+// Every digit of a single-precision value in plain decimal, with no exponent and
+// no rounding: 0.3f is "0.300000011920928955078125", 1e-45f has all 149 decimals.
+// Whole values have no point ("1", "-0"); infinities are "inf" and "-inf".
+QString exact_decimal(float value);
+
+// The 32 bits of a single-precision value as sign, exponent and fraction groups,
+// e.g. "0 01111101 00110011001100110011010" for 0.3f.
+QString bit_pattern(float value);
+
+}  // namespace explain

@@ -1,0 +1,319 @@
+#include "explanation_charts.h"
+
+#include <QAreaSeries>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/successive_approximation.h"
+#include "exact_decimal.h"
+#include "explanation_tables.h"
+
+namespace explain {
+
+namespace {
+
+// Inputs far outside full scale would squash every other line flat; their line is
+// drawn at the edge of this band and the text alternative gives the true value.
+constexpr double kLowestDrawnInput = -1.0;
+constexpr double kHighestDrawnInput = 2.0;
+// Above this many codes a step is narrower than a plot's pixel.
+constexpr int kMostDrawnSteps = 1024;
+
+double drawn_input(const engine::ConversionTrace& trace) {
+    return std::clamp(static_cast<double>(trace.input_voltage), kLowestDrawnInput, kHighestDrawnInput);
+}
+
+double full_scale_fraction(std::uint32_t code, int bits) {
+    return std::ldexp(static_cast<double>(code), -bits);
+}
+
+QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour,
+                      Qt::PenStyle style = Qt::SolidLine) {
+    auto* series = new QLineSeries(&chart);
+    series->setName(QString::fromUtf8(name));
+    QPen pen(colour);
+    pen.setWidthF(2.0);
+    pen.setStyle(style);
+    series->setPen(pen);
+    chart.addSeries(series);
+    return series;
+}
+
+void add_axes(QChart& chart, const QString& x_title, const QString& y_title) {
+    auto* x_axis = new QValueAxis(&chart);
+    x_axis->setTitleText(x_title);
+    auto* y_axis = new QValueAxis(&chart);
+    y_axis->setTitleText(y_title);
+    chart.addAxis(x_axis, Qt::AlignBottom);
+    chart.addAxis(y_axis, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(x_axis);
+        series->attachAxis(y_axis);
+    }
+}
+
+QValueAxis* axis(const QChart& chart, Qt::Orientation orientation) {
+    return qobject_cast<QValueAxis*>(chart.axes(orientation).value(0));
+}
+
+void set_ranges(const QChart& chart, double x_low, double x_high, double y_low, double y_high) {
+    const double margin = (y_high - y_low) * 0.05;
+    axis(chart, Qt::Horizontal)->setRange(x_low, x_high);
+    axis(chart, Qt::Vertical)->setRange(y_low - margin, y_high + margin);
+}
+
+template <typename Series>
+Series* series_named(const QChart& chart, const char* name) {
+    return qobject_cast<Series*>(find_series(chart, QString::fromUtf8(name)));
+}
+
+std::unique_ptr<QChart> make_sar_chart() {
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(QStringLiteral("逐次比較: しきい値の階段"));
+    auto* lower = new QLineSeries(chart.get());
+    auto* upper = new QLineSeries(chart.get());
+    auto* interval = new QAreaSeries(upper, lower);
+    interval->setName(QString::fromUtf8(kFinalIntervalSeries));
+    interval->setColor(QColor(255, 200, 120, 160));
+    interval->setBorderColor(QColor(230, 140, 40));
+    chart->addSeries(interval);
+    add_line(*chart, kThresholdSeries, QColor(30, 90, 200));
+    add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
+    add_axes(*chart, QStringLiteral("ステップ"), QStringLiteral("電圧 (フルスケール 1)"));
+    return chart;
+}
+
+void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int bits = trace.settings.bits;
+    const int shown = std::clamp(reveal.sar_steps, 0, static_cast<int>(trace.steps.size()));
+    QList<QPointF> staircase;
+    staircase.reserve(2 * shown);
+    for (int i = 0; i < shown; ++i) {
+        const engine::SarStep& step = trace.steps[static_cast<std::size_t>(i)];
+        staircase.append({static_cast<double>(step.step - 1), static_cast<double>(step.threshold)});
+        staircase.append({static_cast<double>(step.step), static_cast<double>(step.threshold)});
+    }
+    series_named<QLineSeries>(chart, kThresholdSeries)->replace(staircase);
+    const double input = drawn_input(trace);
+    series_named<QLineSeries>(chart, kInputSeries)
+        ->replace({{0.0, input}, {static_cast<double>(bits), input}});
+
+    auto* interval = series_named<QAreaSeries>(chart, kFinalIntervalSeries);
+    const bool complete = reveal.shows_everything(trace);
+    const double low = full_scale_fraction(trace.final_code, bits);
+    const double high = full_scale_fraction(trace.final_code + 1, bits);
+    interval->lowerSeries()->replace({{0.0, low}, {static_cast<double>(bits), low}});
+    interval->upperSeries()->replace({{0.0, high}, {static_cast<double>(bits), high}});
+    interval->setVisible(complete);
+
+    auto* x_axis = axis(chart, Qt::Horizontal);
+    x_axis->setTickCount(bits + 1);
+    x_axis->setLabelFormat(QStringLiteral("%d"));
+    set_ranges(chart, 0.0, bits, std::min(0.0, input), std::max(1.0, input));
+}
+
+std::unique_ptr<QChart> make_delta_sigma_chart() {
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(QStringLiteral("ΔΣ: 積分器と出力ビット"));
+    add_line(*chart, kBitSeries, QColor(150, 150, 150));
+    add_line(*chart, kIntegratorSeries, QColor(30, 90, 200));
+    add_line(*chart, kAverageSeries, QColor(20, 150, 60));
+    add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
+    add_axes(*chart, QStringLiteral("サイクル"), QStringLiteral("値"));
+    axis(*chart, Qt::Horizontal)->setLabelFormat(QStringLiteral("%d"));
+    return chart;
+}
+
+void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int shown = std::clamp(reveal.cycles, 0, static_cast<int>(trace.cycles.size()));
+    const std::vector<RunningAverage> averages = running_averages(trace);
+    const double input = drawn_input(trace);
+    double low = std::min({0.0, input, -1.0});
+    double high = std::max({1.0, input});
+    QList<QPointF> integrator;
+    QList<QPointF> pulses;
+    QList<QPointF> average;
+    integrator.reserve(shown + 1);
+    pulses.reserve(2 * shown);
+    average.reserve(shown);
+    if (shown > 0) integrator.append({0.0, static_cast<double>(trace.cycles.front().integrator_before)});
+    for (int i = 0; i < shown; ++i) {
+        const engine::Cycle& cycle = trace.cycles[static_cast<std::size_t>(i)];
+        const auto n = static_cast<double>(cycle.number);
+        const auto after = static_cast<double>(cycle.integrator_after);
+        const double bit = cycle.bit ? 1.0 : 0.0;
+        integrator.append({n, after});
+        pulses.append({n - 1.0, bit});
+        pulses.append({n, bit});
+        average.append({n, averages[static_cast<std::size_t>(i)].average});
+        low = std::min(low, after);
+        high = std::max(high, after);
+    }
+    series_named<QLineSeries>(chart, kIntegratorSeries)->replace(integrator);
+    series_named<QLineSeries>(chart, kBitSeries)->replace(pulses);
+    series_named<QLineSeries>(chart, kAverageSeries)->replace(average);
+    const auto cycles = static_cast<double>(trace.cycles.size());
+    series_named<QLineSeries>(chart, kInputSeries)->replace({{0.0, input}, {cycles, input}});
+    set_ranges(chart, 0.0, cycles, low, high);
+}
+
+std::unique_ptr<QChart> make_transfer_chart() {
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(QStringLiteral("逐次比較型の変換特性"));
+    add_line(*chart, kTransferSeries, QColor(30, 90, 200));
+    auto* marker = new QScatterSeries(chart.get());
+    marker->setName(QString::fromUtf8(kInputMarkerSeries));
+    marker->setColor(QColor(220, 30, 30));
+    marker->setMarkerSize(11.0);
+    chart->addSeries(marker);
+    add_axes(*chart, QStringLiteral("入力"), QStringLiteral("コード/2^N"));
+    return chart;
+}
+
+double converted_fraction(double input, int bits) {
+    engine::SuccessiveApproximation conversion(static_cast<float>(input), bits);
+    for (int step = 1; step <= bits; ++step) {
+        conversion.set_trial_bit(step);
+        conversion.decide(step);
+    }
+    return full_scale_fraction(conversion.code(), bits);
+}
+
+void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int bits = trace.settings.bits;
+    const int codes = 1 << bits;
+    QList<QPointF> curve;
+    if (codes <= kMostDrawnSteps) {
+        curve.reserve(2 * codes);
+        for (int code = 0; code < codes; ++code) {
+            const double left = full_scale_fraction(static_cast<std::uint32_t>(code), bits);
+            const double right = full_scale_fraction(static_cast<std::uint32_t>(code) + 1, bits);
+            const double level = converted_fraction(left, bits);
+            curve.append({left, level});
+            curve.append({right, level});
+        }
+    } else {
+        curve.reserve(kMostDrawnSteps + 1);
+        for (int corner = 0; corner <= kMostDrawnSteps; ++corner) {
+            const double input = static_cast<double>(corner) / kMostDrawnSteps;
+            curve.append({input, converted_fraction(input, bits)});
+        }
+    }
+    series_named<QLineSeries>(chart, kTransferSeries)->replace(curve);
+    auto* marker = series_named<QScatterSeries>(chart, kInputMarkerSeries);
+    marker->clear();
+    if (reveal.shows_everything(trace)) {
+        marker->append(std::clamp(static_cast<double>(trace.input_voltage), 0.0, 1.0),
+                       full_scale_fraction(trace.final_code, bits));
+    }
+    set_ranges(chart, 0.0, 1.0, 0.0, 1.0);
+}
+
+QString values_text(const QList<double>& values) {
+    QStringList parts;
+    parts.reserve(values.size());
+    for (const double value : values) parts.append(QString::number(value, 'g', 8));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString sar_summary(const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int shown = std::clamp(reveal.sar_steps, 0, static_cast<int>(trace.steps.size()));
+    QList<double> thresholds;
+    for (int i = 0; i < shown; ++i) thresholds.append(trace.steps[static_cast<std::size_t>(i)].threshold);
+    QString text = QStringLiteral("しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。")
+                       .arg(exact_decimal(trace.input_voltage))
+                       .arg(shown)
+                       .arg(thresholds.isEmpty() ? QStringLiteral("なし") : values_text(thresholds));
+    if (reveal.shows_everything(trace)) {
+        const int bits = trace.settings.bits;
+        text += QStringLiteral("最終コード %1 (%2) の区間 [%3, %4)。")
+                    .arg(code_text(trace.final_code, bits), code_fraction_text(trace.final_code, bits))
+                    .arg(full_scale_fraction(trace.final_code, bits), 0, 'g', 8)
+                    .arg(full_scale_fraction(trace.final_code + 1, bits), 0, 'g', 8);
+    }
+    return text;
+}
+
+QString delta_sigma_summary(const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int shown = std::clamp(reveal.cycles, 0, static_cast<int>(trace.cycles.size()));
+    if (shown == 0) return QStringLiteral("ΔΣ型の図。まだサイクルはありません。");
+    const std::vector<RunningAverage> averages = running_averages(trace);
+    float lowest = trace.cycles.front().integrator_after;
+    float highest = lowest;
+    for (int i = 0; i < shown; ++i) {
+        lowest = std::min(lowest, trace.cycles[static_cast<std::size_t>(i)].integrator_after);
+        highest = std::max(highest, trace.cycles[static_cast<std::size_t>(i)].integrator_after);
+    }
+    const RunningAverage& last = averages[static_cast<std::size_t>(shown - 1)];
+    return QStringLiteral(
+               "ΔΣ型の図。入力 %1。%2 サイクルで積分器は %3 から %4 の間を動き、出力ビットの 1 は %5 個、"
+               "平均 %6 は入力との差 %7。")
+        .arg(exact_decimal(trace.input_voltage))
+        .arg(shown)
+        .arg(static_cast<double>(lowest), 0, 'g', 8)
+        .arg(static_cast<double>(highest), 0, 'g', 8)
+        .arg(last.ones)
+        .arg(last.average, 0, 'f', 6)
+        .arg(last.error, 0, 'g', 6);
+}
+
+QString transfer_summary(const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int bits = trace.settings.bits;
+    QString text =
+        QStringLiteral("変換特性の図。入力 0〜1 に対するコード/2^N の %1 段の階段。").arg(1LL << bits);
+    if (reveal.shows_everything(trace)) {
+        text += QStringLiteral("現在の入力 %1 はコード %2 (%3)。")
+                    .arg(exact_decimal(trace.input_voltage), code_text(trace.final_code, bits),
+                         code_fraction_text(trace.final_code, bits));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<QChart> make_chart(ChartKind kind) {
+    std::unique_ptr<QChart> chart;
+    switch (kind) {
+        case ChartKind::sar_staircase: chart = make_sar_chart(); break;
+        case ChartKind::delta_sigma: chart = make_delta_sigma_chart(); break;
+        case ChartKind::transfer_curve: chart = make_transfer_chart(); break;
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
+void fill_chart(QChart& chart, ChartKind kind, const engine::ConversionTrace& trace, const Reveal& reveal) {
+    switch (kind) {
+        case ChartKind::sar_staircase: fill_sar_chart(chart, trace, reveal); return;
+        case ChartKind::delta_sigma: fill_delta_sigma_chart(chart, trace, reveal); return;
+        case ChartKind::transfer_curve: fill_transfer_chart(chart, trace, reveal); return;
+    }
+}
+
+std::unique_ptr<QChart> build_chart(ChartKind kind, const engine::ConversionTrace& trace) {
+    auto chart = make_chart(kind);
+    fill_chart(*chart, kind, trace, Reveal::everything(trace));
+    return chart;
+}
+
+QString chart_summary(ChartKind kind, const engine::ConversionTrace& trace, const Reveal& reveal) {
+    switch (kind) {
+        case ChartKind::sar_staircase: return sar_summary(trace, reveal);
+        case ChartKind::delta_sigma: return delta_sigma_summary(trace, reveal);
+        case ChartKind::transfer_curve: return transfer_summary(trace, reveal);
+    }
+    return {};
+}
+
+QAbstractSeries* find_series(const QChart& chart, const QString& name) {
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->name() == name) return series;
+    }
+    return nullptr;
+}
+
+}  // namespace explain

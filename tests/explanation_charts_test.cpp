@@ -1,0 +1,157 @@
+#include "explain/explanation_charts.h"
+
+#include <gtest/gtest.h>
+
+#include <QAreaSeries>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <cmath>
+
+#include "explain/explanation_tables.h"
+
+namespace {
+
+using explain::ChartKind;
+
+QList<QPointF> points_of(const QChart& chart, const char* name) {
+    auto* series = qobject_cast<QXYSeries*>(explain::find_series(chart, QString::fromUtf8(name)));
+    if (series == nullptr) {
+        ADD_FAILURE() << "no series " << name;
+        return {};
+    }
+    return series->points();
+}
+
+double cell_number(const QString& text) { return std::strtod(text.toUtf8().constData(), nullptr); }
+
+TEST(ExplanationCharts, StaircaseIsTheTablesThresholds) {
+    for (const float input : {0.3f, 0.4f, -0.25f, 1.5f, 1e-45f}) {
+        const engine::ConversionTrace trace = engine::trace_conversion(input, {12, 5});
+        const explain::Table table = explain::sar_table(trace);
+        const auto chart = explain::build_chart(ChartKind::sar_staircase, trace);
+        const QList<QPointF> staircase = points_of(*chart, explain::kThresholdSeries);
+        ASSERT_EQ(staircase.size(), 2 * table.rows.size()) << input;
+        for (int i = 0; i < table.rows.size(); ++i) {
+            const double threshold = cell_number(table.rows[i][3]);
+            EXPECT_EQ(staircase[2 * i], QPointF(i, threshold));
+            EXPECT_EQ(staircase[2 * i + 1], QPointF(i + 1, threshold));
+        }
+        const QList<QPointF> line = points_of(*chart, explain::kInputSeries);
+        ASSERT_EQ(line.size(), 2);
+        EXPECT_EQ(line[0].y(), static_cast<double>(input));
+        auto* interval = qobject_cast<QAreaSeries*>(
+            explain::find_series(*chart, QString::fromUtf8(explain::kFinalIntervalSeries)));
+        ASSERT_NE(interval, nullptr);
+        EXPECT_TRUE(interval->isVisible());
+        EXPECT_EQ(interval->lowerSeries()->at(0).y(), trace.final_code / 4096.0);
+        EXPECT_EQ(interval->upperSeries()->at(0).y(), (trace.final_code + 1) / 4096.0);
+    }
+}
+
+TEST(ExplanationCharts, DeltaSigmaSeriesAreTheTablesColumns) {
+    for (const float input : {0.3f, 0.7f, 0.4f, -0.25f}) {
+        const engine::ConversionTrace trace = engine::trace_conversion(input, {8, 200});
+        const explain::Table table = explain::delta_sigma_table(trace);
+        const auto chart = explain::build_chart(ChartKind::delta_sigma, trace);
+        const QList<QPointF> integrator = points_of(*chart, explain::kIntegratorSeries);
+        const QList<QPointF> pulses = points_of(*chart, explain::kBitSeries);
+        const QList<QPointF> average = points_of(*chart, explain::kAverageSeries);
+        ASSERT_EQ(integrator.size(), 201);
+        ASSERT_EQ(pulses.size(), 400);
+        ASSERT_EQ(average.size(), 200);
+        EXPECT_EQ(integrator[0], QPointF(0, cell_number(table.rows[0][2])));
+        for (int i = 0; i < 200; ++i) {
+            const QStringList& row = table.rows[i];
+            EXPECT_EQ(integrator[i + 1], QPointF(i + 1, cell_number(row[3])));
+            EXPECT_EQ(pulses[2 * i], QPointF(i, cell_number(row[4])));
+            EXPECT_EQ(pulses[2 * i + 1], QPointF(i + 1, cell_number(row[4])));
+            EXPECT_EQ(average[i].y(), cell_number(row[5]) / (i + 1));
+            EXPECT_NEAR(average[i].y(), cell_number(row[6]), 5.1e-7);  // six decimals, rounded
+        }
+    }
+}
+
+TEST(ExplanationCharts, RevealShowsOnlyTheRevealedPointsAndHidesTheResult) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.3f);
+    const explain::Reveal part{3, 7, explain::Reveal::Current::cycle};
+    const explain::Reveal all = explain::Reveal::everything(trace);
+    auto sar = explain::make_chart(ChartKind::sar_staircase);
+    auto delta_sigma = explain::make_chart(ChartKind::delta_sigma);
+    auto transfer = explain::make_chart(ChartKind::transfer_curve);
+    explain::fill_chart(*sar, ChartKind::sar_staircase, trace, part);
+    explain::fill_chart(*delta_sigma, ChartKind::delta_sigma, trace, part);
+    explain::fill_chart(*transfer, ChartKind::transfer_curve, trace, part);
+    const QString interval_name = QString::fromUtf8(explain::kFinalIntervalSeries);
+    EXPECT_EQ(points_of(*sar, explain::kThresholdSeries).size(), 6);
+    EXPECT_FALSE(explain::find_series(*sar, interval_name)->isVisible());
+    EXPECT_EQ(points_of(*delta_sigma, explain::kIntegratorSeries).size(), 8);
+    EXPECT_EQ(points_of(*delta_sigma, explain::kAverageSeries).size(), 7);
+    EXPECT_TRUE(points_of(*transfer, explain::kInputMarkerSeries).isEmpty());
+    const QString hidden_summary = explain::chart_summary(ChartKind::sar_staircase, trace, part);
+    EXPECT_TRUE(hidden_summary.contains(QStringLiteral("0.5, 0.25, 0.375")));
+    EXPECT_FALSE(hidden_summary.contains(QStringLiteral("01001100")));
+    EXPECT_FALSE(
+        explain::chart_summary(ChartKind::transfer_curve, trace, part).contains(QStringLiteral("76/256")));
+
+    explain::fill_chart(*sar, ChartKind::sar_staircase, trace, all);
+    explain::fill_chart(*delta_sigma, ChartKind::delta_sigma, trace, all);
+    explain::fill_chart(*transfer, ChartKind::transfer_curve, trace, all);
+    EXPECT_EQ(points_of(*sar, explain::kThresholdSeries).size(), 16);
+    EXPECT_TRUE(explain::find_series(*sar, interval_name)->isVisible());
+    EXPECT_EQ(points_of(*delta_sigma, explain::kAverageSeries).size(), 30);
+    EXPECT_EQ(points_of(*transfer, explain::kInputMarkerSeries),
+              QList<QPointF>{QPointF(0.300000011920928955078125, 76 / 256.0)});
+    EXPECT_TRUE(explain::chart_summary(ChartKind::sar_staircase, trace, all)
+                    .contains(QStringLiteral("01001100 (76/256)")));
+    EXPECT_TRUE(
+        explain::chart_summary(ChartKind::transfer_curve, trace, all).contains(QStringLiteral("76/256")));
+    EXPECT_TRUE(
+        explain::chart_summary(ChartKind::delta_sigma, trace, all).contains(QStringLiteral("1 は 10 個")));
+}
+
+TEST(ExplanationCharts, TransferCurveIsTheConvertersStaircase) {
+    const auto chart =
+        explain::build_chart(ChartKind::transfer_curve, engine::trace_conversion(0.3f, {3, 1}));
+    const QList<QPointF> expected{{0, 0},       {0.125, 0},    {0.125, 0.125}, {0.25, 0.125},
+                                  {0.25, 0.25}, {0.375, 0.25}, {0.375, 0.375}, {0.5, 0.375},
+                                  {0.5, 0.5},   {0.625, 0.5},  {0.625, 0.625}, {0.75, 0.625},
+                                  {0.75, 0.75}, {0.875, 0.75}, {0.875, 0.875}, {1, 0.875}};
+    EXPECT_EQ(points_of(*chart, explain::kTransferSeries), expected);
+    // Sixteen bits: the corners of every 64th step, the last at full scale.
+    const auto fine =
+        explain::build_chart(ChartKind::transfer_curve, engine::trace_conversion(0.3f, {16, 1}));
+    const QList<QPointF> corners = points_of(*fine, explain::kTransferSeries);
+    ASSERT_EQ(corners.size(), 1025);
+    EXPECT_EQ(corners[512], QPointF(0.5, 0.5));
+    EXPECT_EQ(corners[1024], QPointF(1.0, 65535 / 65536.0));
+}
+
+TEST(ExplanationCharts, PaintsOffscreenWithoutAView) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.4f);
+    for (const ChartKind kind :
+         {ChartKind::sar_staircase, ChartKind::delta_sigma, ChartKind::transfer_curve}) {
+        auto chart = explain::build_chart(kind, trace);
+        QGraphicsScene scene;
+        QChart* drawn = chart.release();
+        scene.addItem(drawn);
+        drawn->resize(480, 320);
+        QImage image(480, 320, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 480, 320), QRectF(0, 0, 480, 320));
+        painter.end();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                red += qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(red, 20) << "the input is drawn in red, chart " << static_cast<int>(kind);
+    }
+}
+
+}  // namespace

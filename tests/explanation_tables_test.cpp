@@ -1,0 +1,223 @@
+#include "explain/explanation_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/conversion_report.h"
+#include "exact_reference.h"
+#include "explain/exact_decimal.h"
+#include "forms/number_text.h"
+#include "forms/text_surface.h"
+
+namespace {
+
+// The inputs that catch a converter out: the 0.4 rounding trap, a threshold and
+// its two neighbours, both ends of full scale, a negative value, a value above
+// full scale and the smallest subnormal.
+const float kInputs[] = {0.4f,
+                         77.0f / 256.0f,
+                         std::nextafter(77.0f / 256.0f, 0.0f),
+                         std::nextafter(77.0f / 256.0f, 1.0f),
+                         0.0f,
+                         1.0f,
+                         -0.25f,
+                         1.5f,
+                         1e-45f};
+
+// The largest code c of N bits with c / 2^N <= input, worked out in double.
+std::uint32_t ideal_code(float input, int bits) {
+    if (!(input >= 0.0f)) return 0;
+    const double scaled = std::floor(std::ldexp(static_cast<double>(input), bits));
+    const double highest = std::ldexp(1.0, bits) - 1.0;
+    return static_cast<std::uint32_t>(std::min(scaled, highest));
+}
+
+float read_float(const QString& text) { return std::strtof(text.toUtf8().constData(), nullptr); }
+
+TEST(ExactDecimal, WritesEveryDigitOfTheSingleValue) {
+    const QString subnormal = QStringLiteral("0.") + QString(44, QLatin1Char('0')) +
+                              QStringLiteral(
+                                  "1401298464324817070923729583289916131280261941876515771757068283889791"
+                                  "08268586060148663818836212158203125");
+    const struct {
+        float value;
+        QString text;
+    } cases[] = {
+        {0.3f, QStringLiteral("0.300000011920928955078125")},
+        {0.4f, QStringLiteral("0.4000000059604644775390625")},
+        {0.1f, QStringLiteral("0.100000001490116119384765625")},
+        {-0.25f, QStringLiteral("-0.25")},
+        {1.0f, QStringLiteral("1")},
+        {0.0f, QStringLiteral("0")},
+        {-0.0f, QStringLiteral("-0")},
+        {1e-45f, subnormal},
+        {3.40282347e38f, QStringLiteral("340282346638528859811704183484516925440")},
+        {-INFINITY, QStringLiteral("-inf")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(explain::exact_decimal(c.value), c.text) << c.value;
+}
+
+TEST(ExactDecimal, BitPatternGroupsSignExponentAndFraction) {
+    EXPECT_EQ(explain::bit_pattern(0.3f), QStringLiteral("0 01111101 00110011001100110011010"));
+    EXPECT_EQ(explain::bit_pattern(0.4f), QStringLiteral("0 01111101 10011001100110011001101"));
+    EXPECT_EQ(explain::bit_pattern(-1.0f), QStringLiteral("1 01111111 00000000000000000000000"));
+    EXPECT_EQ(explain::bit_pattern(1e-45f), QStringLiteral("0 00000000 00000000000000000000001"));
+}
+
+TEST(SarTable, EveryRowAgreesWithTheExactModel) {
+    for (const int bits : {8, 3, 16}) {
+        for (const float input : kInputs) {
+            const engine::ConversionTrace trace = engine::trace_conversion(input, {bits, 4});
+            const explain::Table table = explain::sar_table(trace);
+            SCOPED_TRACE(testing::Message() << "input " << input << ", " << bits << " bits");
+            ASSERT_EQ(table.rows.size(), bits);
+            const std::uint32_t full_scale = 1U << bits;
+            std::uint32_t code = 0;
+            for (int i = 0; i < bits; ++i) {
+                const QStringList& row = table.rows[i];
+                ASSERT_EQ(row.size(), table.headers.size());
+                const std::uint32_t trial = code | (1U << (bits - 1 - i));
+                const double threshold = static_cast<double>(trial) / full_scale;
+                const bool kept = static_cast<double>(input) >= threshold;
+                if (kept) code = trial;
+                EXPECT_EQ(row[0], QString::number(i + 1));
+                EXPECT_EQ(row[1], QString::number(trial, 2).rightJustified(bits, QLatin1Char('0')));
+                EXPECT_EQ(row[2], QString::number(trial));
+                EXPECT_EQ(static_cast<double>(read_float(row[3])), threshold) << row[3].toStdString();
+                EXPECT_EQ(row[3], explain::exact_decimal(static_cast<float>(threshold)));
+                EXPECT_EQ(row[4], QStringLiteral("%1/%2").arg(trial).arg(full_scale));
+                EXPECT_EQ(row[5], kept ? QStringLiteral("はい") : QStringLiteral("いいえ"));
+                EXPECT_EQ(row[6], kept ? QStringLiteral("1 を残す") : QStringLiteral("0 に戻す"));
+                const std::uint32_t highest = code + (1U << (bits - 1 - i)) - 1;
+                const QString codes =
+                    highest == code ? QString::number(code) : QStringLiteral("%1〜%2").arg(code).arg(highest);
+                EXPECT_TRUE(row[7].startsWith(codes + QStringLiteral(" ["))) << row[7].toStdString();
+            }
+            EXPECT_EQ(code, ideal_code(input, bits));
+            EXPECT_EQ(trace.final_code, code);
+        }
+    }
+}
+
+TEST(SarTable, IntervalIsWrittenInExactFractionsOfFullScale) {
+    const explain::Table table = explain::sar_table(engine::trace_conversion(0.3f));
+    EXPECT_EQ(table.rows[0][7], QStringLiteral("0〜127 [0, 0.5)"));
+    EXPECT_EQ(table.rows[1][7], QStringLiteral("64〜127 [0.25, 0.5)"));
+    EXPECT_EQ(table.rows[7][7], QStringLiteral("76 [0.296875, 0.30078125)"));
+    const explain::Table top = explain::sar_table(engine::trace_conversion(1.5f, {2, 1}));
+    EXPECT_EQ(top.rows[1][7], QStringLiteral("3 [0.75, 1)"));
+}
+
+TEST(DeltaSigmaTable, EveryRowAgreesWithTheExactModel) {
+    for (const float input : kInputs) {
+        const engine::ConversionTrace trace = engine::trace_conversion(input);
+        const explain::Table table = explain::delta_sigma_table(trace);
+        SCOPED_TRACE(testing::Message() << "input " << input);
+        const std::string stream = kelvasto_test::reference_stream(input);
+        ASSERT_EQ(table.rows.size(), 30);
+        const std::int64_t one = std::int64_t{1} << kelvasto_test::kFractionBits;
+        std::int64_t integrator = 0;
+        std::int64_t feedback = (kelvasto_test::reference_final_code(input) & 1) != 0 ? one : 0;
+        int ones = 0;
+        for (int i = 0; i < 30; ++i) {
+            const QStringList& row = table.rows[i];
+            ASSERT_EQ(row.size(), table.headers.size());
+            const bool bit = stream[static_cast<std::size_t>(i)] == '1';
+            ones += bit ? 1 : 0;
+            const QString feedback_text = feedback > 0   ? QStringLiteral("+1")
+                                          : feedback < 0 ? QStringLiteral("-1")
+                                                         : QStringLiteral("0");
+            EXPECT_EQ(row[0], QString::number(i + 1));
+            EXPECT_TRUE(row[1].startsWith(feedback_text)) << row[1].toStdString();
+            EXPECT_EQ(kelvasto_test::to_units(read_float(row[2])), integrator);
+            integrator =
+                kelvasto_test::round_to_single(integrator + kelvasto_test::to_units(input) + feedback);
+            EXPECT_EQ(kelvasto_test::to_units(read_float(row[3])), integrator);
+            EXPECT_EQ(row[4], bit ? QStringLiteral("1") : QStringLiteral("0"));
+            EXPECT_EQ(row[5], QString::number(ones));
+            const double average = static_cast<double>(ones) / (i + 1);
+            EXPECT_EQ(row[6], QString::number(average, 'f', 6));
+            EXPECT_NEAR(row[7].toDouble(), average - static_cast<double>(input),
+                        1e-5 * std::fabs(average - input));
+            feedback = bit ? -one : 0;
+        }
+    }
+}
+
+TEST(DeltaSigmaTable, FirstCycleSaysItsFeedbackIsTheCodesLeftoverBit) {
+    const explain::Table odd = explain::delta_sigma_table(engine::trace_conversion(0.7f));
+    EXPECT_EQ(odd.rows[0][1], QStringLiteral("+1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)"));
+    EXPECT_EQ(odd.rows[0][3], QStringLiteral("1.7000000476837158203125"));
+    const explain::Table even = explain::delta_sigma_table(engine::trace_conversion(0.3f));
+    EXPECT_EQ(even.rows[0][1], QStringLiteral("0 (逐次比較のコード 01001100 の最下位ビット 0 が残ったもの)"));
+    EXPECT_EQ(even.rows[1][1], QStringLiteral("-1"));
+    EXPECT_EQ(even.rows[1][2], QStringLiteral("0.300000011920928955078125"));
+}
+
+std::vector<std::string> report_lines(const std::string& text) {
+    forms::TextSurface surface;
+    engine::run_conversion_report(surface, text);
+    std::vector<std::string> lines;
+    for (const auto& line : surface.lines()) {
+        std::string joined;
+        for (const auto& run : line.runs) joined += run.text;
+        lines.push_back(joined);
+    }
+    return lines;
+}
+
+// The main window's seven lines, written from the two tables alone.
+std::vector<std::string> lines_from_tables(const explain::Table& sar, const explain::Table& delta_sigma) {
+    std::string stream;
+    for (const QStringList& row : delta_sigma.rows) stream += row[4].toStdString();
+    std::vector<std::string> lines{" A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = ", stream + "........"};
+    for (int i = 0; i < 8; i += 2) {
+        lines.push_back(" Step" + std::to_string(i + 1) + " = " + sar.rows[i][1].toStdString() + "   Step" +
+                        std::to_string(i + 2) + " = " + sar.rows[i + 1][1].toStdString());
+    }
+    const QString& last = sar.rows[7][1];
+    const bool last_kept = sar.rows[7][5] == QStringLiteral("はい");
+    lines.push_back(" A-D変換値 = " +
+                    (last.chopped(1) + (last_kept ? QLatin1Char('1') : QLatin1Char('0'))).toStdString());
+    return lines;
+}
+
+TEST(ExplanationTables, DefaultSettingsGiveTheMainWindowsReport) {
+    for (const std::string text : {"0.3", "0.4", "0.7", "-1", "1e-45", "２", "0.30078125"}) {
+        const forms::SingleFromText input = forms::text_to_single(text);
+        ASSERT_TRUE(input.ok);
+        const engine::ConversionTrace trace = engine::trace_conversion(input.value);
+        EXPECT_EQ(lines_from_tables(explain::sar_table(trace), explain::delta_sigma_table(trace)),
+                  report_lines(text))
+            << text;
+    }
+}
+
+TEST(ExplanationTables, ComparisonSetsBothEstimatesSideBySide) {
+    const explain::Table table = explain::comparison_table(engine::trace_conversion(0.3f));
+    ASSERT_EQ(table.rows.size(), 2);
+    EXPECT_EQ(table.rows[0][1], QStringLiteral("76/256"));
+    EXPECT_EQ(table.rows[0][2], QStringLiteral("0.296875"));
+    EXPECT_EQ(table.rows[0][3].toDouble(),
+              QString::number(0.296875 - 0.300000011920928955078125, 'g', 6).toDouble());
+    EXPECT_EQ(table.rows[1][1], QStringLiteral("10/30"));
+    EXPECT_EQ(table.rows[1][2], QStringLiteral("0.333333"));
+}
+
+TEST(ExplanationTables, TsvAndCsvKeepEveryCellApart) {
+    const explain::Table table{{QStringLiteral("a"), QStringLiteral("b,c")},
+                               {{QStringLiteral("tab\there"), QStringLiteral("say \"1\"")},
+                                {QStringLiteral("line\nbreak"), QStringLiteral("plain")}}};
+    EXPECT_EQ(explain::tsv_text(table), QStringLiteral("a\tb,c\ntab here\tsay \"1\"\nline break\tplain\n"));
+    EXPECT_EQ(explain::csv_text(table),
+              QStringLiteral("a,\"b,c\"\r\ntab\there,\"say \"\"1\"\"\"\r\n\"line\nbreak\",plain\r\n"));
+    const explain::Table sar = explain::sar_table(engine::trace_conversion(0.3f));
+    const QStringList lines = explain::tsv_text(sar).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[1].split(QLatin1Char('\t')), sar.rows[0]);
+}
+
+}  // namespace
