@@ -134,6 +134,17 @@ void LessonPanel::stop() {
     emit lesson_changed();
 }
 
+Reveal LessonPanel::reveal() const {
+    if (!trace_) return {};
+    if (!lesson_) return Reveal::everything(*trace_);
+    Reveal shown{lesson_->shown_comparisons(), lesson_->shown_cycles(), Reveal::Current::none};
+    if (shown.cycles > 0)
+        shown.current = Reveal::Current::cycle;
+    else if (shown.sar_steps > 0)
+        shown.current = Reveal::Current::sar_step;
+    return shown;
+}
+
 bool LessonPanel::agree_to_new_lesson() {
     if (!lesson_ || lesson_->shown() == 0 || lesson_->finished()) return true;
     return confirm_(this);

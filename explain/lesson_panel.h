@@ -6,6 +6,7 @@
 
 #include "engine/conversion_trace.h"
 #include "lesson_state.h"
+#include "reveal.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,6 +33,10 @@ public:
 
     // The lesson, or nothing when the window shows everything at once.
     const LessonState* lesson() const { return lesson_ ? &*lesson_ : nullptr; }
+
+    // What the window may show: everything without a lesson, else the decisions
+    // shown so far with the current one highlighted.
+    Reveal reveal() const;
 
     // Whether the conversion may change now: true with no lesson under way, else
     // the user's answer to 「新しいレッスンを始めますか?」.

@@ -40,6 +40,24 @@ protected:
 };
 
 TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
+    EXPECT_TRUE(panel_.reveal().shows_everything(engine::trace_conversion(0.3f))) << "no lesson yet";
+    panel_.start(false);
+    using Current = explain::Reveal::Current;
+    const struct {
+        int presses;
+        int sar_steps;
+        int cycles;
+        Current current;
+    } reveals[] = {{0, 0, 0, Current::none},  {1, 1, 0, Current::sar_step}, {7, 8, 0, Current::sar_step},
+                   {1, 8, 1, Current::cycle}, {29, 8, 30, Current::cycle},  {1, 8, 30, Current::cycle}};
+    for (const auto& r : reveals) {
+        for (int i = 0; i < r.presses; ++i) key(Qt::Key_Right);
+        const explain::Reveal reveal = panel_.reveal();
+        EXPECT_EQ(reveal.sar_steps, r.sar_steps);
+        EXPECT_EQ(reveal.cycles, r.cycles);
+        EXPECT_EQ(reveal.current, r.current);
+    }
+    EXPECT_TRUE(panel_.reveal().shows_everything(panel_.lesson()->plan().trace));
     panel_.start(false);
     ASSERT_NE(panel_.lesson(), nullptr);
     EXPECT_TRUE(panel_.findChild<QCheckBox*>()->isChecked());
