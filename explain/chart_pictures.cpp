@@ -1,0 +1,41 @@
+#include "chart_pictures.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgGenerator>
+#include <QWidget>
+
+#include "forms/qt/saved_file.h"
+
+namespace explain {
+
+QByteArray png_picture(QWidget& view) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    view.grab().save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svg_picture(QWidget& view, const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(view.size());
+    generator.setViewBox(QRect(QPoint(0, 0), view.size()));
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    view.render(&painter);
+    painter.end();
+    return bytes;
+}
+
+std::optional<QString> save_picture(QWidget& view, const QString& path, const QString& title) {
+    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    return forms::save_file(path, svg ? svg_picture(view, title) : png_picture(view));
+}
+
+}  // namespace explain

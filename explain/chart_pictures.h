@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace explain {
+
+// A plot as drawn on screen, as PNG bytes.
+QByteArray png_picture(QWidget& view);
+// The same plot as SVG vectors: lines stay lines at any size.
+QByteArray svg_picture(QWidget& view, const QString& title);
+
+// Writes the plot to the file, as SVG if its name ends in .svg and as PNG
+// otherwise. Returns the system's reason when the file could not be written.
+std::optional<QString> save_picture(QWidget& view, const QString& path, const QString& title);
+
+}  // namespace explain

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "engine/conversion_trace.h"
+#include "explanation_tables.h"
+
+namespace explain {
+
+enum class TableKind {
+    sar,          // one row per successive-approximation step
+    delta_sigma,  // one row per delta-sigma cycle
+    comparison,   // the two estimates side by side
+};
+
+// One explanation table over a trace, for a QTableView. Rows are written only when
+// the view asks for them, so a 4096-cycle table costs no more than the rows shown.
+class ExplanationTableModel : public QAbstractTableModel {
+public:
+    explicit ExplanationTableModel(TableKind kind, QObject* parent = nullptr);
+
+    // Shows the first shown_rows rows of the trace's table (all of them for the
+    // comparison), with the row highlighted if it is given.
+    void show_trace(const engine::ConversionTrace& trace, int shown_rows, int highlighted_row = -1);
+    // The rows shown, as text for copying and saving.
+    Table shown_table() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const QStringList& row(int index) const;
+
+    TableKind kind_;
+    QStringList headers_;
+    engine::ConversionTrace trace_;
+    std::vector<RunningAverage> averages_;
+    QList<QStringList> comparison_rows_;
+    int shown_rows_ = 0;
+    int highlighted_row_ = -1;
+    // A view asks for a row cell by cell, so the last row written is kept.
+    mutable int cached_index_ = -1;
+    mutable QStringList cached_row_;
+};
+
+}  // namespace explain

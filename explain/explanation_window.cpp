@@ -1,0 +1,194 @@
+#include "explanation_window.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "exact_decimal.h"
+#include "explanation_tables.h"
+#include "forms/number_text.h"
+#include "window/input_error_text.h"
+
+namespace explain {
+
+namespace {
+
+// A stream longer than this is shown by its start; the table has every bit.
+constexpr int kStreamShown = 64;
+
+QLabel* selectable_label(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setAccessibleName(name);
+    return label;
+}
+
+QSpinBox* setting_box(QWidget* parent, int lowest, int highest, int value, const QString& name) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(lowest, highest);
+    box->setValue(value);
+    box->setAccessibleName(name);
+    return box;
+}
+
+QString stream_text(const engine::ConversionTrace& trace) {
+    QString stream;
+    const int shown = std::min(kStreamShown, static_cast<int>(trace.cycles.size()));
+    for (int i = 0; i < shown; ++i) stream += trace.cycles[static_cast<std::size_t>(i)].bit ? '1' : '0';
+    if (shown < static_cast<int>(trace.cycles.size())) stream += QStringLiteral("…");
+    return stream;
+}
+
+}  // namespace
+
+ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSettings settings, QWidget* parent)
+    : QWidget(parent),
+      input_(new QLineEdit(text, this)),
+      exact_value_(selectable_label(this, QStringLiteral("単精度の値"))),
+      bit_pattern_(selectable_label(this, QStringLiteral("単精度のビット列"))),
+      refusal_(selectable_label(this, QStringLiteral("入力の誤り"))),
+      bits_(setting_box(this, engine::ConverterSettings::kMinBits, engine::ConverterSettings::kMaxBits,
+                        settings.bits, QStringLiteral("ビット数"))),
+      cycles_(setting_box(this, engine::ConverterSettings::kMinCycles, engine::ConverterSettings::kMaxCycles,
+                          settings.cycles, QStringLiteral("サイクル数"))),
+      handout_button_(new QPushButton(QStringLiteral("配布資料を保存…"), this)),
+      worksheet_button_(new QPushButton(QStringLiteral("ワークシートを保存…"), this)),
+      lesson_area_(new QVBoxLayout),
+      sar_(new ResultSection(QStringLiteral("逐次比較型"), TableKind::sar, ChartKind::sar_staircase,
+                             QStringLiteral("sar"), this)),
+      delta_sigma_(new ResultSection(QStringLiteral("ΔΣ型"), TableKind::delta_sigma, ChartKind::delta_sigma,
+                                     QStringLiteral("delta_sigma"), this)),
+      comparison_(new ResultSection(QStringLiteral("比較"), TableKind::comparison, ChartKind::transfer_curve,
+                                    QStringLiteral("comparison"), this)),
+      status_(selectable_label(this, QStringLiteral("状態"))) {
+    setWindowTitle(QStringLiteral("解説 - Kelvasto"));
+    setAccessibleName(QStringLiteral("解説"));
+    input_->setAccessibleName(QStringLiteral("入力電圧"));
+    refusal_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    handout_button_->setAccessibleName(QStringLiteral("配布資料を PDF で保存"));
+    worksheet_button_->setAccessibleName(QStringLiteral("ワークシートを PDF で保存"));
+
+    auto* input_box = new QGroupBox(QStringLiteral("入力"), this);
+    input_box->setAccessibleName(QStringLiteral("入力"));
+    auto* input_form = new QFormLayout(input_box);
+    input_form->addRow(QStringLiteral("入力電圧 (フルスケール 1):"), input_);
+    input_form->addRow(QStringLiteral("単精度の値:"), exact_value_);
+    input_form->addRow(QStringLiteral("ビット列 (符号 指数 仮数):"), bit_pattern_);
+    input_form->addRow(refusal_);
+
+    auto* settings_box = new QGroupBox(QStringLiteral("設定 (この窓だけ)"), this);
+    settings_box->setAccessibleName(QStringLiteral("設定"));
+    auto* settings_form = new QFormLayout(settings_box);
+    settings_form->addRow(QStringLiteral("ビット数:"), bits_);
+    settings_form->addRow(QStringLiteral("サイクル数:"), cycles_);
+
+    auto* documents = new QVBoxLayout;
+    documents->addWidget(handout_button_);
+    documents->addWidget(worksheet_button_);
+    documents->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(input_box, 3);
+    top->addWidget(settings_box, 1);
+    top->addLayout(documents);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(lesson_area_);
+    layout->addWidget(sar_, 3);
+    layout->addWidget(delta_sigma_, 4);
+    layout->addWidget(comparison_, 3);
+    layout->addWidget(status_);
+
+    connect(input_, &QLineEdit::textChanged, this, &ExplanationWindow::convert);
+    connect(bits_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
+    connect(cycles_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
+    connect(handout_button_, &QPushButton::clicked, this, &ExplanationWindow::handoutRequested);
+    connect(worksheet_button_, &QPushButton::clicked, this, &ExplanationWindow::worksheetRequested);
+    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) {
+        connect(section, &ResultSection::message, status_, &QLabel::setText);
+    }
+    resize(1280, 1000);
+    convert();
+}
+
+QString ExplanationWindow::input_text() const { return input_->text(); }
+
+engine::ConverterSettings ExplanationWindow::settings() const { return {bits_->value(), cycles_->value()}; }
+
+bool ExplanationWindow::showing_refusal() const { return !refusal_->isHidden(); }
+
+void ExplanationWindow::set_input_text(const QString& text) { input_->setText(text); }
+
+void ExplanationWindow::set_settings(engine::ConverterSettings settings) {
+    const QSignalBlocker block_bits(bits_);
+    const QSignalBlocker block_cycles(cycles_);
+    bits_->setValue(settings.bits);
+    cycles_->setValue(settings.cycles);
+    convert();
+}
+
+void ExplanationWindow::set_reveal(std::optional<Reveal> reveal) {
+    reveal_ = reveal;
+    if (trace_) show_trace();
+}
+
+void ExplanationWindow::convert() {
+    const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
+    if (!input.ok) {
+        show_refusal(QString::fromStdString(window::japanese_reason(input.refusal)));
+        return;
+    }
+    refusal_->hide();
+    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(false);
+    trace_ = engine::trace_conversion(input.value, settings());
+    exact_value_->setText(exact_decimal(input.value));
+    bit_pattern_->setText(bit_pattern(input.value));
+    show_trace();
+    emit conversionChanged();
+}
+
+void ExplanationWindow::show_refusal(const QString& reason) {
+    refusal_->setText(reason + QStringLiteral(" 表示は最後に変換できた値のままです。"));
+    refusal_->show();
+    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(true);
+}
+
+void ExplanationWindow::show_trace() {
+    const engine::ConversionTrace& trace = *trace_;
+    const Reveal everything = Reveal::everything(trace);
+    const Reveal shown = reveal_.value_or(everything);
+    const bool complete = shown.shows_everything(trace);
+    const int sar_rows = std::clamp(shown.sar_steps, 0, everything.sar_steps);
+    const int cycle_rows = std::clamp(shown.cycles, 0, everything.cycles);
+    const bool sar_current = shown.current == Reveal::Current::sar_step;
+    const bool cycle_current = shown.current == Reveal::Current::cycle;
+    sar_->show_trace(trace, shown, sar_current ? sar_rows - 1 : -1);
+    delta_sigma_->show_trace(trace, shown, cycle_current ? cycle_rows - 1 : -1);
+    comparison_->setVisible(complete);
+    if (complete) comparison_->show_trace(trace, shown, -1);
+
+    const int bits = trace.settings.bits;
+    sar_->result_label()->setVisible(complete);
+    delta_sigma_->result_label()->setVisible(complete);
+    sar_->result_label()->setText(
+        QStringLiteral("最終コード (A-D変換値): %1 = %2 = %3")
+            .arg(code_text(trace.final_code, bits), code_fraction_text(trace.final_code, bits),
+                 exact_decimal(static_cast<float>(trace.final_code) / static_cast<float>(1U << bits))));
+    delta_sigma_->result_label()->setText(QStringLiteral("ビットストリーム: %1 (1 の数 %2/%3)")
+                                              .arg(stream_text(trace))
+                                              .arg(trace.ones)
+                                              .arg(trace.cycles.size()));
+    comparison_->result_label()->setText(QStringLiteral("逐次比較型は %1 ステップで 1/%2 の刻みまで、ΔΣ型は "
+                                                        "%3 サイクルで 1/%3 の刻みまで入力に近づきます。")
+                                             .arg(bits)
+                                             .arg(1LL << bits)
+                                             .arg(trace.cycles.size()));
+}
+
+}  // namespace explain

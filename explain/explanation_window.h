@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "engine/conversion_trace.h"
+#include "engine/converter_settings.h"
+#include "result_section.h"
+#include "reveal.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QVBoxLayout;
+
+namespace explain {
+
+// 解説: one conversion taken apart. The input text becomes a single-precision value
+// (shown exactly and as its bits); the 逐次比較型 and ΔΣ型 sections give every step
+// and cycle as a table beside a plot; 比較 sets both estimates side by side with the
+// converter's transfer curve. The window's own bits (1 to 16) and cycles (1 to 4096)
+// start at the main window's 8 and 30. Every change of the text or a setting
+// updates everything at once; a text that is no number shows why in the window
+// and leaves the last good view greyed.
+//
+// Lessons build on it in two ways:
+// - set_reveal(Reveal) shows only the first steps and cycles in tables and plots;
+//   the final code, the stream's result line, the 比較 section and the transfer
+//   curve's marker stay hidden until the reveal covers every step and cycle.
+//   Reveal::current highlights the last shown row of one table and scrolls to it.
+//   set_reveal(std::nullopt) shows everything again. A new text or setting keeps
+//   the reveal as it is (its counts are cut to the new trace); conversionChanged()
+//   tells the lesson so that it can start again.
+// - lesson_area() is an empty layout between the input and the sections, for the
+//   lesson's own controls.
+class ExplanationWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ExplanationWindow(const QString& text = QStringLiteral("0.3"),
+                               engine::ConverterSettings settings = {}, QWidget* parent = nullptr);
+
+    QString input_text() const;
+    engine::ConverterSettings settings() const;
+    // The last conversion of a good text; empty only if the first text was no number.
+    const std::optional<engine::ConversionTrace>& trace() const { return trace_; }
+    // True while the text in the box is no number and the view is the last good one.
+    bool showing_refusal() const;
+
+    void set_input_text(const QString& text);
+    // Settings outside their ranges are brought into them by the boxes.
+    void set_settings(engine::ConverterSettings settings);
+
+    void set_reveal(std::optional<Reveal> reveal);
+    const std::optional<Reveal>& reveal() const { return reveal_; }
+    QVBoxLayout* lesson_area() const { return lesson_area_; }
+
+    QLineEdit* input_box() const { return input_; }
+    QLabel* exact_value_label() const { return exact_value_; }
+    QLabel* bit_pattern_label() const { return bit_pattern_; }
+    QLabel* refusal_label() const { return refusal_; }
+    QLabel* status_label() const { return status_; }
+    QSpinBox* bits_box() const { return bits_; }
+    QSpinBox* cycles_box() const { return cycles_; }
+    QPushButton* handout_button() const { return handout_button_; }
+    QPushButton* worksheet_button() const { return worksheet_button_; }
+    ResultSection* sar_section() const { return sar_; }
+    ResultSection* delta_sigma_section() const { return delta_sigma_; }
+    ResultSection* comparison_section() const { return comparison_; }
+
+signals:
+    // The teacher asks for a handout or a worksheet of the current text and settings.
+    void handoutRequested();
+    void worksheetRequested();
+    // A new trace is shown: the text or a setting changed to something good.
+    void conversionChanged();
+
+private:
+    void convert();
+    void show_refusal(const QString& reason);
+    void show_trace();
+
+    QLineEdit* input_;
+    QLabel* exact_value_;
+    QLabel* bit_pattern_;
+    QLabel* refusal_;
+    QSpinBox* bits_;
+    QSpinBox* cycles_;
+    QPushButton* handout_button_;
+    QPushButton* worksheet_button_;
+    QVBoxLayout* lesson_area_;
+    ResultSection* sar_;
+    ResultSection* delta_sigma_;
+    ResultSection* comparison_;
+    QLabel* status_;
+    std::optional<engine::ConversionTrace> trace_;
+    std::optional<Reveal> reveal_;
+};
+
+}  // namespace explain

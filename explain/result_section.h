@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QGroupBox>
+#include <optional>
+
+#include "engine/conversion_trace.h"
+#include "explanation_charts.h"
+#include "explanation_table_model.h"
+#include "reveal.h"
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace explain {
+
+// One section of the explanation window: a table, a line for its result, and a
+// plot beside them, each copied or saved by the standard keys or by its buttons.
+// Copy (on the table) puts the shown rows on the clipboard as tab-separated text;
+// Save on the table writes CSV, Save on the plot writes PNG or SVG.
+class ResultSection : public QGroupBox {
+    Q_OBJECT
+
+public:
+    // file_stem names the files the save dialogs offer ("sar" gives sar.csv, sar.png).
+    ResultSection(const QString& title, TableKind table, ChartKind chart, const QString& file_stem,
+                  QWidget* parent = nullptr);
+
+    // Shows the trace as far as the reveal goes, the row highlighted if given.
+    void show_trace(const engine::ConversionTrace& trace, const Reveal& reveal, int highlighted_row);
+    // Greys the last good view while the input text is no number.
+    void set_greyed(bool greyed);
+
+    QString table_tsv() const;
+    // CSV in UTF-8 with a byte-order mark, which spreadsheet programs need to read
+    // Japanese headers. Returns the reason if the file could not be written.
+    std::optional<QString> save_table(const QString& path) const;
+    // SVG if the name ends in .svg, else PNG.
+    std::optional<QString> save_chart(const QString& path);
+
+    QTableView* table_view() const { return table_; }
+    QChartView* chart_view() const { return chart_view_; }
+    QChart* chart() const { return chart_; }
+    QLabel* result_label() const { return result_; }
+    QPushButton* copy_button() const { return copy_button_; }
+    QPushButton* save_table_button() const { return save_table_button_; }
+    QPushButton* save_chart_button() const { return save_chart_button_; }
+
+signals:
+    // A line for the window's status: a file written, or why it was not.
+    void message(const QString& text);
+
+private:
+    void copy_table();
+    void ask_and_save_table();
+    void ask_and_save_chart();
+    void report_save(const QString& path, const std::optional<QString>& failure);
+
+    TableKind table_kind_;
+    ChartKind chart_kind_;
+    QString file_stem_;
+    ExplanationTableModel* model_;
+    QTableView* table_;
+    QLabel* result_;
+    QChart* chart_;
+    QChartView* chart_view_;
+    QPushButton* copy_button_;
+    QPushButton* save_table_button_;
+    QPushButton* save_chart_button_;
+};
+
+}  // namespace explain
