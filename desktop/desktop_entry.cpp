@@ -1,6 +1,6 @@
 #include "desktop_entry.h"
 
-#include "explain/run_explain_window.h"
+#include "explain/lesson_window.h"
 #include "forms/qt/application.h"
 #include "window/form1.h"
 #include "window/screenshot_command.h"
@@ -31,8 +31,8 @@ int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     switch (request.mode) {
         case Mode::window: return run_main_window();
         case Mode::screenshot: return window::run_screenshot_command(request.file, request.input);
-        case Mode::explain: return explain::run_explain_window(request);
-        case Mode::lesson:
+        case Mode::explain:
+        case Mode::lesson: return explain::run_lesson_window(request);
         case Mode::handout:
         case Mode::worksheet: break;
     }

@@ -171,11 +171,16 @@ void ExplanationWindow::show_trace() {
     sar_->show_trace(trace, shown, sar_current ? sar_rows - 1 : -1);
     delta_sigma_->show_trace(trace, shown, cycle_current ? cycle_rows - 1 : -1);
     comparison_->setVisible(complete);
-    if (complete) comparison_->show_trace(trace, shown, -1);
+    // Emptied as well as hidden, so that no text of the window holds a later answer.
+    comparison_->show_trace(trace, shown, -1);
 
     const int bits = trace.settings.bits;
     sar_->result_label()->setVisible(complete);
     delta_sigma_->result_label()->setVisible(complete);
+    if (!complete) {
+        for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->result_label()->clear();
+        return;
+    }
     sar_->result_label()->setText(
         QStringLiteral("最終コード (A-D変換値): %1 = %2 = %3")
             .arg(code_text(trace.final_code, bits), code_fraction_text(trace.final_code, bits),

@@ -13,3 +13,11 @@ add_library(kelvasto_lesson_panel STATIC
 )
 set_target_properties(kelvasto_lesson_panel PROPERTIES AUTOMOC ON)
 target_link_libraries(kelvasto_lesson_panel PUBLIC kelvasto_lesson Qt6::Widgets)
+
+# The lesson inside the explanation window, and the window opened for a lesson.
+add_library(kelvasto_lesson_window STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/lesson_link.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lesson_window.cpp
+)
+set_target_properties(kelvasto_lesson_window PROPERTIES AUTOMOC ON)
+target_link_libraries(kelvasto_lesson_window PUBLIC kelvasto_explain kelvasto_lesson_panel)

@@ -1,6 +1,5 @@
 #include "lesson_panel.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -194,11 +193,10 @@ void LessonPanel::show_state() {
 
 void LessonPanel::announce(QLabel* label, const QString& text) {
     if (label->text() == text) return;
+    // A label tells assistive technology itself that its name, its text, changed;
+    // screen readers read it out then.
     label->setText(text);
     label->setVisible(!text.isEmpty());
-    // Screen readers read a label again when its name changes; its name is its text.
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void LessonPanel::paintEvent(QPaintEvent* event) {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <climits>
 #include <QVBoxLayout>
 
 #include "chart_pictures.h"
@@ -91,7 +92,9 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
 
 void ResultSection::show_trace(const engine::ConversionTrace& trace, const Reveal& reveal,
                                int highlighted_row) {
-    const int rows = table_kind_ == TableKind::sar ? reveal.sar_steps : reveal.cycles;
+    int rows = reveal.cycles;
+    if (table_kind_ == TableKind::sar) rows = reveal.sar_steps;
+    if (table_kind_ == TableKind::comparison) rows = reveal.shows_everything(trace) ? INT_MAX : 0;
     model_->show_trace(trace, rows, highlighted_row);
     table_->resizeColumnsToContents();
     if (highlighted_row >= 0) table_->scrollTo(model_->index(highlighted_row, 0));
