@@ -29,9 +29,13 @@ QPushButton* lesson_button(const QString& text, const QString& name, const QStri
     return button;
 }
 
+// Room for two lines whatever it says, so that a step changes no layout and
+// repaints only the panel and the rows it reveals.
 QLabel* announced_label(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
+    label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setObjectName(name);
@@ -57,6 +61,8 @@ LessonPanel::LessonPanel(QWidget* parent)
     setAccessibleName(QStringLiteral("レッスン"));
     setFrameShape(QFrame::StyledPanel);
     setFocusPolicy(Qt::StrongFocus);
+    score_->setMinimumHeight(0);
+    score_->setWordWrap(false);
 
     auto* controls = new QHBoxLayout;
     for (QWidget* control : {static_cast<QWidget*>(step_mode_), static_cast<QWidget*>(predict_mode_),
@@ -178,6 +184,7 @@ void LessonPanel::show_state() {
     one_->setVisible(predicting);
     zero_->setVisible(predicting);
     score_->setVisible(predicting);
+    for (QLabel* label : {sentence_, question_, summary_}) label->setVisible(on);
     if (!on) {
         for (QLabel* label : {sentence_, question_, summary_, score_}) label->clear();
         return;
@@ -196,7 +203,6 @@ void LessonPanel::announce(QLabel* label, const QString& text) {
     // A label tells assistive technology itself that its name, its text, changed;
     // screen readers read it out then.
     label->setText(text);
-    label->setVisible(!text.isEmpty());
 }
 
 void LessonPanel::paintEvent(QPaintEvent* event) {
