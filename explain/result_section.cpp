@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <climits>
 #include <QVBoxLayout>
+#include <climits>
 
 #include "chart_pictures.h"
 #include "forms/qt/saved_file.h"

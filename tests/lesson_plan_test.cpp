@@ -112,19 +112,22 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
         }
         for (int j = 0; j < c.cycles; ++j) {
             const engine::Cycle& cycle = trace.cycles[static_cast<std::size_t>(j)];
-            const LessonStep& step = plan.steps[static_cast<std::size_t>(c.bits + j)];
+            const LessonStep& step =
+                plan.steps[static_cast<std::size_t>(c.bits) + static_cast<std::size_t>(j)];
             EXPECT_EQ(step.kind, LessonStep::Kind::cycle);
             EXPECT_EQ(step.number, cycle.number);
             EXPECT_EQ(step.bit, cycle.bit);
             const std::string feedback = cycle.feedback < 0 ? "(-1)" : std::to_string(cycle.feedback);
-            const std::string sum = "積分器 " + explain::lesson_number_text(cycle.integrator_before) + " +" +
-                                    input + " + 帰還 " + feedback;
+            std::string sum = "積分器 " + explain::lesson_number_text(cycle.integrator_before);
+            sum += " +" + input;
+            sum += " + 帰還 " + feedback;
             EXPECT_TRUE(contains(step.question, sum)) << step.question;
             EXPECT_TRUE(contains(step.sentence, sum)) << step.sentence;
             const std::string after = explain::lesson_number_text(cycle.integrator_after);
-            EXPECT_TRUE(contains(step.sentence, "丸めて " + after + "、0 ≦ " + after + "? " +
-                                                    (cycle.bit ? "はい → 出力 1" : "いいえ → 出力 0")))
-                << step.sentence;
+            std::string decided = "丸めて " + after;
+            decided += "、0 ≦ " + after;
+            decided += cycle.bit ? "? はい → 出力 1" : "? いいえ → 出力 0";
+            EXPECT_TRUE(contains(step.sentence, decided)) << step.sentence;
             EXPECT_FALSE(contains(step.question, "→")) << step.question;
         }
     }
