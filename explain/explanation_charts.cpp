@@ -7,6 +7,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/successive_approximation.h"
 #include "exact_decimal.h"
@@ -22,6 +23,14 @@ constexpr double kLowestDrawnInput = -1.0;
 constexpr double kHighestDrawnInput = 2.0;
 // Above this many codes a step is narrower than a plot's pixel.
 constexpr int kMostDrawnSteps = 1024;
+// Above this many cycles a plot has fewer pixel columns than cycles, and the
+// cycles are drawn in this many runs, about one a pixel column at the window's size.
+constexpr int kMostDrawnCycles = 1024;
+constexpr int kDrawnRuns = 320;
+// The word length whose curve a transfer chart holds.
+constexpr const char* kCurveBitsProperty = "kelvasto_curve_bits";
+
+constexpr double kLargestSingle = std::numeric_limits<float>::max();
 
 double drawn_input(const engine::ConversionTrace& trace) {
     return std::clamp(static_cast<double>(trace.input_voltage), kLowestDrawnInput, kHighestDrawnInput);
@@ -48,6 +57,7 @@ void add_axes(QChart& chart, const QString& x_title, const QString& y_title) {
     x_axis->setTitleText(x_title);
     auto* y_axis = new QValueAxis(&chart);
     y_axis->setTitleText(y_title);
+    y_axis->setLabelFormat(QStringLiteral("%.3g"));
     chart.addAxis(x_axis, Qt::AlignBottom);
     chart.addAxis(y_axis, Qt::AlignLeft);
     for (QAbstractSeries* series : chart.series()) {
@@ -61,9 +71,20 @@ QValueAxis* axis(const QChart& chart, Qt::Orientation orientation) {
 }
 
 void set_ranges(const QChart& chart, double x_low, double x_high, double y_low, double y_high) {
-    const double margin = (y_high - y_low) * 0.05;
     axis(chart, Qt::Horizontal)->setRange(x_low, x_high);
-    axis(chart, Qt::Vertical)->setRange(y_low - margin, y_high + margin);
+    QValueAxis* y_axis = axis(chart, Qt::Vertical);
+    y_axis->setRange(y_low, y_high);
+    y_axis->applyNiceNumbers();
+}
+
+// The nearest of 1, 2 and 5 times a power of ten at or above the step, so that
+// cycle ticks fall on whole, round numbers.
+double round_step(double step) {
+    const double power = std::pow(10.0, std::floor(std::log10(std::max(step, 1.0))));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= step) return factor * power;
+    }
+    return 10.0 * power;
 }
 
 template <typename Series>
@@ -83,37 +104,36 @@ std::unique_ptr<QChart> make_sar_chart() {
     chart->addSeries(interval);
     add_line(*chart, kThresholdSeries, QColor(30, 90, 200));
     add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
-    add_axes(*chart, QStringLiteral("ステップ"), QStringLiteral("電圧 (フルスケール 1)"));
+    add_axes(*chart, QStringLiteral("ステップ"), QStringLiteral("電圧"));
     return chart;
 }
 
 void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
     const int bits = trace.settings.bits;
+    const double input = drawn_input(trace);
+    auto* x_axis = axis(chart, Qt::Horizontal);
+    x_axis->setTickCount(bits + 1);
+    x_axis->setLabelFormat(QStringLiteral("%d"));
+    set_ranges(chart, 0.0, bits, std::min(0.0, input), std::max(1.0, input));
+
     const int shown = std::clamp(reveal.sar_steps, 0, static_cast<int>(trace.steps.size()));
     QList<QPointF> staircase;
-    staircase.reserve(2 * shown);
+    staircase.reserve(qsizetype{2} * shown);
     for (int i = 0; i < shown; ++i) {
         const engine::SarStep& step = trace.steps[static_cast<std::size_t>(i)];
         staircase.append({static_cast<double>(step.step - 1), static_cast<double>(step.threshold)});
         staircase.append({static_cast<double>(step.step), static_cast<double>(step.threshold)});
     }
     series_named<QLineSeries>(chart, kThresholdSeries)->replace(staircase);
-    const double input = drawn_input(trace);
     series_named<QLineSeries>(chart, kInputSeries)
         ->replace({{0.0, input}, {static_cast<double>(bits), input}});
 
     auto* interval = series_named<QAreaSeries>(chart, kFinalIntervalSeries);
-    const bool complete = reveal.shows_everything(trace);
     const double low = full_scale_fraction(trace.final_code, bits);
     const double high = full_scale_fraction(trace.final_code + 1, bits);
     interval->lowerSeries()->replace({{0.0, low}, {static_cast<double>(bits), low}});
     interval->upperSeries()->replace({{0.0, high}, {static_cast<double>(bits), high}});
-    interval->setVisible(complete);
-
-    auto* x_axis = axis(chart, Qt::Horizontal);
-    x_axis->setTickCount(bits + 1);
-    x_axis->setLabelFormat(QStringLiteral("%d"));
-    set_ranges(chart, 0.0, bits, std::min(0.0, input), std::max(1.0, input));
+    interval->setVisible(reveal.shows_everything(trace));
 }
 
 std::unique_ptr<QChart> make_delta_sigma_chart() {
@@ -124,41 +144,86 @@ std::unique_ptr<QChart> make_delta_sigma_chart() {
     add_line(*chart, kAverageSeries, QColor(20, 150, 60));
     add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
     add_axes(*chart, QStringLiteral("サイクル"), QStringLiteral("値"));
-    axis(*chart, Qt::Horizontal)->setLabelFormat(QStringLiteral("%d"));
+    QValueAxis* cycle_axis = axis(*chart, Qt::Horizontal);
+    cycle_axis->setLabelFormat(QStringLiteral("%d"));
+    cycle_axis->setTickType(QValueAxis::TicksDynamic);
+    cycle_axis->setTickAnchor(0.0);
     return chart;
+}
+
+// Points (n, value of cycle n) for cycles 1 to shown. A long stream is cut into
+// kDrawnRuns runs, and of each run only the lowest and highest point are kept, in
+// the order they came, and the last cycle: the line spans the same values in every
+// run and ends where the stream ends.
+template <typename Value>
+QList<QPointF> cycle_points(int shown, Value value) {
+    QList<QPointF> points;
+    if (shown <= kMostDrawnCycles) {
+        points.reserve(shown);
+        for (int i = 0; i < shown; ++i) points.append({static_cast<double>(i + 1), value(i)});
+        return points;
+    }
+    const int run = (shown + kDrawnRuns - 1) / kDrawnRuns;
+    points.reserve(qsizetype{2} * (shown / run + 1));
+    for (int start = 0; start < shown; start += run) {
+        const int end = std::min(start + run, shown);
+        int lowest = start;
+        int highest = start;
+        for (int i = start + 1; i < end; ++i) {
+            if (value(i) < value(lowest)) lowest = i;
+            if (value(i) > value(highest)) highest = i;
+        }
+        const int first = std::min(lowest, highest);
+        const int second = std::max(lowest, highest);
+        points.append({static_cast<double>(first + 1), value(first)});
+        if (second != first) points.append({static_cast<double>(second + 1), value(second)});
+    }
+    // The lines end where the stream ends, at its last cycle.
+    if (points.back().x() < shown) points.append({static_cast<double>(shown), value(shown - 1)});
+    return points;
 }
 
 void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
     const int shown = std::clamp(reveal.cycles, 0, static_cast<int>(trace.cycles.size()));
     const std::vector<RunningAverage> averages = running_averages(trace);
+    auto cycle = [&trace](int i) -> const engine::Cycle& {
+        return trace.cycles[static_cast<std::size_t>(i)];
+    };
+    // An integrator that overflowed single precision is drawn at its edge.
+    auto integrator_after = [&cycle](int i) {
+        return std::clamp(static_cast<double>(cycle(i).integrator_after), -kLargestSingle, kLargestSingle);
+    };
+    auto bit = [&cycle](int i) { return cycle(i).bit ? 1.0 : 0.0; };
+    auto average = [&averages](int i) { return averages[static_cast<std::size_t>(i)].average; };
+
+    QList<QPointF> integrator;
+    if (shown > 0) integrator.append({0.0, static_cast<double>(trace.cycles.front().integrator_before)});
+    integrator.append(cycle_points(shown, integrator_after));
+    QList<QPointF> pulses;
+    if (shown <= kMostDrawnCycles) {
+        pulses.reserve(qsizetype{2} * shown);
+        for (int i = 0; i < shown; ++i) {
+            pulses.append({static_cast<double>(i), bit(i)});
+            pulses.append({static_cast<double>(i + 1), bit(i)});
+        }
+    } else {
+        pulses = cycle_points(shown, bit);
+    }
     const double input = drawn_input(trace);
     double low = std::min({0.0, input, -1.0});
     double high = std::max({1.0, input});
-    QList<QPointF> integrator;
-    QList<QPointF> pulses;
-    QList<QPointF> average;
-    integrator.reserve(shown + 1);
-    pulses.reserve(2 * shown);
-    average.reserve(shown);
-    if (shown > 0) integrator.append({0.0, static_cast<double>(trace.cycles.front().integrator_before)});
-    for (int i = 0; i < shown; ++i) {
-        const engine::Cycle& cycle = trace.cycles[static_cast<std::size_t>(i)];
-        const auto n = static_cast<double>(cycle.number);
-        const auto after = static_cast<double>(cycle.integrator_after);
-        const double bit = cycle.bit ? 1.0 : 0.0;
-        integrator.append({n, after});
-        pulses.append({n - 1.0, bit});
-        pulses.append({n, bit});
-        average.append({n, averages[static_cast<std::size_t>(i)].average});
-        low = std::min(low, after);
-        high = std::max(high, after);
+    for (const QPointF& point : std::as_const(integrator)) {
+        low = std::min(low, point.y());
+        high = std::max(high, point.y());
     }
+    // Axes first: a series lays out its points again on every change of range.
+    const auto cycles = static_cast<double>(trace.cycles.size());
+    set_ranges(chart, 0.0, cycles, low, high);
+    axis(chart, Qt::Horizontal)->setTickInterval(round_step(cycles / 6.0));
     series_named<QLineSeries>(chart, kIntegratorSeries)->replace(integrator);
     series_named<QLineSeries>(chart, kBitSeries)->replace(pulses);
-    series_named<QLineSeries>(chart, kAverageSeries)->replace(average);
-    const auto cycles = static_cast<double>(trace.cycles.size());
+    series_named<QLineSeries>(chart, kAverageSeries)->replace(cycle_points(shown, average));
     series_named<QLineSeries>(chart, kInputSeries)->replace({{0.0, input}, {cycles, input}});
-    set_ranges(chart, 0.0, cycles, low, high);
 }
 
 std::unique_ptr<QChart> make_transfer_chart() {
@@ -183,12 +248,11 @@ double converted_fraction(double input, int bits) {
     return full_scale_fraction(conversion.code(), bits);
 }
 
-void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
-    const int bits = trace.settings.bits;
+QList<QPointF> transfer_curve(int bits) {
     const int codes = 1 << bits;
     QList<QPointF> curve;
     if (codes <= kMostDrawnSteps) {
-        curve.reserve(2 * codes);
+        curve.reserve(qsizetype{2} * codes);
         for (int code = 0; code < codes; ++code) {
             const double left = full_scale_fraction(static_cast<std::uint32_t>(code), bits);
             const double right = full_scale_fraction(static_cast<std::uint32_t>(code) + 1, bits);
@@ -203,7 +267,17 @@ void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& tra
             curve.append({input, converted_fraction(input, bits)});
         }
     }
-    series_named<QLineSeries>(chart, kTransferSeries)->replace(curve);
+    return curve;
+}
+
+void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int bits = trace.settings.bits;
+    auto* staircase = series_named<QLineSeries>(chart, kTransferSeries);
+    // The curve depends on the word length only; typing a new input just moves the marker.
+    if (staircase->property(kCurveBitsProperty).toInt() != bits) {
+        staircase->replace(transfer_curve(bits));
+        staircase->setProperty(kCurveBitsProperty, bits);
+    }
     auto* marker = series_named<QScatterSeries>(chart, kInputMarkerSeries);
     marker->clear();
     if (reveal.shows_everything(trace)) {
@@ -292,6 +366,10 @@ void fill_chart(QChart& chart, ChartKind kind, const engine::ConversionTrace& tr
         case ChartKind::delta_sigma: fill_delta_sigma_chart(chart, trace, reveal); return;
         case ChartKind::transfer_curve: fill_transfer_chart(chart, trace, reveal); return;
     }
+}
+
+bool is_dense(ChartKind kind, const engine::ConversionTrace& trace) {
+    return kind == ChartKind::delta_sigma && static_cast<int>(trace.cycles.size()) > kMostDrawnCycles;
 }
 
 std::unique_ptr<QChart> build_chart(ChartKind kind, const engine::ConversionTrace& trace) {

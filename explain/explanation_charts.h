@@ -33,11 +33,19 @@ std::unique_ptr<QChart> make_chart(ChartKind kind);
 // Puts the trace's points into a chart from make_chart, as far as the reveal goes.
 // Staircase: two points per shown step, (k-1, threshold) and (k, threshold).
 // Delta-sigma: integrator (0, before of cycle 1) then (n, after); bits as pulses,
-// two points per cycle (n-1, bit) and (n, bit); average (n, ones/n).
+// two points per cycle (n-1, bit) and (n, bit); average (n, ones/n). Past 1024
+// cycles a plot has fewer pixel columns than cycles, so the cycles are cut into
+// 320 runs (about one a column at the window's size) and each series keeps the
+// lowest and highest (n, value) of every run: every point drawn is one of the
+// stream's, and the lines span the same values.
 // Transfer curve: the converter's code/2^N for inputs 0 to 1 as a staircase; with
 // more than 1024 codes the steps are finer than a plot can show and the curve joins
 // the corners of every 2^(N-10)-th step.
 void fill_chart(QChart& chart, ChartKind kind, const engine::ConversionTrace& trace, const Reveal& reveal);
+
+// True when the chart holds more points than a plot has pixel columns: dense
+// lines draw several times faster, and look the same, without antialiasing.
+bool is_dense(ChartKind kind, const engine::ConversionTrace& trace);
 
 // make_chart and fill_chart with everything shown.
 std::unique_ptr<QChart> build_chart(ChartKind kind, const engine::ConversionTrace& trace);

@@ -30,7 +30,7 @@ QString remaining_codes(const engine::SarStep& step, int bits) {
 }
 
 QString feedback_text(const engine::ConversionTrace& trace, const engine::Cycle& cycle) {
-    const QString value = cycle.feedback > 0 ? QStringLiteral("+1") : whole(cycle.feedback);
+    QString value = cycle.feedback > 0 ? QStringLiteral("+1") : whole(cycle.feedback);
     if (cycle.number != 1) return value;
     return QStringLiteral("%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)")
         .arg(value, code_text(trace.final_code, trace.settings.bits), whole(trace.final_code & 1U));

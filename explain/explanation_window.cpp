@@ -21,10 +21,12 @@ namespace {
 // A stream longer than this is shown by its start; the table has every bit.
 constexpr int kStreamShown = 64;
 
-QLabel* selectable_label(QWidget* parent, const QString& name) {
+// A value a screen reader reads as it stands: its text is its name, and the
+// description says what the value is.
+QLabel* selectable_label(QWidget* parent, const QString& description) {
     auto* label = new QLabel(parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setAccessibleName(name);
+    label->setAccessibleDescription(description);
     return label;
 }
 
@@ -100,7 +102,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(lesson_area_);
-    layout->addWidget(sar_, 3);
+    layout->addWidget(sar_, 4);
     layout->addWidget(delta_sigma_, 4);
     layout->addWidget(comparison_, 3);
     layout->addWidget(status_);

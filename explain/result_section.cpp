@@ -52,17 +52,26 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTabKeyNavigation(false);  // Tab leaves the table for the next control
     table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideNone);  // one line a cell; wrapping lays out every cell again
     table_->verticalHeader()->hide();
+    // Column widths from the rows in sight only: a 4096-cycle table is not read
+    // through on every change.
+    table_->horizontalHeader()->setResizeContentsPrecision(0);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     add_shortcut(table_, QKeySequence::Copy, QStringLiteral("コピー"), [this] { copy_table(); });
     add_shortcut(table_, QKeySequence::Save, QStringLiteral("CSV で保存…"), [this] { ask_and_save_table(); });
 
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     result_->setWordWrap(true);
-    result_->setAccessibleName(title + QStringLiteral("の結果"));
+    result_->setAccessibleDescription(title + QStringLiteral("の結果"));  // its text is what is read
 
-    chart_view_->setRenderHint(QPainter::Antialiasing);
     chart_view_->setFocusPolicy(Qt::StrongFocus);
+    // A plot has no caret or selection, so its frame shows where the keyboard is.
+    chart_view_->setStyleSheet(
+        QStringLiteral("QChartView { border: 2px solid transparent; }"
+                       "QChartView:focus { border: 2px solid palette(highlight); }"));
     chart_view_->setAccessibleName(title + QStringLiteral("の図"));
     chart_view_->setMinimumSize(380, 260);
     chart_view_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -99,6 +108,7 @@ void ResultSection::show_trace(const engine::ConversionTrace& trace, const Revea
     table_->resizeColumnsToContents();
     if (highlighted_row >= 0) table_->scrollTo(model_->index(highlighted_row, 0));
     fill_chart(*chart_, chart_kind_, trace, reveal);
+    chart_view_->setRenderHint(QPainter::Antialiasing, !is_dense(chart_kind_, trace));
     chart_view_->setAccessibleDescription(chart_summary(chart_kind_, trace, reveal));
 }
 

@@ -36,7 +36,7 @@ TEST(ExplanationCharts, StaircaseIsTheTablesThresholds) {
         ASSERT_EQ(staircase.size(), 2 * table.rows.size()) << input;
         for (int i = 0; i < table.rows.size(); ++i) {
             const double threshold = cell_number(table.rows[i][3]);
-            EXPECT_EQ(staircase[2 * i], QPointF(i, threshold));
+            EXPECT_EQ(staircase[qsizetype{2} * i], QPointF(i, threshold));
             EXPECT_EQ(staircase[2 * i + 1], QPointF(i + 1, threshold));
         }
         const QList<QPointF> line = points_of(*chart, explain::kInputSeries);
@@ -66,12 +66,42 @@ TEST(ExplanationCharts, DeltaSigmaSeriesAreTheTablesColumns) {
         for (int i = 0; i < 200; ++i) {
             const QStringList& row = table.rows[i];
             EXPECT_EQ(integrator[i + 1], QPointF(i + 1, cell_number(row[3])));
-            EXPECT_EQ(pulses[2 * i], QPointF(i, cell_number(row[4])));
+            EXPECT_EQ(pulses[qsizetype{2} * i], QPointF(i, cell_number(row[4])));
             EXPECT_EQ(pulses[2 * i + 1], QPointF(i + 1, cell_number(row[4])));
             EXPECT_EQ(average[i].y(), cell_number(row[5]) / (i + 1));
             EXPECT_NEAR(average[i].y(), cell_number(row[6]), 5.1e-7);  // six decimals, rounded
         }
     }
+}
+
+TEST(ExplanationCharts, LongStreamsAreDrawnThroughTheirOwnExtremes) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.4f, {8, 4096});
+    const explain::Table table = explain::delta_sigma_table(trace);
+    const auto chart = explain::build_chart(ChartKind::delta_sigma, trace);
+    EXPECT_TRUE(explain::is_dense(ChartKind::delta_sigma, trace));
+    EXPECT_FALSE(explain::is_dense(ChartKind::delta_sigma, engine::trace_conversion(0.4f, {8, 1024})));
+    const QList<QPointF> integrator = points_of(*chart, explain::kIntegratorSeries);
+    ASSERT_GT(integrator.size(), 100);
+    ASSERT_LE(integrator.size(), 2 * 320 + 2);
+    double lowest = 0;
+    double highest = 0;
+    for (const QStringList& row : table.rows) {
+        lowest = std::min(lowest, cell_number(row[3]));
+        highest = std::max(highest, cell_number(row[3]));
+    }
+    double drawn_lowest = 0;
+    double drawn_highest = 0;
+    for (int i = 1; i < integrator.size(); ++i) {
+        const int cycle = static_cast<int>(integrator[i].x());
+        ASSERT_GE(cycle, 1);
+        EXPECT_GT(integrator[i].x(), integrator[i - 1].x()) << "in the order they came";
+        EXPECT_EQ(integrator[i].y(), cell_number(table.rows[cycle - 1][3])) << "cycle " << cycle;
+        drawn_lowest = std::min(drawn_lowest, integrator[i].y());
+        drawn_highest = std::max(drawn_highest, integrator[i].y());
+    }
+    EXPECT_EQ(drawn_lowest, lowest);
+    EXPECT_EQ(drawn_highest, highest);
+    EXPECT_EQ(points_of(*chart, explain::kAverageSeries).back(), QPointF(4096, trace.ones / 4096.0));
 }
 
 TEST(ExplanationCharts, RevealShowsOnlyTheRevealedPointsAndHidesTheResult) {
