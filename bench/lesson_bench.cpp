@@ -62,6 +62,9 @@ void BM_LessonStepRepainted(benchmark::State& state) {
     if (counter.paints < state.iterations()) state.SkipWithError("a step was not painted");
 }
 BENCHMARK(BM_LessonStepRepainted)->Args({8, 30, 0})->Args({16, 4096, 0})->Unit(benchmark::kMillisecond);
+// Deep in a 4096-cycle stream, where every table and plot holds the most. Getting
+// there takes seconds, so the steps are counted out rather than estimated.
+BENCHMARK(BM_LessonStepRepainted)->Args({16, 4096, 4000})->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // The worst case: the step, then the whole window painted into a picture.
 void BM_LessonStepWholeWindowPainted(benchmark::State& state) {

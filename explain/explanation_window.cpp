@@ -172,9 +172,11 @@ void ExplanationWindow::show_trace() {
     const bool cycle_current = shown.current == Reveal::Current::cycle;
     sar_->show_trace(trace, shown, sar_current ? sar_rows - 1 : -1);
     delta_sigma_->show_trace(trace, shown, cycle_current ? cycle_rows - 1 : -1);
+    // Emptied as well as hidden, so that no text of the window holds a later answer;
+    // once empty it waits for the end.
+    const bool comparison_was_shown = !comparison_->isHidden();
     comparison_->setVisible(complete);
-    // Emptied as well as hidden, so that no text of the window holds a later answer.
-    comparison_->show_trace(trace, shown, -1);
+    if (complete || comparison_was_shown) comparison_->show_trace(trace, shown, -1);
 
     const int bits = trace.settings.bits;
     sar_->result_label()->setVisible(complete);
