@@ -1,5 +1,6 @@
 #include "lesson_link.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <bit>
 
@@ -20,6 +21,8 @@ bool same_conversion(const engine::ConversionTrace& a, const engine::ConversionT
 LessonLink::LessonLink(ExplanationWindow& window)
     : QObject(&window), window_(window), panel_(new LessonPanel(&window)) {
     window_.lesson_area()->addWidget(panel_);
+    // Reached by Tab where it stands: after the window's settings and documents.
+    panel_->follow_in_tab_order(window_.worksheet_button());
     if (window_.trace()) panel_->set_trace(*window_.trace());
     remember_conversion();
     connect(panel_, &LessonPanel::lesson_changed, this, &LessonLink::show_lesson);

@@ -139,6 +139,16 @@ void LessonPanel::stop() {
     emit lesson_changed();
 }
 
+void LessonPanel::follow_in_tab_order(QWidget* before) {
+    for (QWidget* next :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(step_mode_),
+          static_cast<QWidget*>(predict_mode_), static_cast<QWidget*>(back_), static_cast<QWidget*>(next_),
+          static_cast<QWidget*>(one_), static_cast<QWidget*>(zero_)}) {
+        setTabOrder(before, next);
+        before = next;
+    }
+}
+
 Reveal LessonPanel::reveal() const {
     if (!trace_) return {};
     if (!lesson_) return Reveal::everything(*trace_);

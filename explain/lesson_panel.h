@@ -34,6 +34,9 @@ public:
     // The lesson, or nothing when the window shows everything at once.
     const LessonState* lesson() const { return lesson_ ? &*lesson_ : nullptr; }
 
+    // Puts the panel and its controls next in the Tab order after the given widget.
+    void follow_in_tab_order(QWidget* before);
+
     // What the window may show: everything without a lesson, else the decisions
     // shown so far with the current one highlighted.
     Reveal reveal() const;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QXYSeries>
@@ -184,6 +185,23 @@ TEST(LessonWindow, WithoutALessonTheWindowShowsEverything) {
     panel->stop();
     EXPECT_FALSE(window.reveal().has_value());
     EXPECT_EQ(window.delta_sigma_section()->table_view()->model()->rowCount(), 30);
+}
+
+TEST(LessonWindow, TabReachesTheLessonWhereItStands) {
+    ExplanationWindow window(QStringLiteral("0.3"));
+    LessonPanel* panel = explain::add_lesson(window);
+    panel->start(true);
+    window.show();
+    std::vector<QWidget*> reached;
+    QWidget* widget = window.worksheet_button()->nextInFocusChain();
+    while (reached.size() < 8 && widget != window.worksheet_button()) {
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) != 0) reached.push_back(widget);
+        widget = widget->nextInFocusChain();
+    }
+    ASSERT_EQ(reached.size(), 8u);
+    EXPECT_EQ(reached[0], panel);
+    for (std::size_t i = 1; i < 7; ++i) EXPECT_EQ(reached[i]->parentWidget(), panel) << i;
+    EXPECT_EQ(reached[7], window.sar_section()->table_view());
 }
 
 TEST(LessonWindow, TheLessonHoldsTheFocusSoTheKeysAnswer) {
