@@ -166,7 +166,14 @@ bool LessonPanel::agree_to_new_lesson() {
 }
 
 bool LessonPanel::next() {
-    if (!lesson_ || !lesson_->next()) return false;
+    if (!lesson_) return false;
+    if (lesson_->awaiting_answer()) {
+        // Said aloud too, so that a student who cannot see the buttons knows why nothing moved.
+        announce(question_, QStringLiteral("先に 1 か 0 で答えてください。") +
+                                QString::fromStdString(lesson_->question_text()));
+        return false;
+    }
+    if (!lesson_->next()) return false;
     show_state();
     emit lesson_changed();
     return true;

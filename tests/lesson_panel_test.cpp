@@ -84,6 +84,8 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
     EXPECT_EQ(label("lesson_question").toStdString(), lesson.plan().steps[0].question);
     key(Qt::Key_Right);
     EXPECT_EQ(lesson.shown(), 0) << "次へ waits for an answer";
+    EXPECT_EQ(label("lesson_question").toStdString(),
+              "先に 1 か 0 で答えてください。" + lesson.plan().steps[0].question);
 
     // Every answer right except step 3 and cycle 1.
     for (int i = 0; i < lesson.total(); ++i) {
