@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <bit>
 #include <climits>
 
 #include "chart_pictures.h"
@@ -104,6 +105,10 @@ void ResultSection::show_trace(const engine::ConversionTrace& trace, const Revea
     int rows = reveal.cycles;
     if (table_kind_ == TableKind::sar) rows = reveal.sar_steps;
     if (table_kind_ == TableKind::comparison) rows = reveal.shows_everything(trace) ? INT_MAX : 0;
+    const Shown now{std::bit_cast<std::uint32_t>(trace.input_voltage), trace.settings, rows, highlighted_row,
+                    reveal.shows_everything(trace)};
+    if (shown_ == now) return;
+    shown_ = now;
     model_->show_trace(trace, rows, highlighted_row);
     table_->resizeColumnsToContents();
     if (highlighted_row >= 0) table_->scrollTo(model_->index(highlighted_row, 0));
