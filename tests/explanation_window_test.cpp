@@ -98,6 +98,20 @@ TEST(ExplanationWindow, TypingUpdatesAtOnceAndABadTextKeepsTheLastGoodViewGreyed
     EXPECT_EQ(window.trace()->final_code, 179u);
 }
 
+TEST(ExplanationWindow, AFirstTextThatIsNoNumberShowsWhyAndNothingElse) {
+    ExplanationWindow window(QStringLiteral("1e39"));
+    window.show();
+    EXPECT_TRUE(window.showing_refusal());
+    EXPECT_TRUE(window.refusal_label()->text().startsWith(QStringLiteral("数値が大きすぎます")));
+    EXPECT_FALSE(window.trace().has_value());
+    EXPECT_EQ(rows_of(window.sar_section()), 0);
+    EXPECT_FALSE(window.sar_section()->isEnabled());
+    type_text(window, QStringLiteral("0.5"));
+    EXPECT_FALSE(window.showing_refusal());
+    EXPECT_EQ(window.trace()->final_code, 128u);
+    EXPECT_EQ(rows_of(window.sar_section()), 8);
+}
+
 TEST(ExplanationWindow, SettingsOfThisWindowChangeEveryTableAndPlot) {
     ExplanationWindow window;
     window.show();
