@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "explain/run_explain_window.h"
+#include "explain/lesson_window.h"
 #include "explain_documents.h"
 #include "forms/qt/application.h"
 #include "handout/document_command.h"
@@ -45,12 +45,12 @@ int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     switch (request.mode) {
         case Mode::window: return run_main_window();
         case Mode::screenshot: return window::run_screenshot_command(request.file, request.input);
-        case Mode::explain: return explain::run_explain_window(request, connect_document_requests);
+        case Mode::explain:
+        case Mode::lesson: return explain::run_lesson_window(request, connect_document_requests);
         case Mode::handout:
             return handout::write_document(handout::DocumentKind::handout, request.file, *document_inputs);
         case Mode::worksheet:
             return handout::write_document(handout::DocumentKind::worksheet, request.file, *document_inputs);
-        case Mode::lesson: break;
     }
     return 2;
 }

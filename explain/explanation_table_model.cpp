@@ -31,7 +31,7 @@ void ExplanationTableModel::show_trace(const engine::ConversionTrace& trace, int
             break;
         case TableKind::comparison:
             comparison_rows_ = comparison_table(trace).rows;
-            shown_rows_ = static_cast<int>(comparison_rows_.size());
+            shown_rows_ = std::clamp(shown_rows, 0, static_cast<int>(comparison_rows_.size()));
             break;
     }
     endResetModel();

@@ -20,8 +20,8 @@ class ExplanationTableModel : public QAbstractTableModel {
 public:
     explicit ExplanationTableModel(TableKind kind, QObject* parent = nullptr);
 
-    // Shows the first shown_rows rows of the trace's table (all of them for the
-    // comparison), with the row highlighted if it is given.
+    // Shows the first shown_rows rows of the trace's table, with the row
+    // highlighted if it is given.
     void show_trace(const engine::ConversionTrace& trace, int shown_rows, int highlighted_row = -1);
     // The rows shown, as text for copying and saving.
     Table shown_table() const;

@@ -172,12 +172,19 @@ void ExplanationWindow::show_trace() {
     const bool cycle_current = shown.current == Reveal::Current::cycle;
     sar_->show_trace(trace, shown, sar_current ? sar_rows - 1 : -1);
     delta_sigma_->show_trace(trace, shown, cycle_current ? cycle_rows - 1 : -1);
+    // Emptied as well as hidden, so that no text of the window holds a later answer;
+    // once empty it waits for the end.
+    const bool comparison_was_shown = !comparison_->isHidden();
     comparison_->setVisible(complete);
-    if (complete) comparison_->show_trace(trace, shown, -1);
+    if (complete || comparison_was_shown) comparison_->show_trace(trace, shown, -1);
 
     const int bits = trace.settings.bits;
     sar_->result_label()->setVisible(complete);
     delta_sigma_->result_label()->setVisible(complete);
+    if (!complete) {
+        for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->result_label()->clear();
+        return;
+    }
     sar_->result_label()->setText(
         QStringLiteral("最終コード (A-D変換値): %1 = %2 = %3")
             .arg(code_text(trace.final_code, bits), code_fraction_text(trace.final_code, bits),

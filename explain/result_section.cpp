@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <bit>
+#include <climits>
 
 #include "chart_pictures.h"
 #include "forms/qt/saved_file.h"
@@ -100,7 +102,13 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
 
 void ResultSection::show_trace(const engine::ConversionTrace& trace, const Reveal& reveal,
                                int highlighted_row) {
-    const int rows = table_kind_ == TableKind::sar ? reveal.sar_steps : reveal.cycles;
+    int rows = reveal.cycles;
+    if (table_kind_ == TableKind::sar) rows = reveal.sar_steps;
+    if (table_kind_ == TableKind::comparison) rows = reveal.shows_everything(trace) ? INT_MAX : 0;
+    const Shown now{std::bit_cast<std::uint32_t>(trace.input_voltage), trace.settings, rows, highlighted_row,
+                    reveal.shows_everything(trace)};
+    if (shown_ == now) return;
+    shown_ = now;
     model_->show_trace(trace, rows, highlighted_row);
     table_->resizeColumnsToContents();
     if (highlighted_row >= 0) table_->scrollTo(model_->index(highlighted_row, 0));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <cstdint>
 #include <optional>
 
 #include "engine/conversion_trace.h"
@@ -68,6 +69,18 @@ private:
     QPushButton* copy_button_;
     QPushButton* save_table_button_;
     QPushButton* save_chart_button_;
+
+    // What the section shows, so that a step of a lesson that changes nothing here
+    // costs nothing here.
+    struct Shown {
+        std::uint32_t input_bits = 0;
+        engine::ConverterSettings settings;
+        int rows = 0;
+        int highlighted_row = -1;
+        bool complete = false;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace explain

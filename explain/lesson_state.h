@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lesson_plan.h"
+
+namespace explain {
+
+// Where a lesson stands: how many of the plan's decisions are shown, and in
+// predict mode the student's answer to each. Going back hides a decision but
+// keeps its answer, so a verdict once given never changes.
+class LessonState {
+public:
+    LessonState(LessonPlan plan, bool predict);
+
+    const LessonPlan& plan() const { return plan_; }
+    bool predicting() const { return predict_; }
+    int total() const { return static_cast<int>(plan_.steps.size()); }
+    // Decisions shown so far, 0 to total(); the last of them is the current one.
+    int shown() const { return shown_; }
+    bool finished() const { return shown_ == total(); }
+    int shown_comparisons() const;
+    int shown_cycles() const;
+
+    // Shows the next decision. In predict mode it waits for an answer: false
+    // while the next decision has none, and at the end.
+    bool next();
+    // Hides the current decision; false at the start.
+    bool back();
+    // Answers the next decision and shows it. False when there is nothing left
+    // to answer, outside predict mode, or when it was answered before going back:
+    // the first answer stands.
+    bool answer(bool bit);
+
+    // Whether the next decision, the one still hidden, waits for an answer.
+    bool awaiting_answer() const;
+    std::optional<bool> answer_of(int index) const { return answers_.at(static_cast<std::size_t>(index)); }
+    // Answered decisions and those answered right.
+    int answered() const;
+    int correct() const;
+
+    // The words under the lesson for the current decision: its sentence,
+    // behind 「正解」 or 「不正解」 and the answer given in predict mode.
+    std::string current_text() const;
+    // In predict mode, the question for the decision that waits for an answer.
+    std::string question_text() const;
+    // 「N問中M問正解」 so far.
+    std::string score_text() const;
+    // At the end: the score and the decisions that were missed.
+    std::string summary_text() const;
+
+private:
+    bool answered_right(int index) const;
+
+    LessonPlan plan_;
+    bool predict_;
+    int shown_ = 0;
+    std::vector<std::optional<bool>> answers_;
+};
+
+}  // namespace explain

@@ -1,0 +1,177 @@
+#include "explain/lesson_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/conversion_trace.h"
+
+namespace {
+
+using explain::LessonPanel;
+
+class LessonPanelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        panel_.set_trace(engine::trace_conversion(0.3f));
+        panel_.show();
+        QApplication::setActiveWindow(&panel_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel_));
+        panel_.setFocus();
+    }
+
+    QString label(const char* name) const { return panel_.findChild<QLabel*>(name)->text(); }
+    QPushButton* button(const QString& text) const {
+        for (QPushButton* button : panel_.findChildren<QPushButton*>())
+            if (button->text() == text) return button;
+        return nullptr;
+    }
+    void key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    std::string step_text(int index) const {
+        return panel_.lesson()->plan().steps[static_cast<std::size_t>(index)].sentence;
+    }
+
+    LessonPanel panel_;
+};
+
+TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
+    EXPECT_TRUE(panel_.reveal().shows_everything(engine::trace_conversion(0.3f))) << "no lesson yet";
+    panel_.start(false);
+    using Current = explain::Reveal::Current;
+    const struct {
+        int presses;
+        int sar_steps;
+        int cycles;
+        Current current;
+    } reveals[] = {{0, 0, 0, Current::none},  {1, 1, 0, Current::sar_step}, {7, 8, 0, Current::sar_step},
+                   {1, 8, 1, Current::cycle}, {29, 8, 30, Current::cycle},  {1, 8, 30, Current::cycle}};
+    for (const auto& r : reveals) {
+        for (int i = 0; i < r.presses; ++i) key(Qt::Key_Right);
+        const explain::Reveal reveal = panel_.reveal();
+        EXPECT_EQ(reveal.sar_steps, r.sar_steps);
+        EXPECT_EQ(reveal.cycles, r.cycles);
+        EXPECT_EQ(reveal.current, r.current);
+    }
+    EXPECT_TRUE(panel_.reveal().shows_everything(panel_.lesson()->plan().trace));
+    panel_.start(false);
+    ASSERT_NE(panel_.lesson(), nullptr);
+    EXPECT_TRUE(panel_.findChild<QCheckBox*>()->isChecked());
+    EXPECT_FALSE(button("1")->isVisible()) << "no answers in step mode";
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(panel_.lesson()->shown(), 2);
+    EXPECT_EQ(label("lesson_sentence").toStdString(), step_text(1));
+    key(Qt::Key_1);  // not a key of step mode
+    EXPECT_EQ(panel_.lesson()->shown(), 2);
+    key(Qt::Key_Left);
+    EXPECT_EQ(panel_.lesson()->shown(), 1);
+    EXPECT_EQ(label("lesson_sentence").toStdString(), step_text(0));
+
+    // The keys still step when a button of the panel holds the focus.
+    button("次へ")->setFocus();
+    key(Qt::Key_Right);
+    EXPECT_EQ(panel_.lesson()->shown(), 2);
+}
+
+TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
+    panel_.start(true);
+    const explain::LessonState& lesson = *panel_.lesson();
+    EXPECT_EQ(label("lesson_question").toStdString(), lesson.plan().steps[0].question);
+    key(Qt::Key_Right);
+    EXPECT_EQ(lesson.shown(), 0) << "次へ waits for an answer";
+    EXPECT_EQ(label("lesson_question").toStdString(),
+              "先に 1 か 0 で答えてください。" + lesson.plan().steps[0].question);
+
+    // Every answer right except step 3 and cycle 1.
+    for (int i = 0; i < lesson.total(); ++i) {
+        const bool right = lesson.plan().steps[static_cast<std::size_t>(i)].bit;
+        const bool given = (i == 2 || i == 8) ? !right : right;
+        key(given ? Qt::Key_1 : Qt::Key_0);
+        ASSERT_EQ(lesson.shown(), i + 1);
+        const QString verdict = label("lesson_sentence");
+        EXPECT_TRUE(verdict.startsWith(given == right ? "正解" : "不正解")) << verdict.toStdString();
+        EXPECT_TRUE(verdict.endsWith(QString::fromStdString(step_text(i))));
+    }
+    EXPECT_EQ(label("lesson_score"), "38問中36問正解");
+    EXPECT_EQ(label("lesson_summary"), "終了: 38問中36問正解。間違えた問: ステップ 3、サイクル 1");
+    EXPECT_EQ(label("lesson_question"), "");
+
+    // Back never loses an answer.
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    key(Qt::Key_1);
+    key(Qt::Key_0);
+    EXPECT_EQ(lesson.shown(), 36);
+    EXPECT_EQ(lesson.correct(), 36);
+}
+
+// A screen reader reads a label by its accessible name: it must be the verdict itself.
+TEST_F(LessonPanelTest, ControlsAndVerdictsHaveAccessibleNames) {
+    panel_.start(true);
+    key(Qt::Key_1);
+    const QString verdict = "不正解 (答え 1、正しくは 0): " + QString::fromStdString(step_text(0));
+    EXPECT_EQ(label("lesson_sentence"), verdict);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel_.findChild<QLabel*>("lesson_sentence"))
+                  ->text(QAccessible::Name),
+              verdict);
+    for (QPushButton* button : panel_.findChildren<QPushButton*>()) {
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(object->text(QAccessible::Name).isEmpty()) << button->text().toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button("1"))->text(QAccessible::Name), "答え 1");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel_)->text(QAccessible::Name), "レッスン");
+}
+
+TEST_F(LessonPanelTest, ANewConversionAsksBeforeDroppingALessonUnderWay) {
+    int asked = 0;
+    bool agree = false;
+    panel_.set_confirmation([&](QWidget*) {
+        ++asked;
+        return agree;
+    });
+    panel_.start(true);
+    EXPECT_TRUE(panel_.agree_to_new_lesson()) << "nothing shown yet: nothing to lose";
+    EXPECT_EQ(asked, 0);
+    key(Qt::Key_0);
+    EXPECT_FALSE(panel_.agree_to_new_lesson());
+    EXPECT_EQ(asked, 1);
+    agree = true;
+    ASSERT_TRUE(panel_.agree_to_new_lesson());
+    panel_.set_trace(engine::trace_conversion(0.4f, {4, 3}));
+    ASSERT_NE(panel_.lesson(), nullptr);
+    EXPECT_EQ(panel_.lesson()->shown(), 0);
+    EXPECT_TRUE(panel_.lesson()->predicting());
+    EXPECT_EQ(panel_.lesson()->total(), 7);
+    EXPECT_EQ(panel_.lesson()->plan().trace.input_voltage, 0.4f);
+
+    // Switching predict mode off mid-lesson asks too, and keeps the lesson if refused.
+    key(Qt::Key_1);
+    agree = false;
+    panel_.findChildren<QCheckBox*>().at(1)->click();
+    EXPECT_TRUE(panel_.findChildren<QCheckBox*>().at(1)->isChecked());
+    EXPECT_EQ(panel_.lesson()->shown(), 1);
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(LessonPanelTest, TurningTheLessonOffShowsEverythingAgain) {
+    int changes = 0;
+    QObject::connect(&panel_, &LessonPanel::lesson_changed, [&] { ++changes; });
+    panel_.findChild<QCheckBox*>()->click();
+    ASSERT_NE(panel_.lesson(), nullptr);
+    EXPECT_FALSE(panel_.lesson()->predicting());
+    key(Qt::Key_Right);
+    panel_.findChild<QCheckBox*>()->click();
+    EXPECT_EQ(panel_.lesson(), nullptr);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(label("lesson_sentence"), "");
+    key(Qt::Key_Right);  // nothing to step
+    EXPECT_EQ(changes, 3);
+}
+
+}  // namespace

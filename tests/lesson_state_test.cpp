@@ -1,0 +1,104 @@
+#include "explain/lesson_state.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/conversion_trace.h"
+
+namespace {
+
+explain::LessonState lesson(float input, bool predict, engine::ConverterSettings settings = {}) {
+    return explain::LessonState(explain::make_lesson_plan(engine::trace_conversion(input, settings)),
+                                predict);
+}
+
+TEST(LessonState, StepModeWalksForwardAndBackWithoutAnswers) {
+    explain::LessonState state = lesson(0.3f, false, {3, 2});
+    EXPECT_FALSE(state.back());
+    EXPECT_EQ(state.current_text(), "");
+    EXPECT_FALSE(state.awaiting_answer());
+    EXPECT_FALSE(state.answer(true));
+    const int expected[][2] = {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(state.next());
+        EXPECT_EQ(state.shown(), i + 1);
+        EXPECT_EQ(state.shown_comparisons(), expected[i][0]);
+        EXPECT_EQ(state.shown_cycles(), expected[i][1]);
+        EXPECT_EQ(state.current_text(), state.plan().steps[static_cast<std::size_t>(i)].sentence);
+        EXPECT_EQ(state.finished(), i == 4);
+    }
+    EXPECT_FALSE(state.next());
+    EXPECT_EQ(state.summary_text(), "終了: 5 段階をすべて見ました");
+    ASSERT_TRUE(state.back());
+    EXPECT_EQ(state.shown_cycles(), 1);
+    EXPECT_EQ(state.summary_text(), "");
+}
+
+TEST(LessonState, PredictModeWaitsForAnAnswerAndGivesTheVerdict) {
+    explain::LessonState state = lesson(0.3f, true);
+    EXPECT_TRUE(state.awaiting_answer());
+    EXPECT_EQ(state.question_text(), state.plan().steps[0].question);
+    EXPECT_FALSE(state.next());
+    EXPECT_EQ(state.shown(), 0);
+
+    // Step 1 decides 0: answering 1 is wrong.
+    ASSERT_TRUE(state.answer(true));
+    EXPECT_EQ(state.shown(), 1);
+    EXPECT_EQ(state.current_text(), "不正解 (答え 1、正しくは 0): " + state.plan().steps[0].sentence);
+    EXPECT_EQ(state.score_text(), "1問中0問正解");
+    ASSERT_TRUE(state.answer(true));
+    EXPECT_EQ(state.current_text(), "正解 (答え 1、正しくは 1): " + state.plan().steps[1].sentence);
+    EXPECT_EQ(state.score_text(), "2問中1問正解");
+}
+
+TEST(LessonState, GoingBackKeepsEveryAnswer) {
+    explain::LessonState state = lesson(0.3f, true);
+    ASSERT_TRUE(state.answer(false));
+    ASSERT_TRUE(state.answer(false));  // wrong: step 2 keeps its bit
+    const std::string verdict = state.current_text();
+    ASSERT_TRUE(state.back());
+    ASSERT_TRUE(state.back());
+    EXPECT_FALSE(state.awaiting_answer());
+    // A second answer to a step already answered is refused; 次へ shows it again as it was.
+    EXPECT_FALSE(state.answer(true));
+    ASSERT_TRUE(state.next());
+    ASSERT_TRUE(state.next());
+    EXPECT_EQ(state.current_text(), verdict);
+    EXPECT_EQ(state.answer_of(1), false);
+    EXPECT_EQ(state.score_text(), "2問中1問正解");
+    EXPECT_TRUE(state.awaiting_answer());
+    EXPECT_FALSE(state.next());
+}
+
+TEST(LessonState, SummaryNamesTheMissedSteps) {
+    const struct {
+        float input;
+        engine::ConverterSettings settings;
+        std::set<int> wrong;  // indices into the plan
+        const char* summary;
+    } cases[] = {
+        {0.3f, {}, {2, 12, 37}, "終了: 38問中35問正解。間違えた問: ステップ 3、サイクル 5、サイクル 30"},
+        {0.3f, {}, {}, "終了: 38問中38問正解。全問正解です"},
+        {-0.25f,
+         {4, 3},
+         {0, 1, 2, 3, 4, 5, 6},
+         "終了: 7問中0問正解。間違えた問: ステップ 1、ステップ 2、"
+         "ステップ 3、ステップ 4、サイクル 1、サイクル 2、サイクル 3"},
+        {1.5f, {16, 1}, {16}, "終了: 17問中16問正解。間違えた問: サイクル 1"},
+    };
+    for (const auto& c : cases) {
+        explain::LessonState state = lesson(c.input, true, c.settings);
+        for (int i = 0; i < state.total(); ++i) {
+            const bool right = state.plan().steps[static_cast<std::size_t>(i)].bit;
+            ASSERT_EQ(state.summary_text(), "");
+            ASSERT_TRUE(state.answer(c.wrong.contains(i) ? !right : right)) << i;
+        }
+        EXPECT_TRUE(state.finished());
+        EXPECT_FALSE(state.answer(true));
+        EXPECT_EQ(state.summary_text(), c.summary);
+        EXPECT_EQ(state.correct(), state.total() - static_cast<int>(c.wrong.size()));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QChartView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QXYSeries>
+
+#include "explain/explanation_charts.h"
+#include "explain/explanation_window.h"
+#include "explain/lesson_link.h"
+#include "explain/lesson_panel.h"
+
+namespace {
+
+using explain::ExplanationWindow;
+using explain::LessonPanel;
+
+// Every text the window holds, shown or hidden: what widgets say and what
+// assistive technology is told, every cell and header of every table.
+QStringList all_texts(const QWidget& window) {
+    QStringList texts;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget)) texts << line->text();
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        if (view == nullptr || view->model() == nullptr) continue;
+        const QAbstractItemModel& model = *view->model();
+        for (int column = 0; column < model.columnCount(); ++column)
+            texts << model.headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                texts << model.data(model.index(row, column)).toString()
+                      << model.data(model.index(row, column), Qt::ToolTipRole).toString();
+    }
+    return texts;
+}
+
+bool holds(const QStringList& texts, const QString& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(part); });
+}
+
+// The points of every series of that name, an area's bounds included.
+QList<QPointF> plotted(const QWidget& window, const QString& series_name) {
+    QList<QPointF> points;
+    for (const QChartView* view : window.findChildren<QChartView*>())
+        for (QAbstractSeries* series : view->chart()->series()) {
+            if (series->name() != series_name) continue;
+            if (const auto* line = qobject_cast<QXYSeries*>(series)) points += line->points();
+            if (const auto* area = qobject_cast<QAreaSeries*>(series); area != nullptr && area->isVisible()) {
+                points += area->upperSeries()->points();
+                if (area->lowerSeries() != nullptr) points += area->lowerSeries()->points();
+            }
+        }
+    return points;
+}
+
+// The largest x plotted for a series of this input's steps (the input's own line
+// spans the plot from the start and tells nothing).
+double last_plotted_x(const QWidget& window, const QString& series_name) {
+    double last = -1;
+    for (const QPointF& point : plotted(window, series_name)) last = std::max(last, point.x());
+    return last;
+}
+
+int plotted_points(const QWidget& window, const QString& series_name) {
+    return static_cast<int>(plotted(window, series_name).size());
+}
+
+QString stream_text(const engine::ConversionTrace& trace) {
+    QString stream;
+    for (const engine::Cycle& cycle : trace.cycles) stream += cycle.bit ? '1' : '0';
+    return stream;
+}
+
+// Before each decision is reached nothing of it shows anywhere: not the final
+// code, not the stream, no table row, no plotted point, no marker. Inputs whose
+// final code is odd, so that no earlier trial code reads the same.
+TEST(LessonWindow, NothingShowsBeforeItsTurn) {
+    const struct {
+        const char* text;
+        engine::ConverterSettings settings;
+    } cases[] = {{"0.1", {}}, {"0.72", {5, 12}}, {"-0.3", {3, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExplanationWindow window(QString::fromLatin1(c.text), c.settings);
+        LessonPanel* panel = explain::add_lesson(window);
+        panel->start(false);
+        const engine::ConversionTrace& trace = *window.trace();
+        const int bits = trace.settings.bits;
+        QString code;
+        for (int cell = bits - 1; cell >= 0; --cell)
+            code += ((trace.final_code >> cell) & 1U) != 0 ? '1' : '0';
+        ASSERT_TRUE(trace.final_code % 2 == 1 || trace.final_code == 0) << "choose an odd code";
+        const QString stream = stream_text(trace);
+        const int total = bits + trace.settings.cycles;
+        for (int shown = 0; shown <= total; ++shown) {
+            SCOPED_TRACE(shown);
+            const QStringList texts = all_texts(window);
+            const int comparisons = std::min(shown, bits);
+            const int cycles = std::max(0, shown - bits);
+            if (trace.final_code != 0) {
+                EXPECT_EQ(holds(texts, code), comparisons == bits);
+            }
+            // A stream of one digit only (a negative input) could be any run of zeros.
+            if (stream.contains('0') && stream.contains('1')) {
+                EXPECT_EQ(holds(texts, stream), shown == total);
+            }
+            EXPECT_EQ(window.sar_section()->table_view()->model()->rowCount(), comparisons);
+            EXPECT_EQ(window.delta_sigma_section()->table_view()->model()->rowCount(), cycles);
+            EXPECT_EQ(window.comparison_section()->isVisibleTo(&window), shown == total);
+            EXPECT_LE(last_plotted_x(window, explain::kThresholdSeries), comparisons);
+            EXPECT_LE(last_plotted_x(window, explain::kIntegratorSeries), cycles);
+            EXPECT_LE(last_plotted_x(window, explain::kBitSeries), cycles);
+            EXPECT_LE(last_plotted_x(window, explain::kAverageSeries), cycles);
+            if (shown < total) {
+                EXPECT_EQ(plotted_points(window, explain::kInputMarkerSeries), 0);
+                EXPECT_EQ(plotted_points(window, explain::kFinalIntervalSeries), 0);
+            }
+            if (shown < total) {
+                ASSERT_TRUE(panel->next());
+            }
+        }
+        EXPECT_GT(plotted_points(window, explain::kInputMarkerSeries), 0);
+    }
+}
+
+TEST(LessonWindow, ANewTextOrSettingAsksThenStartsANewLessonOrGoesBack) {
+    ExplanationWindow window(QStringLiteral("0.3"));
+    LessonPanel* panel = explain::add_lesson(window);
+    bool agree = false;
+    int asked = 0;
+    panel->set_confirmation([&](QWidget*) {
+        ++asked;
+        return agree;
+    });
+    panel->start(true);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(panel->answer(true));
+
+    window.set_input_text(QStringLiteral("0.4"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window.input_text(), "0.3") << "refused: the lesson's text comes back";
+    EXPECT_EQ(window.trace()->input_voltage, 0.3f);
+    EXPECT_EQ(panel->lesson()->shown(), 3);
+    ASSERT_TRUE(window.reveal().has_value());
+    EXPECT_EQ(window.reveal()->sar_steps, 3);
+
+    window.set_settings({4, 30});
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(window.settings(), (engine::ConverterSettings{8, 30}));
+    EXPECT_EQ(panel->lesson()->shown(), 3);
+
+    agree = true;
+    window.set_settings({4, 30});
+    EXPECT_EQ(asked, 3);
+    ASSERT_NE(panel->lesson(), nullptr);
+    EXPECT_EQ(panel->lesson()->shown(), 0);
+    EXPECT_EQ(panel->lesson()->total(), 34);
+    EXPECT_TRUE(panel->lesson()->predicting());
+    EXPECT_EQ(window.reveal()->sar_steps, 0);
+
+    // Nothing shown yet: a new text starts the new lesson without a question.
+    window.set_input_text(QStringLiteral("0.4"));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(panel->lesson()->plan().trace.input_voltage, 0.4f);
+}
+
+TEST(LessonWindow, WithoutALessonTheWindowShowsEverything) {
+    ExplanationWindow window(QStringLiteral("0.3"));
+    LessonPanel* panel = explain::add_lesson(window);
+    EXPECT_FALSE(window.reveal().has_value());
+    panel->start(false);
+    ASSERT_TRUE(panel->next());
+    EXPECT_EQ(window.reveal()->sar_steps, 1);
+    EXPECT_EQ(window.reveal()->current, explain::Reveal::Current::sar_step);
+    panel->stop();
+    EXPECT_FALSE(window.reveal().has_value());
+    EXPECT_EQ(window.delta_sigma_section()->table_view()->model()->rowCount(), 30);
+}
+
+TEST(LessonWindow, TabReachesTheLessonWhereItStands) {
+    ExplanationWindow window(QStringLiteral("0.3"));
+    LessonPanel* panel = explain::add_lesson(window);
+    panel->start(true);
+    window.show();
+    std::vector<QWidget*> reached;
+    QWidget* widget = window.worksheet_button()->nextInFocusChain();
+    while (reached.size() < 8 && widget != window.worksheet_button()) {
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) != 0) reached.push_back(widget);
+        widget = widget->nextInFocusChain();
+    }
+    ASSERT_EQ(reached.size(), 8u);
+    EXPECT_EQ(reached[0], panel);
+    for (std::size_t i = 1; i < 7; ++i) EXPECT_EQ(reached[i]->parentWidget(), panel) << i;
+    EXPECT_EQ(reached[7], window.sar_section()->table_view());
+}
+
+TEST(LessonWindow, TheLessonHoldsTheFocusSoTheKeysAnswer) {
+    ExplanationWindow window(QStringLiteral("0.3"));
+    LessonPanel* panel = explain::add_lesson(window);
+    panel->start(true);
+    panel->setFocus();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), panel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(panel->lesson()->shown(), 1);
+    EXPECT_EQ(panel->lesson()->correct(), 2);
+    EXPECT_EQ(window.input_text(), "0.3");
+}
+
+}  // namespace
