@@ -11,8 +11,8 @@
 
 #include "exact_decimal.h"
 #include "explanation_tables.h"
+#include "forms/japanese_refusal.h"
 #include "forms/number_text.h"
-#include "window/input_error_text.h"
 
 namespace explain {
 
@@ -143,7 +143,7 @@ void ExplanationWindow::set_reveal(std::optional<Reveal> reveal) {
 void ExplanationWindow::convert() {
     const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
     if (!input.ok) {
-        show_refusal(QString::fromStdString(window::japanese_reason(input.refusal)));
+        show_refusal(QString::fromStdString(forms::japanese_reason(input.refusal)));
         return;
     }
     refusal_->hide();

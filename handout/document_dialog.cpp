@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "engine/conversion_report.h"
+#include "forms/japanese_refusal.h"
 #include "forms/qt/saved_file.h"
-#include "window/input_error_text.h"
 
 namespace handout {
 
@@ -30,7 +30,7 @@ std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QStri
         return convert_inputs({text.toStdString()}, settings);
     } catch (const engine::InputError& error) {
         return QStringLiteral("「%1」は使えません。\n%2")
-            .arg(text, QString::fromStdString(window::japanese_reason(error.refusal())));
+            .arg(text, QString::fromStdString(forms::japanese_reason(error.refusal())));
     }
 }
 

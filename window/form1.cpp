@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "form1_settings.h"
+#include "forms/japanese_refusal.h"
 #include "forms/number_text.h"
 #include "forms/printable_text.h"
 #include "forms/qt/measuring_surface.h"
 #include "forms/qt/twips.h"
-#include "input_error_text.h"
 #include "window/icons/kelvasto_16.xpm"
 #include "window/icons/kelvasto_32.xpm"
 #include "window/icons/kelvasto_32_mono.xpm"
@@ -71,10 +71,11 @@ void Form1::fit_width_to_report() {
 void Form1::show_input_error(const engine::InputError& error) {
     const QString quoted = QString::fromStdString(forms::printable_excerpt(error.text()));
     // Not modal in the blocking sense: the press ends here and the box waits on its own.
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                                QStringLiteral("「%1」は使えません。\n%2")
-                                    .arg(quoted, QString::fromStdString(japanese_reason(error.refusal()))),
-                                QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("「%1」は使えません。\n%2")
+                            .arg(quoted, QString::fromStdString(forms::japanese_reason(error.refusal()))),
+                        QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
