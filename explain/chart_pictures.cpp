@@ -2,21 +2,13 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QPixmap>
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include "forms/qt/form_picture.h"
 #include "forms/qt/saved_file.h"
 
 namespace explain {
-
-QByteArray png_picture(QWidget& view) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    view.grab().save(&buffer, "PNG");
-    return bytes;
-}
 
 QByteArray svg_picture(QWidget& view, const QString& title) {
     QByteArray bytes;
@@ -35,7 +27,7 @@ QByteArray svg_picture(QWidget& view, const QString& title) {
 
 std::optional<QString> save_picture(QWidget& view, const QString& path, const QString& title) {
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    return forms::save_file(path, svg ? svg_picture(view, title) : png_picture(view));
+    return forms::save_file(path, svg ? svg_picture(view, title) : forms::picture_png(view));
 }
 
 }  // namespace explain

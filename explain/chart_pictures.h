@@ -8,9 +8,7 @@ class QWidget;
 
 namespace explain {
 
-// A plot as drawn on screen, as PNG bytes.
-QByteArray png_picture(QWidget& view);
-// The same plot as SVG vectors: lines stay lines at any size.
+// A plot as SVG vectors: lines stay lines at any size.
 QByteArray svg_picture(QWidget& view, const QString& title);
 
 // Writes the plot to the file, as SVG if its name ends in .svg and as PNG

@@ -18,6 +18,7 @@
 #include "explain/explanation_tables.h"
 #include "forms/text_surface.h"
 #include "pdf_reading.h"
+#include "report_lines.h"
 #include "window_picture.h"
 
 namespace {
@@ -31,6 +32,7 @@ using kelvasto_test::page_count;
 using kelvasto_test::pdf_info;
 using kelvasto_test::pdf_text;
 using kelvasto_test::quoted;
+using kelvasto_test::report_lines;
 using kelvasto_test::run_shell;
 using kelvasto_test::Scratch;
 using kelvasto_test::slurp;
@@ -45,19 +47,6 @@ Outcome make_document(const Scratch& scratch, const std::string& kind, const fs:
 
 engine::ConversionTrace trace_of(float input, engine::ConverterSettings settings = {}) {
     return engine::trace_conversion(input, settings);
-}
-
-// The report lines as the window prints them, one string each.
-std::vector<std::string> report_lines(const std::string& text) {
-    forms::TextSurface surface;
-    engine::run_conversion_report(surface, text);
-    std::vector<std::string> lines;
-    for (const auto& line : surface.lines()) {
-        std::string joined;
-        for (const auto& run : line.runs) joined += run.text;
-        lines.push_back(joined);
-    }
-    return lines;
 }
 
 QImage rendered_page(const Scratch& scratch, const fs::path& pdf, int page, int dpi) {

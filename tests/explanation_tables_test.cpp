@@ -11,8 +11,11 @@
 #include "explain/exact_decimal.h"
 #include "forms/number_text.h"
 #include "forms/text_surface.h"
+#include "report_lines.h"
 
 namespace {
+
+using kelvasto_test::report_lines;
 
 // The inputs that catch a converter out: the 0.4 rounding trap, a threshold and
 // its two neighbours, both ends of full scale, a negative value, a value above
@@ -155,18 +158,6 @@ TEST(DeltaSigmaTable, FirstCycleSaysItsFeedbackIsTheCodesLeftoverBit) {
     EXPECT_EQ(even.rows[0][1], QStringLiteral("0 (逐次比較のコード 01001100 の最下位ビット 0 が残ったもの)"));
     EXPECT_EQ(even.rows[1][1], QStringLiteral("-1"));
     EXPECT_EQ(even.rows[1][2], QStringLiteral("0.300000011920928955078125"));
-}
-
-std::vector<std::string> report_lines(const std::string& text) {
-    forms::TextSurface surface;
-    engine::run_conversion_report(surface, text);
-    std::vector<std::string> lines;
-    for (const auto& line : surface.lines()) {
-        std::string joined;
-        for (const auto& run : line.runs) joined += run.text;
-        lines.push_back(joined);
-    }
-    return lines;
 }
 
 // The main window's seven lines, written from the two tables alone.

@@ -6,27 +6,14 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-server_pid=""
+source "$here/xvfb_display.sh"
 program_pid=""
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "real window test: $*" >&2; exit 1; }
-
-# A free display number: Xvfb writes it to the descriptor we give it.
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_xvfb
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
+cleanup_extra+=("$program_pid")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelvasto$' | head -n1) ||
     fail "no window appeared: $(cat "$work/program.log")"
 

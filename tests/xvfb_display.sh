@@ -11,10 +11,10 @@ stop_xvfb() {
 }
 trap stop_xvfb EXIT
 
-start_xvfb() {
+start_xvfb() {  # [WIDTHxHEIGHTxDEPTH], 1024x768x24 unless given
     # Xvfb writes the display number it took to the descriptor it is given.
     exec {display_fd}>"$work/display"
-    Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$display_fd" -screen 0 "${1:-1024x768x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     server_pid=$!
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
     [[ -s $work/display ]] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }

@@ -5,11 +5,11 @@
 
 namespace forms {
 
-QByteArray form_picture_png(QWidget& form) {
+QByteArray picture_png(QWidget& widget) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    form.grab().save(&buffer, "PNG");
+    widget.grab().save(&buffer, "PNG");
     return png;
 }
 

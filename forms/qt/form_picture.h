@@ -5,7 +5,8 @@
 
 namespace forms {
 
-// The form as it is drawn on screen, its controls and printed text, as PNG bytes.
-QByteArray form_picture_png(QWidget& form);
+// A widget as it is drawn on screen, as PNG bytes: for a form, its controls and
+// printed text.
+QByteArray picture_png(QWidget& widget);
 
 }  // namespace forms

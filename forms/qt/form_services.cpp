@@ -93,7 +93,7 @@ void FormServices::save_picture() {
 }
 
 void FormServices::write_picture(const QString& path) {
-    if (const auto failed = save_file(path, form_picture_png(form_))) {
+    if (const auto failed = save_file(path, picture_png(form_))) {
         show_failure(QStringLiteral("「%1」に保存できませんでした。\n%2").arg(path, *failed));
     }
 }
