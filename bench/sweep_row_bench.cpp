@@ -28,10 +28,11 @@ private:
 void BM_SweepRowCsv(benchmark::State& state) {
     const cli::DecimalSweep sweep("0", "1", "0.001");
     NullOutput null;
+    engine::ConversionTrace trace;  // refilled a row, as the sweep does
     for (auto _ : state) {
         const std::string text = sweep.row_text(300);
         const forms::SingleFromText number = forms::text_to_single(text);
-        const engine::ConversionTrace trace = engine::trace_conversion(number.value);
+        engine::trace_conversion_into(trace, number.value);
         cli::write_csv_row(null.out(), text, trace);
     }
     if (!null.out().flush()) state.SkipWithError("the writer failed");

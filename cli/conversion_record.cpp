@@ -45,7 +45,7 @@ private:
 void write_trial_codes(CheckedOutput& out, const engine::ConversionTrace& trace) {
     for (const auto& step : trace.steps) {
         if (step.step > 1) out << ' ';
-        out << binary_code(step.trial_code, trace.settings.bits);
+        out << BinaryCode(step.trial_code, trace.settings.bits);
     }
 }
 
@@ -61,19 +61,12 @@ std::string csv_field(std::string_view text) {
     return field + '"';
 }
 
-std::string binary_code(std::uint32_t code, int bits) {
-    std::string digits(static_cast<std::size_t>(bits), '0');
-    for (int i = 0; i < bits; ++i) {
-        if (((code >> (bits - 1 - i)) & 1U) != 0) digits[static_cast<std::size_t>(i)] = '1';
-    }
-    return digits;
+BinaryCode::BinaryCode(std::uint32_t code, int bits) : size_(static_cast<std::size_t>(bits)) {
+    for (std::size_t i = 0; i < size_; ++i) digits_[i] = ((code >> (size_ - 1 - i)) & 1U) != 0 ? '1' : '0';
 }
 
-std::string bit_stream_text(const engine::ConversionTrace& trace) {
-    std::string bits;
-    bits.reserve(trace.cycles.size());
-    for (const auto& cycle : trace.cycles) bits += cycle.bit ? '1' : '0';
-    return bits;
+BitStreamText::BitStreamText(const engine::ConversionTrace& trace) : size_(trace.cycles.size()) {
+    for (std::size_t i = 0; i < size_; ++i) bits_[i] = trace.cycles[i].bit ? '1' : '0';
 }
 
 std::string_view csv_header() {
@@ -83,13 +76,13 @@ std::string_view csv_header() {
 
 void write_csv_row(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) {
     const Estimates e = estimates_of(trace);
-    out << csv_field(text) << ',' << forms::exact_decimal(trace.input_voltage) << ','
+    out << csv_field(text) << ',' << forms::ExactDecimal(trace.input_voltage) << ','
         << forms::single_bits_hex(trace.input_voltage) << ',' << forms::whole_number_text(trace.settings.bits)
         << ',';
     write_trial_codes(out, trace);
-    out << ',' << binary_code(trace.final_code, trace.settings.bits) << ','
+    out << ',' << BinaryCode(trace.final_code, trace.settings.bits) << ','
         << forms::whole_number_text(trace.final_code) << ','
-        << forms::whole_number_text(trace.settings.cycles) << ',' << bit_stream_text(trace) << ','
+        << forms::whole_number_text(trace.settings.cycles) << ',' << BitStreamText(trace) << ','
         << forms::whole_number_text(trace.ones) << ',' << ShortestText(e.sar) << ','
         << ShortestText(e.sar_error) << ',' << ShortestText(e.stream) << ',' << ShortestText(e.stream_error)
         << '\n';
@@ -99,17 +92,17 @@ void write_json_line(CheckedOutput& out, std::string_view text, const engine::Co
     const Estimates e = estimates_of(trace);
     nlohmann::ordered_json trial_codes = nlohmann::ordered_json::array();
     for (const auto& step : trace.steps)
-        trial_codes.push_back(binary_code(step.trial_code, trace.settings.bits));
+        trial_codes.push_back(BinaryCode(step.trial_code, trace.settings.bits).view());
     nlohmann::ordered_json line;
     line["input"] = std::string(text);
-    line["value"] = forms::exact_decimal(trace.input_voltage);
+    line["value"] = forms::ExactDecimal(trace.input_voltage).text();
     line["value_hex"] = forms::single_bits_hex(trace.input_voltage);
     line["bits"] = trace.settings.bits;
     line["trial_codes"] = std::move(trial_codes);
-    line["final_code_binary"] = binary_code(trace.final_code, trace.settings.bits);
+    line["final_code_binary"] = BinaryCode(trace.final_code, trace.settings.bits).view();
     line["final_code"] = trace.final_code;
     line["cycles"] = trace.settings.cycles;
-    line["bit_stream"] = bit_stream_text(trace);
+    line["bit_stream"] = BitStreamText(trace).view();
     line["ones"] = trace.ones;
     line["sar_estimate"] = e.sar;
     line["sar_error"] = e.sar_error;

@@ -40,9 +40,9 @@ public:
     }
 
     void write_row(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) const {
-        out << padded_right(text, input_) << "  " << binary_code(trace.final_code, trace.settings.bits)
-            << "  " << padded_left(std::to_string(trace.final_code), decimal_) << "  "
-            << padded_left(std::to_string(trace.ones), ones_) << "  " << bit_stream_text(trace) << '\n';
+        out << padded_right(text, input_) << "  " << BinaryCode(trace.final_code, trace.settings.bits) << "  "
+            << padded_left(std::to_string(trace.final_code), decimal_) << "  "
+            << padded_left(std::to_string(trace.ones), ones_) << "  " << BitStreamText(trace) << '\n';
     }
 
 private:
@@ -65,6 +65,7 @@ int run_sweep_command(const std::string& from, const std::string& to, const std:
     if (options.format == Format::csv) out << csv_header() << '\n';
 
     const bool show_progress = options.show_progress && sweep->rows() > kProgressEvery;
+    engine::ConversionTrace trace;
     for (std::uint64_t row = 0; row < sweep->rows() && !out.failed(); ++row) {
         const std::string text = sweep->row_text(row);
         const forms::SingleFromText number = forms::text_to_single(text);
@@ -74,7 +75,7 @@ int run_sweep_command(const std::string& from, const std::string& to, const std:
             err << engine::refused_input_line(engine::InputError(text, number.refusal)) << '\n';
             return 2;
         }
-        const engine::ConversionTrace trace = engine::trace_conversion(number.value, options.settings);
+        engine::trace_conversion_into(trace, number.value, options.settings);
         switch (options.format) {
             case Format::text: table.write_row(out, text, trace); break;
             case Format::csv: write_csv_row(out, text, trace); break;

@@ -7,10 +7,18 @@
 namespace engine {
 
 ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings) {
-    if (!settings.valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
     ConversionTrace trace;
+    trace_conversion_into(trace, input_voltage, settings);
+    return trace;
+}
+
+void trace_conversion_into(ConversionTrace& trace, float input_voltage, ConverterSettings settings) {
+    if (!settings.valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
     trace.input_voltage = input_voltage;
     trace.settings = settings;
+    trace.steps.clear();
+    trace.cycles.clear();
+    trace.ones = 0;
     SuccessiveApproximation conversion(input_voltage, settings.bits);
     trace.steps.reserve(static_cast<std::size_t>(settings.bits));
     for (int step = 1; step <= settings.bits; ++step) {
@@ -28,7 +36,6 @@ ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings
         trace.cycles.push_back(cycle);
         trace.ones += cycle.bit ? 1 : 0;
     });
-    return trace;
 }
 
 }  // namespace engine

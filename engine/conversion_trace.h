@@ -33,5 +33,8 @@ struct ConversionTrace {
 // Runs both converters on the input with the given settings and keeps every step.
 // Throws std::invalid_argument for settings outside their ranges.
 ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings = {});
+// The same into a trace that is refilled and keeps its storage, for a sweep that
+// traces many inputs one after another.
+void trace_conversion_into(ConversionTrace& trace, float input_voltage, ConverterSettings settings = {});
 
 }  // namespace engine

@@ -7,7 +7,10 @@
 
 namespace explain {
 
-QString exact_decimal(float value) { return QString::fromStdString(forms::exact_decimal(value)); }
+QString exact_decimal(float value) {
+    const forms::ExactDecimal digits(value);
+    return QString::fromLatin1(digits.view().data(), static_cast<qsizetype>(digits.view().size()));
+}
 
 QString bit_pattern(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);

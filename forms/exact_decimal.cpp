@@ -8,9 +8,19 @@
 
 namespace forms {
 
-std::string exact_decimal(float value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+ExactDecimal::ExactDecimal(float value) {
+    auto named = [this](std::string_view name) {
+        name.copy(digits_.data(), name.size());
+        size_ = name.size();
+    };
+    if (std::isnan(value)) {
+        named("nan");
+        return;
+    }
+    if (std::isinf(value)) {
+        named(value < 0 ? "-inf" : "inf");
+        return;
+    }
     // value = significand x 2^exponent with an odd significand has exactly
     // -exponent digits after the point (none for a whole number). A float converts
     // to double exactly, so printing the double with that many fixed digits is exact.
@@ -19,10 +29,9 @@ std::string exact_decimal(float value) {
     auto significand = static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 53));
     exponent = significand == 0 ? 0 : exponent - 53 + std::countr_zero(significand);
     const int fraction_digits = exponent < 0 ? -exponent : 0;  // at most 149
-    std::array<char, 1 + 39 + 1 + 149> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(),
+    const auto result = std::to_chars(digits_.data(), digits_.data() + digits_.size(),
                                       static_cast<double>(value), std::chars_format::fixed, fraction_digits);
-    return {digits.data(), result.ptr};
+    size_ = static_cast<std::size_t>(result.ptr - digits_.data());
 }
 
 std::string single_bits_hex(float value) {

@@ -39,7 +39,7 @@ TEST(ExactDecimal, WritesEveryDigitOfTheSingleValue) {
         {std::numeric_limits<float>::infinity(), "inf", "0x7f800000"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(forms::exact_decimal(c.value), c.decimal) << c.hex;
+        EXPECT_EQ(forms::ExactDecimal(c.value).view(), c.decimal) << c.hex;
         EXPECT_EQ(forms::single_bits_hex(c.value), c.hex) << c.decimal;
     }
 }
@@ -49,7 +49,7 @@ TEST(ExactDecimal, ReadsBackAsTheSameValueForEveryExponent) {
     for (int exponent = -149; exponent <= 104; ++exponent) {
         const float value = std::ldexp(static_cast<float>(0xffffff), exponent);
         if (!std::isfinite(value)) break;
-        const std::string text = forms::exact_decimal(value);
+        const std::string text = forms::ExactDecimal(value).text();
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), static_cast<double>(value)) << text;
         if (text.find('.') != std::string::npos) {
             EXPECT_NE(text.back(), '0') << text;
