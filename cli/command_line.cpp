@@ -140,21 +140,21 @@ GivenOptions read_options(const std::vector<std::string>& arguments) {
     app.set_help_flag();
     app.allow_extras();
     std::vector<CLI::Option*> parsed;
-    for (const auto& spec : kOptions) {
+    for (const auto& known : kOptions) {
         // Runs once for each time the option is given.
-        auto once = [&spec, count = 0]() mutable {
-            if (++count > 1) throw UsageError{std::string(spec.name) + " is given more than once"};
+        auto once = [&known, count = 0]() mutable {
+            if (++count > 1) throw UsageError{std::string(known.name) + " is given more than once"};
         };
         CLI::Option* option = nullptr;
-        if (spec.max_values == 0) {
-            option = app.add_flag_function(spec.names, [once](std::int64_t) mutable { once(); });
+        if (known.max_values == 0) {
+            option = app.add_flag_function(known.names, [once](std::int64_t) mutable { once(); });
         } else {
-            option = app.add_option(spec.names, [once](const CLI::results_t&) mutable {
+            option = app.add_option(known.names, [once](const CLI::results_t&) mutable {
                 once();
                 return true;
             });
-            option->expected(spec.min_values, spec.max_values);
-            if (spec.max_values == kAny) option->allow_extra_args();
+            option->expected(known.min_values, known.max_values);
+            if (known.max_values == kAny) option->allow_extra_args();
         }
         option->trigger_on_parse();
         parsed.push_back(option);
