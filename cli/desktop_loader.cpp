@@ -13,15 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the desktop library may be, first match wins: beside the executable, then
+// Where a desktop library may be, first match wins: beside the executable, then
 // the installed library folder relative to the installed executable.
-std::vector<fs::path> library_places() {
+std::vector<fs::path> library_places(const char* library) {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error) return {};
     const fs::path folder = executable.parent_path();
-    return {folder / desktop::kDesktopLibraryName,
-            (folder / KELVASTO_DESKTOP_FROM_BINDIR / desktop::kDesktopLibraryName).lexically_normal()};
+    return {folder / library, (folder / KELVASTO_DESKTOP_FROM_BINDIR / library).lexically_normal()};
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ std::vector<fs::path> library_places() {
 int run_desktop_half(int argc, char** argv, const desktop::DesktopRequest& request, CheckedOutput& err) {
     std::string reason = "the program's own path is unknown";
     std::string missing;
-    for (const auto& place : library_places()) {
+    for (const auto& place : library_places(desktop::library_for(request.mode))) {
         std::error_code error;
         if (!fs::exists(place, error)) {
             missing += (missing.empty() ? "" : " nor ") + place.string();

@@ -5,8 +5,8 @@
 
 namespace cli {
 
-// Loads the desktop half (beside the executable in the build tree, or in the
-// installed library folder) and runs the request there. Returns its exit status;
+// Loads the desktop library for the request's mode (beside the executable in the
+// build tree, or in the installed library folder) and runs the request there. Returns its exit status;
 // 1 with one line on err if the library cannot be loaded.
 int run_desktop_half(int argc, char** argv, const desktop::DesktopRequest& request, CheckedOutput& err);
 

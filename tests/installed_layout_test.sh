@@ -11,8 +11,9 @@ fail() { echo "installed layout test: $*" >&2; exit 1; }
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 program=$prefix/bin/kelvasto
-library=$(find "$prefix" -name libkelvasto-desktop.so)
+library=$(find "$prefix" -name libkelvasto-window.so)
 [[ -n $library ]] || fail "no desktop library installed"
+[[ -n $(find "$prefix" -name libkelvasto-explain.so) ]] || fail "no explanation library installed"
 [[ $(dirname "$library") == */kelvasto ]] || fail "the desktop library is not in a kelvasto folder: $library"
 
 env -u DISPLAY "$program" --screenshot "$prefix/shot.png" 2>/dev/null || fail "installed --screenshot failed"

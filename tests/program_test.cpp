@@ -118,7 +118,7 @@ TEST(Program, TextModesLoadNoToolkit) {
         const Outcome loaded = run(arguments, "LD_DEBUG=libs");
         ASSERT_EQ(loaded.status, 0) << arguments;
         EXPECT_NE(loaded.err.find("libstdc++"), std::string::npos) << "the loader's list is there";
-        for (const char* library : {"libQt6", "libfontconfig", "libX11", "libxcb", "kelvasto-desktop"}) {
+        for (const char* library : {"libQt6", "libfontconfig", "libX11", "libxcb", "libkelvasto-"}) {
             EXPECT_EQ(loaded.err.find(library), std::string::npos) << arguments << " loads " << library;
         }
     }
@@ -135,14 +135,32 @@ TEST(Program, WithoutTheDesktopHalfTheTextModesStillWork) {
     EXPECT_EQ(line_count(window.err), 1) << window.err;
     EXPECT_EQ(window.err.rfind("kelvasto: the window half could not be loaded: found neither ", 0), 0u)
         << window.err;
-    EXPECT_NE(window.err.find("libkelvasto-desktop.so"), std::string::npos) << window.err;
+    EXPECT_NE(window.err.find("libkelvasto-window.so"), std::string::npos) << window.err;
     const Outcome shot = run_shell(alone + " --screenshot '" + (folder / "s.png").string() + "'");
     EXPECT_EQ(shot.status, 1);
     EXPECT_FALSE(fs::exists(folder / "s.png"));
+    const Outcome explain = run_shell(alone + " --explain");
+    EXPECT_EQ(explain.status, 1);
+    EXPECT_NE(explain.err.find("libkelvasto-explain.so"), std::string::npos) << explain.err;
     const Outcome report = run_shell(alone + " --report 0.3");
     EXPECT_EQ(report.status, 0);
     EXPECT_EQ(line_count(report.out), 7);
     fs::remove_all(folder);
+}
+
+TEST(Program, TheMainWindowsLibraryLoadsNoPlotsOrVectorPictures) {
+    // Form1 and its picture start from a library of their own, without Qt Charts and
+    // Qt SVG, which only the explanation window and the documents need.
+    const fs::path folder = fs::path(KELVASTO_EXECUTABLE).parent_path();
+    const Outcome window = run_shell("ldd '" + (folder / "libkelvasto-window.so").string() + "'");
+    ASSERT_EQ(window.status, 0) << window.err;
+    EXPECT_NE(window.out.find("libQt6Widgets"), std::string::npos) << window.out;
+    for (const char* library : {"libQt6Charts", "libQt6Svg", "libQt6OpenGL"}) {
+        EXPECT_EQ(window.out.find(library), std::string::npos) << library << " in\n" << window.out;
+    }
+    const Outcome explain = run_shell("ldd '" + (folder / "libkelvasto-explain.so").string() + "'");
+    ASSERT_EQ(explain.status, 0) << explain.err;
+    EXPECT_NE(explain.out.find("libQt6Charts"), std::string::npos) << explain.out;
 }
 
 TEST(Program, ScreenshotSavesTheWindowAfterOnePress) {

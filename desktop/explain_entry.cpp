@@ -1,3 +1,5 @@
+// The explanation library of the desktop half: 解説, the lesson and the documents.
+
 #include "desktop_entry.h"
 
 #include <optional>
@@ -7,8 +9,6 @@
 #include "explain_documents.h"
 #include "forms/qt/application.h"
 #include "handout/document_command.h"
-#include "window/form1.h"
-#include "window/screenshot_command.h"
 
 namespace desktop {
 
@@ -16,17 +16,11 @@ namespace {
 
 bool needs_display(DesktopRequest::Mode mode) {
     using Mode = DesktopRequest::Mode;
-    return mode == Mode::window || mode == Mode::explain || mode == Mode::lesson;
+    return mode == Mode::explain || mode == Mode::lesson;
 }
 
 bool is_document(DesktopRequest::Mode mode) {
     return mode == DesktopRequest::Mode::handout || mode == DesktopRequest::Mode::worksheet;
-}
-
-int run_main_window() {
-    window::Form1 form;
-    form.show();
-    return QApplication::exec();
 }
 
 int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
@@ -43,8 +37,8 @@ int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     int& qt_argc = needs_display(request.mode) ? argc : offscreen_argc;
     const auto application = forms::open_application(qt_argc, argv, !needs_display(request.mode));
     switch (request.mode) {
-        case Mode::window: return run_main_window();
-        case Mode::screenshot: return window::run_screenshot_command(request.file, request.input);
+        case Mode::window:
+        case Mode::screenshot: break;  // the main window's library has them
         case Mode::explain:
         case Mode::lesson: return explain::run_lesson_window(request, connect_document_requests);
         case Mode::handout:
