@@ -1,0 +1,62 @@
+#pragma once
+
+// What one conversion produced, as the verifier compares it: the final code, each
+// cycle's bit and, when asked for, each stored integrator.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace verify {
+
+class RecordedConversion {
+public:
+    explicit RecordedConversion(bool keep_integrators) : keep_integrators_(keep_integrators) {}
+
+    void start(std::uint32_t code) {
+        code_ = code;
+        cycles_ = 0;
+        bits_.assign(bits_.size(), 0);
+    }
+    void record(bool bit, std::uint32_t integrator_pattern) {
+        const auto cycle = static_cast<std::size_t>(cycles_);
+        if (cycle / 64 >= bits_.size()) bits_.resize(cycle / 64 + 1, 0);
+        if (bit) bits_[cycle / 64] |= std::uint64_t{1} << (cycle % 64);
+        if (keep_integrators_) {
+            if (cycle >= integrators_.size()) integrators_.resize(cycle + 1);
+            integrators_[cycle] = integrator_pattern;
+        }
+        ++cycles_;
+    }
+    bool keeps_integrators() const { return keep_integrators_; }
+    std::uint32_t code() const { return code_; }
+    int cycles() const { return cycles_; }
+    bool bit(int cycle) const {
+        const auto index = static_cast<std::size_t>(cycle);
+        return ((bits_[index / 64] >> (index % 64)) & 1) != 0;
+    }
+    std::uint32_t integrator(int cycle) const { return integrators_[static_cast<std::size_t>(cycle)]; }
+
+private:
+    bool keep_integrators_;
+    std::uint32_t code_ = 0;
+    int cycles_ = 0;
+    std::vector<std::uint64_t> bits_;
+    std::vector<std::uint32_t> integrators_;
+};
+
+struct Mismatch {
+    std::uint32_t input = 0;
+    int bits = 0;
+    int cycles = 0;
+    std::string expected;
+    std::string got;
+};
+
+// Nothing when the two agree on the code, the number of cycles, every bit and, if
+// both kept them, every integrator (any NaN equals any NaN).
+std::optional<Mismatch> compare(std::uint32_t input, int bits, const RecordedConversion& expected,
+                                const RecordedConversion& got);
+
+}  // namespace verify
