@@ -10,9 +10,9 @@
 // and every cycle count 1 to 4096. Values are held in units of 2^unit with
 // unit = min(exponent of the input's lowest bit, 0), so every value that can arise
 // (the input, the feedback 0 or +-1, each stored integrator) is a whole number of
-// units. Their size is bounded in units_bound_bits(); a two-limb integer holds
-// roughly 2^-95 <= |x| < 2^119 at 30 cycles, a three-limb integer everything else
-// (subnormals, values near FLT_MAX). A store that would not fit throws instead of
+// units. Their size is bounded in units_bound_bits(); a 128-bit integer holds
+// roughly 2^-95 <= |x| < 2^119 at 30 cycles, a 192-bit integer everything else
+// (the smallest normals, the subnormals, values near FLT_MAX). A store that would not fit throws instead of
 // wrapping, so a wrong bound can never pass as an answer.
 
 #include <algorithm>
@@ -64,7 +64,7 @@ struct Stored {
 
 // Rounds an exact sum, in units of 2^unit, once to binary32.
 template <class Int>
-Stored<Int> store(const Int& sum, int unit) {
+[[gnu::always_inline]] inline Stored<Int> store(const Int& sum, int unit) {
     const bool negative = sum.negative();
     Int magnitude = negative ? -sum : sum;
     int width = magnitude.bit_width();
@@ -72,10 +72,11 @@ Stored<Int> store(const Int& sum, int unit) {
     const int lowest_kept = std::max(width - 1 + unit - (kSignificandBits - 1), kMinExponent);
     const int dropped = lowest_kept - unit;
     if (dropped > 0) {
-        const bool above_half = magnitude.bit(dropped - 1);
-        const bool round_up = above_half && (magnitude.any_below(dropped - 1) || magnitude.bit(dropped));
-        magnitude = magnitude.cleared_below(dropped);
-        if (round_up) magnitude = magnitude + Int::power_of_two(dropped);
+        // Adding just under half, plus the kept part's lowest bit, carries into the
+        // kept part exactly when the dropped part is above half, or half and the kept
+        // part odd: round to nearest, ties to even.
+        const Int nudge = Int::shifted(magnitude.bit(dropped) ? 1 : 0, 0) + Int::power_of_two(dropped - 1);
+        magnitude = (magnitude + nudge + -Int::power_of_two(0)).cleared_below(dropped);
         width = magnitude.bit_width();
     }
     if (width - 1 + unit > kMaxBinade) return Stored<Int>{Binary32::Kind::infinity, negative, Int{}, unit};
@@ -119,7 +120,7 @@ inline bool at_least(const Binary32& x, std::uint64_t t, int t_unit) {
 // N - k, the threshold is the sum of 2^(j - N) over the set cells j from the lowest,
 // rounded to binary32 after each cell, and the cell stays set if x >= threshold.
 inline std::uint32_t exact_sar_code(const Binary32& x, int bits) {
-    using Int = WideInt<1>;  // a threshold is below 2^bits units of 2^-bits
+    using Int = Int128;  // a threshold is below 2^bits units of 2^-bits
     std::uint32_t code = 0;
     for (int step = 1; step <= bits; ++step) {
         const std::uint32_t trial = code | std::uint32_t{1} << (bits - step);
@@ -147,16 +148,22 @@ inline int units_bound_bits(const Binary32& x, int cycles, int unit) {
 template <class Int, class Sink>
 void exact_stream_with(const Binary32& x, int unit, int first_feedback, int cycles, Sink&& sink) {
     const Stored<Int> input = stored_input<Int>(x, unit);
-    const Int one = Int::power_of_two(-unit);
-    const auto addend = [&](int feedback) {
-        if (feedback == 0 || !input.finite()) return input;
-        return Stored<Int>{Binary32::Kind::finite, false, input.units + (feedback > 0 ? one : -one), unit};
-    };
-    const Stored<Int> addends[3] = {addend(-1), addend(0), addend(1)};
     Stored<Int> integrator = store(Int{}, unit);
     int feedback = first_feedback;
+    if (!input.finite()) {
+        for (int cycle = 0; cycle < cycles; ++cycle) {
+            integrator = store_sum(integrator, input);
+            const bool high = integrator.at_least_zero();
+            sink(high, integrator);
+        }
+        return;
+    }
+    // A finite input: once the integrator overflows it stays infinite, since it only
+    // ever has finite values added to it.
+    const Int one = Int::power_of_two(-unit);
+    const Int addends[3] = {input.units + -one, input.units, input.units + one};
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        integrator = store_sum(integrator, addends[feedback + 1]);
+        if (integrator.finite()) integrator = store(integrator.units + addends[feedback + 1], unit);
         const bool high = integrator.at_least_zero();
         feedback = high ? -1 : 0;
         sink(high, integrator);
@@ -167,11 +174,11 @@ template <class Sink>
 void exact_stream(const Binary32& x, int first_feedback, int cycles, Sink&& sink) {
     const int unit = x.kind == Binary32::Kind::finite && !x.is_zero() ? std::min(x.exponent, 0) : 0;
     const int bound = units_bound_bits(x, cycles, unit);
-    if (bound > WideInt<3>::kBits - 3) throw std::overflow_error("exact model: stream too long for its integers");
-    if (bound <= WideInt<2>::kBits - 3) {
-        exact_stream_with<WideInt<2>>(x, unit, first_feedback, cycles, sink);
+    if (bound > Int192::kBits - 3) throw std::overflow_error("exact model: stream too long for its integers");
+    if (bound <= Int128::kBits - 3) {
+        exact_stream_with<Int128>(x, unit, first_feedback, cycles, sink);
     } else {
-        exact_stream_with<WideInt<3>>(x, unit, first_feedback, cycles, sink);
+        exact_stream_with<Int192>(x, unit, first_feedback, cycles, sink);
     }
 }
 

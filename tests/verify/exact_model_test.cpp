@@ -34,8 +34,8 @@ ModelStream model_stream(std::uint32_t input, int bits = 8, int cycles = 30) {
 
 std::string repeated(char bit, int count) { return std::string(static_cast<std::size_t>(count), bit); }
 
-TEST(WideInt, CarriesAndBitsCrossLimbs) {
-    using Int = verify::WideInt<3>;
+template <class Int>
+void check_carries_and_bits() {
     const Int low_ones = Int::shifted(~std::uint64_t{0}, 0);
     const Int carried = low_ones + Int::power_of_two(0);
     EXPECT_EQ(carried.bit_width(), 65);
@@ -43,18 +43,39 @@ TEST(WideInt, CarriesAndBitsCrossLimbs) {
     EXPECT_FALSE(carried.any_below(64));
     EXPECT_TRUE((-carried).negative());
     EXPECT_TRUE((carried + -carried).zero());
+    EXPECT_EQ((Int::power_of_two(100) + -Int::power_of_two(0)).bit_width(), 100);
 
     const Int straddling = Int::shifted(0xF00000000000000F, 60);  // bits 60..63 and 120..123
     EXPECT_EQ(straddling.bit_width(), 124);
     EXPECT_EQ(straddling.bits_from(60), 0xF00000000000000FU);
+    EXPECT_EQ(straddling.bits_from(90), 0x3C0000000U);
     EXPECT_TRUE(straddling.any_below(61));
     EXPECT_FALSE(straddling.any_below(60));
     EXPECT_EQ(straddling.cleared_below(64).bits_from(60), 0xF000000000000000U);
     EXPECT_EQ((-(-straddling)).bits_from(60), 0xF00000000000000FU);
 }
 
+TEST(WideInt, CarriesAndBitsCrossWords) {
+    check_carries_and_bits<verify::Int128>();
+    check_carries_and_bits<verify::Int192>();
+
+    // The 192-bit integer's own seam at bit 128.
+    using Int = verify::Int192;
+    const Int seam = Int::shifted(~std::uint64_t{0}, 64) + Int::shifted(~std::uint64_t{0}, 0) + Int::power_of_two(0);
+    EXPECT_EQ(seam.bit_width(), 129);
+    EXPECT_FALSE(seam.any_below(128));
+    const Int high = Int::shifted(0xABCD, 140) + Int::power_of_two(3);
+    EXPECT_EQ(high.bits_from(140), 0xABCDU);
+    EXPECT_EQ(high.bits_from(100), std::uint64_t{0xABCD} << 40);
+    EXPECT_TRUE(high.any_below(140));
+    EXPECT_FALSE(high.cleared_below(130).any_below(140));
+    EXPECT_TRUE(high.cleared_below(130).bit(140));
+    EXPECT_TRUE((-high).negative());
+    EXPECT_TRUE((high + -high).zero());
+}
+
 TEST(ExactModel, StoresRoundOnceToBinary32) {
-    using Int = verify::WideInt<3>;
+    using Int = verify::Int192;
     const struct {
         std::uint64_t units;
         int shift;  // the exact value is units * 2^shift units
@@ -63,7 +84,7 @@ TEST(ExactModel, StoresRoundOnceToBinary32) {
     } cases[] = {
         {(1 << 24) + 1, 0, 0, 0x4B800000},      // tie, to even: 2^24
         {(1 << 24) + 3, 0, 0, 0x4B800002},      // tie, to even: 2^24 + 4
-        {(1 << 25) + 5, 0, 0, 0x4C000002},      // above the tie: 2^25 + 8
+        {(1 << 25) + 7, 0, 0, 0x4C000002},      // above the tie: 2^25 + 8
         {(1 << 25) - 1, 103, 0, 0x7F800000},    // FLT_MAX + half an ulp ties to 2^128: infinity
         {(1 << 24) - 1, 104, 0, 0x7F7FFFFF},    // FLT_MAX itself
         {(1 << 23) - 1, 0, -149, 0x007FFFFF},   // the largest subnormal
@@ -174,7 +195,7 @@ TEST(ExactModel, StreamsOfHandCheckedInputs) {
     EXPECT_EQ(odd.bits, "110000000000000000000000000000");
 }
 
-// Both halves of the two-limb/three-limb choice, the edges of the binades where it
+// Both sides of the 128-bit/192-bit choice, the edges of the binades where it
 // falls, the subnormals, FLT_MAX and every sign and exponent.
 std::vector<verify::Chunk> oracle_plan() {
     std::vector<verify::Chunk> plan;

@@ -1,95 +1,93 @@
 #pragma once
 
-// Signed two's-complement integers of a fixed number of 64-bit limbs, with only the
-// operations the exact model needs: addition, negation and bit access on values
-// that are known not to be negative.
+// Signed two's-complement integers of 128 and 192 bits with only the operations the
+// exact model needs: addition, negation, and bit access on values known not to be
+// negative. Both rest on the compiler's native 128-bit integer, which keeps the
+// model's inner loop in registers.
 
-#include <array>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
 
 namespace verify {
 
-template <int Limbs>
-class WideInt {
+using Unsigned128 = unsigned __int128;
+
+inline int bit_width_128(Unsigned128 value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
+}
+inline Unsigned128 low_mask_128(int bits) { return bits >= 128 ? ~Unsigned128{0} : (Unsigned128{1} << bits) - 1; }
+
+class Int128 {
 public:
-    static constexpr int kBits = 64 * Limbs;
+    static constexpr int kBits = 128;
 
+    Int128() = default;
     // m * 2^shift, for 0 <= shift and a product that fits.
-    static WideInt shifted(std::uint64_t m, int shift) {
-        WideInt result;
-        const int limb = shift / 64;
-        const int offset = shift % 64;
-        if (limb < Limbs) result.limbs_[at(limb)] = m << offset;
-        if (offset != 0 && limb + 1 < Limbs) result.limbs_[at(limb + 1)] = m >> (64 - offset);
-        return result;
-    }
-    static WideInt power_of_two(int exponent) { return shifted(1, exponent); }
+    static Int128 shifted(std::uint64_t m, int shift) { return Int128(Unsigned128{m} << shift); }
+    static Int128 power_of_two(int exponent) { return shifted(1, exponent); }
 
-    friend WideInt operator+(const WideInt& a, const WideInt& b) {
-        WideInt sum;
-        unsigned __int128 carry = 0;
-        for (std::size_t i = 0; i < Limbs; ++i) {
-            carry += static_cast<unsigned __int128>(a.limbs_[i]) + b.limbs_[i];
-            sum.limbs_[i] = static_cast<std::uint64_t>(carry);
-            carry >>= 64;
-        }
-        return sum;
-    }
-    WideInt operator-() const {
-        WideInt negated;
-        unsigned __int128 carry = 1;
-        for (std::size_t i = 0; i < Limbs; ++i) {
-            carry += static_cast<std::uint64_t>(~limbs_[i]);
-            negated.limbs_[i] = static_cast<std::uint64_t>(carry);
-            carry >>= 64;
-        }
-        return negated;
-    }
+    friend Int128 operator+(const Int128& a, const Int128& b) { return Int128(a.value_ + b.value_); }
+    Int128 operator-() const { return Int128(-value_); }
 
-    bool negative() const { return (limbs_[Limbs - 1] >> 63) != 0; }
-    bool zero() const {
-        for (const std::uint64_t limb : limbs_)
-            if (limb != 0) return false;
-        return true;
-    }
-
-    // The accessors below read a value that is not negative.
-    int bit_width() const {
-        for (int i = Limbs - 1; i >= 0; --i)
-            if (limbs_[at(i)] != 0) return 64 * i + std::bit_width(limbs_[at(i)]);
-        return 0;
-    }
-    bool bit(int index) const { return ((limbs_[at(index / 64)] >> (index % 64)) & 1) != 0; }
+    bool negative() const { return (value_ >> 127) != 0; }
+    bool zero() const { return value_ == 0; }
+    int bit_width() const { return bit_width_128(value_); }
+    bool bit(int index) const { return ((value_ >> index) & 1) != 0; }
     // Whether any bit below the given one is set.
-    bool any_below(int index) const {
-        const int limb = index / 64;
-        for (int i = 0; i < limb; ++i)
-            if (limbs_[at(i)] != 0) return true;
-        return (limbs_[at(limb)] & low_mask(index % 64)) != 0;
-    }
-    WideInt cleared_below(int index) const {
-        WideInt result = *this;
-        const int limb = index / 64;
-        for (int i = 0; i < limb; ++i) result.limbs_[at(i)] = 0;
-        if (limb < Limbs) result.limbs_[at(limb)] &= ~low_mask(index % 64);
-        return result;
-    }
+    bool any_below(int index) const { return (value_ & low_mask_128(index)) != 0; }
+    Int128 cleared_below(int index) const { return Int128(value_ & ~low_mask_128(index)); }
     // The 64 bits starting at the given one.
+    std::uint64_t bits_from(int index) const { return static_cast<std::uint64_t>(value_ >> index); }
+
+private:
+    explicit Int128(Unsigned128 value) : value_(value) {}
+    Unsigned128 value_ = 0;
+};
+
+class Int192 {
+public:
+    static constexpr int kBits = 192;
+
+    Int192() = default;
+    static Int192 shifted(std::uint64_t m, int shift) {
+        if (shift >= 128) return Int192(0, m << (shift - 128));
+        const Unsigned128 wide = Unsigned128{m};
+        return Int192(wide << shift, shift > 64 ? static_cast<std::uint64_t>(wide >> (128 - shift)) : 0);
+    }
+    static Int192 power_of_two(int exponent) { return shifted(1, exponent); }
+
+    friend Int192 operator+(const Int192& a, const Int192& b) {
+        const Unsigned128 low = a.low_ + b.low_;
+        return Int192(low, a.high_ + b.high_ + (low < a.low_ ? 1 : 0));
+    }
+    Int192 operator-() const { return Int192(-low_, ~high_ + (low_ == 0 ? 1 : 0)); }
+
+    bool negative() const { return (high_ >> 63) != 0; }
+    bool zero() const { return low_ == 0 && high_ == 0; }
+    int bit_width() const { return high_ != 0 ? 128 + std::bit_width(high_) : bit_width_128(low_); }
+    bool bit(int index) const {
+        return index >= 128 ? ((high_ >> (index - 128)) & 1) != 0 : ((low_ >> index) & 1) != 0;
+    }
+    bool any_below(int index) const {
+        if (index <= 128) return (low_ & low_mask_128(index)) != 0;
+        return low_ != 0 || (high_ & ((std::uint64_t{1} << (index - 128)) - 1)) != 0;
+    }
+    Int192 cleared_below(int index) const {
+        if (index <= 128) return Int192(low_ & ~low_mask_128(index), high_);
+        return Int192(0, high_ & ~((std::uint64_t{1} << (index - 128)) - 1));
+    }
     std::uint64_t bits_from(int index) const {
-        const int limb = index / 64;
-        const int offset = index % 64;
-        std::uint64_t bits = limbs_[at(limb)] >> offset;
-        if (offset != 0 && limb + 1 < Limbs) bits |= limbs_[at(limb + 1)] << (64 - offset);
-        return bits;
+        if (index >= 128) return high_ >> (index - 128);
+        const Unsigned128 below = low_ >> index;
+        const Unsigned128 above = index > 64 ? Unsigned128{high_} << (128 - index) : 0;
+        return static_cast<std::uint64_t>(below | above);
     }
 
 private:
-    static std::size_t at(int limb) { return static_cast<std::size_t>(limb); }
-    static std::uint64_t low_mask(int bits) { return (std::uint64_t{1} << bits) - 1; }
-
-    std::array<std::uint64_t, Limbs> limbs_{};  // least significant first
+    Int192(Unsigned128 low, std::uint64_t high) : low_(low), high_(high) {}
+    Unsigned128 low_ = 0;
+    std::uint64_t high_ = 0;
 };
 
 }  // namespace verify
