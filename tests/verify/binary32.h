@@ -22,7 +22,7 @@ struct Binary32 {
 
     bool is_zero() const { return kind == Kind::finite && significand == 0; }
     // The power of two the value lies at or above: 2^binade <= |value| < 2^(binade + 1).
-    int binade() const { return std::bit_width(significand) - 1 + exponent; }
+    int binade() const { return static_cast<int>(std::bit_width(significand)) - 1 + exponent; }
 };
 
 inline Binary32 decode(std::uint32_t pattern) {

@@ -7,13 +7,17 @@
 // converter stores a value. NaN and the infinities follow IEEE sums and comparisons.
 //
 // Coverage: this model is exact for every binary32 input, every word length 1 to 16
-// and every cycle count 1 to 4096. Values are held in units of 2^unit with
-// unit = min(exponent of the input's lowest bit, 0), so every value that can arise
-// (the input, the feedback 0 or +-1, each stored integrator) is a whole number of
-// units. Their size is bounded in units_bound_bits(); a 128-bit integer holds
-// roughly 2^-95 <= |x| < 2^119 at 30 cycles, a 192-bit integer everything else
-// (the smallest normals, the subnormals, values near FLT_MAX). A store that would not fit throws instead of
-// wrapping, so a wrong bound can never pass as an answer.
+// and every cycle count 1 to 4096, and it is what the verifier runs on all 2^32
+// patterns. Values are held in units of 2^unit with unit = min(exponent of the
+// input's lowest bit, 0), so every value that can arise (the input, the feedback 0
+// or +-1, each stored integrator) is a whole number of units. Their size is bounded
+// in units_bound_bits(): at 30 cycles a 128-bit integer holds 2^-94 <= |x| < 2^118
+// and zero, NaN and the infinities; a 192-bit integer the rest (the smallest
+// normals, the subnormals, values near FLT_MAX). No range is left to a shortcut or
+// an argument: the extremes get the wider integer. A store that would not fit throws
+// instead of wrapping, so a wrong bound can never pass as an answer. MPFR
+// (mpfr_oracle.h) checks this model on stratified samples of every sign and
+// exponent, both sides of the 128/192-bit choice included.
 
 #include <algorithm>
 #include <bit>
@@ -58,7 +62,8 @@ struct Stored {
         const std::uint64_t top = width >= kSignificandBits
                                       ? magnitude.bits_from(width - kSignificandBits)
                                       : magnitude.bits_from(0) << (kSignificandBits - width);
-        return sign | static_cast<std::uint32_t>(binade + 127) << 23 | (static_cast<std::uint32_t>(top) & 0x7FFFFF);
+        return sign | static_cast<std::uint32_t>(binade + 127) << 23 |
+               (static_cast<std::uint32_t>(top) & 0x7FFFFF);
     }
 };
 
@@ -109,7 +114,7 @@ inline bool at_least(const Binary32& x, std::uint64_t t, int t_unit) {
     if (x.kind == Binary32::Kind::infinity) return !x.negative;
     if (x.is_zero() || x.negative) return t == 0 && (x.is_zero() || !x.negative);
     if (t == 0) return true;
-    const int t_binade = std::bit_width(t) - 1 + t_unit;
+    const int t_binade = static_cast<int>(std::bit_width(t)) - 1 + t_unit;
     if (x.binade() != t_binade) return x.binade() > t_binade;
     // Same binade: both significands below 2^64 once brought to the finer unit.
     const int unit = std::min(x.exponent, t_unit);
@@ -126,7 +131,8 @@ inline std::uint32_t exact_sar_code(const Binary32& x, int bits) {
         const std::uint32_t trial = code | std::uint32_t{1} << (bits - step);
         Stored<Int> threshold = store(Int{}, -bits);
         for (int cell = 0; cell < bits; ++cell) {
-            if (((trial >> cell) & 1) != 0) threshold = store(threshold.units + Int::power_of_two(cell), -bits);
+            if (((trial >> cell) & 1) != 0)
+                threshold = store(threshold.units + Int::power_of_two(cell), -bits);
         }
         if (at_least(x, threshold.units.bits_from(0), -bits)) code = trial;
     }
@@ -139,7 +145,7 @@ inline std::uint32_t exact_sar_code(const Binary32& x, int bits) {
 // cycle forms is below that plus |x| + 1.
 inline int units_bound_bits(const Binary32& x, int cycles, int unit) {
     const int x_bits = x.kind == Binary32::Kind::finite && !x.is_zero() ? std::max(x.binade(), 0) + 1 : 1;
-    return std::bit_width(static_cast<unsigned>(cycles) + 1) + x_bits + 2 - unit;
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(cycles) + 1)) + x_bits + 2 - unit;
 }
 
 // The delta-sigma modulator: the integrator starts at +0; each cycle stores

@@ -61,7 +61,8 @@ TEST(WideInt, CarriesAndBitsCrossWords) {
 
     // The 192-bit integer's own seam at bit 128.
     using Int = verify::Int192;
-    const Int seam = Int::shifted(~std::uint64_t{0}, 64) + Int::shifted(~std::uint64_t{0}, 0) + Int::power_of_two(0);
+    const Int seam =
+        Int::shifted(~std::uint64_t{0}, 64) + Int::shifted(~std::uint64_t{0}, 0) + Int::power_of_two(0);
     EXPECT_EQ(seam.bit_width(), 129);
     EXPECT_FALSE(seam.any_below(128));
     const Int high = Int::shifted(0xABCD, 140) + Int::power_of_two(3);
@@ -82,16 +83,16 @@ TEST(ExactModel, StoresRoundOnceToBinary32) {
         int unit;
         std::uint32_t pattern;
     } cases[] = {
-        {(1 << 24) + 1, 0, 0, 0x4B800000},      // tie, to even: 2^24
-        {(1 << 24) + 3, 0, 0, 0x4B800002},      // tie, to even: 2^24 + 4
-        {(1 << 25) + 7, 0, 0, 0x4C000002},      // above the tie: 2^25 + 8
-        {(1 << 25) - 1, 103, 0, 0x7F800000},    // FLT_MAX + half an ulp ties to 2^128: infinity
-        {(1 << 24) - 1, 104, 0, 0x7F7FFFFF},    // FLT_MAX itself
-        {(1 << 23) - 1, 0, -149, 0x007FFFFF},   // the largest subnormal
-        {1 << 23, 0, -149, 0x00800000},         // the smallest normal
-        {(1 << 24) + 1, 0, -149, 0x01000000},   // 2^-125 + 2^-149 ties down to 2^-125
-        {1, 0, -149, 0x00000001},               // the lowest subnormal
-        {0, 0, -20, 0x00000000},                // an exact zero is +0
+        {(1 << 24) + 1, 0, 0, 0x4B800000},     // tie, to even: 2^24
+        {(1 << 24) + 3, 0, 0, 0x4B800002},     // tie, to even: 2^24 + 4
+        {(1 << 25) + 7, 0, 0, 0x4C000002},     // above the tie: 2^25 + 8
+        {(1 << 25) - 1, 103, 0, 0x7F800000},   // FLT_MAX + half an ulp ties to 2^128: infinity
+        {(1 << 24) - 1, 104, 0, 0x7F7FFFFF},   // FLT_MAX itself
+        {(1 << 23) - 1, 0, -149, 0x007FFFFF},  // the largest subnormal
+        {1 << 23, 0, -149, 0x00800000},        // the smallest normal
+        {(1 << 24) + 1, 0, -149, 0x01000000},  // 2^-125 + 2^-149 ties down to 2^-125
+        {1, 0, -149, 0x00000001},              // the lowest subnormal
+        {0, 0, -20, 0x00000000},               // an exact zero is +0
     };
     for (const auto& c : cases) {
         const verify::Stored<Int> stored = verify::store(Int::shifted(c.units, c.shift), c.unit);
@@ -240,7 +241,8 @@ TEST(Comparison, ReportsTheFirstDifferingCycle) {
     } cases[] = {
         {recorded(4, "1101", 0x7FC00000), "code 0100, 4 cycles, stream 1101"},
         {recorded(5, "1111", 0x7FC00000), "code 0101, 4 cycles, stream 1111, integrator after cycle 3"},
-        {recorded(5, "1101", 0x00000000), "code 0101, 4 cycles, stream 1101, integrator after cycle 4 0x00000000"},
+        {recorded(5, "1101", 0x00000000),
+         "code 0101, 4 cycles, stream 1101, integrator after cycle 4 0x00000000"},
         {recorded(5, "110", 0x7FC00000), "code 0101, 3 cycles, stream 110"},
     };
     for (const auto& c : cases) {

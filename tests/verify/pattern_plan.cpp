@@ -30,8 +30,8 @@ std::vector<Chunk> stratified_sample(int bits, const std::vector<int>& cycles_by
         const int cycles = cycles_by_stratum[stratum % cycles_by_stratum.size()];
         const std::uint64_t stride = ((last - first + 1) / std::max<std::uint32_t>(per_stratum, 1)) | 1;
         const std::uint64_t count = (last - first) / stride + 1;
-        chunks.push_back(Chunk{bits, cycles, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(stride),
-                               static_cast<std::uint32_t>(count)});
+        chunks.push_back(Chunk{bits, cycles, static_cast<std::uint32_t>(first),
+                               static_cast<std::uint32_t>(stride), static_cast<std::uint32_t>(count)});
         if (first + (count - 1) * stride != last)
             chunks.push_back(Chunk{bits, cycles, static_cast<std::uint32_t>(last), 1, 1});
     }

@@ -51,7 +51,8 @@ std::optional<Mismatch> compare(std::uint32_t input, int bits, const RecordedCon
                                 const RecordedConversion& got) {
     const int cycle = first_difference(expected, got);
     if (expected.code() == got.code() && cycle < 0) return std::nullopt;
-    return Mismatch{input, bits, expected.cycles(), describe(expected, bits, cycle), describe(got, bits, cycle)};
+    return Mismatch{input, bits, expected.cycles(), describe(expected, bits, cycle),
+                    describe(got, bits, cycle)};
 }
 
 }  // namespace verify

@@ -20,8 +20,9 @@ namespace {
 void run_model(std::uint32_t pattern, const Chunk& chunk, RecordedConversion& out) {
     const Binary32 x = decode(pattern);
     out.start(exact_sar_code(x, chunk.bits));
-    exact_stream(x, static_cast<int>(out.code() & 1), chunk.cycles,
-                 [&](bool bit, const auto& stored) { out.record(bit, out.keeps_integrators() ? stored.pattern() : 0); });
+    exact_stream(x, static_cast<int>(out.code() & 1), chunk.cycles, [&](bool bit, const auto& stored) {
+        out.record(bit, out.keeps_integrators() ? stored.pattern() : 0);
+    });
 }
 
 class EngineCheck {

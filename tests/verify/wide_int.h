@@ -14,9 +14,12 @@ using Unsigned128 = unsigned __int128;
 
 inline int bit_width_128(Unsigned128 value) {
     const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
+    return static_cast<int>(high != 0 ? 64 + std::bit_width(high)
+                                      : std::bit_width(static_cast<std::uint64_t>(value)));
 }
-inline Unsigned128 low_mask_128(int bits) { return bits >= 128 ? ~Unsigned128{0} : (Unsigned128{1} << bits) - 1; }
+inline Unsigned128 low_mask_128(int bits) {
+    return bits >= 128 ? ~Unsigned128{0} : (Unsigned128{1} << bits) - 1;
+}
 
 class Int128 {
 public:
@@ -65,7 +68,9 @@ public:
 
     bool negative() const { return (high_ >> 63) != 0; }
     bool zero() const { return low_ == 0 && high_ == 0; }
-    int bit_width() const { return high_ != 0 ? 128 + std::bit_width(high_) : bit_width_128(low_); }
+    int bit_width() const {
+        return high_ != 0 ? 128 + static_cast<int>(std::bit_width(high_)) : bit_width_128(low_);
+    }
     bool bit(int index) const {
         return index >= 128 ? ((high_ >> (index - 128)) & 1) != 0 : ((low_ >> index) & 1) != 0;
     }
