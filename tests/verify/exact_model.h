@@ -80,8 +80,8 @@ template <class Int>
         // Adding just under half, plus the kept part's lowest bit, carries into the
         // kept part exactly when the dropped part is above half, or half and the kept
         // part odd: round to nearest, ties to even.
-        const Int nudge = Int::shifted(magnitude.bit(dropped) ? 1 : 0, 0) + Int::power_of_two(dropped - 1);
-        magnitude = (magnitude + nudge + -Int::power_of_two(0)).cleared_below(dropped);
+        const Int nudge = Int::low_ones(dropped - 1) + Int::shifted(magnitude.bit(dropped) ? 1 : 0, 0);
+        magnitude = (magnitude + nudge).cleared_below(dropped);
         width = magnitude.bit_width();
     }
     if (width - 1 + unit > kMaxBinade) return Stored<Int>{Binary32::Kind::infinity, negative, Int{}, unit};

@@ -49,6 +49,7 @@ std::string describe(const RecordedConversion& conversion, int bits, int shown_c
 
 std::optional<Mismatch> compare(std::uint32_t input, int bits, const RecordedConversion& expected,
                                 const RecordedConversion& got) {
+    if (expected.same_as(got)) return std::nullopt;
     const int cycle = first_difference(expected, got);
     if (expected.code() == got.code() && cycle < 0) return std::nullopt;
     return Mismatch{input, bits, expected.cycles(), describe(expected, bits, cycle),

@@ -3,6 +3,8 @@
 // What one conversion produced, as the verifier compares it: the final code, each
 // cycle's bit and, when asked for, each stored integrator.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +39,19 @@ public:
         return ((bits_[index / 64] >> (index % 64)) & 1) != 0;
     }
     std::uint32_t integrator(int cycle) const { return integrators_[static_cast<std::size_t>(cycle)]; }
+
+    // The quick test for the usual case, before a cycle-by-cycle search: the same
+    // code, cycles, bits and integrator patterns.
+    bool same_as(const RecordedConversion& other) const {
+        const auto words = static_cast<std::size_t>(cycles_ + 63) / 64;
+        const auto cycles = static_cast<std::size_t>(cycles_);
+        return code_ == other.code_ && cycles_ == other.cycles_ &&
+               std::equal(bits_.begin(), bits_.begin() + static_cast<std::ptrdiff_t>(words),
+                          other.bits_.begin()) &&
+               (!keep_integrators_ || !other.keep_integrators_ ||
+                std::equal(integrators_.begin(), integrators_.begin() + static_cast<std::ptrdiff_t>(cycles),
+                           other.integrators_.begin()));
+    }
 
 private:
     bool keep_integrators_;

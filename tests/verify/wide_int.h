@@ -29,6 +29,8 @@ public:
     // m * 2^shift, for 0 <= shift and a product that fits.
     static Int128 shifted(std::uint64_t m, int shift) { return Int128(Unsigned128{m} << shift); }
     static Int128 power_of_two(int exponent) { return shifted(1, exponent); }
+    // 2^bits - 1, for 0 <= bits < 127.
+    static Int128 low_ones(int bits) { return Int128(low_mask_128(bits)); }
 
     friend Int128 operator+(const Int128& a, const Int128& b) { return Int128(a.value_ + b.value_); }
     Int128 operator-() const { return Int128(-value_); }
@@ -59,6 +61,10 @@ public:
         return Int192(wide << shift, shift > 64 ? static_cast<std::uint64_t>(wide >> (128 - shift)) : 0);
     }
     static Int192 power_of_two(int exponent) { return shifted(1, exponent); }
+    static Int192 low_ones(int bits) {
+        if (bits <= 128) return Int192(low_mask_128(bits), 0);
+        return Int192(~Unsigned128{0}, (std::uint64_t{1} << (bits - 128)) - 1);
+    }
 
     friend Int192 operator+(const Int192& a, const Int192& b) {
         const Unsigned128 low = a.low_ + b.low_;
