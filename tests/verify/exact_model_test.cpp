@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -228,7 +229,7 @@ TEST(ExactModel, AgreesWithMpfrOnASample) {
 TEST(Comparison, ReportsTheFirstDifferingCycle) {
     const auto recorded = [](std::uint32_t code, const std::string& bits, std::uint32_t last_integrator) {
         verify::RecordedConversion conversion(true);
-        conversion.start(code);
+        conversion.start(code, 4);
         for (std::size_t i = 0; i < bits.size(); ++i)
             conversion.record(bits[i] == '1', i + 1 == bits.size() ? last_integrator : 0x3F800000);
         return conversion;
@@ -250,6 +251,11 @@ TEST(Comparison, ReportsTheFirstDifferingCycle) {
         ASSERT_TRUE(mismatch) << c.shown;
         EXPECT_EQ(mismatch->got.rfind(c.shown, 0), 0U) << mismatch->got;
     }
+
+    verify::RecordedConversion overrun(false);
+    overrun.start(0, 1);
+    overrun.record(true, 0);
+    EXPECT_THROW(overrun.record(true, 0), std::length_error);
 }
 
 TEST(Verification, FindsNoFaultInTheEngineOnASample) {

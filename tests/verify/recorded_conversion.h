@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,19 +17,22 @@ class RecordedConversion {
 public:
     explicit RecordedConversion(bool keep_integrators) : keep_integrators_(keep_integrators) {}
 
-    void start(std::uint32_t code) {
+    // Begins a conversion of up to the given number of cycles.
+    void start(std::uint32_t code, int cycles) {
         code_ = code;
         cycles_ = 0;
-        bits_.assign(bits_.size(), 0);
+        capacity_ = cycles;
+        const auto capacity = static_cast<std::size_t>(cycles);
+        bits_.assign((capacity + 63) / 64, 0);
+        if (keep_integrators_) integrators_.resize(capacity);
     }
+    // Records the next cycle; the converters run exactly the cycles they were asked for,
+    // and a run that goes on past them throws instead of writing beyond its room.
     void record(bool bit, std::uint32_t integrator_pattern) {
+        if (cycles_ >= capacity_) throw std::length_error("a conversion ran more cycles than asked for");
         const auto cycle = static_cast<std::size_t>(cycles_);
-        if (cycle / 64 >= bits_.size()) bits_.resize(cycle / 64 + 1, 0);
-        if (bit) bits_[cycle / 64] |= std::uint64_t{1} << (cycle % 64);
-        if (keep_integrators_) {
-            if (cycle >= integrators_.size()) integrators_.resize(cycle + 1);
-            integrators_[cycle] = integrator_pattern;
-        }
+        bits_[cycle / 64] |= std::uint64_t{bit} << (cycle % 64);
+        if (keep_integrators_) integrators_[cycle] = integrator_pattern;
         ++cycles_;
     }
     bool keeps_integrators() const { return keep_integrators_; }
@@ -57,6 +61,7 @@ private:
     bool keep_integrators_;
     std::uint32_t code_ = 0;
     int cycles_ = 0;
+    int capacity_ = 0;
     std::vector<std::uint64_t> bits_;
     std::vector<std::uint32_t> integrators_;
 };

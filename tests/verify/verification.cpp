@@ -19,7 +19,7 @@ namespace {
 // Records what the exact model gives for one pattern.
 void run_model(std::uint32_t pattern, const Chunk& chunk, RecordedConversion& out) {
     const Binary32 x = decode(pattern);
-    out.start(exact_sar_code(x, chunk.bits));
+    out.start(exact_sar_code(x, chunk.bits), chunk.cycles);
     exact_stream(x, static_cast<int>(out.code() & 1), chunk.cycles, [&](bool bit, const auto& stored) {
         out.record(bit, out.keeps_integrators() ? stored.pattern() : 0);
     });
@@ -37,7 +37,7 @@ public:
             sar.set_trial_bit(step);
             sar.decide(step);
         }
-        engine_.start(sar.code());
+        engine_.start(sar.code(), chunk.cycles);
         engine::run_bit_stream(input, sar.bit_register(), chunk.cycles, [&](const engine::Cycle& cycle) {
             engine_.record(cycle.bit, std::bit_cast<std::uint32_t>(cycle.integrator_after));
         });
@@ -53,7 +53,7 @@ class OracleCheck {
 public:
     std::optional<Mismatch> operator()(const Chunk& chunk, std::uint32_t pattern) {
         const OracleConversion conversion = mpfr_conversion(pattern, chunk.bits, chunk.cycles);
-        oracle_.start(conversion.code);
+        oracle_.start(conversion.code, chunk.cycles);
         for (std::size_t cycle = 0; cycle < conversion.bits.size(); ++cycle)
             oracle_.record(conversion.bits[cycle], conversion.integrators[cycle]);
         run_model(pattern, chunk, model_);
