@@ -104,6 +104,7 @@ Stored<Int> store_sum(const Stored<Int>& a, const Stored<Int>& b) {
 template <class Int>
 Stored<Int> stored_input(const Binary32& x, int unit) {
     if (x.kind != Binary32::Kind::finite) return Stored<Int>{x.kind, x.negative, Int{}, unit};
+    if (x.is_zero()) return Stored<Int>{Binary32::Kind::finite, false, Int{}, unit};
     const Int magnitude = Int::shifted(x.significand, x.exponent - unit);
     return Stored<Int>{Binary32::Kind::finite, false, x.negative ? -magnitude : magnitude, unit};
 }
