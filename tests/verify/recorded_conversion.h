@@ -31,7 +31,7 @@ public:
     void record(bool bit, std::uint32_t integrator_pattern) {
         if (cycles_ >= capacity_) throw std::length_error("a conversion ran more cycles than asked for");
         const auto cycle = static_cast<std::size_t>(cycles_);
-        bits_[cycle / 64] |= std::uint64_t{bit} << (cycle % 64);
+        bits_[cycle / 64] |= std::uint64_t{bit ? 1U : 0U} << (cycle % 64);
         if (keep_integrators_) integrators_[cycle] = integrator_pattern;
         ++cycles_;
     }
