@@ -264,6 +264,8 @@ TEST(Verification, FindsNoFaultInTheEngineOnASample) {
     EXPECT_TRUE(tally.errors.empty());
     EXPECT_EQ(tally.checked, verify::pattern_count(plan));
     EXPECT_EQ(tally.mismatches, 0U);
+    for (const verify::Mismatch& m : tally.first)
+        ADD_FAILURE() << std::hex << m.input << "\n  model  " << m.expected << "\n  engine " << m.got;
 }
 
 }  // namespace
