@@ -2,6 +2,11 @@
 
 // Independent models of the two converters in exact integer arithmetic, to test
 // the engine against. They know nothing of the engine's code.
+//
+// The 2^-48 units hold only for zero and 2^-25 <= |x| < 2^15: below that range an
+// input's low bits fall under the unit, above it the 64-bit sums overflow, and NaN
+// and the infinities have no units at all. The model for every binary32 input is
+// tests/verify/exact_model.h.
 
 #include <cmath>
 #include <cstdint>
