@@ -35,7 +35,9 @@ int run_desktop_half(int argc, char** argv, const desktop::DesktopRequest& reque
             reason = "found neither " + missing;
             continue;
         }
-        void* library = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Lazy binding, as for any program: resolving every toolkit symbol up front
+        // would cost the window's start a few milliseconds.
+        void* library = ::dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (library == nullptr) {
             reason = ::dlerror();
             break;
