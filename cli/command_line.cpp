@@ -62,21 +62,42 @@ const OptionSpec* find_option(std::string_view argument) {
     return nullptr;
 }
 
+// A text after a mode option that CLI11 would read as an option, marked.
+std::string marked_text(const std::string& argument, bool among_texts) {
+    const bool marks =
+        among_texts && ((argument.size() > 1 && argument[0] == '-') || argument[0] == kTextMark);
+    return marks ? kTextMark + argument : argument;
+}
+
+// CLI11 takes an option's first min_values arguments as its values whatever they
+// are, so "--handout --bits 4" would write a file named "--bits": a known option
+// where a value is still needed is refused here instead.
 std::vector<std::string> mark_texts(const std::vector<std::string>& arguments) {
     std::vector<std::string> marked;
+    const OptionSpec* needing = nullptr;  // the option still waiting for values
+    int values_needed = 0;
     bool among_texts = false;
     for (const auto& argument : arguments) {
-        if (argument.rfind("--", 0) == 0 || argument == "-h") {
-            const OptionSpec* option = find_option(argument);
-            if (option != nullptr && option->max_values == 0 && argument.find('=') != std::string::npos) {
+        const bool looks_like_option = argument.rfind("--", 0) == 0 || argument == "-h";
+        const OptionSpec* option = looks_like_option ? find_option(argument) : nullptr;
+        if (values_needed > 0) {
+            if (option != nullptr) {
+                throw UsageError{std::string(needing->name) + " needs " + needing->needs +
+                                 ", not the option " + argument.substr(0, argument.find('='))};
+            }
+            --values_needed;
+            marked.push_back(marked_text(argument, among_texts));
+        } else if (looks_like_option) {
+            const bool has_value = argument.find('=') != std::string::npos;
+            if (option != nullptr && option->max_values == 0 && has_value) {
                 throw UsageError{std::string(option->name) + " takes no value"};
             }
+            needing = option;
+            values_needed = option == nullptr ? 0 : option->min_values - (has_value ? 1 : 0);
             among_texts = option != nullptr && option->takes_texts;
             marked.push_back(argument);
-        } else if (among_texts && ((argument.size() > 1 && argument[0] == '-') || argument[0] == kTextMark)) {
-            marked.push_back(kTextMark + argument);
         } else {
-            marked.push_back(argument);
+            marked.push_back(marked_text(argument, among_texts));
         }
     }
     return marked;

@@ -31,6 +31,9 @@ TEST(CommandLine, ReadsEachModeAndItsTexts) {
         {{"--explain", "-.5"}, Mode::explain, {"-.5"}, ""},
         {{"--lesson", "0.7", "--predict"}, Mode::lesson, {"0.7"}, ""},
         {{"--handout", "h.pdf", "0.1", "-.2"}, Mode::handout, {"0.1", "-.2"}, "h.pdf"},
+        // Only a known option's exact name is kept from a file's place.
+        {{"--handout", "--bits.pdf", "-"}, Mode::handout, {"-"}, "--bits.pdf"},
+        {{"--screenshot", "-h.png"}, Mode::screenshot, {}, "-h.png"},
         {{"--worksheet", "w.pdf"}, Mode::worksheet, {}, "w.pdf"},
         {{"--help"}, Mode::help, {}, ""},
         {{"-h", "--bogus"}, Mode::help, {}, ""},
@@ -86,17 +89,25 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
         {{"--input", "0.3"}, "--input goes with --screenshot"},
         {{"--report", "0.3", "--screenshot", "f.png"}, "--report and --screenshot do not go together"},
         {{"--screenshot", "f.png", "--input"}, "--input needs the input voltage as TEXT"},
+        {{"--handout", "--bits", "4", "0.3"}, "--handout needs a FILE, not the option --bits"},
+        {{"--screenshot", "--input", "0.7"}, "--screenshot needs a FILE, not the option --input"},
+        {{"--screenshot", "-h"}, "--screenshot needs a FILE, not the option -h"},
+        {{"--worksheet", "--version"}, "--worksheet needs a FILE, not the option --version"},
+        {{"--sweep", "--bits", "4", "0", "1", "0.5"}, "--sweep needs FROM TO STEP, not the option --bits"},
+        {{"--sweep=0", "1", "--format", "csv", "0.5"}, "--sweep needs FROM TO STEP, not the option --format"},
+        {{"--report", "--cycles=8", "0.3"},
+         "--report needs the input voltage as TEXT, not the option --cycles"},
+        {{"--bits", "--report", "0.3"}, "--bits needs a number N, not the option --report"},
+        {{"--screenshot", "f.png", "--input", "--predict"},
+         "--input needs the input voltage as TEXT, not the option --predict"},
         {{"--report", "abc", "--report", "0.7"}, "--report is given more than once"},
         {{"--bits", "4", "--report", "0.7", "--bits", "4"}, "--bits is given more than once"},
         {{"--version", "--version"}, "--version is given more than once"},
         {{"--version=3"}, "--version takes no value"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--lesson", "--predict=1"}, "--predict takes no value"},
-        {{"--bits", "17", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '17'"},
-        {{"--bits", "0", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '0'"},
         {{"--bits", "+8", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '+8'"},
         {{"--bits", "0x8", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '0x8'"},
-        {{"--cycles", "4097", "--report", "0.3"}, "--cycles takes a whole number from 1 to 4096, not '4097'"},
         {{"--format", "xml", "--report", "0.3"}, "--format takes text, csv or json, not 'xml'"},
         {{"--bits", "8"},
          "--bits goes with --report, --sweep, --explain, --lesson, --handout and --worksheet"},
@@ -109,6 +120,30 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
         const CommandLine line = parse_command_line(c.arguments);
         EXPECT_EQ(line.mode, Mode::usage_error) << testing::PrintToString(c.arguments);
         EXPECT_EQ(line.error, c.error) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(CommandLine, BitsAndCyclesAreTakenExactlyOverTheirRange) {
+    const struct {
+        const char* option;
+        const char* value;
+        int accepted;  // 0: refused
+    } cases[] = {
+        {"--bits", "0", 0},   {"--bits", "1", 1},   {"--bits", "16", 16},       {"--bits", "17", 0},
+        {"--cycles", "0", 0}, {"--cycles", "1", 1}, {"--cycles", "4096", 4096}, {"--cycles", "4097", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.value);
+        const CommandLine line = parse_command_line({"--report", "0.3", c.option, c.value});
+        const bool bits = std::string_view(c.option) == "--bits";
+        if (c.accepted != 0) {
+            EXPECT_EQ(line.mode, Mode::report) << line.error;
+            EXPECT_EQ(bits ? line.settings.bits : line.settings.cycles, c.accepted);
+        } else {
+            EXPECT_EQ(line.mode, Mode::usage_error);
+            EXPECT_EQ(line.error, std::string(c.option) + " takes a whole number from 1 to " +
+                                      (bits ? "16" : "4096") + ", not '" + c.value + "'");
+        }
     }
 }
 
