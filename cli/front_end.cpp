@@ -1,5 +1,7 @@
 #include "front_end.h"
 
+#include <string_view>
+
 #include "command_line.h"
 #include "report_command.h"
 #include "sweep_command.h"
@@ -68,8 +70,10 @@ int run_front_end(const std::vector<std::string>& arguments, const FrontEndSurro
     return status;
 }
 
-bool wants_colour(bool is_terminal, const char* no_color) {
-    return is_terminal && (no_color == nullptr || *no_color == '\0');
+bool wants_colour(bool is_terminal, const char* no_color, const char* term) {
+    const bool switched_off = no_color != nullptr && *no_color != '\0';
+    const bool dumb = term != nullptr && std::string_view(term) == "dumb";
+    return is_terminal && !switched_off && !dumb;
 }
 
 }  // namespace cli

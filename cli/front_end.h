@@ -24,7 +24,8 @@ struct FrontEndSurroundings {
 // checked at the end: if stdout could not be written, one line on stderr and 1.
 int run_front_end(const std::vector<std::string>& arguments, const FrontEndSurroundings& surroundings);
 
-// Colour only on a terminal, and never when NO_COLOR is set to anything but "".
-bool wants_colour(bool is_terminal, const char* no_color);
+// Colour only on a terminal, and never when NO_COLOR is set to anything but "" or
+// the terminal is TERM=dumb, which shows escape sequences as text.
+bool wants_colour(bool is_terminal, const char* no_color, const char* term);
 
 }  // namespace cli

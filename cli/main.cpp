@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         stdin,
         out,
         err,
-        cli::wants_colour(::isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR")),
+        cli::wants_colour(::isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM")),
         // Rows on the terminal show their own progress.
         ::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 0,
         [&](const desktop::DesktopRequest& request) {

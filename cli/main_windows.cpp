@@ -48,7 +48,7 @@ int wmain(int argc, wchar_t** argv) {
         stdin,
         out,
         err,
-        cli::wants_colour(console_takes_colour(), std::getenv("NO_COLOR")),
+        cli::wants_colour(console_takes_colour(), std::getenv("NO_COLOR"), std::getenv("TERM")),
         // Rows on the console show their own progress.
         _isatty(_fileno(stderr)) != 0 && _isatty(_fileno(stdout)) == 0,
         [&](const desktop::DesktopRequest&) {

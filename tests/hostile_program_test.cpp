@@ -28,8 +28,9 @@ int line_count(const std::string& text) {
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// No byte of the line may move the cursor, ring, retitle or otherwise act on a terminal.
+// One line, no byte of which may move the cursor, ring, retitle or otherwise act on a terminal.
 bool terminal_safe(const std::string& line) {
+    if (line.empty() || line.back() != '\n') return false;
     return std::none_of(line.begin(), line.end() - 1, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 || byte == 0x7F;
@@ -100,9 +101,9 @@ TEST(HostileText, ControlAndInvisibleCharactersAreShownEscaped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        const std::string line = "kelvasto: \"" + c.shown + "\": not a number\n";
-        expect_refused_everywhere(c.text, line);
-        EXPECT_TRUE(terminal_safe(line));
+        expect_refused_everywhere(c.text, "kelvasto: \"" + c.shown + "\": not a number\n");
+        const std::string written = run_program({"--report", c.text}).err;
+        EXPECT_TRUE(terminal_safe(written)) << written;
     }
 }
 

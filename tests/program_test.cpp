@@ -31,22 +31,37 @@ TEST(Program, ReportPrintsTheDefaultReportExactly) {
     EXPECT_EQ(o.err, "");
 }
 
-TEST(Program, ReportColoursTheLightRedLinesOnATerminalUnlessNoColor) {
-    // script(1) gives the program a terminal as its standard output.
-    const std::string on_terminal = "script -qec \"'" KELVASTO_EXECUTABLE "' --report 0.7\" /dev/null";
-    const Outcome coloured = run_shell(on_terminal);
-    ASSERT_EQ(coloured.status, 0) << coloured.err;
-    EXPECT_NE(coloured.out.find("\x1b[38;2;255;0;0m A-D変換値 = \x1b[0m"), std::string::npos) << coloured.out;
-    EXPECT_NE(coloured.out.find(" Step1 = 10000000"), std::string::npos) << "black lines stay uncoloured";
-    EXPECT_EQ(coloured.out.find("\x1b[38;2;0;0;0m"), std::string::npos);
-
-    const Outcome plain = run_shell("NO_COLOR=1 " + on_terminal);
-    ASSERT_EQ(plain.status, 0) << plain.err;
-    EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << plain.out;
-    // An empty NO_COLOR counts as unset.
-    const Outcome empty = run_shell("NO_COLOR= " + on_terminal);
-    EXPECT_NE(empty.out.find("\x1b[38;2;255;0;0m"), std::string::npos) << empty.out;
-    EXPECT_EQ(run("--report 0.7").out.find('\x1b'), std::string::npos) << "no colour into a pipe or file";
+TEST(Program, ReportColoursTheLightRedLinesOnATerminalUnlessSwitchedOff) {
+    const struct {
+        const char* environment;
+        bool coloured;
+    } cases[] = {
+        {"env -u NO_COLOR TERM=xterm-256color", true},
+        {"NO_COLOR=1 TERM=xterm-256color", false},
+        {"NO_COLOR=0 TERM=xterm-256color", false},
+        // An empty NO_COLOR counts as unset.
+        {"NO_COLOR= TERM=xterm-256color", true},
+        // A dumb terminal would show the escape sequences as text.
+        {"env -u NO_COLOR TERM=dumb", false},
+        {"NO_COLOR= TERM=dumb", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        // script(1) gives the program a terminal as its standard output, in the environment given.
+        const Outcome o = run_shell(std::string(c.environment) + " script -qec \"'" KELVASTO_EXECUTABLE
+                                                                 "' --report 0.7\" /dev/null");
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_NE(o.out.find(" A-D変換値 = "), std::string::npos) << o.out;
+        if (c.coloured) {
+            EXPECT_NE(o.out.find("\x1b[38;2;255;0;0m A-D変換値 = \x1b[0m"), std::string::npos) << o.out;
+            EXPECT_NE(o.out.find(" Step1 = 10000000"), std::string::npos) << "black lines stay uncoloured";
+            EXPECT_EQ(o.out.find("\x1b[38;2;0;0;0m"), std::string::npos) << o.out;
+        } else {
+            EXPECT_EQ(o.out.find('\x1b'), std::string::npos) << o.out;
+        }
+    }
+    EXPECT_EQ(run("--report 0.7", "env -u NO_COLOR TERM=xterm-256color").out.find('\x1b'), std::string::npos)
+        << "no colour into a pipe or file";
 }
 
 TEST(Program, ReportNeedsNoDisplay) {
@@ -73,8 +88,11 @@ TEST(Program, HelpVersionAndUsageErrors) {
     EXPECT_NE(help.out.find("--report TEXT"), std::string::npos);
     const Outcome version = run("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out.rfind("kelvasto ", 0), 0u);
-    for (const char* arguments : {"--frobnicate", "--report abc --report 0.7", "--version=3", "--help=1"}) {
+    EXPECT_EQ(version.out, "kelvasto " KELVASTO_PROJECT_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+    for (const char* arguments :
+         {"--frobnicate", "--report abc --report 0.7", "--version=3", "--help=1", "--handout --bits 4 0.3",
+          "--screenshot --input 0.7", "--sweep --bits 4 0 1 0.5"}) {
         const Outcome wrong = run(arguments);
         EXPECT_EQ(wrong.status, 2) << arguments;
         EXPECT_EQ(wrong.out, "") << arguments;
