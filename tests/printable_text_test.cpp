@@ -76,18 +76,18 @@ TEST(PrintableExcerpt, EscapesBothEndsOfEveryInvisibleRange) {
     };
     for (const auto& range : ranges) {
         for (const std::uint32_t cp : {range.first, range.last}) {
-            EXPECT_EQ(printable_excerpt(utf8_of(cp)), escape_of(cp));
+            EXPECT_EQ(printable_excerpt(utf8_of(cp)), escape_of(cp)) << escape_of(cp);
         }
     }
     // The two noncharacters that end each of the seventeen planes.
     for (std::uint32_t plane = 0; plane <= 0x10; ++plane) {
         for (const std::uint32_t cp : {plane << 16 | 0xFFFE, plane << 16 | 0xFFFF}) {
-            EXPECT_EQ(printable_excerpt(utf8_of(cp)), escape_of(cp));
+            EXPECT_EQ(printable_excerpt(utf8_of(cp)), escape_of(cp)) << escape_of(cp);
         }
     }
     // The neighbours that show, shown as they are.
     for (const std::uint32_t cp : {0x00A1U, 0x1681U, 0x167FU, 0x2010U, 0x2030U, 0x3163U, 0xFFFCU}) {
-        EXPECT_EQ(printable_excerpt(utf8_of(cp)), utf8_of(cp));
+        EXPECT_EQ(printable_excerpt(utf8_of(cp)), utf8_of(cp)) << escape_of(cp);
     }
 }
 
