@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "recording_surface.h"
+#include "worked_reports.h"
 
 namespace {
 
@@ -36,37 +37,27 @@ void expect_report(const RecordingSurface& surface, const std::vector<ExpectedLi
     EXPECT_EQ(drawn_lines, lines.size());
 }
 
+// Where the window prints each line of an 8-bit report, in which colour: the stream
+// heading and the stream at the top, the four step lines below, then the final code.
+std::vector<ExpectedLine> placed(const kelvasto_test::ReportLines& lines) {
+    std::vector<ExpectedLine> placed = {{700, kLightRed, std::string(lines[0])},
+                                        {700 + h, kLightRed, std::string(lines[1])}};
+    for (int i = 0; i < 4; ++i)
+        placed.push_back({1450 + static_cast<float>(i) * h, kBlack, std::string(lines[2 + i])});
+    placed.push_back({1450 + 4 * h, kLightRed, std::string(lines[6])});
+    return placed;
+}
+
 TEST(ConversionReport, WorkedExamplesLineByLine) {
     const struct {
         const char* input;
-        std::vector<ExpectedLine> lines;
-    } examples[] = {
-        {"0.3",  // the default input: an even final code
-         {
-             {1450, kBlack, " Step1 = 10000000   Step2 = 01000000"},
-             {1450 + h, kBlack, " Step3 = 01100000   Step4 = 01010000"},
-             {1450 + 2 * h, kBlack, " Step5 = 01001000   Step6 = 01001100"},
-             {1450 + 3 * h, kBlack, " Step7 = 01001110   Step8 = 01001101"},
-             {1450 + 4 * h, kLightRed, " A-D変換値 = 01001100"},
-             {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
-             {700 + h, kLightRed, "100100100100010010010001001001........"},
-         }},
-        {"0.7",  // an odd final code, whose last bit feeds the first delta-sigma cycle
-         {
-             {1450, kBlack, " Step1 = 10000000   Step2 = 11000000"},
-             {1450 + h, kBlack, " Step3 = 10100000   Step4 = 10110000"},
-             {1450 + 2 * h, kBlack, " Step5 = 10111000   Step6 = 10110100"},
-             {1450 + 3 * h, kBlack, " Step7 = 10110010   Step8 = 10110011"},
-             {1450 + 4 * h, kLightRed, " A-D変換値 = 10110011"},
-             {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
-             {700 + h, kLightRed, "111111011101101101101110110110........"},
-         }},
-    };
+        const kelvasto_test::ReportLines& lines;
+    } examples[] = {{"0.3", kelvasto_test::kReport03Lines}, {"0.7", kelvasto_test::kReport07Lines}};
     for (const auto& example : examples) {
         SCOPED_TRACE(example.input);
         RecordingSurface surface;
         engine::run_conversion_report(surface, example.input);
-        expect_report(surface, example.lines);
+        expect_report(surface, placed(example.lines));
     }
 }
 
