@@ -104,13 +104,15 @@ void write_json_line(CheckedOutput& out, std::string_view text, const engine::Co
     line["cycles"] = trace.settings.cycles;
     line["bit_stream"] = BitStreamText(trace).view();
     line["ones"] = trace.ones;
-    line["sar_estimate"] = e.sar;
-    line["sar_error"] = e.sar_error;
-    line["stream_estimate"] = e.stream;
-    line["stream_error"] = e.stream_error;
     // An input text is valid UTF-8 once read as a number; replacing keeps a stray
     // byte from ever ending the output midway.
-    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    std::string object = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // The estimates end the object in the CSV's shortest form: the library would
+    // write a whole double as 0.0 or 1.0. Every such text is a JSON number, -0 too.
+    object.pop_back();  // the closing brace
+    out << object << ",\"sar_estimate\":" << ShortestText(e.sar)
+        << ",\"sar_error\":" << ShortestText(e.sar_error) << ",\"stream_estimate\":" << ShortestText(e.stream)
+        << ",\"stream_error\":" << ShortestText(e.stream_error) << "}\n";
 }
 
 }  // namespace cli

@@ -43,6 +43,7 @@ char c_escape(std::int32_t cp) {
         case '\f': return 'f';
         case '\r': return 'r';
         case '\\': return '\\';
+        case '"': return '"';  // the message's own quotes stay the only bare ones
         default: return 0;
     }
 }

@@ -11,7 +11,8 @@ inline constexpr int kQuotedCharacters = 40;
 // A text as a message quotes it, so that what is quoted looks like what was typed
 // and nothing in it acts on a terminal: at most kQuotedCharacters characters, then
 // "…", never cutting inside a character. Escaped, each counting as one character:
-//   \a \b \t \n \v \f \r, and \\ for the backslash itself;
+//   \a \b \t \n \v \f \r, \" for a double quote, so that the quotes around an
+//   excerpt are the only bare ones, and \\ for the backslash itself;
 //   <U+XXXX> for any other control, and for characters that show nothing or look
 //   like a plain space: no-break and other spaces, zero-width and direction marks,
 //   the byte order mark, variation selectors, private use and noncharacters;

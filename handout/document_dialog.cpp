@@ -6,6 +6,7 @@
 
 #include "engine/conversion_report.h"
 #include "forms/japanese_refusal.h"
+#include "forms/printable_text.h"
 #include "forms/qt/saved_file.h"
 
 namespace handout {
@@ -30,7 +31,8 @@ std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QStri
         return convert_inputs({text.toStdString()}, settings);
     } catch (const engine::InputError& error) {
         return QStringLiteral("「%1」は使えません。\n%2")
-            .arg(text, QString::fromStdString(forms::japanese_reason(error.refusal())));
+            .arg(QString::fromStdString(forms::printable_excerpt(error.text())),
+                 QString::fromStdString(forms::japanese_reason(error.refusal())));
     }
 }
 

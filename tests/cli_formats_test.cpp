@@ -1,19 +1,52 @@
-// The pieces of the text front end's formats: exact decimals, CSV fields, and
-// sweeps stepped in decimal.
+// The pieces of the text front end's formats: exact decimals, CSV fields, the CSV
+// and JSON records, and sweeps stepped in decimal.
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "cli/checked_output.h"
 #include "cli/conversion_record.h"
 #include "cli/decimal_sweep.h"
+#include "engine/conversion_trace.h"
 #include "forms/exact_decimal.h"
+#include "forms/number_text.h"
 
 namespace {
+
+using RecordWriter = void (*)(cli::CheckedOutput&, std::string_view, const engine::ConversionTrace&);
+
+// What a record writer gives for the conversion of a text, read back from a scratch file.
+std::string written(RecordWriter write, const std::string& text, engine::ConverterSettings settings) {
+    const engine::ConversionTrace trace =
+        engine::trace_conversion(forms::text_to_single(text).value, settings);
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) throw std::runtime_error("no scratch file");
+    {
+        cli::CheckedOutput out(fileno(file));
+        write(out, text, trace);
+    }
+    std::rewind(file);
+    std::string bytes;
+    for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(file);
+    return bytes;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    return parts;
+}
 
 TEST(ExactDecimal, WritesEveryDigitOfTheSingleValue) {
     const struct {
@@ -71,6 +104,61 @@ TEST(CsvField, QuotesOnlyWhatNeedsIt) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(cli::csv_field(c.text), c.field) << c.text;
+}
+
+// The JSON line holds the CSV row's fourteen fields under the header's names, the
+// numbers written alike: each JSON line is compared whole with the one the CSV row
+// spells. Five bits and 17 cycles, so that a field taken from the other setting
+// shows.
+TEST(ConversionRecord, CsvAndJsonHoldTheSameFourteenFields) {
+    const engine::ConverterSettings settings{5, 17};
+    const std::vector<std::string> keys = split(std::string(cli::csv_header()), ',');
+    ASSERT_EQ(keys.size(), 14u);
+    enum Kind { text, number, codes };
+    const Kind kinds[] = {text,   text, text,   number, codes,  text,   number,
+                          number, text, number, number, number, number, number};
+    const struct {
+        const char* input;
+        // The four estimates and errors as both formats write them.
+        std::vector<std::string> estimates;
+    } cases[] = {
+        {"0", {"0", "0", "0.058823529411764705", "0.058823529411764705"}},
+        {"-0", {"0", "0", "0.058823529411764705", "0.058823529411764705"}},
+        {"1e-45", {"0", "-1.401298464324817e-45", "0.058823529411764705", "0.058823529411764705"}},
+        {"1", {"0.96875", "-0.03125", "1", "0"}},
+        {"-0.25", {"0", "0.25", "0", "0.25"}},
+        {"0.3", {"0.28125", "-0.018750011920928955", "0.4117647058823529", "0.11176469396142397"}},
+        {"3.4028235e38", {"0.96875", "-3.4028234663852886e+38", "1", "-3.4028234663852886e+38"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const std::string row = written(cli::write_csv_row, c.input, settings);
+        ASSERT_EQ(row.back(), '\n');
+        const std::vector<std::string> fields = split(row.substr(0, row.size() - 1), ',');
+        ASSERT_EQ(fields.size(), keys.size()) << row;
+        EXPECT_EQ(fields[0], c.input);
+        EXPECT_EQ(fields[3], "5");
+        EXPECT_EQ(fields[7], "17");
+        EXPECT_EQ(std::vector<std::string>(fields.begin() + 10, fields.end()), c.estimates);
+
+        std::string json = "{";
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            json += (i > 0 ? ",\"" : "\"") + keys[i] + "\":";
+            if (kinds[i] == number) {
+                json += fields[i];
+            } else if (kinds[i] == text) {
+                json += '"' + fields[i] + '"';
+            } else {
+                const std::vector<std::string> trials = split(fields[i], ' ');
+                EXPECT_EQ(trials.size(), 5u);
+                json += '[';
+                for (std::size_t t = 0; t < trials.size(); ++t)
+                    json += (t > 0 ? ",\"" : "\"") + trials[t] + '"';
+                json += ']';
+            }
+        }
+        EXPECT_EQ(written(cli::write_json_line, c.input, settings), json + "}\n");
+    }
 }
 
 TEST(DecimalSweep, StepsInDecimalWithoutDrift) {

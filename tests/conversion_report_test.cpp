@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "recording_surface.h"
+#include "worked_reports.h"
 
 namespace {
 
@@ -36,37 +37,27 @@ void expect_report(const RecordingSurface& surface, const std::vector<ExpectedLi
     EXPECT_EQ(drawn_lines, lines.size());
 }
 
+// Where the window prints each line of an 8-bit report, in which colour: the stream
+// heading and the stream at the top, the four step lines below, then the final code.
+std::vector<ExpectedLine> placed(const kelvasto_test::ReportLines& lines) {
+    std::vector<ExpectedLine> placed = {{700, kLightRed, std::string(lines[0])},
+                                        {700 + h, kLightRed, std::string(lines[1])}};
+    for (int i = 0; i < 4; ++i)
+        placed.push_back({1450 + static_cast<float>(i) * h, kBlack, std::string(lines[2 + i])});
+    placed.push_back({1450 + 4 * h, kLightRed, std::string(lines[6])});
+    return placed;
+}
+
 TEST(ConversionReport, WorkedExamplesLineByLine) {
     const struct {
         const char* input;
-        std::vector<ExpectedLine> lines;
-    } examples[] = {
-        {"0.3",  // the default input: an even final code
-         {
-             {1450, kBlack, " Step1 = 10000000   Step2 = 01000000"},
-             {1450 + h, kBlack, " Step3 = 01100000   Step4 = 01010000"},
-             {1450 + 2 * h, kBlack, " Step5 = 01001000   Step6 = 01001100"},
-             {1450 + 3 * h, kBlack, " Step7 = 01001110   Step8 = 01001101"},
-             {1450 + 4 * h, kLightRed, " A-D変換値 = 01001100"},
-             {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
-             {700 + h, kLightRed, "100100100100010010010001001001........"},
-         }},
-        {"0.7",  // an odd final code, whose last bit feeds the first delta-sigma cycle
-         {
-             {1450, kBlack, " Step1 = 10000000   Step2 = 11000000"},
-             {1450 + h, kBlack, " Step3 = 10100000   Step4 = 10110000"},
-             {1450 + 2 * h, kBlack, " Step5 = 10111000   Step6 = 10110100"},
-             {1450 + 3 * h, kBlack, " Step7 = 10110010   Step8 = 10110011"},
-             {1450 + 4 * h, kLightRed, " A-D変換値 = 10110011"},
-             {700, kLightRed, " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = "},
-             {700 + h, kLightRed, "111111011101101101101110110110........"},
-         }},
-    };
+        const kelvasto_test::ReportLines& lines;
+    } examples[] = {{"0.3", kelvasto_test::kReport03Lines}, {"0.7", kelvasto_test::kReport07Lines}};
     for (const auto& example : examples) {
         SCOPED_TRACE(example.input);
         RecordingSurface surface;
         engine::run_conversion_report(surface, example.input);
-        expect_report(surface, example.lines);
+        expect_report(surface, placed(example.lines));
     }
 }
 
@@ -124,14 +115,32 @@ TEST(ConversionReport, APressLeavesNoTraceOfTheOneBefore) {
     EXPECT_EQ(reused.line_at(1450 + 3 * h), " Step7 = 00000010   Step8 = 00000001");
 }
 
-TEST(ConversionReport, InputsAboveFullScaleKeepEveryBit) {
-    for (const char* text : {"1", "1.5", "2"}) {
+// Inputs at and above full scale keep every bit; huge ones of either sign complete
+// the report.
+TEST(ConversionReport, InputsAtOrBeyondFullScaleCompleteTheReport) {
+    struct Lines {
+        const char* first_steps;
+        const char* last_steps;
+        const char* final_code;
+        std::string stream;
+    };
+    const Lines every_bit{" Step1 = 10000000   Step2 = 11000000", " Step7 = 11111110   Step8 = 11111111",
+                          " A-D変換値 = 11111111", std::string(30, '1') + "........"};
+    const Lines no_bit{" Step1 = 10000000   Step2 = 01000000", " Step7 = 00000010   Step8 = 00000001",
+                       " A-D変換値 = 00000000", std::string(30, '0') + "........"};
+    const struct {
+        const char* input;
+        const Lines& lines;
+    } cases[] = {
+        {"1", every_bit}, {"1.5", every_bit}, {"2", every_bit}, {"3e38", every_bit}, {"-3e38", no_bit}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
         RecordingSurface surface;
-        engine::run_conversion_report(surface, text);
-        EXPECT_EQ(surface.line_at(1450), " Step1 = 10000000   Step2 = 11000000") << text;
-        EXPECT_EQ(surface.line_at(1450 + 3 * h), " Step7 = 11111110   Step8 = 11111111") << text;
-        EXPECT_EQ(surface.line_at(1450 + 4 * h), " A-D変換値 = 11111111") << text;
-        EXPECT_EQ(surface.line_at(700 + h), std::string(30, '1') + "........") << text;
+        engine::run_conversion_report(surface, c.input);
+        EXPECT_EQ(surface.line_at(1450), c.lines.first_steps);
+        EXPECT_EQ(surface.line_at(1450 + 3 * h), c.lines.last_steps);
+        EXPECT_EQ(surface.line_at(1450 + 4 * h), c.lines.final_code);
+        EXPECT_EQ(surface.line_at(700 + h), c.lines.stream);
     }
 }
 
@@ -139,10 +148,13 @@ TEST(ConversionReport, TextThatIsNoNumberClearsAndStops) {
     const struct {
         const char* text;
         forms::NumberRefusal why;
+        const char* message;
     } cases[] = {
-        {"", forms::NumberRefusal::blank},
-        {"0.3abc", forms::NumberRefusal::not_a_number},
-        {"1e39", forms::NumberRefusal::too_large},
+        {"", forms::NumberRefusal::blank, "\"\": no input voltage was entered"},
+        {"0.3abc", forms::NumberRefusal::not_a_number, "\"0.3abc\": not a number"},
+        {"1e39", forms::NumberRefusal::too_large, "\"1e39\": the number is too large for single precision"},
+        // Quotes and backslashes inside are escaped, so the quoted text ends where it seems to.
+        {"say \"q\"\\", forms::NumberRefusal::not_a_number, "\"say \\\"q\\\"\\\\\": not a number"},
     };
     for (const auto& c : cases) {
         RecordingSurface surface;
@@ -153,19 +165,11 @@ TEST(ConversionReport, TextThatIsNoNumberClearsAndStops) {
         } catch (const engine::InputError& error) {
             EXPECT_EQ(error.text(), c.text);
             EXPECT_EQ(error.refusal(), c.why);
-            EXPECT_NE(std::string(error.what()).find(c.text), std::string::npos);
+            EXPECT_STREQ(error.what(), c.message);
         }
         EXPECT_TRUE(surface.runs.empty()) << "the earlier report must be cleared";
         EXPECT_EQ(surface.operations.back(), "colour 0,0,0");
     }
-}
-
-TEST(ConversionReport, HugeInputsCompleteTheReport) {
-    RecordingSurface surface;
-    engine::run_conversion_report(surface, "3e38");
-    EXPECT_EQ(surface.line_at(700 + h), std::string(30, '1') + "........");
-    engine::run_conversion_report(surface, "-3e38");
-    EXPECT_EQ(surface.line_at(700 + h), std::string(30, '0') + "........");
 }
 
 }  // namespace

@@ -125,6 +125,14 @@ TEST_F(ExplainDocuments, RefusedTextIsToldInAMessageWithoutAskingForAFile) {
     EXPECT_TRUE(fs::is_empty(scratch.folder()));
 }
 
+TEST(SaveDocument, ARefusedTextIsQuotedEscapedAsTheWindowQuotesIt) {
+    const auto refusal = handout::read_window_input(QString::fromUtf8("0.3\n\x1b[2J\"\u200B"), {});
+    ASSERT_TRUE(std::holds_alternative<QString>(refusal));
+    const QString message = std::get<QString>(refusal);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("「0.3\\n<U+001B>[2J\\\"<U+200B>」は使えません。\n")))
+        << message.toStdString();
+}
+
 TEST(SaveDocument, FailedWriteNamesTheFileAndTheReasonAndKeepsTheOldFile) {
     Scratch scratch;
     const fs::path old_file = scratch / "old.pdf";

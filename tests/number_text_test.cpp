@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -17,9 +18,12 @@ using forms::text_to_single;
 std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 struct Accepted {
-    const char* text;
+    std::string text;
     float expected;
 };
+
+// Fifty zeros after the point, before the first other digit.
+const std::string kFiftyZeros = "0." + std::string(50, '0');
 
 TEST(TextToSingle, AcceptsTheGrammarAndRoundsToNearestSingle) {
     const Accepted cases[] = {
@@ -46,6 +50,15 @@ TEST(TextToSingle, AcceptsTheGrammarAndRoundsToNearestSingle) {
         {"1e-99999999999999999999", 0.0f},
         {"0e999999", 0.0f},
         {"0.000", 0.0f},
+        // Leading zeros shift the magnitude as much as the exponent does, at both
+        // ends of the range: 1e-46 reads as 0, not as too large.
+        {kFiftyZeros + "1e5", 0.0f},
+        {kFiftyZeros + "1e6", std::numeric_limits<float>::denorm_min()},
+        {kFiftyZeros + "34028235e89", std::numeric_limits<float>::max()},
+        {"-" + kFiftyZeros + "34028235e89", -std::numeric_limits<float>::max()},
+        {"1" + std::string(50, '0') + "e-88", 1e-38f},
+        {"34028235" + std::string(50, '0') + "e-19", std::numeric_limits<float>::max()},
+        {"1" + std::string(50, '0') + "e-96", 0.0f},
         // 2^24 + 1 lies exactly between two singles: ties go to even.
         {"16777217", 16777216.0f},
         // 1 + 2^-24 + 2^-60: just above the midpoint of 1 and its successor, so it
@@ -54,16 +67,7 @@ TEST(TextToSingle, AcceptsTheGrammarAndRoundsToNearestSingle) {
         // Just below the midpoint of 1 + 2^-23 and 1 + 2^-22. Through double it
         // would become the midpoint itself and tie up to the even 1 + 2^-22.
         {"1.0000001788139343261718749999999", std::nextafter(1.0f, 2.0f)},
-    };
-    for (const auto& c : cases) {
-        const auto result = text_to_single(c.text);
-        ASSERT_TRUE(result.ok) << c.text;
-        EXPECT_EQ(bits(result.value), bits(c.expected)) << c.text << " gave " << result.value;
-    }
-}
-
-TEST(TextToSingle, FullWidthFormsReadAsTheirAsciiCounterparts) {
-    const Accepted cases[] = {
+        // The full-width forms that Japanese input methods type read as ASCII.
         {"０．３", 0.3f},
         {"－０．２５", -0.25f},
         {"\u2212"
@@ -76,11 +80,23 @@ TEST(TextToSingle, FullWidthFormsReadAsTheirAsciiCounterparts) {
          "\u3000",
          0.7f},
         {"０.５", 0.5f},
+        // Each of the ten full-width digits.
+        {"０", 0.0f},
+        {"１", 1.0f},
+        {"２", 2.0f},
+        {"３", 3.0f},
+        {"４", 4.0f},
+        {"５", 5.0f},
+        {"６", 6.0f},
+        {"７", 7.0f},
+        {"８", 8.0f},
+        {"９", 9.0f},
+        {"０．９", 0.9f},
     };
     for (const auto& c : cases) {
         const auto result = text_to_single(c.text);
         ASSERT_TRUE(result.ok) << c.text;
-        EXPECT_EQ(bits(result.value), bits(c.expected)) << c.text;
+        EXPECT_EQ(bits(result.value), bits(c.expected)) << c.text << " gave " << result.value;
     }
 }
 
@@ -91,7 +107,7 @@ TEST(TextToSingle, NegativeZeroKeepsItsSign) {
 }
 
 struct Refused {
-    const char* text;
+    std::string text;
     NumberRefusal why;
 };
 
@@ -127,6 +143,9 @@ TEST(TextToSingle, RefusesWithAReason) {
         {"-1e39", NumberRefusal::too_large},
         {"1e99999999999999999999", NumberRefusal::too_large},
         {"0.0001e50", NumberRefusal::too_large},
+        {kFiftyZeros + "34028236e89", NumberRefusal::too_large},
+        {kFiftyZeros + "1e90", NumberRefusal::too_large},
+        {"4" + std::string(50, '0') + "e-12", NumberRefusal::too_large},
     };
     for (const auto& c : cases) {
         const auto result = text_to_single(c.text);

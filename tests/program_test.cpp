@@ -7,6 +7,7 @@
 #include <string>
 
 #include "program_runner.h"
+#include "worked_reports.h"
 
 namespace {
 
@@ -20,14 +21,7 @@ using kelvasto_test::scratch;
 TEST(Program, ReportPrintsTheDefaultReportExactly) {
     const Outcome o = run("--report 0.3");
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out,
-              " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = \n"
-              "100100100100010010010001001001........\n"
-              " Step1 = 10000000   Step2 = 01000000\n"
-              " Step3 = 01100000   Step4 = 01010000\n"
-              " Step5 = 01001000   Step6 = 01001100\n"
-              " Step7 = 01001110   Step8 = 01001101\n"
-              " A-D変換値 = 01001100\n");
+    EXPECT_EQ(o.out, kelvasto_test::report_text(kelvasto_test::kReport03Lines));
     EXPECT_EQ(o.err, "");
 }
 

@@ -62,17 +62,18 @@ TEST(SuccessiveApproximation, FinalCodesOfTheEdgeCases) {
     for (const auto& c : cases) EXPECT_EQ(convert(c.input).final_code, c.code) << c.input;
 }
 
-TEST(SuccessiveApproximation, TrialBitMovesRightWhenEveryStepFails) {
-    const std::vector<std::string> expected = {"10000000", "01000000", "00100000", "00010000",
-                                               "00001000", "00000100", "00000010", "00000001"};
-    EXPECT_EQ(convert(-0.25f).trial_codes, expected);
-    EXPECT_EQ(convert(0.0f).trial_codes, expected);
-}
-
-TEST(SuccessiveApproximation, TrialBitsAccumulateWhenEveryStepHolds) {
-    const std::vector<std::string> expected = {"10000000", "11000000", "11100000", "11110000",
-                                               "11111000", "11111100", "11111110", "11111111"};
-    EXPECT_EQ(convert(1.5f).trial_codes, expected);
+// When every step fails the trial bit moves right alone; when every step holds the
+// trial bits accumulate.
+TEST(SuccessiveApproximation, TrialCodesWhenEveryStepFailsOrHolds) {
+    const std::vector<std::string> fails = {"10000000", "01000000", "00100000", "00010000",
+                                            "00001000", "00000100", "00000010", "00000001"};
+    const std::vector<std::string> holds = {"10000000", "11000000", "11100000", "11110000",
+                                            "11111000", "11111100", "11111110", "11111111"};
+    const struct {
+        float input;
+        const std::vector<std::string>& trial_codes;
+    } cases[] = {{-0.25f, fails}, {0.0f, fails}, {1.5f, holds}};
+    for (const auto& c : cases) EXPECT_EQ(convert(c.input).trial_codes, c.trial_codes) << c.input;
 }
 
 // Every threshold is the trial code over 256 exactly, and the final code is the

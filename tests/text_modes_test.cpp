@@ -13,6 +13,7 @@
 
 #include "exact_reference.h"
 #include "program_runner.h"
+#include "worked_reports.h"
 
 namespace {
 
@@ -21,23 +22,8 @@ using kelvasto_test::Outcome;
 using kelvasto_test::run;
 using kelvasto_test::run_shell;
 
-const std::string kReport03 =
-    " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = \n"
-    "100100100100010010010001001001........\n"
-    " Step1 = 10000000   Step2 = 01000000\n"
-    " Step3 = 01100000   Step4 = 01010000\n"
-    " Step5 = 01001000   Step6 = 01001100\n"
-    " Step7 = 01001110   Step8 = 01001101\n"
-    " A-D変換値 = 01001100\n";
-
-const std::string kReport07 =
-    " A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = \n"
-    "111111011101101101101110110110........\n"
-    " Step1 = 10000000   Step2 = 11000000\n"
-    " Step3 = 10100000   Step4 = 10110000\n"
-    " Step5 = 10111000   Step6 = 10110100\n"
-    " Step7 = 10110010   Step8 = 10110011\n"
-    " A-D変換値 = 10110011\n";
+const std::string kReport03 = kelvasto_test::report_text(kelvasto_test::kReport03Lines);
+const std::string kReport07 = kelvasto_test::report_text(kelvasto_test::kReport07Lines);
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
