@@ -56,7 +56,8 @@ DecimalText read_decimal(const char* name, const std::string& text) {
         const std::string_view digits = rest.substr(mantissa.size() + 1);
         const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
         // Past 64 bits: as far outside every allowed place as the farthest exponent.
-        if (result.ec != std::errc()) exponent = digits.front() == '-' ? -kFarthestExponent : kFarthestExponent;
+        if (result.ec != std::errc())
+            exponent = digits.front() == '-' ? -kFarthestExponent : kFarthestExponent;
         exponent = std::clamp(exponent, -kFarthestExponent, kFarthestExponent);
     }
     number.digits.erase(0, std::min(number.digits.find_first_not_of('0'), number.digits.size()));
@@ -111,9 +112,10 @@ DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const
     }
     const std::int64_t lowest = std::min({first.lowest, last.lowest, stride.lowest});
     if (highest - lowest + 1 > kMaxDigits) {
-        throw std::invalid_argument("--sweep: more than " + std::to_string(kMaxDigits) +
-                                    " digits from the highest non-zero digit of FROM, TO and STEP to the lowest "
-                                    "of the finest");
+        throw std::invalid_argument(
+            "--sweep: more than " + std::to_string(kMaxDigits) +
+            " digits from the highest non-zero digit of FROM, TO and STEP to the lowest "
+            "of the finest");
     }
     if (highest > kHighestPlace || lowest < kLowestPlace) {
         throw std::invalid_argument("--sweep: FROM, TO and STEP hold a digit above 10^38 or below 10^-149");
@@ -128,8 +130,8 @@ DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const
     }
     const __int128 rows = span / step_ + 1;
     if (rows > static_cast<__int128>(kMaxRows)) {
-        throw std::invalid_argument("--sweep: more than 10000000 rows from " + quoted(from) + " to " + quoted(to) +
-                                    " by " + quoted(step));
+        throw std::invalid_argument("--sweep: more than 10000000 rows from " + quoted(from) + " to " +
+                                    quoted(to) + " by " + quoted(step));
     }
     rows_ = static_cast<std::uint64_t>(rows);
     // The rows run from the first to the last in value, so these two are the
@@ -150,8 +152,8 @@ std::string DecimalSweep::row_text(std::uint64_t row) const {
 }
 
 std::size_t DecimalSweep::widest_text() const {
-    return std::max({static_cast<std::size_t>(forms::display_columns(first_)), units_text(from_, scale_, true).size(),
-                     units_text(to_, scale_, true).size()});
+    return std::max({static_cast<std::size_t>(forms::display_columns(first_)),
+                     units_text(from_, scale_, true).size(), units_text(to_, scale_, true).size()});
 }
 
 }  // namespace cli

@@ -92,7 +92,9 @@ TEST(DecimalSweep, StepsInDecimalWithoutDrift) {
         {"-0", "-0", "1", {"-0"}},
         {"2.5E1", "30", "25e-1", {"2.5E1", "27.5", "30"}},
         {"1e3", "3e3", "1e+3", {"1e3", "2000", "3000"}},
-        {"\xef\xbc\x90", "\xef\xbc\x90\xef\xbc\x8e\xef\xbc\x92", "\xef\xbc\x91\xef\xbd\x85\xe2\x88\x92\xef\xbc\x91",
+        {"\xef\xbc\x90",
+         "\xef\xbc\x90\xef\xbc\x8e\xef\xbc\x92",
+         "\xef\xbc\x91\xef\xbd\x85\xe2\x88\x92\xef\xbc\x91",
          {"\xef\xbc\x90", "0.1", "0.2"}},
     };
     for (const auto& c : cases) {
@@ -126,12 +128,14 @@ TEST(DecimalSweep, HoldsThirtySixDigitsExactly) {
         {"-" + nines, nines, nines, {"-" + nines, "0", nines}},
         {"-" + point_nines, point_nines, point_nines, {"-" + point_nines, "0", point_nines}},
         {nines + "e2", nines + "e2", "1e2", {nines + "e2"}},
-        {"-" + point_nines + "e-114", "0", point_nines + "e-114",
-         {"-" + point_nines + "e-114", "0"}},
+        {"-" + point_nines + "e-114", "0", point_nines + "e-114", {"-" + point_nines + "e-114", "0"}},
         {"1e35", "1e35", "1", {"1e35"}},
         {"0", std::string(47, '0') + "1", "1", {"0", "1"}},
         {"1." + std::string(35, '0'), "2", "1", {"1." + std::string(35, '0'), "2"}},
-        {"1e-149", "3e-149", "1e-149", {"1e-149", "0." + std::string(148, '0') + "2", "0." + std::string(148, '0') + "3"}},
+        {"1e-149",
+         "3e-149",
+         "1e-149",
+         {"1e-149", "0." + std::string(148, '0') + "2", "0." + std::string(148, '0') + "3"}},
         {"1e38", "3e38", "1e38", {"1e38", "2" + std::string(38, '0'), "3" + std::string(38, '0')}},
         {"0e999999999", "0", "1", {"0e999999999"}},
     };
@@ -146,7 +150,8 @@ TEST(DecimalSweep, HoldsThirtySixDigitsExactly) {
 TEST(DecimalSweep, RefusesWhatCannotBeStepped) {
     const std::string nines(36, '9');
     const std::string digits_rule =
-        "--sweep: more than 36 digits from the highest non-zero digit of FROM, TO and STEP to the lowest of the "
+        "--sweep: more than 36 digits from the highest non-zero digit of FROM, TO and STEP to the lowest of "
+        "the "
         "finest";
     const std::string places_rule = "--sweep: FROM, TO and STEP hold a digit above 10^38 or below 10^-149";
     const struct {
@@ -172,7 +177,9 @@ TEST(DecimalSweep, RefusesWhatCannotBeStepped) {
         {"1." + std::string(36, '0'), "2", "1", digits_rule},
         {"0.0", "0", "1e35", digits_rule},
         {"1e2", "1e2", "1e-34", digits_rule},
-        // Inside 128 bits the FROM would overflow in units of STEP's lowest digit.
+        // In units of the finest digit these overflow 128 bits: 1e38 in thousandths
+        // would wrap to a wrong negative row.
+        {"0.000", "1e38", "1e38", digits_rule},
         {"-" + nines, nines, nines + "e-3", digits_rule},
         {"-" + nines, nines, "0.001", digits_rule},
         // A digit beyond the places of single precision, however far.
@@ -182,15 +189,17 @@ TEST(DecimalSweep, RefusesWhatCannotBeStepped) {
         {"1e-99999999999999999999999", "0", "1e-99999999999999999999999", places_rule},
         {"1e99999999999999999999999", "1e99999999999999999999999", "1e99999999999999999999999", places_rule},
         // Rows read as typed: the largest in magnitude are the first and the last.
-        {"3.5e38", "3.5e38", "1e38", "--sweep: FROM \"3.5e38\": the number is too large for single precision"},
+        {"3.5e38", "3.5e38", "1e38",
+         "--sweep: FROM \"3.5e38\": the number is too large for single precision"},
         {"-1e38", "-4e38", "-1e38",
-         "--sweep: the last row \"-4" + std::string(38, '0') + "\": the number is too large for single precision"},
+         "--sweep: the last row \"-4" + std::string(38, '0') +
+             "\": the number is too large for single precision"},
     };
     for (const auto& c : cases) {
         try {
             const cli::DecimalSweep sweep(c.from, c.to, c.step);
-            ADD_FAILURE() << c.from << ' ' << c.to << ' ' << c.step << " gave " << sweep.rows() << " rows from "
-                          << sweep.row_text(0) << " to " << sweep.row_text(sweep.rows() - 1);
+            ADD_FAILURE() << c.from << ' ' << c.to << ' ' << c.step << " gave " << sweep.rows()
+                          << " rows from " << sweep.row_text(0) << " to " << sweep.row_text(sweep.rows() - 1);
         } catch (const std::invalid_argument& error) {
             EXPECT_EQ(error.what(), c.message) << c.from << ' ' << c.to << ' ' << c.step;
         }
