@@ -1,61 +1,77 @@
 #include "decimal_sweep.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "engine/conversion_report.h"
+#include "forms/number_text.h"
+#include "forms/printable_text.h"
+#include "forms/text_surface.h"
 
 namespace cli {
 
 namespace {
 
-// Enough digits to add and multiply within 128 bits: 10^36 < 2^127 / 100.
-constexpr int kMaxDigits = 36;
+// Exponents beyond this are held at it: far outside every allowed place, and far
+// from overflowing the places computed from them.
+constexpr std::int64_t kFarthestExponent = 1'000'000'000;
 
-// A plain decimal number as its digits without the point, and where the point was.
+// A number as its digits and the place of its last digit: digits × 10^lowest.
 struct DecimalText {
     bool negative = false;
-    std::string digits;
-    int scale = 0;  // digits after the point
+    std::string digits;       // no leading zeros, so empty for zero; trailing zeros as written
+    std::int64_t lowest = 0;  // the place of the last digit written, 0 for units
+
+    bool zero() const { return digits.empty(); }
+    std::int64_t highest() const { return lowest + static_cast<std::int64_t>(digits.size()) - 1; }
 };
 
-DecimalText read_decimal(const std::string& text) {
+DecimalText read_decimal(const char* name, const std::string& text) {
+    const forms::NumberInAscii ascii = forms::number_in_ascii(text);
+    if (!ascii.ok) {
+        throw std::invalid_argument(std::string("--sweep: ") + name + ' ' +
+                                    engine::InputError(text, ascii.refusal).what());
+    }
+    // The form is [-]digits[.digits][e[-]digits], checked already.
     DecimalText number;
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.negative = text[i++] == '-';
+    std::string_view rest = ascii.text;
+    if (rest.front() == '-') {
+        number.negative = true;
+        rest.remove_prefix(1);
+    }
+    const std::string_view mantissa = rest.substr(0, rest.find('e'));
+    std::int64_t decimals = 0;
     bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point) {
+    for (const char c : mantissa) {
+        if (c == '.') {
             point = true;
-        } else if (c >= '0' && c <= '9') {
-            number.digits += c;
-            number.scale += point ? 1 : 0;
         } else {
-            break;
+            number.digits += c;
+            decimals += point ? 1 : 0;
         }
     }
-    if (i != text.size() || number.digits.empty()) {
-        throw std::invalid_argument("--sweep: \"" + text + "\" is no plain decimal number");
+    std::int64_t exponent = 0;
+    if (mantissa.size() < rest.size()) {
+        const std::string_view digits = rest.substr(mantissa.size() + 1);
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        // Past 64 bits: as far outside every allowed place as the farthest exponent.
+        if (result.ec != std::errc())
+            exponent = digits.front() == '-' ? -kFarthestExponent : kFarthestExponent;
+        exponent = std::clamp(exponent, -kFarthestExponent, kFarthestExponent);
     }
     number.digits.erase(0, std::min(number.digits.find_first_not_of('0'), number.digits.size()));
-    if (number.digits.size() > kMaxDigits || number.scale > kMaxDigits) {
-        throw std::invalid_argument("--sweep: \"" + text + "\" has more than 36 digits");
-    }
+    number.lowest = exponent - decimals;
     return number;
 }
 
-__int128 power_of_ten(int exponent) {
-    __int128 power = 1;
-    for (int i = 0; i < exponent; ++i) power *= 10;
-    return power;
-}
-
-__int128 in_units(const DecimalText& number, int scale, const std::string& text) {
+// The number as a whole count of 10^lowest; its digits down to lowest are at most
+// kMaxDigits, checked before.
+__int128 in_units(const DecimalText& number, std::int64_t lowest) {
+    if (number.zero()) return 0;
     __int128 units = 0;
-    for (char digit : number.digits) units = units * 10 + (digit - '0');
-    if (number.digits.size() + static_cast<std::size_t>(scale - number.scale) > kMaxDigits) {
-        throw std::invalid_argument("--sweep: \"" + text +
-                                    "\" has more than 36 digits at this step's precision");
-    }
-    units *= power_of_ten(scale - number.scale);
+    for (const char digit : number.digits) units = units * 10 + (digit - '0');
+    for (std::int64_t place = lowest; place < number.lowest; ++place) units *= 10;
     return number.negative ? -units : units;
 }
 
@@ -67,6 +83,7 @@ std::string units_text(__int128 units, int scale, bool keep_zeros) {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
         magnitude /= 10;
     } while (magnitude != 0);
+    if (scale < 0 && units != 0) digits.append(static_cast<std::size_t>(-scale), '0');
     if (static_cast<int>(digits.size()) <= scale) {
         digits.insert(0, static_cast<std::size_t>(scale + 1) - digits.size(), '0');
     }
@@ -80,33 +97,63 @@ std::string units_text(__int128 units, int scale, bool keep_zeros) {
     return negative ? "-" + digits : digits;
 }
 
+std::string quoted(const std::string& text) { return forms::printable_excerpt(text); }
+
 }  // namespace
 
-DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const std::string& step) {
-    const DecimalText first = read_decimal(from), last = read_decimal(to), stride = read_decimal(step);
-    scale_ = std::max({first.scale, last.scale, stride.scale});
-    from_ = in_units(first, scale_, from);
-    to_ = in_units(last, scale_, to);
-    step_ = in_units(stride, scale_, step);
-    if (step_ == 0) throw std::invalid_argument("--sweep: STEP must not be 0");
+DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const std::string& step)
+    : first_(from) {
+    const DecimalText first = read_decimal("FROM", from), last = read_decimal("TO", to),
+                      stride = read_decimal("STEP", step);
+    if (stride.zero()) throw std::invalid_argument("--sweep: STEP must not be 0");
+    std::int64_t highest = stride.highest();
+    for (const DecimalText* bound : {&first, &last}) {
+        if (!bound->zero()) highest = std::max(highest, bound->highest());
+    }
+    const std::int64_t lowest = std::min({first.lowest, last.lowest, stride.lowest});
+    if (highest - lowest + 1 > kMaxDigits) {
+        throw std::invalid_argument(
+            "--sweep: more than " + std::to_string(kMaxDigits) +
+            " digits from the highest non-zero digit of FROM, TO and STEP to the lowest "
+            "of the finest");
+    }
+    if (highest > kHighestPlace || lowest < kLowestPlace) {
+        throw std::invalid_argument("--sweep: FROM, TO and STEP hold a digit above 10^38 or below 10^-149");
+    }
+    scale_ = static_cast<int>(-lowest);
+    from_ = in_units(first, lowest);
+    to_ = in_units(last, lowest);
+    step_ = in_units(stride, lowest);
     const __int128 span = to_ - from_;
     if ((span > 0 && step_ < 0) || (span < 0 && step_ > 0)) {
-        throw std::invalid_argument("--sweep: STEP " + step + " leads away from " + to);
+        throw std::invalid_argument("--sweep: STEP " + quoted(step) + " leads away from " + quoted(to));
     }
     const __int128 rows = span / step_ + 1;
     if (rows > static_cast<__int128>(kMaxRows)) {
-        throw std::invalid_argument("--sweep: more than 10000000 rows from " + from + " to " + to + " by " +
-                                    step);
+        throw std::invalid_argument("--sweep: more than 10000000 rows from " + quoted(from) + " to " +
+                                    quoted(to) + " by " + quoted(step));
     }
     rows_ = static_cast<std::uint64_t>(rows);
+    // The rows run from the first to the last in value, so these two are the
+    // largest in magnitude: if they read, every row does.
+    for (const std::uint64_t row : {std::uint64_t{0}, rows_ - 1}) {
+        const std::string text = row_text(row);
+        const forms::SingleFromText number = forms::text_to_single(text);
+        if (!number.ok) {
+            throw std::invalid_argument(std::string("--sweep: ") + (row == 0 ? "FROM " : "the last row ") +
+                                        engine::InputError(text, number.refusal).what());
+        }
+    }
 }
 
 std::string DecimalSweep::row_text(std::uint64_t row) const {
+    if (row == 0) return first_;
     return units_text(from_ + static_cast<__int128>(row) * step_, scale_, false);
 }
 
 std::size_t DecimalSweep::widest_text() const {
-    return std::max(units_text(from_, scale_, true).size(), units_text(to_, scale_, true).size());
+    return std::max({static_cast<std::size_t>(forms::display_columns(first_)),
+                     units_text(from_, scale_, true).size(), units_text(to_, scale_, true).size()});
 }
 
 }  // namespace cli

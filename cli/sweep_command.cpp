@@ -6,9 +6,9 @@
 
 #include "conversion_record.h"
 #include "decimal_sweep.h"
-#include "engine/conversion_report.h"
 #include "engine/conversion_trace.h"
 #include "forms/number_text.h"
+#include "forms/text_surface.h"
 
 namespace cli {
 
@@ -21,8 +21,10 @@ std::string padded_left(std::string_view text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
 }
 
+// Padded by terminal columns: the first row is FROM as given, full-width forms and all.
 std::string padded_right(std::string_view text, std::size_t width) {
-    return std::string(text) + std::string(width > text.size() ? width - text.size() : 0, ' ');
+    const auto columns = static_cast<std::size_t>(forms::display_columns(text));
+    return std::string(text) + std::string(width > columns ? width - columns : 0, ' ');
 }
 
 // The aligned table for people: input, code in binary and decimal, ones, stream.
@@ -68,14 +70,8 @@ int run_sweep_command(const std::string& from, const std::string& to, const std:
     engine::ConversionTrace trace;
     for (std::uint64_t row = 0; row < sweep->rows() && !out.failed(); ++row) {
         const std::string text = sweep->row_text(row);
-        const forms::SingleFromText number = forms::text_to_single(text);
-        if (!number.ok) {
-            // Rows are plain decimals of at most 36 digits, which single precision
-            // always holds; should that change, a row is refused as if typed.
-            err << engine::refused_input_line(engine::InputError(text, number.refusal)) << '\n';
-            return 2;
-        }
-        engine::trace_conversion_into(trace, number.value, options.settings);
+        // The sweep has read its first and last rows as typed, so every row reads.
+        engine::trace_conversion_into(trace, forms::text_to_single(text).value, options.settings);
         switch (options.format) {
             case Format::text: table.write_row(out, text, trace); break;
             case Format::csv: write_csv_row(out, text, trace); break;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <system_error>
+#include <utility>
 
 #include "utf8.h"
 
@@ -122,25 +123,36 @@ std::optional<NumberRefusal> text_entry_refusal(std::string_view text) {
     return std::nullopt;
 }
 
-SingleFromText text_to_single(std::string_view text) {
-    if (const auto refusal = text_entry_refusal(text)) return refused(*refusal);
+namespace {
+
+// Checks a text, maps its full-width forms and rewrites its number canonically:
+// the refusal, or none with number filled in.
+std::optional<NumberRefusal> read_number(std::string_view text, CanonicalNumber& number) {
+    if (const auto refusal = text_entry_refusal(text)) return refusal;
     // Map full-width forms to ASCII; anything else outside ASCII spells no number.
     // The text is well-formed by now, so it is decoded without checking again.
     std::string ascii;
     ascii.reserve(text.size());
     for (const char* it = text.data(); it != text.data() + text.size();) {
         const char c = ascii_counterpart(static_cast<std::int32_t>(utf8::unchecked::next(it)));
-        if (c == 0) return refused(NumberRefusal::not_a_number);
+        if (c == 0) return NumberRefusal::not_a_number;
         ascii += c;
     }
 
     std::string_view trimmed = ascii;
     while (!trimmed.empty() && is_blank(trimmed.front())) trimmed.remove_prefix(1);
     while (!trimmed.empty() && is_blank(trimmed.back())) trimmed.remove_suffix(1);
-    if (trimmed.empty()) return refused(NumberRefusal::blank);
+    if (trimmed.empty()) return NumberRefusal::blank;
 
+    if (!canonicalise(trimmed, number)) return NumberRefusal::not_a_number;
+    return std::nullopt;
+}
+
+}  // namespace
+
+SingleFromText text_to_single(std::string_view text) {
     CanonicalNumber number;
-    if (!canonicalise(trimmed, number)) return refused(NumberRefusal::not_a_number);
+    if (const auto refusal = read_number(text, number)) return refused(*refusal);
 
     float value = 0.0f;
     const char* first = number.text.data();
@@ -156,6 +168,12 @@ SingleFromText text_to_single(std::string_view text) {
         return refused(NumberRefusal::not_a_number);
     }
     return {true, value, NumberRefusal::not_a_number};
+}
+
+NumberInAscii number_in_ascii(std::string_view text) {
+    CanonicalNumber number;
+    if (const auto refusal = read_number(text, number)) return {false, {}, *refusal};
+    return {true, std::move(number.text), NumberRefusal::not_a_number};
 }
 
 WholeNumberText::WholeNumberText(long number) {

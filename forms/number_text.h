@@ -47,6 +47,16 @@ struct SingleFromText {
 // a subnormal; one too large is refused.
 SingleFromText text_to_single(std::string_view text);
 
+// The number a text spells, read by text_to_single's rules but not converted: in
+// the one ASCII form [-]digits[.digits][e[-]digits], for a caller that needs the
+// decimal digits themselves. Never too_large, since no value is formed.
+struct NumberInAscii {
+    bool ok = false;
+    std::string text;                                     // valid when ok
+    NumberRefusal refusal = NumberRefusal::not_a_number;  // valid when !ok
+};
+NumberInAscii number_in_ascii(std::string_view text);
+
 // The number pattern "0": the decimal digits of a whole number. Held in place,
 // without allocating, because the report turns some 140 numbers into text a press.
 class WholeNumberText {

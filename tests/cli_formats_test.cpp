@@ -172,9 +172,18 @@ TEST(DecimalSweep, StepsInDecimalWithoutDrift) {
         {"-1", "1", ".5", {"-1", "-0.5", "0", "0.5", "1"}},
         {"1", "0.5", "-0.25", {"1", "0.75", "0.5"}},
         {"0.1", "0.35", "0.1", {"0.1", "0.2", "0.3"}},
-        {"+2", "2", "7", {"2"}},
-        {"-0.000", "0.0001", "0.00005", {"0", "0.00005", "0.0001"}},
-        {"00.30", "0.3", "1", {"0.3"}},
+        {"+2", "2", "7", {"+2"}},
+        {"-0.000", "0.0001", "0.00005", {"-0.000", "0.00005", "0.0001"}},
+        {"00.30", "0.3", "1", {"00.30"}},
+        // The first row is FROM as given, the others plain decimals.
+        {"1e-3", "3e-3", "1e-3", {"1e-3", "0.002", "0.003"}},
+        {"-0", "-0", "1", {"-0"}},
+        {"2.5E1", "30", "25e-1", {"2.5E1", "27.5", "30"}},
+        {"1e3", "3e3", "1e+3", {"1e3", "2000", "3000"}},
+        {"\xef\xbc\x90",
+         "\xef\xbc\x90\xef\xbc\x8e\xef\xbc\x92",
+         "\xef\xbc\x91\xef\xbd\x85\xe2\x88\x92\xef\xbc\x91",
+         {"\xef\xbc\x90", "0.1", "0.2"}},
     };
     for (const auto& c : cases) {
         const cli::DecimalSweep sweep(c.from, c.to, c.step);
@@ -188,34 +197,99 @@ TEST(DecimalSweep, StepsInDecimalWithoutDrift) {
     EXPECT_EQ(fine.row_text(3'000'000), "0.3");
     EXPECT_EQ(fine.row_text(9'999'999), "0.9999999");
     EXPECT_EQ(cli::DecimalSweep("-12.5", "3", "0.25").widest_text(), std::string("-12.50").size());
+    // Full-width FROM "０．００１" takes two columns a character.
+    EXPECT_EQ(cli::DecimalSweep("\xef\xbc\x90\xef\xbc\x8e\xef\xbc\x90\xef\xbc\x90\xef\xbc\x91", "1", "1")
+                  .widest_text(),
+              10u);
+}
+
+// The 36 digits run from the highest non-zero digit of FROM, TO and STEP to the
+// lowest digit of the finest: leading zeros do not count, trailing zeros and
+// exponents do. Inside them every row is exact, at both extremes.
+TEST(DecimalSweep, HoldsThirtySixDigitsExactly) {
+    const std::string nines(36, '9');
+    const std::string point_nines = "9." + std::string(35, '9');
+    const struct {
+        std::string from, to, step;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"-" + nines, nines, nines, {"-" + nines, "0", nines}},
+        {"-" + point_nines, point_nines, point_nines, {"-" + point_nines, "0", point_nines}},
+        {nines + "e2", nines + "e2", "1e2", {nines + "e2"}},
+        {"-" + point_nines + "e-114", "0", point_nines + "e-114", {"-" + point_nines + "e-114", "0"}},
+        {"1e35", "1e35", "1", {"1e35"}},
+        {"0", std::string(47, '0') + "1", "1", {"0", "1"}},
+        {"1." + std::string(35, '0'), "2", "1", {"1." + std::string(35, '0'), "2"}},
+        {"1e-149",
+         "3e-149",
+         "1e-149",
+         {"1e-149", "0." + std::string(148, '0') + "2", "0." + std::string(148, '0') + "3"}},
+        {"1e38", "3e38", "1e38", {"1e38", "2" + std::string(38, '0'), "3" + std::string(38, '0')}},
+        {"0e999999999", "0", "1", {"0e999999999"}},
+    };
+    for (const auto& c : cases) {
+        const cli::DecimalSweep sweep(c.from, c.to, c.step);
+        std::vector<std::string> rows;
+        for (std::uint64_t row = 0; row < sweep.rows(); ++row) rows.push_back(sweep.row_text(row));
+        EXPECT_EQ(rows, c.rows) << c.from << ' ' << c.to << ' ' << c.step;
+    }
 }
 
 TEST(DecimalSweep, RefusesWhatCannotBeStepped) {
+    const std::string nines(36, '9');
+    const std::string digits_rule =
+        "--sweep: more than 36 digits from the highest non-zero digit of FROM, TO and STEP to the lowest of "
+        "the "
+        "finest";
+    const std::string places_rule = "--sweep: FROM, TO and STEP hold a digit above 10^38 or below 10^-149";
     const struct {
-        const char* from;
-        const char* to;
-        const char* step;
-        const char* message;
+        std::string from, to, step, message;
     } cases[] = {
         {"0", "1", "0", "--sweep: STEP must not be 0"},
         {"0", "1", "-0.00", "--sweep: STEP must not be 0"},
+        {"0", "1", "0e-999999999", "--sweep: STEP must not be 0"},
         {"0", "1", "-0.1", "--sweep: STEP -0.1 leads away from 1"},
         {"1", "0", "0.1", "--sweep: STEP 0.1 leads away from 0"},
+        {"1", "0", "1\t", "--sweep: STEP 1\\t leads away from 0"},
         {"0", "10000000", "1", "--sweep: more than 10000000 rows from 0 to 10000000 by 1"},
-        {"abc", "1", "0.1", "--sweep: \"abc\" is no plain decimal number"},
-        {"0", "1e3", "1", "--sweep: \"1e3\" is no plain decimal number"},
-        {"0", "1", "", "--sweep: \"\" is no plain decimal number"},
-        {"0", "1", ".", "--sweep: \".\" is no plain decimal number"},
-        {"0", "1", "1.2.3", "--sweep: \"1.2.3\" is no plain decimal number"},
-        {"0", "1234567890123456789012345678901234567", "1",
-         "--sweep: \"1234567890123456789012345678901234567\" has more than 36 digits"},
+        {"abc", "1", "0.1", "--sweep: FROM \"abc\": not a number"},
+        {"0", "1e3x", "1", "--sweep: TO \"1e3x\": not a number"},
+        {"0", "1", "", "--sweep: STEP \"\": no input voltage was entered"},
+        {"0", "1", ".", "--sweep: STEP \".\": not a number"},
+        {"0", "1", "1.2.3", "--sweep: STEP \"1.2.3\": not a number"},
+        {"0", "1", "1e", "--sweep: STEP \"1e\": not a number"},
+        // 37 digits, however they are written.
+        {"0", "1234567890123456789012345678901234567", "1", digits_rule},
+        {"0", "1", "1e-36", digits_rule},
+        {"1e36", "1e36", "1", digits_rule},
+        {"1." + std::string(36, '0'), "2", "1", digits_rule},
+        {"0.0", "0", "1e35", digits_rule},
+        {"1e2", "1e2", "1e-34", digits_rule},
+        // In units of the finest digit these overflow 128 bits: 1e38 in thousandths
+        // would wrap to a wrong negative row.
+        {"0.000", "1e38", "1e38", digits_rule},
+        {"-" + nines, nines, nines + "e-3", digits_rule},
+        {"-" + nines, nines, "0.001", digits_rule},
+        // A digit beyond the places of single precision, however far.
+        {"1e39", "1e39", "1e39", places_rule},
+        {"1e-150", "1e-150", "1e-150", places_rule},
+        {"1e999999999", "1e999999999", "1e999999999", places_rule},
+        {"1e-99999999999999999999999", "0", "1e-99999999999999999999999", places_rule},
+        {"1e99999999999999999999999", "1e99999999999999999999999", "1e99999999999999999999999", places_rule},
+        // Rows read as typed: the largest in magnitude are the first and the last.
+        {"3.5e38", "3.5e38", "1e38",
+         "--sweep: FROM \"3.5e38\": the number is too large for single precision"},
+        {"-1e38", "-4e38", "-1e38",
+         "--sweep: the last row \"-4" + std::string(38, '0') +
+             "\": the number is too large for single precision"},
     };
     for (const auto& c : cases) {
         try {
             const cli::DecimalSweep sweep(c.from, c.to, c.step);
-            ADD_FAILURE() << c.from << ' ' << c.to << ' ' << c.step << " gave " << sweep.rows() << " rows";
+            ADD_FAILURE() << c.from << ' ' << c.to << ' ' << c.step << " gave " << sweep.rows()
+                          << " rows from " << sweep.row_text(0) << " to " << sweep.row_text(sweep.rows() - 1);
         } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), c.message);
+            EXPECT_EQ(error.what(), c.message) << c.from << ' ' << c.to << ' ' << c.step;
         }
     }
     EXPECT_EQ(cli::DecimalSweep("0", "9999999", "1").rows(), cli::DecimalSweep::kMaxRows);

@@ -214,12 +214,51 @@ TEST(TextModes, SweepTableIsAlignedForPeople) {
               "0      0000        0     1  100000\n"
               "0.01   0000        0     1  100000\n"
               "0.02   0000        0     1  100000\n");
+    // A full-width FROM takes two columns a character.
+    EXPECT_EQ(run("--sweep ０．１ ０．３ ０．１ --bits 4 --cycles 6").out,
+              "input   code  decimal  ones  bit stream\n"
+              "０．１  0001        1     2  110000\n"
+              "0.2     0011        3     3  110010\n"
+              "0.3     0100        4     2  100100\n");
+}
+
+// Row 0 is FROM as given, so it reads as --report reads it (-0 keeps its sign);
+// the later rows are plain decimals.
+TEST(TextModes, SweepStartsWithFromAsGiven) {
+    const std::string nines(36, '9');
+    const struct {
+        std::string arguments;
+        std::vector<std::string> inputs;
+        std::vector<std::string> hex;
+    } cases[] = {
+        {"-0 -0 1", {"-0"}, {"0x80000000"}},
+        {"1e-3 3e-3 1e-3", {"1e-3", "0.002", "0.003"}, {"0x3a83126f", "0x3b03126f", "0x3b449ba6"}},
+        {"０．１ ０．３ １ｅ－１", {"０．１", "0.2", "0.3"}, {"0x3dcccccd", "0x3e4ccccd", "0x3e99999a"}},
+        // 36 digits at both extremes: -(10^36 - 1), 0, 10^36 - 1, exact.
+        {"-" + nines + " " + nines + " " + nines,
+         {"-" + nines, "0", nines},
+         {"0xfb4097ce", "0x00000000", "0x7b4097ce"}},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run("--sweep " + c.arguments + " --format csv");
+        ASSERT_EQ(o.status, 0) << c.arguments << ": " << o.err;
+        const auto lines = lines_of(o.out);
+        ASSERT_EQ(lines.size(), 1 + c.inputs.size()) << c.arguments;
+        for (std::size_t row = 0; row < c.inputs.size(); ++row) {
+            const auto fields = fields_of(lines[row + 1]);
+            ASSERT_GE(fields.size(), 3u) << lines[row + 1];
+            EXPECT_EQ(fields[0], c.inputs[row]) << c.arguments;
+            EXPECT_EQ(fields[2], c.hex[row]) << c.arguments << " row " << row;
+        }
+    }
 }
 
 TEST(TextModes, SweepRefusalsAreOneLineWithStatusTwo) {
     for (const char* arguments :
          {"--sweep 0 1 0", "--sweep 0 1 -0.5", "--sweep 0 100 0.000001", "--sweep 0 x 1",
-          "--sweep 1e38 1e39 1e38", "--sweep 0 1234567890123456789012345678901234567 1"}) {
+          "--sweep 1e38 1e39 1e38", "--sweep 0 1234567890123456789012345678901234567 1",
+          "--sweep 0.000 1e38 1e38", "--sweep 1e999999999 1e999999999 1e999999999",
+          "--sweep 1e-999999999 1e-999999999 1e-999999999", "--sweep 1e38 4e38 1e38"}) {
         const Outcome o = run(arguments);
         EXPECT_EQ(o.status, 2) << arguments;
         EXPECT_EQ(line_count(o.err), 1) << arguments << ": " << o.err;
