@@ -177,7 +177,7 @@ TEST(TextModes, AnEndlessLineOnStandardInputIsRefusedWithoutBeingHeld) {
 TEST(TextModes, EachLineOfStandardInputIsAnsweredAsItComes) {
     PipedProgram program({"--report", "-"});
     ASSERT_TRUE(program.write("0.3\n"));
-    EXPECT_EQ(program.read(kReport03.size()), kReport03) << "the answer, with the input still open";
+    ASSERT_EQ(program.read(kReport03.size()), kReport03) << "the answer, with the input still open";
     ASSERT_TRUE(program.write("0.7\n"));
     EXPECT_EQ(program.read(1 + kReport07.size()), "\n" + kReport07);
     const auto ending = program.finish();
