@@ -42,7 +42,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, ::fileno(err_), STDERR_FILENO);
-        for (int fd : {input[0], input[1], output[0], output[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+        for (int fd : {input[0], input[1], output[0], output[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
         // The program meets a closed pipe as a user's shell gives it: with SIGPIPE at its default.
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);

@@ -144,7 +144,7 @@ TEST(TextModes, StandardInputTakesTheLongestTextTheInputBoxHoldsAndNoLonger) {
         std::string err;
     } cases[] = {
         {longest + "\r\n", 0, ""},
-        {longest + "x\n", 2, refusal},    // one byte past the longest text
+        {longest + "x\n", 2, refusal},   // one byte past the longest text
         {longest + "０\n", 2, refusal},  // three bytes past it: refused before its end is read
     };
     const std::string zero = run("--report 0").out;
@@ -194,11 +194,12 @@ TEST(TextModes, AFailedStandardOutputStopsReadingAnEndlessInput) {
 TEST(TextModes, AClosedPipeEndsAHugeSweepAtOnceWithLittleMemory) {
     const std::string usage = kelvasto_test::scratch("usage").string();
     // SIGPIPE ignored, as some services run programs, so that the failed write is seen and named.
-    const Outcome o = run_shell("trap '' PIPE; { { /usr/bin/time -f '%e %M' -o '" + usage +
-                                    "' timeout 10 '" KELVASTO_EXECUTABLE
-                                    "' --sweep 0 0.9999999 0.0000001 --format csv; echo \"status $?\" >&2; } | "
-                                    "head -c 100; }",
-                                ">/dev/null");
+    const Outcome o =
+        run_shell("trap '' PIPE; { { /usr/bin/time -f '%e %M' -o '" + usage +
+                      "' timeout 10 '" KELVASTO_EXECUTABLE
+                      "' --sweep 0 0.9999999 0.0000001 --format csv; echo \"status $?\" >&2; } | "
+                      "head -c 100; }",
+                  ">/dev/null");
     EXPECT_EQ(o.err, "kelvasto: write error on standard output: Broken pipe\nstatus 1\n");
     const auto usage_lines = lines_of(kelvasto_test::slurp(usage));
     std::filesystem::remove(usage);

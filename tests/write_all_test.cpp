@@ -75,7 +75,8 @@ TEST(CheckedOutput, EveryByteArrivesThroughWritesOfAHundredBytes) {
     {
         cli::CheckedOutput out(slow_descriptor);
         for (int row = 0; sent.size() < 234'399; ++row) {
-            const std::string line = std::to_string(row) + ",0x3e99999a,01001100,100100100100010010010001001001\n";
+            const std::string line =
+                std::to_string(row) + ",0x3e99999a,01001100,100100100100010010010001001001\n";
             out << line;
             sent += line;
         }
