@@ -137,7 +137,8 @@ const std::string kTooLongLine = "the text is longer than the input box holds (3
 TEST(TextModes, StandardInputTakesTheLongestTextTheInputBoxHoldsAndNoLonger) {
     std::string longest;  // three bytes a character, the most a text of the box can take
     for (std::size_t i = 0; i < forms::kLongestInputText; ++i) longest += "０";
-    const std::string refusal = "kelvasto: \"" + longest.substr(0, 40 * 3) + "…\": " + kTooLongLine + "\n";
+    const std::string refusal =
+        "kelvasto: \"" + longest.substr(0, std::size_t{40} * 3) + "…\": " + kTooLongLine + "\n";
     const struct {
         std::string line;
         int status;
@@ -148,12 +149,15 @@ TEST(TextModes, StandardInputTakesTheLongestTextTheInputBoxHoldsAndNoLonger) {
         {longest + "０\n", 2, refusal},  // three bytes past it: refused before its end is read
     };
     const std::string zero = run("--report 0").out;
+    std::string both = zero;  // the longest text reads as 0, then the next line
+    both += '\n';
+    both += zero;
     for (const auto& c : cases) {
         PipedProgram program({"--report", "-"});
         ASSERT_TRUE(program.write(c.line + "0\n"));
         const auto ending = program.finish();
         EXPECT_EQ(ending.status, c.status) << ending.err;
-        EXPECT_EQ(ending.out, c.status == 0 ? zero + "\n" + zero : zero);
+        EXPECT_EQ(ending.out, c.status == 0 ? both : zero);
         EXPECT_EQ(ending.err, c.err);
     }
 }

@@ -55,9 +55,12 @@ int slow_descriptor = -1;
 int slow_writes = 0;
 }  // namespace
 
-extern "C" ssize_t __real_write(int descriptor, const void* bytes, std::size_t size);
+// The linker's own names for the wrapped call and the one it reaches.
+extern "C" ssize_t __real_write(int descriptor, const void* bytes,  // NOLINT(bugprone-reserved-identifier)
+                                std::size_t size);
 
-extern "C" ssize_t __wrap_write(int descriptor, const void* bytes, std::size_t size) {
+extern "C" ssize_t __wrap_write(  // NOLINT(bugprone-reserved-identifier)
+    int descriptor, const void* bytes, std::size_t size) {
     if (descriptor == slow_descriptor) {
         ++slow_writes;
         size = std::min<std::size_t>(size, 100);
