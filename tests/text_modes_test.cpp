@@ -167,10 +167,11 @@ TEST(TextModes, AnEndlessLineOnStandardInputIsRefusedWithoutBeingHeld) {
     ASSERT_TRUE(program.started());
     const std::string mebibyte(1 << 20, 'x');
     for (int i = 0; i < 64; ++i) ASSERT_TRUE(program.write(mebibyte));
-    // All but the pipe's few kB of the 64 MiB are read by now; the program alone takes some 4 MB.
+    // All but the pipe's few kB of the 64 MiB are read by now. The program alone takes
+    // some 4 MB, 16 MB under AddressSanitizer.
     const long peak = program.peak_memory_kb();
     EXPECT_GT(peak, 0);
-    EXPECT_LT(peak, 16 * 1024) << "kB held while reading 64 MiB of one line";
+    EXPECT_LT(peak, 48 * 1024) << "kB held while reading 64 MiB of one line";
     ASSERT_TRUE(program.write("\n0.3\n"));
     const auto ending = program.finish();
     EXPECT_EQ(ending.status, 2);
@@ -212,7 +213,7 @@ TEST(TextModes, AClosedPipeEndsAHugeSweepAtOnceWithLittleMemory) {
     long peak_kb = 0;
     std::istringstream(usage_lines.back()) >> seconds >> peak_kb;
     EXPECT_LT(seconds, 2.0) << "of ten million rows, only the first are wanted";
-    EXPECT_LT(peak_kb, 32 * 1024);
+    EXPECT_LT(peak_kb, 48 * 1024) << "kB";
 }
 
 TEST(TextModes, OddBitCountsPrintTheLastStepAlone) {
