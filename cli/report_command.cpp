@@ -6,11 +6,17 @@
 
 #include "conversion_record.h"
 #include "engine/conversion_report.h"
+#include "forms/number_text.h"
 #include "forms/text_surface.h"
+#include "input_lines.h"
 
 namespace cli {
 
 namespace {
+
+// The most bytes a text the input box holds can take: UTF-8 spends at most three
+// bytes on each UTF-16 unit the box counts. A longer line is refused unread.
+constexpr std::size_t kLongestLine = 3 * forms::kLongestInputText;
 
 void write_run(CheckedOutput& out, const forms::TextSurface::Run& run, bool colour) {
     // Black is the terminal's own foreground, so the text stays readable on dark themes.
@@ -41,10 +47,12 @@ public:
             }
             return true;
         } catch (const engine::InputError& error) {
-            err_ << engine::refused_input_line(error) << '\n';
+            refuse(error);
             return false;
         }
     }
+
+    void refuse(const engine::InputError& error) { err_ << engine::refused_input_line(error) << '\n'; }
 
 private:
     void write_text(const std::string& text) {
@@ -75,16 +83,6 @@ private:
     bool written_any_ = false;
 };
 
-// Reads one line without its LF; false at the end of the stream or on an error.
-bool read_line(std::FILE* in, std::string& line) {
-    line.clear();
-    for (int c = std::getc(in); c != EOF; c = std::getc(in)) {
-        if (c == '\n') return true;
-        line += static_cast<char>(c);
-    }
-    return !line.empty() && std::ferror(in) == 0;
-}
-
 }  // namespace
 
 int run_report_command(const std::vector<std::string>& texts, const ReportOptions& options, std::FILE* in,
@@ -96,18 +94,23 @@ int run_report_command(const std::vector<std::string>& texts, const ReportOption
             all_read = writer.write(text) && all_read;
             continue;
         }
+        InputLines lines(in, kLongestLine);
         std::string line;
-        while (read_line(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            all_read = writer.write(line) && all_read;
+        for (auto read = lines.next(line); read != InputLines::Read::end; read = lines.next(line)) {
+            if (read == InputLines::Read::failed) {
+                err << "kelvasto: could not read the standard input: " << std::strerror(errno) << '\n';
+                return 1;
+            }
+            if (read == InputLines::Read::too_long) {
+                writer.refuse(engine::InputError(line, forms::NumberRefusal::too_long));
+                all_read = false;
+            } else {
+                all_read = writer.write(line) && all_read;
+            }
             // Someone typing at the terminal sees each answer as the line is read.
             out.flush();
             err.flush();
             if (out.failed()) return all_read ? 0 : 2;
-        }
-        if (std::ferror(in) != 0) {
-            err << "kelvasto: could not read the standard input: " << std::strerror(errno) << '\n';
-            return 1;
         }
     }
     return all_read ? 0 : 2;

@@ -1,6 +1,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -32,6 +33,13 @@ int write_console(HANDLE console, std::string_view bytes) {
     return 0;
 }
 
+// A pipe whose reader has gone is a broken pipe, as the POSIX systems say, where
+// the C runtime would call it an invalid argument.
+int write_error() {
+    const DWORD error = ::GetLastError();
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ? EPIPE : errno;
+}
+
 }  // namespace
 
 int write_all(int descriptor, std::string_view bytes) {
@@ -42,7 +50,7 @@ int write_all(int descriptor, std::string_view bytes) {
         const auto chunk =
             static_cast<unsigned>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
         const int written = _write(descriptor, bytes.data(), chunk);
-        if (written < 0) return errno;
+        if (written < 0) return write_error();
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return 0;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "exact_reference.h"
+#include "forms/number_text.h"
+#include "piped_program.h"
 #include "program_runner.h"
 #include "worked_reports.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 using kelvasto_test::line_count;
 using kelvasto_test::Outcome;
+using kelvasto_test::PipedProgram;
 using kelvasto_test::run;
 using kelvasto_test::run_shell;
 
@@ -113,6 +116,90 @@ TEST(TextModes, ALoneDashReadsOneTextALineFromStandardInput) {
     const Outcome unreadable = run_shell("'" KELVASTO_EXECUTABLE "' --report - </");
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.err, "kelvasto: could not read the standard input: Is a directory\n");
+}
+
+const std::string kTooLongLine = "the text is longer than the input box holds (32767 characters)";
+
+TEST(TextModes, StandardInputTakesTheLongestTextTheInputBoxHoldsAndNoLonger) {
+    std::string longest;  // three bytes a character, the most a text of the box can take
+    for (std::size_t i = 0; i < forms::kLongestInputText; ++i) longest += "０";
+    const std::string refusal =
+        "kelvasto: \"" + longest.substr(0, std::size_t{40} * 3) + "…\": " + kTooLongLine + "\n";
+    const struct {
+        std::string line;
+        int status;
+        std::string err;
+    } cases[] = {
+        {longest + "\r\n", 0, ""},
+        {longest + "x\n", 2, refusal},   // one byte past the longest text
+        {longest + "０\n", 2, refusal},  // three bytes past it: refused before its end is read
+    };
+    const std::string zero = run("--report 0").out;
+    std::string both = zero;  // the longest text reads as 0, then the next line
+    both += '\n';
+    both += zero;
+    for (const auto& c : cases) {
+        PipedProgram program({"--report", "-"});
+        ASSERT_TRUE(program.write(c.line + "0\n"));
+        const auto ending = program.finish();
+        EXPECT_EQ(ending.status, c.status) << ending.err;
+        EXPECT_EQ(ending.out, c.status == 0 ? both : zero);
+        EXPECT_EQ(ending.err, c.err);
+    }
+}
+
+TEST(TextModes, AnEndlessLineOnStandardInputIsRefusedWithoutBeingHeld) {
+    PipedProgram program({"--report", "-"});
+    ASSERT_TRUE(program.started());
+    const std::string mebibyte(1 << 20, 'x');
+    for (int i = 0; i < 64; ++i) ASSERT_TRUE(program.write(mebibyte));
+    // All but the pipe's few kB of the 64 MiB are read by now. The program alone takes
+    // some 4 MB, 16 MB under AddressSanitizer.
+    const long peak = program.peak_memory_kb();
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, 48 * 1024) << "kB held while reading 64 MiB of one line";
+    ASSERT_TRUE(program.write("\n0.3\n"));
+    const auto ending = program.finish();
+    EXPECT_EQ(ending.status, 2);
+    EXPECT_EQ(ending.out, kReport03) << "the next line is read";
+    EXPECT_EQ(ending.err, "kelvasto: \"" + std::string(40, 'x') + "…\": " + kTooLongLine + "\n");
+}
+
+TEST(TextModes, EachLineOfStandardInputIsAnsweredAsItComes) {
+    PipedProgram program({"--report", "-"});
+    ASSERT_TRUE(program.write("0.3\n"));
+    ASSERT_EQ(program.read(kReport03.size()), kReport03) << "the answer, with the input still open";
+    ASSERT_TRUE(program.write("0.7\n"));
+    EXPECT_EQ(program.read(1 + kReport07.size()), "\n" + kReport07);
+    const auto ending = program.finish();
+    EXPECT_EQ(ending.status, 0) << ending.err;
+    EXPECT_EQ(ending.out, "");
+}
+
+TEST(TextModes, AFailedStandardOutputStopsReadingAnEndlessInput) {
+    const Outcome o = run_shell("yes 0.3 | timeout 10 '" KELVASTO_EXECUTABLE "' --report -", ">/dev/full");
+    EXPECT_EQ(o.status, 1) << "124: still reading when the timeout ended it";
+    EXPECT_EQ(o.err, "kelvasto: write error on standard output: No space left on device\n");
+}
+
+TEST(TextModes, AClosedPipeEndsAHugeSweepAtOnceWithLittleMemory) {
+    const std::string usage = kelvasto_test::scratch("usage").string();
+    // SIGPIPE ignored, as some services run programs, so that the failed write is seen and named.
+    const Outcome o =
+        run_shell("trap '' PIPE; { { /usr/bin/time -f '%e %M' -o '" + usage +
+                      "' timeout 10 '" KELVASTO_EXECUTABLE
+                      "' --sweep 0 0.9999999 0.0000001 --format csv; echo \"status $?\" >&2; } | "
+                      "head -c 100; }",
+                  ">/dev/null");
+    EXPECT_EQ(o.err, "kelvasto: write error on standard output: Broken pipe\nstatus 1\n");
+    const auto usage_lines = lines_of(kelvasto_test::slurp(usage));
+    std::filesystem::remove(usage);
+    ASSERT_FALSE(usage_lines.empty());
+    double seconds = 0;
+    long peak_kb = 0;
+    std::istringstream(usage_lines.back()) >> seconds >> peak_kb;
+    EXPECT_LT(seconds, 2.0) << "of ten million rows, only the first are wanted";
+    EXPECT_LT(peak_kb, 48 * 1024) << "kB";
 }
 
 TEST(TextModes, OddBitCountsPrintTheLastStepAlone) {
