@@ -4,10 +4,12 @@
 
 #include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "forms/qt/application.h"
 #include "program_runner.h"
+#include "renames_refused.h"
 #include "window/form1.h"
 #include "window_picture.h"
 
@@ -200,6 +202,22 @@ TEST(Program, ScreenshotIsTheWindowAfterOnePressInEveryLocale) {
         EXPECT_TRUE(image == expected) << "the saved picture differs from the window drawn here";
         fs::remove(file);
     }
+}
+
+TEST(Program, AScreenshotWhoseRenameFailsGivesStatusOneAndLeavesTheOldFile) {
+    const fs::path folder = scratch("refused");
+    fs::create_directory(folder);
+    const fs::path file = folder / "shot.png", err = scratch("refused.err");
+    std::ofstream(file) << "an older picture";
+    EXPECT_EQ(kelvasto_test::run_with_renames_refused({"--screenshot", file.string()}, err.string()), 1);
+    const std::string said = kelvasto_test::slurp(err);
+    EXPECT_EQ(said, "kelvasto: could not write " + file.string() + ": Invalid cross-device link\n");
+    EXPECT_EQ(kelvasto_test::slurp(file), "an older picture");
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{file}) << "no temporary file stays behind";
+    fs::remove_all(folder);
+    fs::remove(err);
 }
 
 TEST(Program, ScreenshotAtDoubleScaleKeepsTheLayout) {
