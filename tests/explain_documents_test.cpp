@@ -30,8 +30,7 @@ using kelvasto_test::squeezed;
 
 ModalAnswer<QFileDialog> choose_file(const fs::path& path) {
     return ModalAnswer<QFileDialog>([path](QFileDialog& dialog) {
-        dialog.selectFile(QString::fromStdString(path.string()));
-        static_cast<QDialog&>(dialog).accept();  // public there, and it dispatches to the dialog's own
+        kelvasto_test::accept_file(dialog, QString::fromStdString(path.string()));
     });
 }
 

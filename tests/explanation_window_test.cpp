@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,8 +223,7 @@ TEST(ExplanationWindow, APlotSavedWithoutASuffixTakesTheChosenFormatsSuffix) {
         const kelvasto_test::ModalAnswer<QFileDialog> chosen([&](QFileDialog& dialog) {
             const QString filter = dialog.nameFilters().filter(QLatin1String(c.filter)).value(0);
             dialog.selectNameFilter(filter);
-            dialog.selectFile(folder.filePath(QLatin1String(c.typed)));
-            static_cast<QDialog&>(dialog).accept();  // public there, and it dispatches to the dialog's own
+            kelvasto_test::accept_file(dialog, folder.filePath(QLatin1String(c.typed)));
         });
         QString said;
         const auto connection = QObject::connect(section, &explain::ResultSection::message,

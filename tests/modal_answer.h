@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -38,5 +39,14 @@ private:
     int ticks_ = 0;
     bool answered_ = false;
 };
+
+// Names the file in a file dialog and accepts it, as a user typing it would. The
+// dialog leaves the name box alone while that box has the focus, so the focus goes
+// first.
+inline void accept_file(QFileDialog& dialog, const QString& path) {
+    if (QWidget* focused = dialog.focusWidget()) focused->clearFocus();
+    dialog.selectFile(path);
+    static_cast<QDialog&>(dialog).accept();  // public there, and it dispatches to the dialog's own
+}
 
 }  // namespace kelvasto_test
