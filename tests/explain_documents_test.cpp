@@ -8,15 +8,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <fstream>
-#include <functional>
 
 #include "desktop/explain_documents.h"
 #include "engine/conversion_trace.h"
 #include "explain/explanation_tables.h"
 #include "explain/explanation_window.h"
 #include "handout/document_dialog.h"
+#include "modal_answer.h"
 #include "pdf_reading.h"
 
 namespace {
@@ -24,45 +23,14 @@ namespace {
 namespace fs = std::filesystem;
 using kelvasto_test::cells_of;
 using kelvasto_test::first_missing_in_order;
+using kelvasto_test::ModalAnswer;
 using kelvasto_test::pdf_text;
 using kelvasto_test::Scratch;
 using kelvasto_test::squeezed;
 
-// Once a modal widget of the type shows, hands it to the answer (which must close
-// it). Gives up after two seconds, so a missing dialog fails the test instead of
-// hanging it, and stops looking when it goes out of scope.
-template <class Modal>
-class ModalAnswer {
-public:
-    explicit ModalAnswer(std::function<void(Modal&)> answer) : answer_(std::move(answer)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
-            if (modal == nullptr) {
-                if (++ticks_ >= 200) poll_.stop();
-                return;
-            }
-            poll_.stop();
-            answered_ = true;
-            answer_(*modal);
-        });
-        poll_.start(10);
-    }
-    ModalAnswer(const ModalAnswer&) = delete;
-    ModalAnswer& operator=(const ModalAnswer&) = delete;
-
-    bool answered() const { return answered_; }
-
-private:
-    std::function<void(Modal&)> answer_;
-    QTimer poll_;
-    int ticks_ = 0;
-    bool answered_ = false;
-};
-
 ModalAnswer<QFileDialog> choose_file(const fs::path& path) {
     return ModalAnswer<QFileDialog>([path](QFileDialog& dialog) {
-        dialog.selectFile(QString::fromStdString(path.string()));
-        static_cast<QDialog&>(dialog).accept();  // public there, and it dispatches to the dialog's own
+        kelvasto_test::accept_file(dialog, QString::fromStdString(path.string()));
     });
 }
 

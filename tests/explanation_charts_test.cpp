@@ -159,11 +159,23 @@ TEST(ExplanationCharts, TransferCurveIsTheConvertersStaircase) {
     EXPECT_EQ(corners[1024], QPointF(1.0, 65535 / 65536.0));
 }
 
-TEST(ExplanationCharts, PaintsOffscreenWithoutAView) {
+TEST(ExplanationCharts, PaintsTheInputInRedWhereItsValueIsOffscreenWithoutAView) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.4f);
-    for (const ChartKind kind :
-         {ChartKind::sar_staircase, ChartKind::delta_sigma, ChartKind::transfer_curve}) {
-        auto chart = explain::build_chart(kind, trace);
+    // The red of the input: a dashed line across the plot at the input, or on the
+    // transfer curve one marker at the input and its code.
+    const struct {
+        ChartKind kind;
+        const char* series;
+        QPointF value;
+        double reach;  // how far from the value's place red may be drawn, in pixels
+    } cases[] = {
+        {ChartKind::sar_staircase, explain::kInputSeries, {4, 0.4f}, 2},
+        {ChartKind::delta_sigma, explain::kInputSeries, {15, 0.4f}, 2},
+        {ChartKind::transfer_curve, explain::kInputMarkerSeries, {0.4f, trace.final_code / 256.0}, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        auto chart = explain::build_chart(c.kind, trace);
         QGraphicsScene scene;
         QChart* drawn = chart.release();
         scene.addItem(drawn);
@@ -173,14 +185,22 @@ TEST(ExplanationCharts, PaintsOffscreenWithoutAView) {
         QPainter painter(&image);
         scene.render(&painter, QRectF(0, 0, 480, 320), QRectF(0, 0, 480, 320));
         painter.end();
-        int red = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
+        const QPointF at =
+            drawn->mapToPosition(c.value, explain::find_series(*drawn, QString::fromUtf8(c.series)));
+        const bool line = c.kind != ChartKind::transfer_curve;
+        int near = 0;
+        int far = 0;
+        const QRect plot = drawn->plotArea().toAlignedRect();
+        for (int y = plot.top(); y <= plot.bottom(); ++y) {
+            for (int x = plot.left(); x <= plot.right(); ++x) {
                 const QRgb p = image.pixel(x, y);
-                red += qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90 ? 1 : 0;
+                if (qRed(p) <= 180 || qGreen(p) >= 90 || qBlue(p) >= 90) continue;
+                const double off = line ? std::abs(y - at.y()) : std::hypot(x - at.x(), y - at.y());
+                (off <= c.reach ? near : far) += 1;
             }
         }
-        EXPECT_GT(red, 20) << "the input is drawn in red, chart " << static_cast<int>(kind);
+        EXPECT_GT(near, line ? plot.width() / 3 : 20) << "red at " << at.x() << ", " << at.y();
+        EXPECT_EQ(far, 0) << "red away from " << at.x() << ", " << at.y();
     }
 }
 

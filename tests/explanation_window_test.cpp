@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -18,10 +19,13 @@
 #include <QTimer>
 #include <QXYSeries>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "explain/exact_decimal.h"
 #include "explain/explanation_tables.h"
 #include "explain/run_explain_window.h"
+#include "modal_answer.h"
 
 namespace {
 
@@ -197,6 +201,46 @@ TEST(ExplanationWindow, PlotsSaveAsPngAndSvg) {
     EXPECT_NE(section->save_chart(QStringLiteral("/dev/full")), std::nullopt);
 }
 
+TEST(ExplanationWindow, APlotSavedWithoutASuffixTakesTheChosenFormatsSuffix) {
+    // The static file dialog would be the platform's own where there is one.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    ExplanationWindow window;
+    window.show();
+    explain::ResultSection* section = window.delta_sigma_section();
+    const struct {
+        const char* filter;
+        const char* typed;
+        const char* saved;
+        QByteArray starts;  // the format's first bytes
+    } cases[] = {
+        {"SVG", "plot", "plot.svg", "<?xml"},
+        {"PNG", "plot", "plot.png", "\x89PNG"},
+        {"SVG", "plot.png", "plot.png", "\x89PNG"},  // a typed suffix is kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " " + c.typed);
+        QTemporaryDir folder;
+        const kelvasto_test::ModalAnswer<QFileDialog> chosen([&](QFileDialog& dialog) {
+            const QString filter = dialog.nameFilters().filter(QLatin1String(c.filter)).value(0);
+            dialog.selectNameFilter(filter);
+            kelvasto_test::accept_file(dialog, folder.filePath(QLatin1String(c.typed)));
+        });
+        QString said;
+        const auto connection = QObject::connect(section, &explain::ResultSection::message,
+                                                 [&said](const QString& text) { said = text; });
+        QTest::mouseClick(section->save_chart_button(), Qt::LeftButton);
+        QObject::disconnect(connection);
+        ASSERT_TRUE(chosen.answered()) << "no file dialog";
+        const QString saved = folder.filePath(QLatin1String(c.saved));
+        EXPECT_EQ(said.toStdString(), (saved + QStringLiteral(" に保存しました。")).toStdString());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(' ').toStdString(), c.saved);
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith(c.starts)) << bytes.left(16).toStdString();
+    }
+}
+
 TEST(ExplanationWindow, KeyboardReachesEveryControlAndEachHasAName) {
     ExplanationWindow window;
     window.show();
@@ -227,15 +271,23 @@ TEST(ExplanationWindow, KeyboardReachesEveryControlAndEachHasAName) {
 
 TEST(ExplanationWindow, DocumentButtonsAskForTheCurrentTextAndSettings) {
     ExplanationWindow window(QStringLiteral("0.25"), {5, 12});
-    QSignalSpy handouts(&window, &ExplanationWindow::handoutRequested);
-    QSignalSpy worksheets(&window, &ExplanationWindow::worksheetRequested);
+    // What a document would be made of, read when it is asked for: the text and the
+    // settings as the teacher last changed them in the boxes, not those it opened with.
+    std::vector<std::pair<QString, engine::ConverterSettings>> handouts, worksheets;
+    QObject::connect(&window, &ExplanationWindow::handoutRequested,
+                     [&] { handouts.emplace_back(window.input_text(), window.settings()); });
+    QObject::connect(&window, &ExplanationWindow::worksheetRequested,
+                     [&] { worksheets.emplace_back(window.input_text(), window.settings()); });
+    window.input_box()->setText(QStringLiteral("0.6"));
+    window.bits_box()->setValue(9);
+    window.cycles_box()->setValue(40);
     QTest::mouseClick(window.handout_button(), Qt::LeftButton);
+    window.input_box()->setText(QStringLiteral("-.5"));
     QTest::mouseClick(window.worksheet_button(), Qt::LeftButton);
     QTest::mouseClick(window.worksheet_button(), Qt::LeftButton);
-    EXPECT_EQ(handouts.count(), 1);
-    EXPECT_EQ(worksheets.count(), 2);
-    EXPECT_EQ(window.input_text(), QStringLiteral("0.25"));
-    EXPECT_EQ(window.settings(), (engine::ConverterSettings{5, 12}));
+    using Asked = std::vector<std::pair<QString, engine::ConverterSettings>>;
+    EXPECT_EQ(handouts, (Asked{{QStringLiteral("0.6"), {9, 40}}}));
+    EXPECT_EQ(worksheets, (Asked{{QStringLiteral("-.5"), {9, 40}}, {QStringLiteral("-.5"), {9, 40}}}));
 }
 
 TEST(ExplanationWindow, DesktopRequestOpensTheWindowOnItsTextAndSettings) {

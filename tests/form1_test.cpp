@@ -223,92 +223,67 @@ TEST(Form1, RepaintHideAndResizeKeepThePicture) {
     EXPECT_EQ(picture_of(form), before);
 }
 
-TEST(Form1, TextThatIsNoNumberClearsTheSurfaceAndTheProgramLivesOn) {
+// Each refused text leaves the box as typed, clears the surface and is told in a
+// message box that quotes it as the terminal line does: escaped, and cut at a whole
+// character. The program lives on.
+TEST(Form1, ARefusedTextIsToldInAMessageAndTheProgramLivesOn) {
     Form1 form;
     form.show();
-    form.Command1(0)->click();
-    ASSERT_GT(form.kept_run_count(), 0u);
-
-    form.Text1()->setText("0.3abc");
-    form.Command1(0)->click();
-    EXPECT_EQ(form.kept_run_count(), 0u);
-    EXPECT_EQ(form.Text1()->text(), "0.3abc");
-    auto* box = form.findChild<QMessageBox*>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->text().contains("0.3abc"));
-    EXPECT_TRUE(box->text().contains("数値ではありません"));
-    box->accept();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    // A very long typo is named, shortened, in the message.
-    form.Text1()->setText(QString(5000, QLatin1Char('x')));
-    form.Command1(0)->click();
-    box = form.findChild<QMessageBox*>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_LT(box->text().size(), 100);
-    EXPECT_TRUE(box->text().contains(QStringLiteral("xxxx…")));
-    box->accept();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    const QString x39(39, QLatin1Char('x'));
+    const struct {
+        const char* what;
+        QString text;
+        bool pasted;  // through the clipboard, which a box would cut at its length
+        QString starts;
+        QStringList contains;
+    } cases[] = {
+        {"no number", "0.3abc", false, "「0.3abc」", {"数値ではありません"}},
+        {"invisible", QStringLiteral("0.3\u00A0"), false, "「0.3<U+00A0>」", {}},
+        {"mark and return", QStringLiteral("\uFEFF0.3\r"), false, "「<U+FEFF>0.3\\r」", {}},
+        {"very long", QString(5000, QLatin1Char('x')), false, "「" + x39, {"…」"}},
+        {"cut at a pair", x39 + emoji + emoji, false, "「" + x39 + emoji + "…」", {}},
+        {"longer than the box",
+         "0.1" + QString(40'000 - 3, QLatin1Char('0')),
+         true,
+         "「0.1",
+         {"文字数が多すぎます", "32767"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.Text1()->setText("0.3");
+        form.Command1(0)->click();
+        ASSERT_GT(form.kept_run_count(), 0u);
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(c.text);
+            form.Text1()->selectAll();
+            form.Text1()->paste();
+        } else {
+            form.Text1()->setText(c.text);
+        }
+        EXPECT_EQ(form.Text1()->text(), c.text) << "the box keeps the text whole";
+        form.Command1(0)->click();
+        EXPECT_EQ(form.kept_run_count(), 0u) << "the surface is cleared";
+        auto* box = form.findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr);
+        const QString message = box->text();
+        box->accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(message.startsWith(c.starts)) << message.toStdString();
+        for (const QString& part : c.contains) EXPECT_TRUE(message.contains(part)) << message.toStdString();
+        EXPECT_LT(message.size(), 100) << "a long text is shortened";
+        for (qsizetype i = 0; i < message.size(); ++i) {
+            if (message[i].isHighSurrogate())
+                EXPECT_TRUE(i + 1 < message.size() && message[i + 1].isLowSurrogate());
+            if (message[i].isLowSurrogate()) EXPECT_TRUE(i > 0 && message[i - 1].isHighSurrogate());
+        }
+    }
 
     form.Text1()->setText("0.7");
     form.Command1(0)->click();
     EXPECT_GT(form.kept_run_count(), 0u);
     const QImage image = picture_of(form);
     EXPECT_GT(count_in_band(image, form, 700, 700 + 2 * line_height_twips(form), is_light_red), 100);
-}
-
-// The message box quotes a refused text as the terminal line does: escaped, and cut
-// at a whole character.
-TEST(Form1, ARefusedTextIsQuotedEscapedAndCutAtAWholeCharacter) {
-    Form1 form;
-    form.show();
-    const auto message_for = [&](const QString& text) {
-        form.Text1()->setText(text);
-        form.Command1(0)->click();
-        auto* box = form.findChild<QMessageBox*>();
-        if (box == nullptr) return QString();
-        QString message = box->text();
-        box->accept();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return message;
-    };
-    EXPECT_TRUE(message_for(QStringLiteral("0.3\u00A0")).startsWith(QStringLiteral("「0.3<U+00A0>」")));
-    EXPECT_TRUE(message_for(QStringLiteral("\uFEFF0.3\r")).startsWith(QStringLiteral("「<U+FEFF>0.3\\r」")));
-
-    // A character outside the first plane is two UTF-16 units; the cut never separates them.
-    const QString emoji = QString::fromUtf8("\U0001F600");
-    const QString at_cut = message_for(QString(39, QLatin1Char('x')) + emoji + emoji);
-    EXPECT_TRUE(at_cut.startsWith(QStringLiteral("「") + QString(39, QLatin1Char('x')) + emoji +
-                                  QStringLiteral("…」")))
-        << at_cut.toStdString();
-    for (qsizetype i = 0; i < at_cut.size(); ++i) {
-        if (at_cut[i].isHighSurrogate()) {
-            EXPECT_TRUE(i + 1 < at_cut.size() && at_cut[i + 1].isLowSurrogate());
-        }
-        if (at_cut[i].isLowSurrogate()) {
-            EXPECT_TRUE(i > 0 && at_cut[i - 1].isHighSurrogate());
-        }
-    }
-}
-
-// A pasted text longer than the box holds stays whole and is refused on the press,
-// never read as the part that would fit.
-TEST(Form1, APastedTextLongerThanTheBoxHoldsIsRefusedOnThePress) {
-    Form1 form;
-    form.show();
-    const QString too_long = QStringLiteral("0.1") + QString(40'000 - 3, QLatin1Char('0'));
-    QGuiApplication::clipboard()->setText(too_long);
-    form.Text1()->selectAll();
-    form.Text1()->paste();
-    EXPECT_EQ(form.Text1()->text(), too_long);
-    form.Command1(0)->click();
-    EXPECT_EQ(form.kept_run_count(), 0u);
-    auto* box = form.findChild<QMessageBox*>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->text().contains(QStringLiteral("文字数が多すぎます"))) << box->text().toStdString();
-    EXPECT_TRUE(box->text().contains(QStringLiteral("32767"))) << box->text().toStdString();
-    box->accept();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -87,8 +87,9 @@ TEST(FormWidget, PaintingOnlyReadsWhatWasPrinted) {
     form.set_cursor_y(1200);
     form.print_and_continue("kept");
     EXPECT_EQ(red_in(550, 1150), 0);
-    EXPECT_GT(red_in(1150, 1500), 0);
-    EXPECT_GT(red_in(1150, 1500), 0);
+    const int kept = red_in(1150, 1500);
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(red_in(1150, 1500), kept) << "a repaint draws the kept picture again, whole";
     form.clear();
     EXPECT_EQ(red_in(0, 1500), 0);
 

@@ -185,6 +185,20 @@ TEST(HostileEnvironment, AScaleFactorThatIsNoPositiveNumberIsNamedAndIgnored) {
     }
 }
 
+TEST(HostileEnvironment, WithoutADisplayEveryWindowSaysOnlyOurLine) {
+    // Qt's own fatal text ends in advice to reinstall, which would not help here.
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"--explain"}, {"--lesson", "0.3"}}) {
+        SCOPED_TRACE(arguments.empty() ? "Form1" : arguments.front());
+        const auto o = run_program(arguments, {{"XDG_RUNTIME_DIR", std::nullopt},
+                                               {"DISPLAY", std::nullopt},
+                                               {"WAYLAND_DISPLAY", std::nullopt},
+                                               {"QT_QPA_PLATFORM", "xcb"}});
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err, "kelvasto: no display could be opened (DISPLAY=unset)\n");
+    }
+}
+
 TEST(HostileEnvironment, APictureInABareEnvironmentPrintsNothing) {
     const fs::path file = scratch("bare.png");
     const auto o = run_program({"--screenshot", file.string()},

@@ -4,9 +4,14 @@
 
 #include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "forms/qt/application.h"
 #include "program_runner.h"
+#include "renames_refused.h"
+#include "window/form1.h"
+#include "window_picture.h"
 #include "worked_reports.h"
 
 namespace {
@@ -175,23 +180,56 @@ TEST(Program, TheMainWindowsLibraryLoadsNoPlotsOrVectorPictures) {
     EXPECT_NE(explain.out.find("libQt6Charts"), std::string::npos) << explain.out;
 }
 
-TEST(Program, ScreenshotSavesTheWindowAfterOnePress) {
-    const fs::path file = scratch("shot.png");
-    const Outcome o = run("--screenshot '" + file.string() + "' --input 0.7", "env -u DISPLAY");
-    ASSERT_EQ(o.status, 0) << o.err;
-    QImage image(QString::fromStdString(file.string()));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.height(), 164) << "2460 twips at 96 dpi";
-    EXPECT_GE(image.width(), 238) << "3570 twips at 96 dpi";
-    int red = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            red += qRed(p) > 200 && qGreen(p) < 90 && qBlue(p) < 90 ? 1 : 0;
+TEST(Program, ScreenshotIsTheWindowAfterOnePressInEveryLocale) {
+    // The window drawn here, in this process, after the same press.
+    int argc = 1;
+    char name[] = "kelvasto_program_tests";
+    char* argv[] = {name, nullptr};
+    const auto application = forms::open_application(argc, argv, true);
+    window::Form1 form;
+    form.Text1()->setText("0.7");
+    ASSERT_FALSE(form.run_report().has_value());
+    const QImage expected = kelvasto_test::picture_of(form);
+    ASSERT_EQ(expected.height(), 164) << "2460 twips at 96 dpi";
+    ASSERT_GT(kelvasto_test::count_in_band(expected, form, 0, 2460, kelvasto_test::is_light_red), 0)
+        << "the result is drawn";
+
+    // Qt names the installed faces in the locale's language; the form must find its
+    // own face by either name, so the picture is the same in every locale.
+    for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        if (std::string(locale).find('_') != std::string::npos) {
+            ASSERT_TRUE(fs::exists(fs::path(KELVASTO_LOCALES) / locale / "LC_CTYPE")) << "made by localedef";
         }
+        const fs::path file = scratch("shot.png");
+        const Outcome o = run("--screenshot '" + file.string() + "' --input 0.7",
+                              std::string("env -u DISPLAY -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LOCPATH='") +
+                                  KELVASTO_LOCALES + "' LANG=" + locale);
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        const QImage image =
+            QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image.width(), expected.width());
+        EXPECT_EQ(image.height(), expected.height());
+        EXPECT_TRUE(image == expected) << "the saved picture differs from the window drawn here";
+        fs::remove(file);
     }
-    EXPECT_GT(red, 200);
-    fs::remove(file);
+}
+
+TEST(Program, AScreenshotWhoseRenameFailsGivesStatusOneAndLeavesTheOldFile) {
+    const fs::path folder = scratch("refused");
+    fs::create_directory(folder);
+    const fs::path file = folder / "shot.png", err = scratch("refused.err");
+    std::ofstream(file) << "an older picture";
+    EXPECT_EQ(kelvasto_test::run_with_renames_refused({"--screenshot", file.string()}, err.string()), 1);
+    const std::string said = kelvasto_test::slurp(err);
+    EXPECT_EQ(said, "kelvasto: could not write " + file.string() + ": Invalid cross-device link\n");
+    EXPECT_EQ(kelvasto_test::slurp(file), "an older picture");
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{file}) << "no temporary file stays behind";
+    fs::remove_all(folder);
+    fs::remove(err);
 }
 
 TEST(Program, ScreenshotAtDoubleScaleKeepsTheLayout) {

@@ -11,7 +11,7 @@ program_pid=""
 fail() { echo "real window test: $*" >&2; exit 1; }
 start_xvfb
 
-"$program" >"$work/program.log" 2>&1 &
+env -u XDG_RUNTIME_DIR "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 cleanup_extra+=("$program_pid")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelvasto$' | head -n1) ||
@@ -42,4 +42,5 @@ kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after its wi
 wait "$program_pid" || status=$?
 program_pid=""
 [[ $status == 0 ]] || fail "exit status $status: $(cat "$work/program.log")"
+[[ ! -s $work/program.log ]] || fail "the window printed: $(cat "$work/program.log")"
 echo "real window test: window shown, red ink after the press (share $red), closed with status 0"

@@ -61,10 +61,10 @@ void startup_message_handler(QtMsgType type, const QMessageLogContext&, const QS
         return;
     }
     if (const auto line = missing_platform_line(message)) fail_to_start(*line);
+    // Qt's own text advises reinstalling, which would not help: the display is missing.
     const QByteArray display = qgetenv("DISPLAY");
     fail_to_start(
-        "no display could be opened (DISPLAY=" + (display.isEmpty() ? QByteArray("unset") : display) +
-        "): " + message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit());
+        "no display could be opened (DISPLAY=" + (display.isEmpty() ? QByteArray("unset") : display) + ")");
 }
 
 // A scale factor of zero or below leaves nothing to draw on, and Qt does not say
@@ -81,7 +81,7 @@ void ignore_unusable_scale_factor() {
 }
 
 // Where no runtime folder is set, as under CI or for root, Qt picks one itself and
-// warns; a picture or document never uses that folder, so the warning is noise.
+// warns; the program keeps nothing there, so the warning is noise in every mode.
 bool is_runtime_folder_notice(const HeldMessage& held) {
     return held.type == QtWarningMsg &&
            held.text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"));
@@ -96,7 +96,7 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offs
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     for (const HeldMessage& held : held_messages()) {
-        if (offscreen && is_runtime_folder_notice(held)) continue;
+        if (is_runtime_folder_notice(held)) continue;
         qt_message_output(held.type, QMessageLogContext(), held.text);
     }
     held_messages().clear();

@@ -7,14 +7,14 @@ namespace forms {
 
 bool install_japanese_font_substitutes() {
     const QString requested = QString::fromUtf8(kFormDefaultFace);
-    // One look at the installed families: asking for each face by name would make
-    // fontconfig resolve aliases every time, which costs more than the whole press.
-    const QStringList installed = QFontDatabase::families();
     QFont::removeSubstitutions(requested);
-    if (installed.contains(requested)) return true;
+    // Each face is asked for by name, which knows a face by any of its names: the list
+    // of installed families gives each in the locale's language ("VL Pゴシック" under
+    // Japanese), so looking names up there would pick another face in each locale.
+    if (QFontDatabase::hasFamily(requested)) return true;
     QStringList faces;
     for (const char* preferred : {"VL PGothic", "IPAPGothic", "Noto Sans CJK JP"}) {
-        if (installed.contains(QLatin1String(preferred))) faces << QString::fromLatin1(preferred);
+        if (QFontDatabase::hasFamily(QLatin1String(preferred))) faces << QString::fromLatin1(preferred);
     }
     if (faces.isEmpty()) {
         const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
