@@ -174,52 +174,72 @@ TEST(Handout, EmbedsEveryFontAndAJapaneseFace) {
     EXPECT_TRUE(japanese) << fonts.out;
 }
 
-TEST(Handout, TablesAndPlotsAreVectors) {
+// At the window's settings the page carries the window's picture, whose report
+// stands in black and light red; at others it has none. Tables, plots and text are
+// vectors either way: the window's style paints only its button's face from a
+// small cached image.
+TEST(Handout, TheWindowsPictureOnlyAtItsSettingsAndEverythingElseVectors) {
     Scratch scratch;
-    const fs::path window_settings = scratch / "window.pdf", other_settings = scratch / "other.pdf";
-    ASSERT_EQ(make_document(scratch, "handout", window_settings, "0.3").status, 0);
-    ASSERT_EQ(make_document(scratch, "handout", other_settings, "0.3 --bits 10 --cycles 30").status, 0);
-    auto images = [&](const fs::path& pdf) {
-        const Outcome o = run_shell(scratch, "pdfimages -list " + quoted(pdf));
-        EXPECT_EQ(o.status, 0) << o.err;
-        std::vector<std::pair<int, int>> sizes;
-        std::istringstream lines(o.out);
+    const struct {
+        std::string settings;
+        bool picture;
+    } cases[] = {{"", true}, {"--bits 10 --cycles 30", false}, {"--bits 8 --cycles 31", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const fs::path pdf = scratch / "sheet.pdf";
+        ASSERT_EQ(make_document(scratch, "handout", pdf, "0.3 " + c.settings).status, 0);
+        const Outcome images = run_shell(scratch, "pdfimages -list " + quoted(pdf));
+        ASSERT_EQ(images.status, 0) << images.err;
+        std::istringstream lines(images.out);
         std::string line;
+        int listed = 0;
         for (int skip = 0; skip < 2 && std::getline(lines, line);) ++skip;
         while (std::getline(lines, line)) {
             std::istringstream fields(line);
             std::string page, number, type;
             int width = 0, height = 0;
             fields >> page >> number >> type >> width >> height;
-            sizes.emplace_back(width, height);
+            EXPECT_LE(width, 120) << line;
+            EXPECT_LE(height, 40) << line;
+            ++listed;
         }
-        return sizes;
-    };
-    EXPECT_TRUE(images(other_settings).empty()) << "tables, plots and text draw no pixels";
-    // The window's style paints its button's face from a small cached image; the
-    // window's text and everything else stay vectors.
-    for (const auto& [width, height] : images(window_settings)) {
-        EXPECT_LE(width, 120);
-        EXPECT_LE(height, 40);
+        if (!c.picture) EXPECT_EQ(listed, 0) << "tables, plots and text draw no pixels";
+
+        constexpr int kDpi = 100;
+        const QImage page = rendered_page(scratch, pdf, 1, kDpi);
+        ASSERT_EQ(page.width(), 827) << "A4 is 210 mm wide";
+        // The report stands in the window's picture, top left below the heading.
+        const auto light_red = kelvasto_test::is_light_red, dark = kelvasto_test::is_dark;
+        if (c.picture) {
+            EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, light_red), 500);
+            EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, dark), 1000);
+        } else {
+            EXPECT_EQ(ink_in(page, kDpi, 10, 15, 100, 80, light_red), 0);
+        }
+        EXPECT_EQ(ink_in(page, kDpi, 110, 15, 200, 80, light_red), 0) << "the estimates beside it are black";
     }
 }
 
-TEST(Handout, RendersBlackAndLightRedInkWhereTheReportStands) {
+// Typing leaves the box scrolled to the end of a long text; on the page the box
+// shows its start, right of the label, as the window does once the press has taken
+// the focus away.
+TEST(Handout, TheWindowsInputBoxShowsTheStartOfItsText) {
     Scratch scratch;
-    const fs::path window_settings = scratch / "window.pdf", other_settings = scratch / "other.pdf";
-    ASSERT_EQ(make_document(scratch, "handout", window_settings, "0.3").status, 0);
-    ASSERT_EQ(make_document(scratch, "handout", other_settings, "0.3 --bits 10 --cycles 30").status, 0);
-    constexpr int kDpi = 100;
-    const QImage page = rendered_page(scratch, window_settings, 1, kDpi);
-    ASSERT_FALSE(page.isNull());
-    ASSERT_EQ(page.width(), 827) << "A4 is 210 mm wide";
-    // The report stands in the window's picture, top left below the heading.
-    const auto light_red = kelvasto_test::is_light_red, dark = kelvasto_test::is_dark;
-    EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, light_red), 500);
-    EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, dark), 1000);
-    EXPECT_EQ(ink_in(page, kDpi, 110, 15, 200, 80, light_red), 0) << "the estimates beside it are black";
-    const QImage without = rendered_page(scratch, other_settings, 1, kDpi);
-    EXPECT_EQ(ink_in(without, kDpi, 10, 15, 100, 80, light_red), 0) << "no picture at 10 bits";
+    const fs::path pdf = scratch / "sheet.pdf";
+    ASSERT_EQ(make_document(scratch, "handout", pdf, "3.4028235e38").status, 0);
+    const Outcome boxes = run_shell(scratch, "pdftotext -bbox -f 1 -l 1 " + quoted(pdf) + " -");
+    ASSERT_EQ(boxes.status, 0);
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    double label_right = -1, text_left = -1;
+    for (auto it = std::sregex_iterator(boxes.out.begin(), boxes.out.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        if (std::stod((*it)[2]) < 50) continue;  // the heading above the picture names the input too
+        if ((*it)[4] == "入力電圧" && label_right < 0) label_right = std::stod((*it)[3]);
+        if ((*it)[4] == "3.4028235e38" && text_left < 0) text_left = std::stod((*it)[1]);
+    }
+    ASSERT_GT(label_right, 0) << boxes.out;
+    ASSERT_GT(text_left, 0) << boxes.out;
+    EXPECT_GT(text_left, label_right) << "the text begins inside its box, not scrolled off to its left";
 }
 
 TEST(Worksheet, StudentPagesHaveBlanksWithRoomToWriteAndTheKeyHasTheAnswers) {
