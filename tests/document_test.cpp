@@ -133,6 +133,134 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
     }
 }
 
+// A table header stays with the row below it: over word lengths and cycle counts
+// that put page breaks everywhere, no page ends on a header, and no page starts
+// with a row as if its header had stayed behind. The integrator of -1e-45 is a
+// long exact decimal in every cycle, so its rows are taller than the header.
+TEST(Handout, NoPageEndsOnATableHeaderAndEveryContinuedTableStartsWithIt) {
+    Scratch scratch;
+    const std::vector<std::string> inputs = {"0.3", "-1e-45"};
+    std::string texts;
+    for (const std::string& input : inputs) texts += " " + input;
+    for (const int bits : {1, 8, 16}) {
+        for (const int cycles : {30, 100, 400, 4096}) {
+            SCOPED_TRACE(testing::Message() << bits << " bits, " << cycles << " cycles");
+            const fs::path pdf = scratch / "sheet.pdf";
+            const std::string settings =
+                " --bits " + std::to_string(bits) + " --cycles " + std::to_string(cycles);
+            ASSERT_EQ(make_document(scratch, "handout", pdf, texts + settings).status, 0);
+            std::vector<std::string> headers, rows;
+            for (const std::string& input : inputs) {
+                const engine::ConversionTrace trace =
+                    trace_of(std::strtof(input.c_str(), nullptr), {bits, cycles});
+                for (const explain::Table& table :
+                     {explain::sar_table(trace), explain::delta_sigma_table(trace),
+                      explain::comparison_table(trace)}) {
+                    headers.push_back(squeezed(table.headers.join("").toStdString()));
+                    for (const QStringList& row : table.rows)
+                        rows.push_back(squeezed(row.join("").toStdString()));
+                }
+            }
+            std::istringstream all(pdf_text(scratch, pdf));
+            int number = 0;
+            for (std::string page; std::getline(all, page, '\f');) {
+                ++number;
+                const std::string text = squeezed(page);
+                for (const std::string& header : headers) {
+                    EXPECT_FALSE(text.size() >= header.size() &&
+                                 text.compare(text.size() - header.size(), header.size(), header) == 0)
+                        << "page " << number << " ends on a header";
+                }
+                for (const std::string& row : rows) {
+                    EXPECT_NE(text.rfind(row, 0), 0u) << "page " << number << " starts with a row: " << row;
+                }
+            }
+            EXPECT_GE(number, static_cast<int>(inputs.size()));
+        }
+    }
+}
+
+// Every table runs from the left margin to the right one: its shaded header row
+// spans the page's 10 mm margins, in the handout and the worksheet alike.
+TEST(Documents, EveryTableSpansTheWidthBetweenTheMargins) {
+    Scratch scratch;
+    constexpr int kDpi = 100;
+    auto px = [](double mm) { return mm * kDpi / 25.4; };
+    auto shade = [](QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) == 0xe4; };
+    const struct {
+        std::string kind;
+        std::string arguments;
+        int page;
+        int headers;  // tables on the page
+    } cases[] = {{"handout", "0.3 --bits 10 --cycles 12", 1, 3},
+                 {"handout", "0.3 --bits 1 --cycles 1", 1, 3},
+                 {"worksheet", "0.3 --bits 4 --cycles 4", 1, 2},
+                 {"worksheet", "0.3 --bits 4 --cycles 4", 2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind + " " + c.arguments + ", page " + std::to_string(c.page));
+        const fs::path pdf = scratch / "sheet.pdf";
+        ASSERT_EQ(make_document(scratch, c.kind, pdf, c.arguments).status, 0);
+        const QImage page = rendered_page(scratch, pdf, c.page, kDpi);
+        ASSERT_FALSE(page.isNull());
+        int bands = 0;
+        bool in_band = false;
+        for (int y = 0; y < page.height(); ++y) {
+            int left = -1, right = -1, count = 0;
+            for (int x = 0; x < page.width(); ++x) {
+                if (!shade(page.pixel(x, y))) continue;
+                if (left < 0) left = x;
+                right = x;
+                ++count;
+            }
+            // Header shade over most of a pixel row; the edges of grey type never come near.
+            const bool shaded = count > page.width() / 2;
+            if (shaded && !in_band) {
+                ++bands;
+                EXPECT_NEAR(left, px(10), 3) << "row " << y;
+                EXPECT_NEAR(right, px(200), 3) << "row " << y;
+            }
+            in_band = shaded;
+        }
+        EXPECT_GE(bands, c.headers) << "a header row's shade may break where type crosses it";
+    }
+}
+
+// Without any font a document would be boxes and no text: nothing is written and
+// one line says why. With a font for Latin letters and digits but none for
+// Japanese, the document is made and the one line names the Japanese text.
+TEST(Documents, WithoutAFontForLatinLettersAndDigitsNothingIsWritten) {
+    Scratch scratch;
+    const fs::path latin_fonts = "/usr/share/fonts/truetype/dejavu";
+    ASSERT_TRUE(fs::exists(latin_fonts / "DejaVuSans.ttf")) << "fonts-dejavu-core gives the Latin-only case";
+    fs::create_directories(scratch / "empty");
+    const struct {
+        fs::path fonts;
+        int status;
+        std::string says;
+    } cases[] = {{scratch / "empty", 1, "kelvasto: no installed font can draw Latin letters and digits"},
+                 {latin_fonts, 0, "kelvasto: no installed font covers Japanese"}};
+    for (const auto& c : cases) {
+        const fs::path config = scratch / "fonts.conf";
+        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                              << "<fontconfig><dir>" << c.fonts.string() << "</dir><cachedir>"
+                              << (scratch / "cache").string() << "</cachedir></fontconfig>\n";
+        for (const std::string kind : {"handout", "worksheet"}) {
+            SCOPED_TRACE(kind + " with the fonts of " + c.fonts.string());
+            const fs::path pdf = scratch / "sheet.pdf";
+            const Outcome o =
+                make_document(scratch, kind, pdf, "0.3", "FONTCONFIG_FILE=" + quoted(config) + " ");
+            EXPECT_EQ(o.status, c.status);
+            EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+            EXPECT_EQ(o.err.rfind(c.says, 0), 0u) << o.err;
+            EXPECT_EQ(fs::exists(pdf), c.status == 0);
+            if (c.status == 0) {
+                EXPECT_NE(pdf_text(scratch, pdf).find("0.300000011920928955078125"), std::string::npos);
+            }
+            fs::remove(pdf);
+        }
+    }
+}
+
 TEST(Documents, InputsAtTheEdgesOfSinglePrecisionGiveDocumentsThatReadCleanly) {
     Scratch scratch;
     const std::string edges = "3.4e38 -3.4e38 1e38 1e-45 -1e-45 -0";
@@ -229,7 +357,8 @@ TEST(Handout, TheWindowsInputBoxShowsTheStartOfItsText) {
     ASSERT_EQ(make_document(scratch, "handout", pdf, "3.4028235e38").status, 0);
     const Outcome boxes = run_shell(scratch, "pdftotext -bbox -f 1 -l 1 " + quoted(pdf) + " -");
     ASSERT_EQ(boxes.status, 0);
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
     double label_right = -1, text_left = -1;
     for (auto it = std::sregex_iterator(boxes.out.begin(), boxes.out.end(), word);
          it != std::sregex_iterator(); ++it) {
