@@ -35,7 +35,9 @@ int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
     // Offscreen work takes no arguments of the toolkit's own.
     int offscreen_argc = 1;
     int& qt_argc = needs_display(request.mode) ? argc : offscreen_argc;
-    const auto application = forms::open_application(qt_argc, argv, !needs_display(request.mode));
+    const auto application = forms::open_application(
+        qt_argc, argv, !needs_display(request.mode),
+        is_document(request.mode) ? forms::TextUse::document : forms::TextUse::screen);
     switch (request.mode) {
         case Mode::window:
         case Mode::screenshot: break;  // the main window's library has them

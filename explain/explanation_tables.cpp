@@ -17,6 +17,9 @@ QString exact_fraction(std::uint32_t code, int bits) {
 
 QString average_text(double average) { return QString::number(average, 'f', 6); }
 QString error_text(double error) { return QString::number(error, 'g', 6); }
+// Six significant digits with the zeros kept, so that an estimate and its error,
+// written side by side, carry the same number of digits whatever their sizes.
+QString six_digits(double value) { return QString::asprintf("%#.6g", value); }
 
 // After a step, the bits below it are still open: every code from code_after up to
 // code_after with all of them set is still possible.
@@ -33,7 +36,7 @@ QString feedback_text(const engine::ConversionTrace& trace, const engine::Cycle&
     QString value = cycle.feedback > 0 ? QStringLiteral("+1") : whole(cycle.feedback);
     if (cycle.number != 1) return value;
     return QStringLiteral("%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)")
-        .arg(value, code_text(trace.final_code, trace.settings.bits), whole(trace.final_code & 1U));
+        .arg(value, code_text(trace.final_code, trace.settings.bits), whole(trace.first_feedback));
 }
 
 QString escaped_tsv_cell(QString cell) {
@@ -162,10 +165,10 @@ Table comparison_table(const engine::ConversionTrace& trace) {
     return {{QStringLiteral("方式"), QStringLiteral("推定"), QStringLiteral("値"),
              QStringLiteral("誤差 (推定 − 入力)")},
             {{QStringLiteral("逐次比較型 (コード/2^N)"), code_fraction_text(trace.final_code, bits),
-              exact_fraction(trace.final_code, bits), error_text(sar_estimate - input)},
+              exact_fraction(trace.final_code, bits), six_digits(sar_estimate - input)},
              {QStringLiteral("ΔΣ型 (1 の数/サイクル)"),
-              QStringLiteral("%1/%2").arg(whole(trace.ones), whole(cycles)), average_text(stream_estimate),
-              error_text(stream_estimate - input)}}};
+              QStringLiteral("%1/%2").arg(whole(trace.ones), whole(cycles)), six_digits(stream_estimate),
+              six_digits(stream_estimate - input)}}};
 }
 
 QString tsv_text(const Table& table) {

@@ -42,14 +42,16 @@ QStringList sar_row(const engine::ConversionTrace& trace, int index);
 Table sar_table(const engine::ConversionTrace& trace);
 
 // Columns: cycle, feedback (cycle 1's says it is the successive-approximation
-// code's leftover last bit), integrator before and after as exact decimals, the
-// output bit, ones so far, the running average and its error against the input.
+// code's leftover last bit, the trace's first_feedback), integrator before and
+// after as exact decimals, the output bit, ones so far, the running average and
+// its error against the input.
 QStringList delta_sigma_headers();
 QStringList delta_sigma_row(const engine::ConversionTrace& trace, const RunningAverage& average, int index);
 Table delta_sigma_table(const engine::ConversionTrace& trace);
 
-// Both estimates of the input side by side: code/2^N and ones/cycles, each with
-// its exact value and its error against the input.
+// Both estimates of the input side by side: code/2^N with its exact value and
+// ones/cycles to six significant digits, each with its error against the input to
+// six significant digits.
 Table comparison_table(const engine::ConversionTrace& trace);
 
 // Tab-separated text, headers first, one line per row ending in "\n". Tabs and

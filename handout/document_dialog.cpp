@@ -7,6 +7,7 @@
 #include "engine/conversion_report.h"
 #include "forms/japanese_refusal.h"
 #include "forms/printable_text.h"
+#include "forms/qt/application.h"
 #include "forms/qt/saved_file.h"
 
 namespace handout {
@@ -38,6 +39,11 @@ std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QStri
 
 std::optional<QString> save_document(DocumentKind kind, const QString& path,
                                      const std::vector<ConvertedInput>& inputs) {
+    if (!forms::latin_text_drawable()) {
+        return QStringLiteral(
+            "英字と数字を描けるフォントがないため、文書を保存しませんでした。\n"
+            "Debian のパッケージ fonts-vlgothic を入れてください。");
+    }
     if (const auto failed = forms::save_file(path, document_pdf(kind, inputs))) {
         return QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, *failed);
     }

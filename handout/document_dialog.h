@@ -18,7 +18,8 @@ std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QStri
                                                                      engine::ConverterSettings settings);
 
 // The document of the inputs, saved to the path. Returns the message for a box if
-// the file could not be written, with the system's reason; any old file stays.
+// no font can draw its digits and Latin letters (nothing is written), or if the
+// file could not be written, with the system's reason; any old file stays.
 std::optional<QString> save_document(DocumentKind kind, const QString& path,
                                      const std::vector<ConvertedInput>& inputs);
 

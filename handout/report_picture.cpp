@@ -8,6 +8,9 @@ namespace handout {
 ReportPicture::ReportPicture(const QString& input_text) {
     form_.Text1()->setText(input_text);
     form_.run_report();
+    // Typing leaves the box scrolled to the text's end; a box that no longer has the
+    // focus shows its start, which is what a reader of the page needs to see.
+    form_.Text1()->setCursorPosition(0);
 }
 
 double ReportPicture::aspect() const {

@@ -133,6 +133,134 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
     }
 }
 
+// A table header stays with the row below it: over word lengths and cycle counts
+// that put page breaks everywhere, no page ends on a header, and no page starts
+// with a row as if its header had stayed behind. The integrator of -1e-45 is a
+// long exact decimal in every cycle, so its rows are taller than the header.
+TEST(Handout, NoPageEndsOnATableHeaderAndEveryContinuedTableStartsWithIt) {
+    Scratch scratch;
+    const std::vector<std::string> inputs = {"0.3", "-1e-45"};
+    std::string texts;
+    for (const std::string& input : inputs) texts += " " + input;
+    for (const int bits : {1, 8, 16}) {
+        for (const int cycles : {30, 100, 400, 4096}) {
+            SCOPED_TRACE(testing::Message() << bits << " bits, " << cycles << " cycles");
+            const fs::path pdf = scratch / "sheet.pdf";
+            const std::string settings =
+                " --bits " + std::to_string(bits) + " --cycles " + std::to_string(cycles);
+            ASSERT_EQ(make_document(scratch, "handout", pdf, texts + settings).status, 0);
+            std::vector<std::string> headers, rows;
+            for (const std::string& input : inputs) {
+                const engine::ConversionTrace trace =
+                    trace_of(std::strtof(input.c_str(), nullptr), {bits, cycles});
+                for (const explain::Table& table :
+                     {explain::sar_table(trace), explain::delta_sigma_table(trace),
+                      explain::comparison_table(trace)}) {
+                    headers.push_back(squeezed(table.headers.join("").toStdString()));
+                    for (const QStringList& row : table.rows)
+                        rows.push_back(squeezed(row.join("").toStdString()));
+                }
+            }
+            std::istringstream all(pdf_text(scratch, pdf));
+            int number = 0;
+            for (std::string page; std::getline(all, page, '\f');) {
+                ++number;
+                const std::string text = squeezed(page);
+                for (const std::string& header : headers) {
+                    EXPECT_FALSE(text.size() >= header.size() &&
+                                 text.compare(text.size() - header.size(), header.size(), header) == 0)
+                        << "page " << number << " ends on a header";
+                }
+                for (const std::string& row : rows) {
+                    EXPECT_NE(text.rfind(row, 0), 0u) << "page " << number << " starts with a row: " << row;
+                }
+            }
+            EXPECT_GE(number, static_cast<int>(inputs.size()));
+        }
+    }
+}
+
+// Every table runs from the left margin to the right one: its shaded header row
+// spans the page's 10 mm margins, in the handout and the worksheet alike.
+TEST(Documents, EveryTableSpansTheWidthBetweenTheMargins) {
+    Scratch scratch;
+    constexpr int kDpi = 100;
+    auto px = [](double mm) { return mm * kDpi / 25.4; };
+    auto shade = [](QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) == 0xe4; };
+    const struct {
+        std::string kind;
+        std::string arguments;
+        int page;
+        int headers;  // tables on the page
+    } cases[] = {{"handout", "0.3 --bits 10 --cycles 12", 1, 3},
+                 {"handout", "0.3 --bits 1 --cycles 1", 1, 3},
+                 {"worksheet", "0.3 --bits 4 --cycles 4", 1, 2},
+                 {"worksheet", "0.3 --bits 4 --cycles 4", 2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind + " " + c.arguments + ", page " + std::to_string(c.page));
+        const fs::path pdf = scratch / "sheet.pdf";
+        ASSERT_EQ(make_document(scratch, c.kind, pdf, c.arguments).status, 0);
+        const QImage page = rendered_page(scratch, pdf, c.page, kDpi);
+        ASSERT_FALSE(page.isNull());
+        int bands = 0;
+        bool in_band = false;
+        for (int y = 0; y < page.height(); ++y) {
+            int left = -1, right = -1, count = 0;
+            for (int x = 0; x < page.width(); ++x) {
+                if (!shade(page.pixel(x, y))) continue;
+                if (left < 0) left = x;
+                right = x;
+                ++count;
+            }
+            // Header shade over most of a pixel row; the edges of grey type never come near.
+            const bool shaded = count > page.width() / 2;
+            if (shaded && !in_band) {
+                ++bands;
+                EXPECT_NEAR(left, px(10), 3) << "row " << y;
+                EXPECT_NEAR(right, px(200), 3) << "row " << y;
+            }
+            in_band = shaded;
+        }
+        EXPECT_GE(bands, c.headers) << "a header row's shade may break where type crosses it";
+    }
+}
+
+// Without any font a document would be boxes and no text: nothing is written and
+// one line says why. With a font for Latin letters and digits but none for
+// Japanese, the document is made and the one line names the Japanese text.
+TEST(Documents, WithoutAFontForLatinLettersAndDigitsNothingIsWritten) {
+    Scratch scratch;
+    const fs::path latin_fonts = "/usr/share/fonts/truetype/dejavu";
+    ASSERT_TRUE(fs::exists(latin_fonts / "DejaVuSans.ttf")) << "fonts-dejavu-core gives the Latin-only case";
+    fs::create_directories(scratch / "empty");
+    const struct {
+        fs::path fonts;
+        int status;
+        std::string says;
+    } cases[] = {{scratch / "empty", 1, "kelvasto: no installed font can draw Latin letters and digits"},
+                 {latin_fonts, 0, "kelvasto: no installed font covers Japanese"}};
+    for (const auto& c : cases) {
+        const fs::path config = scratch / "fonts.conf";
+        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                              << "<fontconfig><dir>" << c.fonts.string() << "</dir><cachedir>"
+                              << (scratch / "cache").string() << "</cachedir></fontconfig>\n";
+        for (const std::string kind : {"handout", "worksheet"}) {
+            SCOPED_TRACE(kind + " with the fonts of " + c.fonts.string());
+            const fs::path pdf = scratch / "sheet.pdf";
+            const Outcome o =
+                make_document(scratch, kind, pdf, "0.3", "FONTCONFIG_FILE=" + quoted(config) + " ");
+            EXPECT_EQ(o.status, c.status);
+            EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+            EXPECT_EQ(o.err.rfind(c.says, 0), 0u) << o.err;
+            EXPECT_EQ(fs::exists(pdf), c.status == 0);
+            if (c.status == 0) {
+                EXPECT_NE(pdf_text(scratch, pdf).find("0.300000011920928955078125"), std::string::npos);
+            }
+            fs::remove(pdf);
+        }
+    }
+}
+
 TEST(Documents, InputsAtTheEdgesOfSinglePrecisionGiveDocumentsThatReadCleanly) {
     Scratch scratch;
     const std::string edges = "3.4e38 -3.4e38 1e38 1e-45 -1e-45 -0";
@@ -174,52 +302,73 @@ TEST(Handout, EmbedsEveryFontAndAJapaneseFace) {
     EXPECT_TRUE(japanese) << fonts.out;
 }
 
-TEST(Handout, TablesAndPlotsAreVectors) {
+// At the window's settings the page carries the window's picture, whose report
+// stands in black and light red; at others it has none. Tables, plots and text are
+// vectors either way: the window's style paints only its button's face from a
+// small cached image.
+TEST(Handout, TheWindowsPictureOnlyAtItsSettingsAndEverythingElseVectors) {
     Scratch scratch;
-    const fs::path window_settings = scratch / "window.pdf", other_settings = scratch / "other.pdf";
-    ASSERT_EQ(make_document(scratch, "handout", window_settings, "0.3").status, 0);
-    ASSERT_EQ(make_document(scratch, "handout", other_settings, "0.3 --bits 10 --cycles 30").status, 0);
-    auto images = [&](const fs::path& pdf) {
-        const Outcome o = run_shell(scratch, "pdfimages -list " + quoted(pdf));
-        EXPECT_EQ(o.status, 0) << o.err;
-        std::vector<std::pair<int, int>> sizes;
-        std::istringstream lines(o.out);
+    const struct {
+        std::string settings;
+        bool picture;
+    } cases[] = {{"", true}, {"--bits 10 --cycles 30", false}, {"--bits 8 --cycles 31", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const fs::path pdf = scratch / "sheet.pdf";
+        ASSERT_EQ(make_document(scratch, "handout", pdf, "0.3 " + c.settings).status, 0);
+        const Outcome images = run_shell(scratch, "pdfimages -list " + quoted(pdf));
+        ASSERT_EQ(images.status, 0) << images.err;
+        std::istringstream lines(images.out);
         std::string line;
+        int listed = 0;
         for (int skip = 0; skip < 2 && std::getline(lines, line);) ++skip;
         while (std::getline(lines, line)) {
             std::istringstream fields(line);
             std::string page, number, type;
             int width = 0, height = 0;
             fields >> page >> number >> type >> width >> height;
-            sizes.emplace_back(width, height);
+            EXPECT_LE(width, 120) << line;
+            EXPECT_LE(height, 40) << line;
+            ++listed;
         }
-        return sizes;
-    };
-    EXPECT_TRUE(images(other_settings).empty()) << "tables, plots and text draw no pixels";
-    // The window's style paints its button's face from a small cached image; the
-    // window's text and everything else stay vectors.
-    for (const auto& [width, height] : images(window_settings)) {
-        EXPECT_LE(width, 120);
-        EXPECT_LE(height, 40);
+        if (!c.picture) EXPECT_EQ(listed, 0) << "tables, plots and text draw no pixels";
+
+        constexpr int kDpi = 100;
+        const QImage page = rendered_page(scratch, pdf, 1, kDpi);
+        ASSERT_EQ(page.width(), 827) << "A4 is 210 mm wide";
+        // The report stands in the window's picture, top left below the heading.
+        const auto light_red = kelvasto_test::is_light_red, dark = kelvasto_test::is_dark;
+        if (c.picture) {
+            EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, light_red), 500);
+            EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, dark), 1000);
+        } else {
+            EXPECT_EQ(ink_in(page, kDpi, 10, 15, 100, 80, light_red), 0);
+        }
+        EXPECT_EQ(ink_in(page, kDpi, 110, 15, 200, 80, light_red), 0) << "the estimates beside it are black";
     }
 }
 
-TEST(Handout, RendersBlackAndLightRedInkWhereTheReportStands) {
+// Typing leaves the box scrolled to the end of a long text; on the page the box
+// shows its start, right of the label, as the window does once the press has taken
+// the focus away.
+TEST(Handout, TheWindowsInputBoxShowsTheStartOfItsText) {
     Scratch scratch;
-    const fs::path window_settings = scratch / "window.pdf", other_settings = scratch / "other.pdf";
-    ASSERT_EQ(make_document(scratch, "handout", window_settings, "0.3").status, 0);
-    ASSERT_EQ(make_document(scratch, "handout", other_settings, "0.3 --bits 10 --cycles 30").status, 0);
-    constexpr int kDpi = 100;
-    const QImage page = rendered_page(scratch, window_settings, 1, kDpi);
-    ASSERT_FALSE(page.isNull());
-    ASSERT_EQ(page.width(), 827) << "A4 is 210 mm wide";
-    // The report stands in the window's picture, top left below the heading.
-    const auto light_red = kelvasto_test::is_light_red, dark = kelvasto_test::is_dark;
-    EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, light_red), 500);
-    EXPECT_GT(ink_in(page, kDpi, 10, 15, 100, 80, dark), 1000);
-    EXPECT_EQ(ink_in(page, kDpi, 110, 15, 200, 80, light_red), 0) << "the estimates beside it are black";
-    const QImage without = rendered_page(scratch, other_settings, 1, kDpi);
-    EXPECT_EQ(ink_in(without, kDpi, 10, 15, 100, 80, light_red), 0) << "no picture at 10 bits";
+    const fs::path pdf = scratch / "sheet.pdf";
+    ASSERT_EQ(make_document(scratch, "handout", pdf, "3.4028235e38").status, 0);
+    const Outcome boxes = run_shell(scratch, "pdftotext -bbox -f 1 -l 1 " + quoted(pdf) + " -");
+    ASSERT_EQ(boxes.status, 0);
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    double label_right = -1, text_left = -1;
+    for (auto it = std::sregex_iterator(boxes.out.begin(), boxes.out.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        if (std::stod((*it)[2]) < 50) continue;  // the heading above the picture names the input too
+        if ((*it)[4] == "入力電圧" && label_right < 0) label_right = std::stod((*it)[3]);
+        if ((*it)[4] == "3.4028235e38" && text_left < 0) text_left = std::stod((*it)[1]);
+    }
+    ASSERT_GT(label_right, 0) << boxes.out;
+    ASSERT_GT(text_left, 0) << boxes.out;
+    EXPECT_GT(text_left, label_right) << "the text begins inside its box, not scrolled off to its left";
 }
 
 TEST(Worksheet, StudentPagesHaveBlanksWithRoomToWriteAndTheKeyHasTheAnswers) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/conversion_report.h"
@@ -187,15 +189,68 @@ TEST(ExplanationTables, DefaultSettingsGiveTheMainWindowsReport) {
     }
 }
 
-TEST(ExplanationTables, ComparisonSetsBothEstimatesSideBySide) {
+// The significant digits of a number as written: those of its mantissa from the
+// first one that is not zero, trailing zeros counted; all of them for a zero.
+int significant_digits(const QString& text) {
+    const QString mantissa = text.section(QLatin1Char('e'), 0, 0);
+    int digits = 0, significant = 0;
+    for (const QChar c : mantissa) {
+        if (!c.isDigit()) continue;
+        ++digits;
+        if (significant > 0 || c != QLatin1Char('0')) ++significant;
+    }
+    return significant > 0 ? significant : digits;
+}
+
+long double read_long(const QString& text) { return std::strtold(text.toUtf8().constData(), nullptr); }
+
+// Both rows of 比較 against estimates and errors worked out here in long double
+// from an ideal code and the stream's own count, for inputs and settings where the
+// errors have either sign and very different sizes.
+TEST(ExplanationTables, ComparisonErrorsAreEachEstimateMinusTheInput) {
+    const float inputs[] = {0.3f, 0.7f, 0.4f, -0.25f, 1.5f, 1e-45f, 0.99999994f, 3.40282347e38f};
+    const engine::ConverterSettings settings[] = {{8, 30}, {1, 1}, {5, 7}, {16, 4096}};
+    for (const engine::ConverterSettings setting : settings) {
+        for (const float input : inputs) {
+            SCOPED_TRACE(testing::Message() << "input " << input << ", " << setting.bits << " bits, "
+                                            << setting.cycles << " cycles");
+            const engine::ConversionTrace trace = engine::trace_conversion(input, setting);
+            const explain::Table table = explain::comparison_table(trace);
+            ASSERT_EQ(table.rows.size(), 2);
+            const long double exact_input = input;
+
+            const std::uint32_t code = ideal_code(input, setting.bits);
+            const long double sar = std::ldexp(static_cast<long double>(code), -setting.bits);
+            const QStringList& sar_row = table.rows[0];
+            EXPECT_EQ(sar_row[1], QStringLiteral("%1/%2").arg(code).arg(1U << setting.bits));
+            EXPECT_EQ(read_long(sar_row[2]), sar) << sar_row[2].toStdString();
+
+            int ones = 0;
+            for (const engine::Cycle& cycle : trace.cycles) ones += cycle.bit ? 1 : 0;
+            const long double stream = static_cast<long double>(ones) / setting.cycles;
+            const QStringList& stream_row = table.rows[1];
+            EXPECT_EQ(stream_row[1], QStringLiteral("%1/%2").arg(ones).arg(setting.cycles));
+            EXPECT_NEAR(read_long(stream_row[2]), stream, 5e-6L * stream) << stream_row[2].toStdString();
+
+            // Six significant digits leave an error of at most half a unit in the sixth.
+            for (const auto& [cell, error] :
+                 {std::pair{sar_row[3], sar - exact_input}, std::pair{stream_row[3], stream - exact_input}}) {
+                EXPECT_NEAR(read_long(cell), error, 5e-6L * std::fabs(error)) << cell.toStdString();
+                EXPECT_EQ(std::signbit(read_long(cell)), std::signbit(error)) << cell.toStdString();
+            }
+            // The stream's estimate is no exact value: it carries as many digits as its error.
+            EXPECT_EQ(significant_digits(stream_row[2]), 6) << stream_row[2].toStdString();
+            EXPECT_EQ(significant_digits(stream_row[3]), 6) << stream_row[3].toStdString();
+        }
+    }
+}
+
+TEST(ExplanationTables, ComparisonOfTheDefaultInput) {
     const explain::Table table = explain::comparison_table(engine::trace_conversion(0.3f));
-    ASSERT_EQ(table.rows.size(), 2);
-    EXPECT_EQ(table.rows[0][1], QStringLiteral("76/256"));
-    EXPECT_EQ(table.rows[0][2], QStringLiteral("0.296875"));
-    EXPECT_EQ(table.rows[0][3].toDouble(),
-              QString::number(0.296875 - 0.300000011920928955078125, 'g', 6).toDouble());
-    EXPECT_EQ(table.rows[1][1], QStringLiteral("10/30"));
-    EXPECT_EQ(table.rows[1][2], QStringLiteral("0.333333"));
+    EXPECT_EQ(table.rows[0], (QStringList{QStringLiteral("逐次比較型 (コード/2^N)"), QStringLiteral("76/256"),
+                                          QStringLiteral("0.296875"), QStringLiteral("-0.00312501")}));
+    EXPECT_EQ(table.rows[1], (QStringList{QStringLiteral("ΔΣ型 (1 の数/サイクル)"), QStringLiteral("10/30"),
+                                          QStringLiteral("0.333333"), QStringLiteral("0.0333333")}));
 }
 
 TEST(ExplanationTables, TsvAndCsvKeepEveryCellApart) {

@@ -1,7 +1,9 @@
 #include "application.h"
 
 #include <QByteArray>
+#include <QFontMetricsF>
 #include <QList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,7 +91,15 @@ bool is_runtime_folder_notice(const HeldMessage& held) {
 
 }  // namespace
 
-std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offscreen) {
+bool latin_text_drawable() {
+    // The form's face as substituted, or whatever fontconfig falls back to for it.
+    const QFontMetricsF metrics(font_from_setting({kFormDefaultFace, kControlDefaultPoints, 400, 128}));
+    static const QString kLatin =
+        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return std::all_of(kLatin.begin(), kLatin.end(), [&metrics](QChar c) { return metrics.inFont(c); });
+}
+
+std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offscreen, TextUse use) {
     if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
     ignore_unusable_scale_factor();
     const QtMessageHandler previous = qInstallMessageHandler(startup_message_handler);
@@ -101,7 +111,13 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offs
     }
     held_messages().clear();
     QApplication::setApplicationName(QStringLiteral("Kelvasto"));
-    if (!install_japanese_font_substitutes()) {
+    const bool japanese = install_japanese_font_substitutes();
+    if (use == TextUse::document && !latin_text_drawable()) {
+        fail_to_start(
+            "no installed font can draw Latin letters and digits, so no document is written; "
+            "the Debian package fonts-vlgothic provides one");
+    }
+    if (!japanese) {
         std::fprintf(stderr,
                      "kelvasto: no installed font covers Japanese, so Japanese text shows as empty boxes; "
                      "the Debian package fonts-vlgothic provides one\n");
