@@ -41,11 +41,18 @@ std::vector<Stage> every_pattern_stages() {
     };
 }
 
-// Every value in [0, 1] (and -0, the first pattern of its stratum), plus a sample of the rest.
+// Every value in [0, 1] (and -0, the first pattern of its stratum) at 8 and at 16 bits,
+// every threshold and its neighbours at every word length, plus a sample of the rest.
 std::vector<Stage> ci_stages() {
+    std::vector<Chunk> thresholds;
+    for (int bits = 1; bits <= 16; ++bits)
+        thresholds = joined(std::move(thresholds), verify::thresholds_and_neighbours(bits, kWindowCycles));
     return {
+        {"thresholds and their neighbours, 1 to 16 bits, 30 cycles", std::move(thresholds)},
         {"every pattern in [0, 1], 8 bits, 30 cycles",
          verify::every_pattern(kWindowBits, kWindowCycles, 0, verify::kLastPatternOfOne)},
+        {"every pattern in [0, 1], 16 bits, 30 cycles",
+         verify::every_pattern(16, kWindowCycles, 0, verify::kLastPatternOfOne)},
         {"stratified sample of the rest, 8 bits, 30 cycles",
          verify::stratified_sample(kWindowBits, {kWindowCycles}, 1U << 15, verify::kLastPatternOfOne + 1)},
         {"stratified sample, 8 bits, 30 cycles", verify::stratified_sample(kWindowBits, {kWindowCycles}, 64),
