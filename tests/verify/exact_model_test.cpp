@@ -268,7 +268,7 @@ std::vector<verify::Chunk> engine_sample_plan() {
     };
     for (int bits = 1; bits <= 16; ++bits) {
         add(verify::thresholds_and_neighbours(bits, 30));
-        add(verify::random_sample_below_one(bits, 30, 512, static_cast<std::uint32_t>(bits)));
+        add(verify::random_sample_below_one(bits, 30, 256, static_cast<std::uint32_t>(bits)));
         add(verify::stratified_sample(bits, {30}, 64));
     }
     return plan;

@@ -52,7 +52,8 @@ std::vector<Chunk> thresholds_and_neighbours(int bits, int cycles) {
     return chunks;
 }
 
-std::vector<Chunk> random_sample_below_one(int bits, int cycles, std::uint32_t per_binade, std::uint32_t seed) {
+std::vector<Chunk> random_sample_below_one(int bits, int cycles, std::uint32_t per_binade,
+                                           std::uint32_t seed) {
     std::mt19937 draw(seed);
     std::vector<Chunk> chunks;
     for (std::uint32_t binade = 0; binade < kLastPatternOfOne >> 23; ++binade) {

@@ -41,7 +41,8 @@ std::vector<Chunk> thresholds_and_neighbours(int bits, int cycles);
 // From each binade below 1.0 (2^23 patterns each, the subnormals one of them)
 // per_binade patterns drawn from a Mersenne twister of the given seed: the same
 // patterns on every machine, in no lattice the other samples share.
-std::vector<Chunk> random_sample_below_one(int bits, int cycles, std::uint32_t per_binade, std::uint32_t seed);
+std::vector<Chunk> random_sample_below_one(int bits, int cycles, std::uint32_t per_binade,
+                                           std::uint32_t seed);
 
 std::uint64_t pattern_count(const std::vector<Chunk>& chunks);
 
