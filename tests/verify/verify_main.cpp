@@ -95,7 +95,8 @@ int run(int argc, char** argv) {
     bool all_bits = false;
     bool integrators = false;
     int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    auto* ci_option = app.add_flag("--ci", ci, "every pattern in [0, 1] and a stratified sample of the rest");
+    auto* ci_option = app.add_flag(
+        "--ci", ci, "every threshold and its neighbours, [0, 1] at 8 and 16 bits, and a sample of the rest");
     app.add_flag("--all-bits", all_bits, "word lengths 1 to 16 over [0, 1], and long streams on a sample")
         ->excludes(ci_option);
     app.add_flag("--integrators", integrators, "also compare every stored integrator value");
