@@ -258,14 +258,31 @@ TEST(Comparison, ReportsTheFirstDifferingCycle) {
     EXPECT_THROW(overrun.record(true, 0), std::length_error);
 }
 
+// Every word length: each threshold with its neighbours, where a comparison off by
+// the least amount shows (at 16 bits a tolerance of 1e-12 decides 2^-16 - 2^-40
+// wrongly), a random sample of [0, 1] by binade, and every sign and exponent.
+std::vector<verify::Chunk> engine_sample_plan() {
+    std::vector<verify::Chunk> plan;
+    const auto add = [&plan](const std::vector<verify::Chunk>& chunks) {
+        plan.insert(plan.end(), chunks.begin(), chunks.end());
+    };
+    for (int bits = 1; bits <= 16; ++bits) {
+        add(verify::thresholds_and_neighbours(bits, 30));
+        add(verify::random_sample_below_one(bits, 30, 256, static_cast<std::uint32_t>(bits)));
+        add(verify::stratified_sample(bits, {30}, 64));
+    }
+    return plan;
+}
+
 TEST(Verification, FindsNoFaultInTheEngineOnASample) {
-    const std::vector<verify::Chunk> plan = verify::stratified_sample(8, {30}, 512);
+    const std::vector<verify::Chunk> plan = engine_sample_plan();
     const verify::Tally tally = verify::engine_against_model(plan, false, 4);
     EXPECT_TRUE(tally.errors.empty());
     EXPECT_EQ(tally.checked, verify::pattern_count(plan));
     EXPECT_EQ(tally.mismatches, 0U);
     for (const verify::Mismatch& m : tally.first)
-        ADD_FAILURE() << std::hex << m.input << "\n  model  " << m.expected << "\n  engine " << m.got;
+        ADD_FAILURE() << std::hex << m.input << ", " << std::dec << m.bits << " bits\n  model  " << m.expected
+                      << "\n  engine " << m.got;
 }
 
 }  // namespace

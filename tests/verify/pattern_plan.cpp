@@ -1,6 +1,9 @@
 #include "pattern_plan.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <random>
 
 namespace verify {
 
@@ -34,6 +37,30 @@ std::vector<Chunk> stratified_sample(int bits, const std::vector<int>& cycles_by
                                static_cast<std::uint32_t>(stride), static_cast<std::uint32_t>(count)});
         if (first + (count - 1) * stride != last)
             chunks.push_back(Chunk{bits, cycles, static_cast<std::uint32_t>(last), 1, 1});
+    }
+    return chunks;
+}
+
+std::vector<Chunk> thresholds_and_neighbours(int bits, int cycles) {
+    std::vector<Chunk> chunks{Chunk{bits, cycles, 0x80000000, 1, 1}, Chunk{bits, cycles, 0, 1, 2}};
+    const std::uint32_t levels = std::uint32_t{1} << bits;
+    for (std::uint32_t k = 1; k <= levels; ++k) {
+        // k / 2^bits is exact in binary32, k having at most 17 significant bits.
+        const auto threshold = std::bit_cast<std::uint32_t>(std::ldexp(static_cast<float>(k), -bits));
+        chunks.push_back(Chunk{bits, cycles, threshold - 1, 1, 3});
+    }
+    return chunks;
+}
+
+std::vector<Chunk> random_sample_below_one(int bits, int cycles, std::uint32_t per_binade,
+                                           std::uint32_t seed) {
+    std::mt19937 draw(seed);
+    std::vector<Chunk> chunks;
+    for (std::uint32_t binade = 0; binade < kLastPatternOfOne >> 23; ++binade) {
+        for (std::uint32_t i = 0; i < per_binade; ++i) {
+            const auto fraction = static_cast<std::uint32_t>(draw() & 0x7FFFFF);
+            chunks.push_back(Chunk{bits, cycles, binade << 23 | fraction, 1, 1});
+        }
     }
     return chunks;
 }

@@ -33,6 +33,17 @@ std::vector<Chunk> every_pattern(int bits, int cycles, std::uint32_t first, std:
 std::vector<Chunk> stratified_sample(int bits, const std::vector<int>& cycles_by_stratum,
                                      std::uint32_t per_stratum, std::uint32_t uncovered_from = 0);
 
+// Every threshold k / 2^bits of [0, 1] with the binary32 patterns on either side of
+// it (-0 below 0, the pattern above 1.0 past 1), where a comparison that is off by
+// the least amount decides a different bit.
+std::vector<Chunk> thresholds_and_neighbours(int bits, int cycles);
+
+// From each binade below 1.0 (2^23 patterns each, the subnormals one of them)
+// per_binade patterns drawn from a Mersenne twister of the given seed: the same
+// patterns on every machine, in no lattice the other samples share.
+std::vector<Chunk> random_sample_below_one(int bits, int cycles, std::uint32_t per_binade,
+                                           std::uint32_t seed);
+
 std::uint64_t pattern_count(const std::vector<Chunk>& chunks);
 
 }  // namespace verify

@@ -41,11 +41,18 @@ std::vector<Stage> every_pattern_stages() {
     };
 }
 
-// Every value in [0, 1] (and -0, the first pattern of its stratum), plus a sample of the rest.
+// Every value in [0, 1] (and -0, the first pattern of its stratum) at 8 and at 16 bits,
+// every threshold and its neighbours at every word length, plus a sample of the rest.
 std::vector<Stage> ci_stages() {
+    std::vector<Chunk> thresholds;
+    for (int bits = 1; bits <= 16; ++bits)
+        thresholds = joined(std::move(thresholds), verify::thresholds_and_neighbours(bits, kWindowCycles));
     return {
+        {"thresholds and their neighbours, 1 to 16 bits, 30 cycles", std::move(thresholds)},
         {"every pattern in [0, 1], 8 bits, 30 cycles",
          verify::every_pattern(kWindowBits, kWindowCycles, 0, verify::kLastPatternOfOne)},
+        {"every pattern in [0, 1], 16 bits, 30 cycles",
+         verify::every_pattern(16, kWindowCycles, 0, verify::kLastPatternOfOne)},
         {"stratified sample of the rest, 8 bits, 30 cycles",
          verify::stratified_sample(kWindowBits, {kWindowCycles}, 1U << 15, verify::kLastPatternOfOne + 1)},
         {"stratified sample, 8 bits, 30 cycles", verify::stratified_sample(kWindowBits, {kWindowCycles}, 64),
@@ -88,7 +95,8 @@ int run(int argc, char** argv) {
     bool all_bits = false;
     bool integrators = false;
     int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    auto* ci_option = app.add_flag("--ci", ci, "every pattern in [0, 1] and a stratified sample of the rest");
+    auto* ci_option = app.add_flag(
+        "--ci", ci, "every threshold and its neighbours, [0, 1] at 8 and 16 bits, and a sample of the rest");
     app.add_flag("--all-bits", all_bits, "word lengths 1 to 16 over [0, 1], and long streams on a sample")
         ->excludes(ci_option);
     app.add_flag("--integrators", integrators, "also compare every stored integrator value");
