@@ -51,6 +51,7 @@ inline int run_with_renames_refused(std::vector<std::string> arguments, const st
         if (err < 0 || ::dup2(err, STDERR_FILENO) < 0 || !refuse_renames()) ::_exit(127);
         arguments.insert(arguments.begin(), KELVASTO_EXECUTABLE);
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& word : arguments) argv.push_back(word.data());
         argv.push_back(nullptr);
         ::execv(argv[0], argv.data());
