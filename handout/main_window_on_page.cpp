@@ -7,6 +7,7 @@ namespace handout {
 MainWindowOnPage::MainWindowOnPage(const QString& input_text) {
     window_.type(input_text);
     window_.press();
+    window_.show_start_of_input();
 }
 
 double MainWindowOnPage::aspect() const {

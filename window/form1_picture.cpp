@@ -11,11 +11,9 @@ Form1Picture::~Form1Picture() = default;
 
 void Form1Picture::type(const QString& text) { form_->Text1()->setText(text); }
 
-std::optional<engine::InputError> Form1Picture::press() {
-    auto error = form_->run_report();
-    form_->Text1()->setCursorPosition(0);
-    return error;
-}
+std::optional<engine::InputError> Form1Picture::press() { return form_->run_report(); }
+
+void Form1Picture::show_start_of_input() { form_->Text1()->setCursorPosition(0); }
 
 QSizeF Form1Picture::size() const { return form_->size(); }
 

@@ -23,9 +23,11 @@ public:
     // Puts the text into the input box in place of Load's.
     void type(const QString& text);
     // Presses the button once: the report for the box's text, or why it is no
-    // number. The box then shows the start of its text, as a reader of the picture
-    // needs; typing left it scrolled to the end.
+    // number. The box stays as typing left it, scrolled to the text's end, as on screen.
     std::optional<engine::InputError> press();
+    // Scrolls the box to the start of its text, which is what a reader of a page
+    // needs to see: a box that no longer has the focus shows its start.
+    void show_start_of_input();
 
     // The window's size in logical pixels.
     QSizeF size() const;
