@@ -7,8 +7,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "bench/floor_window.h"
 #include "engine/conversion_report.h"
+#include "floor_window.h"
 #include "forms/number_text.h"
 #include "forms/printing_surface.h"
 #include "forms/qt/application.h"

@@ -50,7 +50,7 @@ int run_desktop_half(int argc, char** argv, const desktop::DesktopRequest& reque
         // The library stays loaded to the end: the toolkit registers exit handlers.
         return entry(&argc, argv, &request);
     }
-    err << "kelvasto: the window half could not be loaded: " << reason << '\n';
+    err << "kelvasto: the desktop half could not be loaded: " << reason << '\n';
     return 1;
 }
 

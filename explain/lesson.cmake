@@ -3,7 +3,7 @@ add_library(kelvasto_lesson STATIC
   ${CMAKE_CURRENT_LIST_DIR}/lesson_plan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lesson_state.cpp
 )
-target_include_directories(kelvasto_lesson PUBLIC ${PROJECT_SOURCE_DIR})
+kelvasto_offer_headers(kelvasto_lesson explain)
 target_link_libraries(kelvasto_lesson PUBLIC kelvasto_engine)
 
 # The lesson panel the explanation window shows under its tables.
@@ -12,7 +12,8 @@ add_library(kelvasto_lesson_panel STATIC
   ${CMAKE_CURRENT_LIST_DIR}/lesson_panel.cpp
 )
 set_target_properties(kelvasto_lesson_panel PROPERTIES AUTOMOC ON)
-target_link_libraries(kelvasto_lesson_panel PUBLIC kelvasto_lesson Qt6::Widgets)
+kelvasto_offer_headers(kelvasto_lesson_panel explain)
+target_link_libraries(kelvasto_lesson_panel PUBLIC kelvasto_lesson kelvasto_engine Qt6::Widgets)
 
 # The lesson inside the explanation window, and the window opened for a lesson.
 add_library(kelvasto_lesson_window STATIC
@@ -20,4 +21,6 @@ add_library(kelvasto_lesson_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/lesson_window.cpp
 )
 set_target_properties(kelvasto_lesson_window PROPERTIES AUTOMOC ON)
-target_link_libraries(kelvasto_lesson_window PUBLIC kelvasto_explain kelvasto_lesson_panel)
+kelvasto_offer_headers(kelvasto_lesson_window explain)
+target_link_libraries(kelvasto_lesson_window PUBLIC kelvasto_explain kelvasto_lesson_panel kelvasto_engine
+                      kelvasto_desktop_request)

@@ -25,7 +25,7 @@ LessonLink::LessonLink(ExplanationWindow& window)
     panel_->follow_in_tab_order(window_.worksheet_button());
     if (window_.trace()) panel_->set_trace(*window_.trace());
     remember_conversion();
-    connect(panel_, &LessonPanel::lesson_changed, this, &LessonLink::show_lesson);
+    connect(panel_, &LessonPanel::lessonChanged, this, &LessonLink::show_lesson);
     connect(&window_, &ExplanationWindow::conversionChanged, this, &LessonLink::conversion_changed);
 }
 

@@ -124,7 +124,7 @@ void LessonPanel::start(bool predict) {
     if (!trace_) return;
     lesson_.emplace(make_lesson_plan(*trace_), predict);
     show_state();
-    emit lesson_changed();
+    emit lessonChanged();
 }
 
 void LessonPanel::restart() { start(predict_mode_->isChecked()); }
@@ -136,7 +136,7 @@ void LessonPanel::stop() {
     }
     lesson_.reset();
     show_state();
-    emit lesson_changed();
+    emit lessonChanged();
 }
 
 void LessonPanel::follow_in_tab_order(QWidget* before) {
@@ -175,21 +175,21 @@ bool LessonPanel::next() {
     }
     if (!lesson_->next()) return false;
     show_state();
-    emit lesson_changed();
+    emit lessonChanged();
     return true;
 }
 
 bool LessonPanel::back() {
     if (!lesson_ || !lesson_->back()) return false;
     show_state();
-    emit lesson_changed();
+    emit lessonChanged();
     return true;
 }
 
 bool LessonPanel::answer(bool bit) {
     if (!lesson_ || !lesson_->answer(bit)) return false;
     show_state();
-    emit lesson_changed();
+    emit lessonChanged();
     return true;
 }
 

@@ -53,7 +53,7 @@ public:
 
 signals:
     // Something else is shown: the lesson started, stopped, or moved.
-    void lesson_changed();
+    void lessonChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

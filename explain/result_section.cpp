@@ -14,7 +14,7 @@
 #include <bit>
 #include <climits>
 
-#include "chart_pictures.h"
+#include "chart_export.h"
 #include "forms/qt/saved_file.h"
 
 namespace explain {

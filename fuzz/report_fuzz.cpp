@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/conversion_report.h"
+#include "exact_reference.h"
 #include "forms/number_text.h"
 #include "forms/text_surface.h"
-#include "tests/exact_reference.h"
 
 namespace {
 

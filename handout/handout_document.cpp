@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "chart_picture.h"
+#include "chart_on_page.h"
 #include "explain/explanation_charts.h"
 #include "explain/explanation_tables.h"
+#include "main_window_on_page.h"
 #include "page_text.h"
 #include "pdf_pages.h"
-#include "report_picture.h"
 #include "table_block.h"
 #include "table_section.h"
 
@@ -32,7 +32,7 @@ void paint_picture_and_estimates(PageFlow& flow, const PageFonts& fonts, const C
     const double gap = flow.mm(kBlockGapMillimetres);
     const double picture_width = flow.width() * kPictureShare;
     const double table_width = flow.width() - picture_width - gap;
-    ReportPicture picture(input.text);
+    MainWindowOnPage picture(input.text);
     const TableBlock table(estimates.headers, estimates.rows, look, *flow.pages().device(), table_width);
     const double caption = caption_height(flow, fonts);
     const double height = std::max(picture_width / picture.aspect(), caption + table.height());

@@ -24,7 +24,7 @@ status=0
 "$program" --screenshot "$prefix/again.png" 2>"$prefix/err" || status=$?
 ((status == 1)) || fail "without the desktop library: status $status, not 1"
 [[ $(wc -l <"$prefix/err") == 1 ]] || fail "without the desktop library: $(cat "$prefix/err")"
-grep -q "^kelvasto: the window half could not be loaded: " "$prefix/err" || fail "said: $(cat "$prefix/err")"
+grep -q "^kelvasto: the desktop half could not be loaded: " "$prefix/err" || fail "said: $(cat "$prefix/err")"
 [[ ! -e $prefix/again.png ]] || fail "a picture was written without the desktop library"
 [[ $("$program" --report 0.3 | wc -l) == 7 ]] || fail "the text report needs the desktop library"
 echo "installed layout: the desktop half is found in the installed library folder"

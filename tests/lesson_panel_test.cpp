@@ -161,7 +161,7 @@ TEST_F(LessonPanelTest, ANewConversionAsksBeforeDroppingALessonUnderWay) {
 
 TEST_F(LessonPanelTest, TurningTheLessonOffShowsEverythingAgain) {
     int changes = 0;
-    QObject::connect(&panel_, &LessonPanel::lesson_changed, [&] { ++changes; });
+    QObject::connect(&panel_, &LessonPanel::lessonChanged, [&] { ++changes; });
     panel_.findChild<QCheckBox*>()->click();
     ASSERT_NE(panel_.lesson(), nullptr);
     EXPECT_FALSE(panel_.lesson()->predicting());

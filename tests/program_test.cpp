@@ -150,7 +150,7 @@ TEST(Program, WithoutTheDesktopHalfTheTextModesStillWork) {
     const Outcome window = run_shell(alone);
     EXPECT_EQ(window.status, 1);
     EXPECT_EQ(line_count(window.err), 1) << window.err;
-    EXPECT_EQ(window.err.rfind("kelvasto: the window half could not be loaded: found neither ", 0), 0u)
+    EXPECT_EQ(window.err.rfind("kelvasto: the desktop half could not be loaded: found neither ", 0), 0u)
         << window.err;
     EXPECT_NE(window.err.find("libkelvasto-window.so"), std::string::npos) << window.err;
     const Outcome shot = run_shell(alone + " --screenshot '" + (folder / "s.png").string() + "'");

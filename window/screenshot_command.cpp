@@ -3,15 +3,14 @@
 #include <QStringDecoder>
 #include <iostream>
 
-#include "form1.h"
+#include "form1_picture.h"
 #include "forms/number_text.h"
-#include "forms/qt/form_picture.h"
 #include "forms/qt/saved_file.h"
 
 namespace window {
 
 int run_screenshot_command(const std::string& file, const std::optional<std::string>& input) {
-    Form1 form;
+    Form1Picture picture;
     if (input) {
         // Checked as bytes: the box would replace bad bytes and cut a long text.
         if (const auto refusal = forms::text_entry_refusal(*input)) {
@@ -20,14 +19,14 @@ int run_screenshot_command(const std::string& file, const std::optional<std::str
         }
         // A byte order mark at the start is part of the text, as it is for --report.
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        form.Text1()->setText(decode(*input));
+        picture.type(decode(*input));
     }
-    if (const auto error = form.run_report()) {
+    if (const auto error = picture.press()) {
         std::cerr << engine::refused_input_line(*error) << '\n';
         return 2;
     }
     const QString path = QString::fromStdString(file);
-    if (const auto failed = forms::save_file(path, forms::picture_png(form))) {
+    if (const auto failed = forms::save_file(path, picture.png())) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }

@@ -7,8 +7,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "form_services.h"
-#include "form_widget.h"
+#include "printed_form.h"
 #include "twips.h"
 
 namespace forms {
@@ -27,7 +26,7 @@ struct TextPiece {
     int end() const { return offset + static_cast<int>(text.size()); }
 };
 
-std::vector<TextPiece> pieces_of(const FormWidget& form) {
+std::vector<TextPiece> pieces_of(const PrintedForm& form) {
     std::vector<TextPiece> pieces;
     int offset = 0;
     for (const PrintedLine& line : group_into_lines(form.printed_runs())) {
@@ -46,7 +45,7 @@ std::vector<TextPiece> pieces_of(const FormWidget& form) {
 // The surface as a read-only text: its printed lines, top line first.
 class SurfaceAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit SurfaceAccessible(FormWidget* form)
+    explicit SurfaceAccessible(PrintedForm* form)
         : QAccessibleWidget(form, form->isWindow() ? QAccessible::Window : QAccessible::Client),
           form_(form) {}
 
@@ -118,11 +117,11 @@ private:
         return {form_->mapToGlobal(corner.toPoint()), size.toSize()};
     }
 
-    QPointer<FormWidget> form_;
+    QPointer<PrintedForm> form_;
 };
 
 QAccessibleInterface* surface_interface(const QString&, QObject* object) {
-    auto* form = dynamic_cast<FormWidget*>(object);
+    auto* form = dynamic_cast<PrintedForm*>(object);
     return form == nullptr ? nullptr : new SurfaceAccessible(form);
 }
 
@@ -139,7 +138,7 @@ bool names_text_box(const ControlSettings& label, const ControlSettings& box) {
 
 int index_of(const ControlSettings& control) { return control.index.value_or(-1); }
 
-void name_text_boxes(const FormWidget& form, const FormSettings& settings) {
+void name_text_boxes(const PrintedForm& form, const FormSettings& settings) {
     for (const ControlSettings& label : settings.controls) {
         if (label.kind != ControlKind::label) continue;
         for (const ControlSettings& box : settings.controls) {
@@ -152,7 +151,7 @@ void name_text_boxes(const FormWidget& form, const FormSettings& settings) {
 
 }  // namespace
 
-void install_form_accessibility(FormWidget& form, const FormSettings& settings) {
+void install_form_accessibility(PrintedForm& form, const FormSettings& settings) {
     static const bool factory_installed = [] {
         QAccessible::installFactory(surface_interface);
         return true;

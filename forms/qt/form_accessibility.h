@@ -4,10 +4,10 @@
 
 namespace forms {
 
-class FormWidget;
+class PrintedForm;
 
 // Lets assistive technology read what a form's surface has printed, and names each
 // text box by the caption of the label that touches it on its left.
-void install_form_accessibility(FormWidget& form, const FormSettings& settings);
+void install_form_accessibility(PrintedForm& form, const FormSettings& settings);
 
 }  // namespace forms

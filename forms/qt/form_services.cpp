@@ -15,17 +15,13 @@
 #include <algorithm>
 
 #include "form_accessibility.h"
-#include "form_picture.h"
-#include "form_widget.h"
+#include "printed_form.h"
 #include "saved_file.h"
+#include "widget_png.h"
 
 namespace forms {
 
-QString printed_text(const FormWidget& form) {
-    return QString::fromStdString(plain_text(group_into_lines(form.printed_runs())));
-}
-
-FormServices::FormServices(FormWidget& form) : QObject(&form), form_(form) {
+FormServices::FormServices(PrintedForm& form) : QObject(&form), form_(form) {
     add_service(QStringLiteral("コピー"), QKeySequence::Copy, &FormServices::copy_text);
     add_service(QStringLiteral("画像を保存…"), QKeySequence::Save, &FormServices::save_picture);
     add_service(QStringLiteral("印刷…"), QKeySequence::Print, &FormServices::print_form);
@@ -37,7 +33,7 @@ FormServices::FormServices(FormWidget& form) : QObject(&form), form_(form) {
     for (QLineEdit* box : form.findChildren<QLineEdit*>()) box->installEventFilter(this);
 }
 
-FormServices* FormServices::of(const FormWidget& form) {
+FormServices* FormServices::of(const PrintedForm& form) {
     for (QObject* child : form.children()) {
         if (auto* services = dynamic_cast<FormServices*>(child)) return services;
     }
@@ -141,7 +137,7 @@ void FormServices::show_failure(const QString& text) {
     box->open();
 }
 
-void install_form_services(FormWidget& form, const FormSettings& settings) {
+void install_form_services(PrintedForm& form, const FormSettings& settings) {
     new FormServices(form);
     install_form_accessibility(form, settings);
 }

@@ -14,7 +14,7 @@ class QMenu;
 
 namespace forms {
 
-class FormWidget;
+class PrintedForm;
 
 // What the run time offers on every form's surface, as a text box offers its own
 // edit menu: copy the printed text, save the form's picture, print the form, from
@@ -22,9 +22,9 @@ class FormWidget;
 // of its own for any of it.
 class FormServices : public QObject {
 public:
-    explicit FormServices(FormWidget& form);
+    explicit FormServices(PrintedForm& form);
     // The services the run time gave the form.
-    static FormServices* of(const FormWidget& form);
+    static FormServices* of(const PrintedForm& form);
 
     // The printed text on the clipboard, as plain text; nothing printed, nothing copied.
     void copy_text();
@@ -48,17 +48,13 @@ private:
     void paint_on_printer();
     void show_failure(const QString& text);
 
-    FormWidget& form_;
+    PrintedForm& form_;
     QList<QAction*> services_;
     QMenu* menu_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
 };
 
-// The form's printed text, top line first, each line ended by a line feed: the
-// text the terminal report writes for the same conversion, without colour.
-QString printed_text(const FormWidget& form);
-
 // Gives the form its services and its accessibility: called once by the form.
-void install_form_services(FormWidget& form, const FormSettings& settings);
+void install_form_services(PrintedForm& form, const FormSettings& settings);
 
 }  // namespace forms

@@ -47,7 +47,7 @@ QWidget* create_control(const ControlSettings& settings, QWidget* form, QObject*
 
 }  // namespace
 
-FormWidget::FormWidget(const FormSettings& settings, QWidget* parent) : QWidget(parent) {
+FormWidget::FormWidget(const FormSettings& settings, QWidget* parent) : PrintedForm(parent) {
     setObjectName(QString::fromStdString(settings.name));
     setWindowTitle(QString::fromStdString(settings.caption));
     setFont(font_from_setting(settings.font));

@@ -17,6 +17,7 @@
 #include "forms/form_settings.h"
 #include "forms/printed_lines.h"
 #include "forms/printing_surface.h"
+#include "printed_form.h"
 
 namespace forms {
 
@@ -25,29 +26,13 @@ namespace forms {
 // painted from that list; painting only reads it. An item printed while persistent
 // drawing is off stays until the next clear or the next item printed with
 // persistent drawing on, which starts the kept picture afresh without it.
-class FormWidget : public QWidget, public PrintingSurface {
+class FormWidget : public PrintedForm, public PrintingSurface {
 public:
     explicit FormWidget(const FormSettings& settings, QWidget* parent = nullptr);
 
-    // A control by its name and, for an element of a control array, its index.
-    template <class Control>
-    Control* control(const QString& name, int index = -1) const {
-        for (Control* candidate : findChildren<Control*>(name, Qt::FindDirectChildrenOnly)) {
-            const QVariant stored = candidate->property(kIndexProperty);
-            if (index < 0 ? !stored.isValid() : stored.isValid() && stored.toInt() == index) {
-                return candidate;
-            }
-        }
-        return nullptr;
-    }
-
     // Printed runs that a repaint draws.
     std::size_t kept_run_count() const { return runs_.size(); }
-    // The printed runs a repaint draws again, in twips, in the order printed.
-    std::vector<PrintedRun> printed_runs() const;
-
-    // The property that carries a control array element's index.
-    static constexpr const char* kIndexProperty = "controlIndex";
+    std::vector<PrintedRun> printed_runs() const override;
 
 protected:
     bool event(QEvent* event) override;

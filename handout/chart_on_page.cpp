@@ -1,4 +1,4 @@
-#include "chart_picture.h"
+#include "chart_on_page.h"
 
 #include <QAreaSeries>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "form_picture.h"
+#include "widget_png.h"
 
 #include <QBuffer>
 #include <QPixmap>

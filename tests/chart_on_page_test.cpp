@@ -8,7 +8,7 @@
 #include <QValueAxis>
 #include <fstream>
 
-#include "handout/chart_picture.h"
+#include "handout/chart_on_page.h"
 #include "handout/pdf_pages.h"
 #include "pdf_reading.h"
 

@@ -1,12 +1,12 @@
-#include "chart_pictures.h"
+#include "chart_export.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QWidget>
 
-#include "forms/qt/form_picture.h"
 #include "forms/qt/saved_file.h"
+#include "forms/qt/widget_png.h"
 
 namespace explain {
 

@@ -4,15 +4,15 @@
 #include <QRectF>
 #include <QString>
 
-#include "window/form1.h"
+#include "window/form1_picture.h"
 
 namespace handout {
 
-// The main window as it looks after one press on a text, offscreen.
-class ReportPicture {
+// The main window as it looks after one press on a text, on a page.
+class MainWindowOnPage {
 public:
     // The text must be one the converters take.
-    explicit ReportPicture(const QString& input_text);
+    explicit MainWindowOnPage(const QString& input_text);
 
     // The window's width over its height.
     double aspect() const;
@@ -22,7 +22,7 @@ public:
     QRectF paint(QPainter& painter, const QRectF& target);
 
 private:
-    window::Form1 form_;
+    window::Form1Picture window_;
 };
 
 }  // namespace handout

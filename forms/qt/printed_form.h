@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <vector>
+
+#include "forms/printed_lines.h"
+
+namespace forms {
+
+// A form as the run time's services and accessibility see it: a window whose
+// controls are found by name and whose surface has printed runs. The form widget
+// is one; what it offers through this, the services need no more of it.
+class PrintedForm : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // A control by its name and, for an element of a control array, its index.
+    template <class Control>
+    Control* control(const QString& name, int index = -1) const {
+        for (Control* candidate : findChildren<Control*>(name, Qt::FindDirectChildrenOnly)) {
+            const QVariant stored = candidate->property(kIndexProperty);
+            if (index < 0 ? !stored.isValid() : stored.isValid() && stored.toInt() == index) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
+
+    // The printed runs a repaint draws again, in twips, in the order printed.
+    virtual std::vector<PrintedRun> printed_runs() const = 0;
+
+    // The property that carries a control array element's index.
+    static constexpr const char* kIndexProperty = "controlIndex";
+};
+
+// The form's printed text, top line first, each line ended by a line feed: the
+// text the terminal report writes for the same conversion, without colour.
+QString printed_text(const PrintedForm& form);
+
+}  // namespace forms
