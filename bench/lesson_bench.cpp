@@ -8,8 +8,8 @@
 #include <QTableView>
 
 #include "explain/explanation_window.h"
-#include "explain/lesson_link.h"
-#include "explain/lesson_panel.h"
+#include "lesson/lesson_link.h"
+#include "lesson/lesson_panel.h"
 #include "explain/result_section.h"
 
 namespace {

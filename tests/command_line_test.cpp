@@ -4,10 +4,10 @@
 
 namespace {
 
-using cli::CommandLine;
-using cli::Format;
+using request::Request;
+using request::Format;
 using cli::parse_command_line;
-using Mode = CommandLine::Mode;
+using Mode = Request::Mode;
 using Texts = std::vector<std::string>;
 
 TEST(CommandLine, ReadsEachModeAndItsTexts) {
@@ -40,7 +40,7 @@ TEST(CommandLine, ReadsEachModeAndItsTexts) {
         {{"--version"}, Mode::version, {}, ""},
     };
     for (const auto& c : cases) {
-        const CommandLine line = parse_command_line(c.arguments);
+        const Request line = parse_command_line(c.arguments);
         EXPECT_EQ(line.mode, c.mode) << testing::PrintToString(c.arguments) << line.error;
         EXPECT_EQ(line.texts, c.texts) << testing::PrintToString(c.arguments);
         EXPECT_EQ(line.file, c.file) << testing::PrintToString(c.arguments);
@@ -48,14 +48,14 @@ TEST(CommandLine, ReadsEachModeAndItsTexts) {
 }
 
 TEST(CommandLine, ReadsTheSettingsAndFormat) {
-    const CommandLine line =
+    const Request line =
         parse_command_line({"--bits", "12", "--report", "0.3", "--cycles=1000", "--format", "json"});
     ASSERT_EQ(line.mode, Mode::report) << line.error;
     EXPECT_EQ(line.settings.bits, 12);
     EXPECT_EQ(line.settings.cycles, 1000);
     EXPECT_EQ(line.format, Format::json);
     EXPECT_EQ(parse_command_line({"--sweep", "0", "1", "0.5", "--format", "csv"}).format, Format::csv);
-    const CommandLine defaults = parse_command_line({"--report", "0.3"});
+    const Request defaults = parse_command_line({"--report", "0.3"});
     EXPECT_EQ(defaults.settings, engine::ConverterSettings{});
     EXPECT_EQ(defaults.format, Format::text);
     EXPECT_TRUE(parse_command_line({"--lesson", "--predict"}).predict);
@@ -65,7 +65,7 @@ TEST(CommandLine, ReadsTheSettingsAndFormat) {
 }
 
 TEST(CommandLine, ScreenshotTakesAnOptionalInput) {
-    const CommandLine line = parse_command_line({"--input", "-.7", "--screenshot", "f.png"});
+    const Request line = parse_command_line({"--input", "-.7", "--screenshot", "f.png"});
     EXPECT_EQ(line.mode, Mode::screenshot);
     ASSERT_TRUE(line.input.has_value());
     EXPECT_EQ(*line.input, "-.7");
@@ -117,7 +117,7 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
         {{"--report", "0.3", "--predict"}, "--predict goes with --lesson"},
     };
     for (const auto& c : cases) {
-        const CommandLine line = parse_command_line(c.arguments);
+        const Request line = parse_command_line(c.arguments);
         EXPECT_EQ(line.mode, Mode::usage_error) << testing::PrintToString(c.arguments);
         EXPECT_EQ(line.error, c.error) << testing::PrintToString(c.arguments);
     }
@@ -134,7 +134,7 @@ TEST(CommandLine, BitsAndCyclesAreTakenExactlyOverTheirRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.value);
-        const CommandLine line = parse_command_line({"--report", "0.3", c.option, c.value});
+        const Request line = parse_command_line({"--report", "0.3", c.option, c.value});
         const bool bits = std::string_view(c.option) == "--bits";
         if (c.accepted != 0) {
             EXPECT_EQ(line.mode, Mode::report) << line.error;

@@ -6,7 +6,7 @@
 
 #include "engine/conversion_trace.h"
 #include "lesson_state.h"
-#include "reveal.h"
+#include "explain/reveal.h"
 
 class QCheckBox;
 class QLabel;
