@@ -46,13 +46,15 @@ const OptionSpec kOptions[] = {
      "write the teacher's handout as PDF"},
     {"--worksheet", 1, kAny, "a FILE", Mode::worksheet, Values::texts, "FILE [TEXT...]",
      "write the students' worksheet as PDF"},
-    {"--input", 1, 1, "the input voltage as TEXT", std::nullopt, Values::texts, "TEXT", ""},
+    {"--input", 1, 1, "the input voltage as TEXT", std::nullopt, Values::texts, "TEXT",
+     "--screenshot's input voltage (0.3)"},
     {"--bits", 1, 1, "a number N", std::nullopt, Values::number, "N",
      "successive-approximation bits, 1 to 16 (8)"},
-    {"--cycles", 1, 1, "a number M", std::nullopt, Values::number, "M", "delta-sigma clock cycles, 1 to 4096 (30)"},
+    {"--cycles", 1, 1, "a number M", std::nullopt, Values::number, "M",
+     "delta-sigma clock cycles, 1 to 4096 (30)"},
     {"--format", 1, 1, "text, csv or json", std::nullopt, Values::words, "text|csv|json",
      "how --report and --sweep write (text)"},
-    {"--predict", 0, 0, "", std::nullopt, Values::none, "", ""},
+    {"--predict", 0, 0, "", std::nullopt, Values::none, "", "--lesson: the student predicts each bit"},
     {"--help", 0, 0, "", std::nullopt, Values::none, "", ""},
     {"--version", 0, 0, "", std::nullopt, Values::none, "", ""},
 };
@@ -94,7 +96,8 @@ std::string marked_text(const std::string& argument, bool among_texts) {
 
 // A number's digits without their leading zeros, one zero kept for zero.
 std::string without_leading_zeros(const std::string& text) {
-    const bool digits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) return text;
     const std::size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
     return text.substr(first);
@@ -130,11 +133,11 @@ std::vector<std::string> prepare_arguments(const std::vector<std::string>& argum
             needing = option;
             last = option;
             values_needed = option == nullptr ? 0 : option->min_values - (has_value ? 1 : 0);
-            prepared.push_back(has_value && option != nullptr
-                                   ? argument.substr(0, equals + 1) +
-                                         prepared_value(argument.substr(equals + 1), option,
-                                                        option->values == Values::texts)
-                                   : argument);
+            prepared.push_back(
+                has_value && option != nullptr
+                    ? argument.substr(0, equals + 1) +
+                          prepared_value(argument.substr(equals + 1), option, option->values == Values::texts)
+                    : argument);
         } else {
             prepared.push_back(prepared_value(argument, last, among_texts));
         }
@@ -174,11 +177,12 @@ const CLI::Validator kDigits(
 
 // The command line as CLI11 reads it, filling in the request.
 struct Parser {
-    CLI::App app{"Shows how a successive-approximation converter and a first-order delta-sigma\n"
-                 "modulator turn an input voltage (a fraction of full scale 1.0) into bits.\n"
-                 "\n"
-                 "Without a mode, opens the window.",
-                 "kelvasto"};
+    CLI::App app{
+        "Shows how a successive-approximation converter and a first-order delta-sigma\n"
+        "modulator turn an input voltage (a fraction of full scale 1.0) into bits.\n"
+        "\n"
+        "Without a mode, opens the window.",
+        "kelvasto"};
     std::vector<std::pair<const OptionSpec*, CLI::Option*>> modes;
     std::string input;
     CLI::Option* input_option = nullptr;
@@ -189,11 +193,22 @@ struct Parser {
     explicit Parser(Request& request);
 };
 
+// CLI11's help with the usage line first, as a command's help begins, and one
+// empty line between the groups.
 class HelpFormat : public CLI::Formatter {
 public:
     HelpFormat() { column_width(30); }
-    std::string make_usage(const CLI::App*, std::string) const override {
-        return "Usage: kelvasto [MODE] [OPTION]...\n";
+    std::string make_description(const CLI::App*) const override { return {}; }
+    std::string make_usage(const CLI::App* app, std::string) const override {
+        return "Usage: kelvasto [MODE] [OPTION]...\n" + app->get_description() + "\n\n";
+    }
+    std::string make_group(std::string group, bool positional,
+                           std::vector<const CLI::Option*> options) const override {
+        return CLI::Formatter::make_group(std::move(group), positional, std::move(options)).substr(1);
+    }
+    // What an option takes, without CLI11's list of the options it needs or excludes.
+    std::string make_option_opts(const CLI::Option* option) const override {
+        return option->get_option_text().empty() ? "" : " " + option->get_option_text();
     }
 };
 
@@ -225,8 +240,9 @@ Parser::Parser(Request& request) {
     const auto help_of = [](const char* name) { return find_option(name)->help; };
     const auto shown_of = [](const char* name) { return find_option(name)->shown; };
 
-    input_option = app.add_option("--input", input)->needs(mode_option(Mode::screenshot));
-    input_option->group("");
+    input_option = app.add_option("--input", input, help_of("--input"))
+                       ->needs(mode_option(Mode::screenshot))
+                       ->option_text(shown_of("--input"));
     bits_option = app.add_option("--bits", request.settings.bits, help_of("--bits"))
                       ->check(kDigits)
                       ->check(CLI::Range(Settings::kMinBits, Settings::kMaxBits).description(""))
@@ -235,9 +251,12 @@ Parser::Parser(Request& request) {
                         ->check(kDigits)
                         ->check(CLI::Range(Settings::kMinCycles, Settings::kMaxCycles).description(""))
                         ->option_text(shown_of("--cycles"));
-    const std::map<std::string, Format> formats{{"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
+    // A transform runs before those added earlier: the name is checked, then turned into its format.
+    const std::map<std::string, Format> formats{
+        {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
     format_option = app.add_option("--format", request.format, help_of("--format"))
-                        ->transform(CLI::CheckedTransformer(formats).description(""))
+                        ->transform(CLI::Transformer(formats).description(""))
+                        ->transform(CLI::IsMember({"text", "csv", "json"}).description(""))
                         ->option_text(shown_of("--format"));
     // The settings go with the modes that convert; the screenshot converts Form1's own way.
     bits_option->excludes(mode_option(Mode::screenshot));
@@ -245,7 +264,9 @@ Parser::Parser(Request& request) {
     for (Mode other : {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet}) {
         format_option->excludes(mode_option(other));
     }
-    app.add_flag("--predict", request.predict)->needs(mode_option(Mode::lesson))->group("");
+    app.add_flag("--predict", request.predict, help_of("--predict"))
+        ->needs(mode_option(Mode::lesson))
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     app.set_help_flag("-h,--help", "show this help and exit");
     app.set_version_flag("--version", KELVASTO_VERSION, "show the version and exit")
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
@@ -290,7 +311,8 @@ Request read_command_line(const std::vector<std::string>& arguments) {
     if (parser.input_option->count() > 0) request.input = unmark(parser.input);
 
     // The modes that write a file take it as their first value.
-    if (request.mode == Mode::screenshot || request.mode == Mode::handout || request.mode == Mode::worksheet) {
+    if (request.mode == Mode::screenshot || request.mode == Mode::handout ||
+        request.mode == Mode::worksheet) {
         request.file = request.texts.front();
         request.texts.erase(request.texts.begin());
         if (request.file.empty()) throw UsageError{mode_option->get_name() + " needs a FILE"};

@@ -243,16 +243,17 @@ TEST(LessonWindow, OpensOnItsTextAndSettingsWithTheLessonAsAsked) {
         bool under_way = false;
         bool predicting = false;
         bool focused = false;
-        const int status = explain::run_lesson_window("1e-45", {12, 100}, c.start, [&](ExplanationWindow& window) {
-            QTimer::singleShot(0, &window, [&] {
-                seen = window.trace();
-                const auto* panel = window.findChild<LessonPanel*>();
-                under_way = panel != nullptr && panel->lesson() != nullptr;
-                predicting = under_way && panel->lesson()->predicting();
-                focused = panel != nullptr && window.focusWidget() == panel;
-                window.close();
+        const int status =
+            explain::run_lesson_window("1e-45", {12, 100}, c.start, [&](ExplanationWindow& window) {
+                QTimer::singleShot(0, &window, [&] {
+                    seen = window.trace();
+                    const auto* panel = window.findChild<LessonPanel*>();
+                    under_way = panel != nullptr && panel->lesson() != nullptr;
+                    predicting = under_way && panel->lesson()->predicting();
+                    focused = panel != nullptr && window.focusWidget() == panel;
+                    window.close();
+                });
             });
-        });
         EXPECT_EQ(status, 0);
         ASSERT_TRUE(seen.has_value());
         EXPECT_EQ(seen->input_voltage, 1e-45f);
