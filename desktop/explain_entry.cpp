@@ -1,10 +1,10 @@
 // The explanation library of the desktop half: 解説, the lesson and the documents.
 
-#include "request/desktop_entry.h"
 #include "desktop_modes.h"
 #include "explain_documents.h"
 #include "handout/document_command.h"
 #include "lesson/lesson_window.h"
+#include "request/desktop_entry.h"
 
 namespace desktop {
 
@@ -19,8 +19,8 @@ std::string text_to_explain(const request::Request& request) {
 
 int run_explain(const request::Request& request, const OpenToolkit& open) {
     const auto application = open();
-    return explain::run_lesson_window(text_to_explain(request), request.settings, explain::LessonStart::on_request,
-                                      connect_document_requests);
+    return explain::run_lesson_window(text_to_explain(request), request.settings,
+                                      explain::LessonStart::on_request, connect_document_requests);
 }
 
 int run_lesson(const request::Request& request, const OpenToolkit& open) {

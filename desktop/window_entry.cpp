@@ -1,7 +1,7 @@
 // The main window's library of the desktop half: Form1 and its picture.
 
-#include "request/desktop_entry.h"
 #include "desktop_modes.h"
+#include "request/desktop_entry.h"
 #include "window/form1.h"
 #include "window/screenshot_command.h"
 

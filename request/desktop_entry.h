@@ -8,7 +8,7 @@
 // opens the toolkit (offscreen for pictures and documents), runs the mode to its
 // end and returns the process's exit status.
 extern "C" __attribute__((visibility("default"))) int kelvasto_run_desktop(int* argc, char** argv,
-                                                                          const request::Request* request);
+                                                                           const request::Request* request);
 
 namespace request {
 
