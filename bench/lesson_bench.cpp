@@ -8,9 +8,9 @@
 #include <QTableView>
 
 #include "explain/explanation_window.h"
-#include "explain/lesson_link.h"
-#include "explain/lesson_panel.h"
 #include "explain/result_section.h"
+#include "lesson/lesson_link.h"
+#include "lesson/lesson_panel.h"
 
 namespace {
 

@@ -2,45 +2,61 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace cli {
 
 namespace {
 
-using Mode = CommandLine::Mode;
+using request::Format;
+using request::Request;
+using Mode = Request::Mode;
+using Settings = engine::ConverterSettings;
+
+// What an option's values are, for the pre-pass below.
+enum class Values { none, texts, words, number };
 
 // One option of the command line. The first min_values values are taken whatever
 // they look like; further ones up to max_values (-1: any number) only while they
 // do not look like options.
 struct OptionSpec {
-    const char* names;  // as CLI11 takes them, the long name last
-    const char* name;   // the long name, for messages
+    const char* name;  // the long name, as messages spell it
     int min_values;
     int max_values;
     const char* needs;  // what its missing value is called in a message
     std::optional<Mode> mode;
-    bool takes_texts;  // its values are input texts, where "-.25" is a number
+    Values values;
+    const char* shown;  // its values in --help
+    const char* help;
 };
 
 constexpr int kAny = -1;
 
 const OptionSpec kOptions[] = {
-    {"--report", "--report", 1, kAny, "the input voltage as TEXT", Mode::report, true},
-    {"--sweep", "--sweep", 3, 3, "FROM TO STEP", Mode::sweep, true},
-    {"--screenshot", "--screenshot", 1, 1, "a FILE", Mode::screenshot, false},
-    {"--explain", "--explain", 0, 1, "", Mode::explain, true},
-    {"--lesson", "--lesson", 0, 1, "", Mode::lesson, true},
-    {"--handout", "--handout", 1, kAny, "a FILE", Mode::handout, true},
-    {"--worksheet", "--worksheet", 1, kAny, "a FILE", Mode::worksheet, true},
-    {"--input", "--input", 1, 1, "the input voltage as TEXT", std::nullopt, true},
-    {"--bits", "--bits", 1, 1, "a number N", std::nullopt, false},
-    {"--cycles", "--cycles", 1, 1, "a number M", std::nullopt, false},
-    {"--format", "--format", 1, 1, "text, csv or json", std::nullopt, false},
-    {"--predict", "--predict", 0, 0, "", std::nullopt, false},
-    {"-h,--help", "--help", 0, 0, "", Mode::help, false},
-    {"--version", "--version", 0, 0, "", Mode::version, false},
+    {"--report", 1, kAny, "the input voltage as TEXT", Mode::report, Values::texts, "TEXT...",
+     "print the report for each input TEXT; a lone '-'\nreads one TEXT a line from standard input"},
+    {"--sweep", 3, 3, "FROM TO STEP", Mode::sweep, Values::texts, "FROM TO STEP",
+     "one row for each input from FROM to TO, stepped\nin decimal"},
+    {"--screenshot", 1, 1, "a FILE", Mode::screenshot, Values::words, "FILE [--input TEXT]",
+     "save the window after one press as a PNG file\n(input 0.3 unless TEXT is given); needs no display"},
+    {"--explain", 0, 1, "", Mode::explain, Values::texts, "[TEXT]", "open the explanation window"},
+    {"--lesson", 0, 1, "", Mode::lesson, Values::texts, "[TEXT] [--predict]",
+     "open the explanation window a step at a time"},
+    {"--handout", 1, kAny, "a FILE", Mode::handout, Values::texts, "FILE [TEXT...]",
+     "write the teacher's handout as PDF"},
+    {"--worksheet", 1, kAny, "a FILE", Mode::worksheet, Values::texts, "FILE [TEXT...]",
+     "write the students' worksheet as PDF"},
+    {"--input", 1, 1, "the input voltage as TEXT", std::nullopt, Values::texts, "TEXT",
+     "--screenshot's input voltage (0.3)"},
+    {"--bits", 1, 1, "a number N", std::nullopt, Values::number, "N",
+     "successive-approximation bits, 1 to 16 (8)"},
+    {"--cycles", 1, 1, "a number M", std::nullopt, Values::number, "M",
+     "delta-sigma clock cycles, 1 to 4096 (30)"},
+    {"--format", 1, 1, "text, csv or json", std::nullopt, Values::words, "text|csv|json",
+     "how --report and --sweep write (text)"},
+    {"--predict", 0, 0, "", std::nullopt, Values::none, "", "--lesson: the student predicts each bit"},
+    {"--help", 0, 0, "", std::nullopt, Values::none, "", ""},
+    {"--version", 0, 0, "", std::nullopt, Values::none, "", ""},
 };
 
 // A wrong command line, found while reading it.
@@ -48,9 +64,18 @@ struct UsageError {
     std::string message;
 };
 
-// CLI11 reads any argument beginning with a dash and a character as an option,
-// but after a mode option "-.25" is a number. Such texts are marked with this
-// prefix while CLI11 reads them, and the mark is taken off afterwards.
+// The pre-pass: CLI11 2.1.2 gets three things wrong for this command line, which
+// are put right here before it reads the arguments, and one thing it cannot know.
+// - It reads any argument beginning with a dash and a character as an option, but
+//   after a mode option "-.25" is a number: such texts are marked with kTextMark
+//   while CLI11 reads them, and the mark is taken off afterwards.
+// - It gives a flag's "=value" to the flag ("--version=3"), which is refused here.
+// - It reads a number with a leading zero as octal ("--bits 010" would be 8): the
+//   leading zeros of a number are dropped here, so that it reads plain decimal.
+// - It takes an option's first min_values arguments as its values whatever they
+//   are, so "--handout --bits 4" would write a file named "--bits": a known option
+//   where a value is still needed is refused here instead.
+// Everything else (ranges, which options go together, repeats, help) is CLI11's.
 constexpr char kTextMark = '\x1f';
 
 const OptionSpec* find_option(std::string_view argument) {
@@ -69,38 +94,55 @@ std::string marked_text(const std::string& argument, bool among_texts) {
     return marks ? kTextMark + argument : argument;
 }
 
-// CLI11 takes an option's first min_values arguments as its values whatever they
-// are, so "--handout --bits 4" would write a file named "--bits": a known option
-// where a value is still needed is refused here instead.
-std::vector<std::string> mark_texts(const std::vector<std::string>& arguments) {
-    std::vector<std::string> marked;
+// A number's digits without their leading zeros, one zero kept for zero.
+std::string without_leading_zeros(const std::string& text) {
+    const bool digits =
+        !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) return text;
+    const std::size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
+    return text.substr(first);
+}
+
+std::string prepared_value(const std::string& value, const OptionSpec* option, bool among_texts) {
+    if (option != nullptr && option->values == Values::number) return without_leading_zeros(value);
+    return marked_text(value, among_texts);
+}
+
+std::vector<std::string> prepare_arguments(const std::vector<std::string>& arguments) {
+    std::vector<std::string> prepared;
     const OptionSpec* needing = nullptr;  // the option still waiting for values
+    const OptionSpec* last = nullptr;     // the option the next values may belong to
     int values_needed = 0;
-    bool among_texts = false;
     for (const auto& argument : arguments) {
         const bool looks_like_option = argument.rfind("--", 0) == 0 || argument == "-h";
         const OptionSpec* option = looks_like_option ? find_option(argument) : nullptr;
+        const bool among_texts = last != nullptr && last->values == Values::texts;
         if (values_needed > 0) {
             if (option != nullptr) {
                 throw UsageError{std::string(needing->name) + " needs " + needing->needs +
                                  ", not the option " + argument.substr(0, argument.find('='))};
             }
             --values_needed;
-            marked.push_back(marked_text(argument, among_texts));
+            prepared.push_back(prepared_value(argument, last, among_texts));
         } else if (looks_like_option) {
-            const bool has_value = argument.find('=') != std::string::npos;
+            const std::size_t equals = argument.find('=');
+            const bool has_value = equals != std::string::npos;
             if (option != nullptr && option->max_values == 0 && has_value) {
                 throw UsageError{std::string(option->name) + " takes no value"};
             }
             needing = option;
+            last = option;
             values_needed = option == nullptr ? 0 : option->min_values - (has_value ? 1 : 0);
-            among_texts = option != nullptr && option->takes_texts;
-            marked.push_back(argument);
+            prepared.push_back(
+                has_value && option != nullptr
+                    ? argument.substr(0, equals + 1) +
+                          prepared_value(argument.substr(equals + 1), option, option->values == Values::texts)
+                    : argument);
         } else {
-            marked.push_back(marked_text(argument, among_texts));
+            prepared.push_back(prepared_value(argument, last, among_texts));
         }
     }
-    return marked;
+    return prepared;
 }
 
 std::string unmark(std::string text) {
@@ -108,211 +150,192 @@ std::string unmark(std::string text) {
     return text;
 }
 
-// A setting typed as plain decimal digits within its range.
-int whole_number(const std::string& text, const char* name, int low, int high) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    const bool digits_only = !text.empty() && text[0] != '-' && text[0] != '+';
-    if (!digits_only || error != std::errc{} || stop != end || value < low || value > high) {
-        throw UsageError{std::string(name) + " takes a whole number from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not '" + text + "'"};
-    }
-    return value;
-}
-
-Format format_named(const std::string& text) {
-    if (text == "text") return Format::text;
-    if (text == "csv") return Format::csv;
-    if (text == "json") return Format::json;
-    throw UsageError{"--format takes text, csv or json, not '" + text + "'"};
-}
-
-// The message for a CLI11 parse error: ours where the option is known.
+// The one-line message for a CLI11 parse error: ours where the option is known.
 std::string message_for(const CLI::ParseError& error) {
     std::string message = error.what();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         for (const auto& option : kOptions) {
-            if (message.rfind(std::string(option.name) + ":", 0) == 0) {
-                return std::string(option.name) + " needs " + option.needs;
+            if (message.rfind(std::string(option.name) + ":", 0) != 0) continue;
+            if (message.find(": At Most ") != std::string::npos) {
+                return std::string(option.name) + " is given more than once";
             }
+            return std::string(option.name) + " needs " + option.needs;
         }
     }
-    for (char& c : message) c = c == '\n' ? ' ' : c;
+    std::ranges::replace(message, '\n', ' ');
     return message;
 }
 
-// Which options were given, each at most once, and their values.
-struct GivenOptions {
-    std::vector<const OptionSpec*> given;  // in the order of kOptions
-    std::vector<std::vector<std::string>> values;
+// A setting typed as plain decimal digits, before CLI::Range reads its value.
+const CLI::Validator kDigits(
+    [](const std::string& text) {
+        const bool digits =
+            !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+        return digits ? std::string() : "Value " + text + " is not a whole number";
+    },
+    "");
 
-    bool has(const char* name) const { return values_of(name) != nullptr; }
-    const std::vector<std::string>* values_of(const char* name) const {
-        for (std::size_t i = 0; i < given.size(); ++i) {
-            if (std::string_view(given[i]->name) == name) return &values[i];
-        }
-        return nullptr;
+// The command line as CLI11 reads it, filling in the request.
+struct Parser {
+    CLI::App app{
+        "Shows how a successive-approximation converter and a first-order delta-sigma\n"
+        "modulator turn an input voltage (a fraction of full scale 1.0) into bits.\n"
+        "\n"
+        "Without a mode, opens the window.",
+        "kelvasto"};
+    std::vector<std::pair<const OptionSpec*, CLI::Option*>> modes;
+    std::string input;
+    CLI::Option* input_option = nullptr;
+    CLI::Option* format_option = nullptr;
+    CLI::Option* bits_option = nullptr;
+    CLI::Option* cycles_option = nullptr;
+
+    explicit Parser(Request& request);
+};
+
+// CLI11's help with the usage line first, as a command's help begins, and one
+// empty line between the groups.
+class HelpFormat : public CLI::Formatter {
+public:
+    HelpFormat() { column_width(30); }
+    std::string make_description(const CLI::App*) const override { return {}; }
+    std::string make_usage(const CLI::App* app, std::string) const override {
+        return "Usage: kelvasto [MODE] [OPTION]...\n" + app->get_description() + "\n\n";
+    }
+    std::string make_group(std::string group, bool positional,
+                           std::vector<const CLI::Option*> options) const override {
+        return CLI::Formatter::make_group(std::move(group), positional, std::move(options)).substr(1);
+    }
+    // What an option takes, without CLI11's list of the options it needs or excludes.
+    std::string make_option_opts(const CLI::Option* option) const override {
+        return option->get_option_text().empty() ? "" : " " + option->get_option_text();
     }
 };
 
-GivenOptions read_options(const std::vector<std::string>& arguments) {
-    CLI::App app;
-    app.set_help_flag();
+Parser::Parser(Request& request) {
+    app.formatter(std::make_shared<HelpFormat>());
+    app.footer(
+        "Exit status: 0 on success, 1 if no display could be opened or a file or the\n"
+        "output could not be written, 2 for a TEXT that is no number or a wrong argument.");
     app.allow_extras();
-    std::vector<CLI::Option*> parsed;
-    for (const auto& known : kOptions) {
-        // Runs once for each time the option is given.
-        auto once = [&known, count = 0]() mutable {
-            if (++count > 1) throw UsageError{std::string(known.name) + " is given more than once"};
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    for (const auto& mode : kOptions) {
+        if (!mode.mode) continue;
+        // Runs once for each time the option is given: a mode takes any number of
+        // texts, so CLI11's own count of values cannot tell a repeat.
+        auto once = [&mode, count = 0](const CLI::results_t&) mutable {
+            if (++count > 1) throw UsageError{std::string(mode.name) + " is given more than once"};
+            return true;
         };
-        CLI::Option* option = nullptr;
-        if (known.max_values == 0) {
-            option = app.add_flag_function(known.names, [once](std::int64_t) mutable { once(); });
-        } else {
-            option = app.add_option(known.names, [once](const CLI::results_t&) mutable {
-                once();
-                return true;
-            });
-            option->expected(known.min_values, known.max_values);
-            if (known.max_values == kAny) option->allow_extra_args();
-        }
-        option->trigger_on_parse();
-        parsed.push_back(option);
+        CLI::Option* option = app.add_option(mode.name, CLI::callback_t(once), mode.help);
+        option->expected(mode.min_values, mode.max_values);
+        if (mode.max_values == kAny) option->allow_extra_args();
+        option->trigger_on_parse()->option_text(mode.shown)->group("Modes");
+        for (const auto& other : modes) other.second->excludes(option);
+        modes.emplace_back(&mode, option);
     }
+    const auto mode_option = [this](Mode mode) {
+        return std::ranges::find(modes, mode, [](const auto& m) { return *m.first->mode; })->second;
+    };
+    const auto help_of = [](const char* name) { return find_option(name)->help; };
+    const auto shown_of = [](const char* name) { return find_option(name)->shown; };
 
-    std::vector<std::string> reversed = mark_texts(arguments);
-    std::reverse(reversed.begin(), reversed.end());
+    input_option = app.add_option("--input", input, help_of("--input"))
+                       ->needs(mode_option(Mode::screenshot))
+                       ->option_text(shown_of("--input"));
+    bits_option = app.add_option("--bits", request.settings.bits, help_of("--bits"))
+                      ->check(kDigits)
+                      ->check(CLI::Range(Settings::kMinBits, Settings::kMaxBits).description(""))
+                      ->option_text(shown_of("--bits"));
+    cycles_option = app.add_option("--cycles", request.settings.cycles, help_of("--cycles"))
+                        ->check(kDigits)
+                        ->check(CLI::Range(Settings::kMinCycles, Settings::kMaxCycles).description(""))
+                        ->option_text(shown_of("--cycles"));
+    // A transform runs before those added earlier: the name is checked, then turned into its format.
+    const std::map<std::string, Format> formats{
+        {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
+    format_option = app.add_option("--format", request.format, help_of("--format"))
+                        ->transform(CLI::Transformer(formats).description(""))
+                        ->transform(CLI::IsMember({"text", "csv", "json"}).description(""))
+                        ->option_text(shown_of("--format"));
+    // The settings go with the modes that convert; the screenshot converts Form1's own way.
+    bits_option->excludes(mode_option(Mode::screenshot));
+    cycles_option->excludes(mode_option(Mode::screenshot));
+    for (Mode other : {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet}) {
+        format_option->excludes(mode_option(other));
+    }
+    app.add_flag("--predict", request.predict, help_of("--predict"))
+        ->needs(mode_option(Mode::lesson))
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    app.set_help_flag("-h,--help", "show this help and exit");
+    app.set_version_flag("--version", KELVASTO_VERSION, "show the version and exit")
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+}
+
+Request read_command_line(const std::vector<std::string>& arguments) {
+    Request request;
+    Parser parser(request);
+    std::vector<std::string> reversed = prepare_arguments(arguments);
+    std::reverse(reversed.begin(), reversed.end());  // CLI11 takes them from the back
     try {
-        app.parse(reversed);
+        parser.app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        request.mode = Mode::help;
+        return request;
+    } catch (const CLI::CallForVersion&) {
+        request.mode = Mode::version;
+        return request;
     } catch (const CLI::ParseError& error) {
         throw UsageError{message_for(error)};
     }
-
-    GivenOptions options;
-    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
-        if (parsed[i]->count() == 0) continue;
-        std::vector<std::string> values;
-        for (const auto& value : parsed[i]->results()) values.push_back(unmark(value));
-        // A lone optional text left out reads as one empty value.
-        if (kOptions[i].min_values == 0 && values == std::vector<std::string>{""}) values.clear();
-        options.given.push_back(&kOptions[i]);
-        options.values.push_back(std::move(values));
-    }
-    // Help and version answer whatever else is on the line.
-    if (options.has("--help") || options.has("--version")) return options;
-    if (!app.remaining().empty())
-        throw UsageError{"unknown argument '" + unmark(app.remaining().front()) + "'"};
-    return options;
-}
-
-// Refuses an option given without a mode it goes with.
-void require_mode(const GivenOptions& options, const char* name, Mode mode, std::initializer_list<Mode> modes,
-                  const char* which) {
-    if (!options.has(name)) return;
-    if (std::find(modes.begin(), modes.end(), mode) == modes.end()) {
-        throw UsageError{std::string(name) + " goes with " + which};
-    }
-}
-
-CommandLine read_command_line(const std::vector<std::string>& arguments) {
-    const GivenOptions options = read_options(arguments);
-    CommandLine line;
-    if (options.has("--help")) {
-        line.mode = Mode::help;
-        return line;
-    }
-    if (options.has("--version")) {
-        line.mode = Mode::version;
-        return line;
+    if (!parser.app.remaining().empty()) {
+        throw UsageError{"unknown argument '" + unmark(parser.app.remaining().front()) + "'"};
     }
 
-    const OptionSpec* mode_option = nullptr;
-    for (std::size_t i = 0; i < options.given.size(); ++i) {
-        const OptionSpec* option = options.given[i];
-        if (!option->mode) continue;
-        if (mode_option != nullptr) {
-            throw UsageError{std::string(mode_option->name) + " and " + option->name + " do not go together"};
-        }
+    const CLI::Option* mode_option = nullptr;
+    for (const auto& [spec, option] : parser.modes) {
+        if (option->count() == 0) continue;
         mode_option = option;
-        line.mode = *option->mode;
-        line.texts = options.values[i];
+        request.mode = *spec->mode;
+        for (const auto& value : option->results()) request.texts.push_back(unmark(value));
+        // A lone optional text left out reads as one empty value.
+        if (spec->min_values == 0 && request.texts == std::vector<std::string>{""}) request.texts.clear();
     }
-
-    const Mode mode = line.mode;
-    require_mode(options, "--input", mode, {Mode::screenshot}, "--screenshot");
-    require_mode(options, "--bits", mode,
-                 {Mode::report, Mode::sweep, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet},
-                 "--report, --sweep, --explain, --lesson, --handout and --worksheet");
-    require_mode(options, "--cycles", mode,
-                 {Mode::report, Mode::sweep, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet},
-                 "--report, --sweep, --explain, --lesson, --handout and --worksheet");
-    require_mode(options, "--format", mode, {Mode::report, Mode::sweep}, "--report and --sweep");
-    require_mode(options, "--predict", mode, {Mode::lesson}, "--lesson");
-
-    using Settings = engine::ConverterSettings;
-    if (const auto* bits = options.values_of("--bits")) {
-        line.settings.bits = whole_number(bits->front(), "--bits", Settings::kMinBits, Settings::kMaxBits);
+    // CLI11 knows an option that needs all of some others, not one of them: the
+    // settings without any mode are refused here.
+    if (mode_option == nullptr) {
+        for (const CLI::Option* setting : {parser.bits_option, parser.cycles_option, parser.format_option}) {
+            if (setting->count() > 0) throw UsageError{setting->get_name() + " needs a mode"};
+        }
     }
-    if (const auto* cycles = options.values_of("--cycles")) {
-        line.settings.cycles =
-            whole_number(cycles->front(), "--cycles", Settings::kMinCycles, Settings::kMaxCycles);
-    }
-    if (const auto* format = options.values_of("--format")) line.format = format_named(format->front());
-    if (const auto* input = options.values_of("--input")) line.input = input->front();
-    line.predict = options.has("--predict");
+    if (parser.input_option->count() > 0) request.input = unmark(parser.input);
 
     // The modes that write a file take it as their first value.
-    if (mode == Mode::screenshot || mode == Mode::handout || mode == Mode::worksheet) {
-        line.file = line.texts.front();
-        line.texts.erase(line.texts.begin());
-        if (line.file.empty()) throw UsageError{std::string(mode_option->name) + " needs a FILE"};
+    if (request.mode == Mode::screenshot || request.mode == Mode::handout ||
+        request.mode == Mode::worksheet) {
+        request.file = request.texts.front();
+        request.texts.erase(request.texts.begin());
+        if (request.file.empty()) throw UsageError{mode_option->get_name() + " needs a FILE"};
     }
-    return line;
+    return request;
 }
 
 }  // namespace
 
-CommandLine parse_command_line(const std::vector<std::string>& arguments) {
+Request parse_command_line(const std::vector<std::string>& arguments) {
     try {
         return read_command_line(arguments);
     } catch (const UsageError& error) {
-        CommandLine line;
-        line.mode = Mode::usage_error;
-        line.error = error.message;
-        return line;
+        Request request;
+        request.mode = Mode::usage_error;
+        request.error = error.message;
+        return request;
     }
 }
 
 std::string usage_text() {
-    return "Usage: kelvasto [MODE] [OPTION]...\n"
-           "Shows how a successive-approximation converter and a first-order delta-sigma\n"
-           "modulator turn an input voltage (a fraction of full scale 1.0) into bits.\n"
-           "\n"
-           "Without a mode, opens the window.\n"
-           "\n"
-           "Modes:\n"
-           "  --report TEXT...            print the report for each input TEXT; a lone '-'\n"
-           "                              reads one TEXT a line from standard input\n"
-           "  --sweep FROM TO STEP        one row for each input from FROM to TO, stepped\n"
-           "                              in decimal\n"
-           "  --screenshot FILE [--input TEXT]\n"
-           "                              save the window after one press as a PNG file\n"
-           "                              (input 0.3 unless TEXT is given); needs no display\n"
-           "  --explain [TEXT]            open the explanation window\n"
-           "  --lesson [TEXT] [--predict] open the explanation window a step at a time\n"
-           "  --handout FILE [TEXT...]    write the teacher's handout as PDF\n"
-           "  --worksheet FILE [TEXT...]  write the students' worksheet as PDF\n"
-           "\n"
-           "Options:\n"
-           "  --bits N                    successive-approximation bits, 1 to 16 (8)\n"
-           "  --cycles M                  delta-sigma clock cycles, 1 to 4096 (30)\n"
-           "  --format text|csv|json      how --report and --sweep write (text)\n"
-           "  -h, --help                  show this help and exit\n"
-           "      --version               show the version and exit\n"
-           "\n"
-           "Exit status: 0 on success, 1 if no display could be opened or a file or the\n"
-           "output could not be written, 2 for a TEXT that is no number or a wrong argument.\n";
+    Request unused;
+    return Parser(unused).app.help();
 }
 
 }  // namespace cli

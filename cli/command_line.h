@@ -1,43 +1,18 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/converter_settings.h"
+#include "request/request.h"
 
 namespace cli {
 
 // How --report and --sweep write their results.
-enum class Format { text, csv, json };
+using request::Format;
 
-// What the user asked for on the command line.
-struct CommandLine {
-    enum class Mode {
-        window,
-        report,
-        sweep,
-        screenshot,
-        explain,
-        lesson,
-        handout,
-        worksheet,
-        help,
-        version,
-        usage_error,
-    };
-
-    Mode mode = Mode::window;
-    std::vector<std::string> texts;    // the mode's input texts; --sweep: FROM TO STEP
-    std::optional<std::string> input;  // --screenshot: --input TEXT
-    std::string file;                  // --screenshot, --handout, --worksheet: the file to write
-    engine::ConverterSettings settings;
-    Format format = Format::text;
-    bool predict = false;  // --lesson: the student predicts each step
-    std::string error;     // usage_error: what was wrong, one line
-};
-
-CommandLine parse_command_line(const std::vector<std::string>& arguments);
+// What the user asked for; a wrong command line gives the usage_error mode and its
+// one-line reason.
+request::Request parse_command_line(const std::vector<std::string>& arguments);
 
 // The --help text.
 std::string usage_text();

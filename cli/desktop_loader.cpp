@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "desktop/desktop_entry.h"
+#include "request/desktop_entry.h"
 
 namespace cli {
 
@@ -25,10 +25,10 @@ std::vector<fs::path> library_places(const char* library) {
 
 }  // namespace
 
-int run_desktop_half(int argc, char** argv, const desktop::DesktopRequest& request, CheckedOutput& err) {
+int run_desktop_half(int argc, char** argv, const request::Request& request, CheckedOutput& err) {
     std::string reason = "the program's own path is unknown";
     std::string missing;
-    for (const auto& place : library_places(desktop::library_for(request.mode))) {
+    for (const auto& place : library_places(request::desktop_library_for(request.mode))) {
         std::error_code error;
         if (!fs::exists(place, error)) {
             missing += (missing.empty() ? "" : " nor ") + place.string();
@@ -42,9 +42,9 @@ int run_desktop_half(int argc, char** argv, const desktop::DesktopRequest& reque
             reason = ::dlerror();
             break;
         }
-        auto* entry = reinterpret_cast<desktop::DesktopEntry>(::dlsym(library, desktop::kDesktopEntryName));
+        auto* entry = reinterpret_cast<request::DesktopEntry>(::dlsym(library, request::kDesktopEntryName));
         if (entry == nullptr) {
-            reason = place.string() + " has no " + desktop::kDesktopEntryName;
+            reason = place.string() + " has no " + request::kDesktopEntryName;
             break;
         }
         // The library stays loaded to the end: the toolkit registers exit handlers.

@@ -10,29 +10,9 @@ namespace cli {
 
 namespace {
 
-using Mode = CommandLine::Mode;
+using Mode = request::Request::Mode;
 
-desktop::DesktopRequest desktop_request(const CommandLine& line) {
-    using Desktop = desktop::DesktopRequest::Mode;
-    desktop::DesktopRequest request;
-    switch (line.mode) {
-        case Mode::screenshot: request.mode = Desktop::screenshot; break;
-        case Mode::explain: request.mode = Desktop::explain; break;
-        case Mode::lesson: request.mode = Desktop::lesson; break;
-        case Mode::handout: request.mode = Desktop::handout; break;
-        case Mode::worksheet: request.mode = Desktop::worksheet; break;
-        default: request.mode = Desktop::window; break;
-    }
-    request.texts = line.texts;
-    request.input = line.input;
-    request.file = line.file;
-    request.bits = line.settings.bits;
-    request.cycles = line.settings.cycles;
-    request.predict = line.predict;
-    return request;
-}
-
-int run_mode(const CommandLine& line, const FrontEndSurroundings& s) {
+int run_mode(const request::Request& line, const FrontEndSurroundings& s) {
     switch (line.mode) {
         case Mode::help: s.out << usage_text(); return 0;
         case Mode::version: s.out << "kelvasto " KELVASTO_VERSION "\n"; return 0;
@@ -54,7 +34,7 @@ int run_mode(const CommandLine& line, const FrontEndSurroundings& s) {
     // What is written so far comes before anything the desktop half writes.
     s.out.flush();
     s.err.flush();
-    return s.run_desktop(desktop_request(line));
+    return s.run_desktop(line);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "checked_output.h"
-#include "desktop/desktop_request.h"
+#include "request/request.h"
 
 namespace cli {
 
@@ -17,7 +17,7 @@ struct FrontEndSurroundings {
     CheckedOutput& err;
     bool out_wants_colour;  // stdout is a terminal and colour is not switched off
     bool shows_progress;    // stderr is a terminal and stdout goes elsewhere
-    std::function<int(const desktop::DesktopRequest&)> run_desktop;  // a window, picture or document
+    std::function<int(const request::Request&)> run_desktop;  // a window, picture or document
 };
 
 // Runs the command line to its end and returns the exit status. The output is

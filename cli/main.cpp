@@ -19,9 +19,7 @@ int main(int argc, char** argv) {
         cli::wants_colour(::isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM")),
         // Rows on the terminal show their own progress.
         ::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 0,
-        [&](const desktop::DesktopRequest& request) {
-            return cli::run_desktop_half(argc, argv, request, err);
-        },
+        [&](const request::Request& request) { return cli::run_desktop_half(argc, argv, request, err); },
     };
     return cli::run_front_end({argv + 1, argv + argc}, surroundings);
 }

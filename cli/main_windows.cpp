@@ -51,7 +51,7 @@ int wmain(int argc, wchar_t** argv) {
         cli::wants_colour(console_takes_colour(), std::getenv("NO_COLOR"), std::getenv("TERM")),
         // Rows on the console show their own progress.
         _isatty(_fileno(stderr)) != 0 && _isatty(_fileno(stdout)) == 0,
-        [&](const desktop::DesktopRequest&) {
+        [&](const request::Request&) {
             err << "kelvasto: the window, pictures and documents need the Qt build; this one has the text "
                    "modes "
                    "(--report, --sweep)\n";

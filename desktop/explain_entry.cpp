@@ -1,60 +1,56 @@
 // The explanation library of the desktop half: 解説, the lesson and the documents.
 
-#include "desktop_entry.h"
-
-#include <optional>
-#include <vector>
-
-#include "explain/lesson_window.h"
+#include "desktop_modes.h"
 #include "explain_documents.h"
-#include "forms/qt/application.h"
 #include "handout/document_command.h"
+#include "lesson/lesson_window.h"
+#include "request/desktop_entry.h"
 
 namespace desktop {
 
 namespace {
 
-bool needs_display(DesktopRequest::Mode mode) {
-    using Mode = DesktopRequest::Mode;
-    return mode == Mode::explain || mode == Mode::lesson;
+using Mode = request::Request::Mode;
+
+// The explanation window's text: the first one asked for, else the main window's.
+std::string text_to_explain(const request::Request& request) {
+    return request.texts.empty() ? "0.3" : request.texts.front();
 }
 
-bool is_document(DesktopRequest::Mode mode) {
-    return mode == DesktopRequest::Mode::handout || mode == DesktopRequest::Mode::worksheet;
+int run_explain(const request::Request& request, const OpenToolkit& open) {
+    const auto application = open();
+    return explain::run_lesson_window(text_to_explain(request), request.settings,
+                                      explain::LessonStart::on_request, connect_document_requests);
 }
 
-int run_desktop(int& argc, char** argv, const DesktopRequest& request) {
-    using Mode = DesktopRequest::Mode;
-    // A document's texts are read before the toolkit starts, so a refused one is
-    // told alone and nothing is written.
-    std::optional<std::vector<handout::ConvertedInput>> document_inputs;
-    if (is_document(request.mode)) {
-        document_inputs = handout::read_document_inputs(request.texts, {request.bits, request.cycles});
-        if (!document_inputs) return 2;
-    }
-    // Offscreen work takes no arguments of the toolkit's own.
-    int offscreen_argc = 1;
-    int& qt_argc = needs_display(request.mode) ? argc : offscreen_argc;
-    const auto application = forms::open_application(
-        qt_argc, argv, !needs_display(request.mode),
-        is_document(request.mode) ? forms::TextUse::document : forms::TextUse::screen);
-    switch (request.mode) {
-        case Mode::window:
-        case Mode::screenshot: break;  // the main window's library has them
-        case Mode::explain:
-        case Mode::lesson: return explain::run_lesson_window(request, connect_document_requests);
-        case Mode::handout:
-            return handout::write_document(handout::DocumentKind::handout, request.file, *document_inputs);
-        case Mode::worksheet:
-            return handout::write_document(handout::DocumentKind::worksheet, request.file, *document_inputs);
-    }
-    return 2;
+int run_lesson(const request::Request& request, const OpenToolkit& open) {
+    const auto application = open();
+    const auto start = request.predict ? explain::LessonStart::predicting : explain::LessonStart::stepping;
+    return explain::run_lesson_window(text_to_explain(request), request.settings, start,
+                                      connect_document_requests);
 }
+
+// A document's texts are read before the toolkit starts, so a refused one is told
+// alone and nothing is written.
+template <handout::DocumentKind kind>
+int run_document(const request::Request& request, const OpenToolkit& open) {
+    const auto inputs = handout::read_document_inputs(request.texts, request.settings);
+    if (!inputs) return 2;
+    const auto application = open();
+    return handout::write_document(kind, request.file, *inputs);
+}
+
+const DesktopMode kModes[] = {
+    {Mode::explain, true, forms::TextUse::screen, run_explain},
+    {Mode::lesson, true, forms::TextUse::screen, run_lesson},
+    {Mode::handout, false, forms::TextUse::document, run_document<handout::DocumentKind::handout>},
+    {Mode::worksheet, false, forms::TextUse::document, run_document<handout::DocumentKind::worksheet>},
+};
 
 }  // namespace
 
 }  // namespace desktop
 
-int kelvasto_run_desktop(int* argc, char** argv, const desktop::DesktopRequest* request) {
-    return desktop::run_desktop(*argc, argv, *request);
+int kelvasto_run_desktop(int* argc, char** argv, const request::Request* request) {
+    return desktop::run_desktop_mode(desktop::kModes, request::kExplainLibraryName, *argc, argv, *request);
 }

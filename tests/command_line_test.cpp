@@ -4,10 +4,10 @@
 
 namespace {
 
-using cli::CommandLine;
-using cli::Format;
 using cli::parse_command_line;
-using Mode = CommandLine::Mode;
+using request::Format;
+using request::Request;
+using Mode = Request::Mode;
 using Texts = std::vector<std::string>;
 
 TEST(CommandLine, ReadsEachModeAndItsTexts) {
@@ -40,7 +40,7 @@ TEST(CommandLine, ReadsEachModeAndItsTexts) {
         {{"--version"}, Mode::version, {}, ""},
     };
     for (const auto& c : cases) {
-        const CommandLine line = parse_command_line(c.arguments);
+        const Request line = parse_command_line(c.arguments);
         EXPECT_EQ(line.mode, c.mode) << testing::PrintToString(c.arguments) << line.error;
         EXPECT_EQ(line.texts, c.texts) << testing::PrintToString(c.arguments);
         EXPECT_EQ(line.file, c.file) << testing::PrintToString(c.arguments);
@@ -48,24 +48,27 @@ TEST(CommandLine, ReadsEachModeAndItsTexts) {
 }
 
 TEST(CommandLine, ReadsTheSettingsAndFormat) {
-    const CommandLine line =
+    const Request line =
         parse_command_line({"--bits", "12", "--report", "0.3", "--cycles=1000", "--format", "json"});
     ASSERT_EQ(line.mode, Mode::report) << line.error;
     EXPECT_EQ(line.settings.bits, 12);
     EXPECT_EQ(line.settings.cycles, 1000);
     EXPECT_EQ(line.format, Format::json);
     EXPECT_EQ(parse_command_line({"--sweep", "0", "1", "0.5", "--format", "csv"}).format, Format::csv);
-    const CommandLine defaults = parse_command_line({"--report", "0.3"});
+    const Request defaults = parse_command_line({"--report", "0.3"});
     EXPECT_EQ(defaults.settings, engine::ConverterSettings{});
     EXPECT_EQ(defaults.format, Format::text);
     EXPECT_TRUE(parse_command_line({"--lesson", "--predict"}).predict);
     EXPECT_EQ(parse_command_line({"--worksheet", "w.pdf", "--bits", "4"}).settings.bits, 4);
     // A leading zero is still a plain decimal number, never octal.
     EXPECT_EQ(parse_command_line({"--bits", "010", "--report", "0.3"}).settings.bits, 10);
+    EXPECT_EQ(parse_command_line({"--report", "0.3", "--cycles=0017"}).settings.cycles, 17);
+    EXPECT_EQ(parse_command_line({"--bits", "0017", "--report", "0.3"}).error,
+              "--bits: Value 17 not in range 1 to 16");
 }
 
 TEST(CommandLine, ScreenshotTakesAnOptionalInput) {
-    const CommandLine line = parse_command_line({"--input", "-.7", "--screenshot", "f.png"});
+    const Request line = parse_command_line({"--input", "-.7", "--screenshot", "f.png"});
     EXPECT_EQ(line.mode, Mode::screenshot);
     ASSERT_TRUE(line.input.has_value());
     EXPECT_EQ(*line.input, "-.7");
@@ -86,8 +89,8 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
         {{"0.3"}, "unknown argument '0.3'"},
         {{"--report", "0.3", "--bogus", "0.4"}, "unknown argument '--bogus'"},
         {{"--sweep", "0", "1", "0.1", "-.2"}, "unknown argument '-.2'"},
-        {{"--input", "0.3"}, "--input goes with --screenshot"},
-        {{"--report", "0.3", "--screenshot", "f.png"}, "--report and --screenshot do not go together"},
+        {{"--input", "0.3"}, "--input requires --screenshot"},
+        {{"--report", "0.3", "--screenshot", "f.png"}, "--report excludes --screenshot"},
         {{"--screenshot", "f.png", "--input"}, "--input needs the input voltage as TEXT"},
         {{"--handout", "--bits", "4", "0.3"}, "--handout needs a FILE, not the option --bits"},
         {{"--screenshot", "--input", "0.7"}, "--screenshot needs a FILE, not the option --input"},
@@ -106,18 +109,19 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
         {{"--version=3"}, "--version takes no value"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--lesson", "--predict=1"}, "--predict takes no value"},
-        {{"--bits", "+8", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '+8'"},
-        {{"--bits", "0x8", "--report", "0.3"}, "--bits takes a whole number from 1 to 16, not '0x8'"},
-        {{"--format", "xml", "--report", "0.3"}, "--format takes text, csv or json, not 'xml'"},
-        {{"--bits", "8"},
-         "--bits goes with --report, --sweep, --explain, --lesson, --handout and --worksheet"},
-        {{"--screenshot", "f.png", "--cycles", "8"},
-         "--cycles goes with --report, --sweep, --explain, --lesson, --handout and --worksheet"},
-        {{"--explain", "--format", "csv"}, "--format goes with --report and --sweep"},
-        {{"--report", "0.3", "--predict"}, "--predict goes with --lesson"},
+        {{"--bits", "+8", "--report", "0.3"}, "--bits: Value +8 is not a whole number"},
+        {{"--bits", "0x8", "--report", "0.3"}, "--bits: Value 0x8 is not a whole number"},
+        {{"--format", "xml", "--report", "0.3"}, "--format: xml not in {text,csv,json}"},
+        {{"--bits", "8"}, "--bits needs a mode"},
+        {{"--format", "csv"}, "--format needs a mode"},
+        {{"--screenshot", "f.png", "--cycles", "8"}, "--screenshot excludes --cycles"},
+        {{"--explain", "--format", "csv"}, "--explain excludes --format"},
+        {{"--report", "0.3", "--predict"}, "--predict requires --lesson"},
+        {{"--lesson", "--predict", "--predict"}, "--predict is given more than once"},
+        {{"--screenshot", "f.png", "--input", "1", "--input", "2"}, "--input is given more than once"},
     };
     for (const auto& c : cases) {
-        const CommandLine line = parse_command_line(c.arguments);
+        const Request line = parse_command_line(c.arguments);
         EXPECT_EQ(line.mode, Mode::usage_error) << testing::PrintToString(c.arguments);
         EXPECT_EQ(line.error, c.error) << testing::PrintToString(c.arguments);
     }
@@ -134,17 +138,34 @@ TEST(CommandLine, BitsAndCyclesAreTakenExactlyOverTheirRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.value);
-        const CommandLine line = parse_command_line({"--report", "0.3", c.option, c.value});
+        const Request line = parse_command_line({"--report", "0.3", c.option, c.value});
         const bool bits = std::string_view(c.option) == "--bits";
         if (c.accepted != 0) {
             EXPECT_EQ(line.mode, Mode::report) << line.error;
             EXPECT_EQ(bits ? line.settings.bits : line.settings.cycles, c.accepted);
         } else {
             EXPECT_EQ(line.mode, Mode::usage_error);
-            EXPECT_EQ(line.error, std::string(c.option) + " takes a whole number from 1 to " +
-                                      (bits ? "16" : "4096") + ", not '" + c.value + "'");
+            EXPECT_EQ(line.error, std::string(c.option) + ": Value " + c.value + " not in range 1 to " +
+                                      (bits ? "16" : "4096"));
         }
     }
+}
+
+// CLI11 writes the help; every option is in it with what it takes.
+TEST(CommandLine, HelpDescribesEveryOption) {
+    const std::string help = cli::usage_text();
+    EXPECT_EQ(help.rfind("Usage: kelvasto [MODE] [OPTION]...\n", 0), 0u) << help;
+    for (const char* option : {"--report TEXT...", "--sweep FROM TO STEP", "--screenshot FILE [--input TEXT]",
+                               "--explain [TEXT]", "--lesson [TEXT] [--predict]", "--handout FILE [TEXT...]",
+                               "--worksheet FILE [TEXT...]", "--input TEXT", "--bits N", "--cycles M",
+                               "--format text|csv|json", "--predict", "-h,--help", "--version"}) {
+        // Its name and values at the start of a line, its description beside or under it.
+        const std::size_t at = help.find("\n  " + std::string(option));
+        ASSERT_NE(at, std::string::npos) << option << " in\n" << help;
+        const char after = help[at + 3 + std::string_view(option).size()];
+        EXPECT_TRUE(after == ' ' || after == '\n') << option << " in\n" << help;
+    }
+    EXPECT_NE(help.find("\nExit status: "), std::string::npos) << help;
 }
 
 }  // namespace

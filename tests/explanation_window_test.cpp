@@ -24,7 +24,6 @@
 
 #include "explain/exact_decimal.h"
 #include "explain/explanation_tables.h"
-#include "explain/run_explain_window.h"
 #include "modal_answer.h"
 
 namespace {
@@ -288,23 +287,6 @@ TEST(ExplanationWindow, DocumentButtonsAskForTheCurrentTextAndSettings) {
     using Asked = std::vector<std::pair<QString, engine::ConverterSettings>>;
     EXPECT_EQ(handouts, (Asked{{QStringLiteral("0.6"), {9, 40}}}));
     EXPECT_EQ(worksheets, (Asked{{QStringLiteral("-.5"), {9, 40}}, {QStringLiteral("-.5"), {9, 40}}}));
-}
-
-TEST(ExplanationWindow, DesktopRequestOpensTheWindowOnItsTextAndSettings) {
-    desktop::DesktopRequest request;
-    request.mode = desktop::DesktopRequest::Mode::explain;
-    request.texts = {"1e-45"};
-    request.bits = 12;
-    request.cycles = 100;
-    std::optional<engine::ConversionTrace> seen;
-    const int status = explain::run_explain_window(request, [&seen](ExplanationWindow& window) {
-        seen = window.trace();
-        QTimer::singleShot(0, &window, &QWidget::close);
-    });
-    EXPECT_EQ(status, 0);
-    ASSERT_TRUE(seen.has_value());
-    EXPECT_EQ(seen->input_voltage, 1e-45f);
-    EXPECT_EQ(seen->settings, (engine::ConverterSettings{12, 100}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "explain/lesson_panel.h"
+#include "lesson/lesson_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "explain/lesson_state.h"
+#include "lesson/lesson_state.h"
 
 #include <gtest/gtest.h>
 

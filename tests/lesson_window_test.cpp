@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QXYSeries>
 
 #include "explain/explanation_charts.h"
 #include "explain/explanation_window.h"
-#include "explain/lesson_link.h"
-#include "explain/lesson_panel.h"
+#include "lesson/lesson_link.h"
+#include "lesson/lesson_panel.h"
+#include "lesson/lesson_window.h"
 
 namespace {
 
@@ -219,6 +221,47 @@ TEST(LessonWindow, TheLessonHoldsTheFocusSoTheKeysAnswer) {
     EXPECT_EQ(panel->lesson()->shown(), 1);
     EXPECT_EQ(panel->lesson()->correct(), 2);
     EXPECT_EQ(window.input_text(), "0.3");
+}
+
+// The window as --explain and --lesson open it: on its text and settings, the
+// lesson off, stepping or predicting as asked, and a lesson under way holding the
+// focus.
+TEST(LessonWindow, OpensOnItsTextAndSettingsWithTheLessonAsAsked) {
+    using explain::LessonStart;
+    const struct {
+        LessonStart start;
+        bool under_way;
+        bool predicting;
+    } cases[] = {
+        {LessonStart::on_request, false, false},
+        {LessonStart::stepping, true, false},
+        {LessonStart::predicting, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.start));
+        std::optional<engine::ConversionTrace> seen;
+        bool under_way = false;
+        bool predicting = false;
+        bool focused = false;
+        const int status =
+            explain::run_lesson_window("1e-45", {12, 100}, c.start, [&](ExplanationWindow& window) {
+                QTimer::singleShot(0, &window, [&] {
+                    seen = window.trace();
+                    const auto* panel = window.findChild<LessonPanel*>();
+                    under_way = panel != nullptr && panel->lesson() != nullptr;
+                    predicting = under_way && panel->lesson()->predicting();
+                    focused = panel != nullptr && window.focusWidget() == panel;
+                    window.close();
+                });
+            });
+        EXPECT_EQ(status, 0);
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(seen->input_voltage, 1e-45f);
+        EXPECT_EQ(seen->settings, (engine::ConverterSettings{12, 100}));
+        EXPECT_EQ(under_way, c.under_way);
+        EXPECT_EQ(predicting, c.predicting);
+        EXPECT_EQ(focused, c.under_way);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lesson_plan.h"
+#include "explain/lesson_plan.h"
 
 namespace explain {
 

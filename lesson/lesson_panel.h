@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/conversion_trace.h"
+#include "explain/reveal.h"
 #include "lesson_state.h"
-#include "reveal.h"
 
 class QCheckBox;
 class QLabel;

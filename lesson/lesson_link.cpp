@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 #include <bit>
 
-#include "explanation_window.h"
+#include "explain/explanation_window.h"
 #include "lesson_panel.h"
 
 namespace explain {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/converter_settings.h"
+
+namespace request {
+
+// How --report and --sweep write their results.
+enum class Format { text, csv, json };
+
+// What the user asked for, as the command line reads it: the text front end runs
+// the text modes itself and hands every other mode, unchanged, to the desktop
+// half. Plain data with no Qt, so the front end fills it in without loading the
+// toolkit.
+struct Request {
+    enum class Mode {
+        window,      // Form1, the main window
+        report,      // the report of each text, on stdout
+        sweep,       // one row for each input of a decimal sweep
+        screenshot,  // Form1's picture after one press, as PNG
+        explain,     // the explanation window
+        lesson,      // the explanation window in step mode
+        handout,     // the teacher's PDF
+        worksheet,   // the student's PDF with its answer key
+        help,
+        version,
+        usage_error,
+    };
+
+    Mode mode = Mode::window;
+    std::vector<std::string> texts;    // the mode's input texts, empty for its default; --sweep: FROM TO STEP
+    std::optional<std::string> input;  // --screenshot: --input TEXT
+    std::string file;                  // --screenshot, --handout, --worksheet: the file to write
+    engine::ConverterSettings settings;
+    Format format = Format::text;
+    bool predict = false;  // --lesson: the student predicts each step
+    std::string error;     // usage_error: what was wrong, one line
+};
+
+// The mode's name as its option spells it without the dashes ("window" for the
+// main window), for messages.
+constexpr const char* mode_name(Request::Mode mode) {
+    using Mode = Request::Mode;
+    switch (mode) {
+        case Mode::window: return "window";
+        case Mode::report: return "report";
+        case Mode::sweep: return "sweep";
+        case Mode::screenshot: return "screenshot";
+        case Mode::explain: return "explain";
+        case Mode::lesson: return "lesson";
+        case Mode::handout: return "handout";
+        case Mode::worksheet: return "worksheet";
+        case Mode::help: return "help";
+        case Mode::version: return "version";
+        case Mode::usage_error: return "usage error";
+    }
+    return "unknown";
+}
+
+}  // namespace request
