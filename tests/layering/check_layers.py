@@ -1,0 +1,163 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Holds the arrows between Kelvasto's folders.
+
+Usage: check_layers.py SOURCE_ROOT
+
+Reads every #include "..." of the product code and fails on an include that the
+table below does not allow, on an include that names no file, and on any circle:
+between folders, or between the files of one folder (a header and its source count
+as one unit). Prints one line per problem and exits 1 if there is any.
+"""
+import os
+import re
+import sys
+
+# Each folder of product code and the folders it may include from. A folder is
+# its own unit; a subfolder not listed here belongs to the folder above it.
+ALLOWED = {
+    "forms": set(),
+    "forms/qt": {"forms"},
+    "engine": {"forms"},
+    "request": {"engine"},
+    "explanation": {"engine", "forms"},
+    "window": {"engine", "forms", "forms/qt"},
+    "explain": {"explanation", "engine", "forms", "forms/qt"},
+    "lesson": {"explain", "explanation", "engine", "forms", "forms/qt"},
+    "handout": {"window", "explain", "explanation", "engine", "forms", "forms/qt"},
+    "desktop": {"request", "window", "explain", "lesson", "handout", "engine", "forms", "forms/qt"},
+    "cli": {"request", "engine", "forms"},
+}
+
+# The converters and their trace stay bare of any drawing: of engine/, only the
+# report may include the form run time.
+BARE = {"engine": ("forms", {"engine/conversion_report"})}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+SOURCES = (".h", ".cpp")
+
+
+def folder_of(path):
+    """The listed folder a repository path belongs to, or None."""
+    parts = path.split("/")[:-1]
+    while parts:
+        name = "/".join(parts)
+        if name in ALLOWED:
+            return name
+        parts.pop()
+    return None
+
+
+def unit_of(path):
+    return os.path.splitext(path)[0]
+
+
+def resolve(root, including, name):
+    """The repository path an include names: beside the including file, else from the root."""
+    beside = os.path.normpath(os.path.join(os.path.dirname(including), name))
+    if os.path.isfile(os.path.join(root, beside)):
+        return beside
+    if os.path.isfile(os.path.join(root, name)):
+        return os.path.normpath(name)
+    return None
+
+
+def find_circle(graph):
+    """One circle of the graph as a list of nodes, or None."""
+    state = {}
+    for start in sorted(graph):
+        if start in state:
+            continue
+        stack = [(start, iter(sorted(graph[start])))]
+        path = [start]
+        state[start] = "open"
+        while stack:
+            node, successors = stack[-1]
+            successor = next(successors, None)
+            if successor is None:
+                state[node] = "done"
+                stack.pop()
+                path.pop()
+            elif state.get(successor) == "open":
+                return path[path.index(successor):] + [successor]
+            elif successor not in state:
+                state[successor] = "open"
+                path.append(successor)
+                stack.append((successor, iter(sorted(graph.get(successor, ())))))
+    return None
+
+
+# Folders of the repository that hold no product code.
+NOT_PRODUCT = {"tests", "bench", "fuzz", "docs"}
+
+
+def product_files(root, problems):
+    """Every source of product code; a source in a folder the table lacks is a problem."""
+    for directory, folders, names in os.walk(root):
+        relative = os.path.relpath(directory, root)
+        top = relative.split(os.sep)[0]
+        if relative != "." and (top in NOT_PRODUCT or top.startswith(("build", "."))):
+            folders.clear()
+            continue
+        for name in sorted(names):
+            path = os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
+            if not name.endswith(SOURCES):
+                continue
+            if folder_of(path) is None:
+                problems.append(f"{path}: in no folder of the table")
+            else:
+                yield path
+
+
+def check(root):
+    problems = []
+    folder_graph = {folder: set() for folder in ALLOWED}
+    unit_graphs = {}
+    for path in product_files(root, problems):
+        folder = folder_of(path)
+        with open(os.path.join(root, path), encoding="utf-8") as file:
+            text = file.read()
+        for name in INCLUDE.findall(text):
+            target = resolve(root, path, name)
+            if target is None:
+                problems.append(f'{path}: #include "{name}" names no file of the repository')
+                continue
+            other = folder_of(target)
+            if other is None:
+                if not target.endswith(".xpm"):
+                    problems.append(f'{path}: #include "{name}" is in no folder of the table')
+                continue
+            if other == folder:
+                source, included = unit_of(path), unit_of(target)
+                if source != included:
+                    unit_graphs.setdefault(folder, {}).setdefault(source, set()).add(included)
+                continue
+            if other not in ALLOWED[folder]:
+                problems.append(f'{path}: #include "{name}": {folder}/ may not include from {other}/')
+            bare = BARE.get(folder)
+            if bare and other == bare[0] and unit_of(path) not in bare[1]:
+                problems.append(f'{path}: #include "{name}": only {", ".join(sorted(bare[1]))} of '
+                                f'{folder}/ may include from {other}/')
+            folder_graph[folder].add(other)
+    circle = find_circle(folder_graph)
+    if circle:
+        problems.append("circle between folders: " + " -> ".join(circle))
+    for folder, graph in sorted(unit_graphs.items()):
+        circle = find_circle(graph)
+        if circle:
+            problems.append(f"circle inside {folder}/: " + " -> ".join(circle))
+    return problems
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    problems = check(sys.argv[1])
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
