@@ -7,7 +7,7 @@ namespace handout {
 
 std::vector<ConvertedInput> convert_inputs(const std::vector<std::string>& texts,
                                            engine::ConverterSettings settings) {
-    if (!settings.valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
+    settings.require_valid();
     const std::vector<std::string> given = texts.empty() ? std::vector{forms::number_text(0.3)} : texts;
     std::vector<ConvertedInput> inputs;
     inputs.reserve(given.size());

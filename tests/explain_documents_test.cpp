@@ -12,7 +12,7 @@
 
 #include "desktop/explain_documents.h"
 #include "engine/conversion_trace.h"
-#include "explain/explanation_tables.h"
+#include "explain/table_text.h"
 #include "explain/explanation_window.h"
 #include "forms/qt/application.h"
 #include "handout/document_dialog.h"
