@@ -23,9 +23,7 @@ void trace_conversion_into(ConversionTrace& trace, float input_voltage, Converte
     trace.steps.reserve(static_cast<std::size_t>(settings.bits));
     SarStep taken;
     conversion.convert(
-        [&](int step) {
-            taken = {step, settings.bits - step, conversion.code(), 0.0f, false, 0};
-        },
+        [&](int step) { taken = {step, settings.bits - step, conversion.code(), 0.0f, false, 0}; },
         [&](int, float threshold) {
             taken.threshold = threshold;
             taken.kept = conversion.cell(taken.cell) == 1;

@@ -316,7 +316,8 @@ QString chart_summary(ChartKind kind, const engine::ConversionTrace& trace, cons
         case ChartKind::sar_staircase:
             return message_text(
                 explanation::sar_staircase_summary(trace, reveal.sar_steps, reveal.shows_everything(trace)));
-        case ChartKind::delta_sigma: return message_text(explanation::delta_sigma_summary(trace, reveal.cycles));
+        case ChartKind::delta_sigma:
+            return message_text(explanation::delta_sigma_summary(trace, reveal.cycles));
         case ChartKind::transfer_curve:
             return message_text(explanation::transfer_curve_summary(trace, reveal.shows_everything(trace)));
     }

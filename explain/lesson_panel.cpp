@@ -171,8 +171,8 @@ bool LessonPanel::next() {
     if (!lesson_) return false;
     if (lesson_->awaiting_answer()) {
         // Said aloud too, so that a student who cannot see the buttons knows why nothing moved.
-        announce(question_, QStringLiteral("先に 1 か 0 で答えてください。") +
-                                message_text(lesson_->question_text()));
+        announce(question_,
+                 QStringLiteral("先に 1 か 0 で答えてください。") + message_text(lesson_->question_text()));
         return false;
     }
     if (!lesson_->next()) return false;

@@ -76,11 +76,13 @@ Message LessonState::current_text() const {
     if (!given.has_value()) return step.sentence;
     std::vector<Message> values{bit_text(*given), bit_text(step.bit), step.sentence};
     return answered_right(index)
-               ? translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "正解 (答え %1、正しくは %2): %3"),
+               ? translatable(kContext,
+                              KELVASTO_TRANSLATABLE("explanation::lesson", "正解 (答え %1、正しくは %2): %3"),
                               std::move(values))
-               : translatable(kContext,
-                              KELVASTO_TRANSLATABLE("explanation::lesson", "不正解 (答え %1、正しくは %2): %3"),
-                              std::move(values));
+               : translatable(
+                     kContext,
+                     KELVASTO_TRANSLATABLE("explanation::lesson", "不正解 (答え %1、正しくは %2): %3"),
+                     std::move(values));
 }
 
 Message LessonState::question_text() const {
@@ -96,7 +98,8 @@ Message LessonState::score_text() const {
 Message LessonState::summary_text() const {
     if (!finished()) return {};
     if (!predict_) {
-        return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1 段階をすべて見ました"),
+        return translatable(kContext,
+                            KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1 段階をすべて見ました"),
                             {whole(total())});
     }
     std::optional<Message> missed;

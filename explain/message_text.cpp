@@ -12,7 +12,9 @@ std::string translated_pattern(const explanation::Message& marked) {
 
 }  // namespace
 
-QString message_text(const explanation::Message& message) { return QString::fromStdString(explanation::rendered(message, translated_pattern)); }
+QString message_text(const explanation::Message& message) {
+    return QString::fromStdString(explanation::rendered(message, translated_pattern));
+}
 
 QStringList message_texts(const std::vector<explanation::Message>& messages) {
     QStringList texts;

@@ -55,14 +55,15 @@ Message sar_staircase_summary(const engine::ConversionTrace& trace, int shown_st
     std::vector<Message> values{verbatim(exact_decimal(trace.input_voltage)), whole(shown),
                                 thresholds_text(trace, shown)};
     if (!complete) {
-        return caption(
-            KELVASTO_TRANSLATABLE("explanation::charts", "しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。"),
-            std::move(values));
+        return caption(KELVASTO_TRANSLATABLE("explanation::charts",
+                                             "しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。"),
+                       std::move(values));
     }
     const int bits = trace.settings.bits;
-    values.insert(values.end(), {code_digits(trace.final_code, bits), code_over_full_scale(trace.final_code, bits),
-                                 eight_digits(engine::code_fraction(trace.final_code, bits)),
-                                 eight_digits(engine::code_fraction(trace.final_code + 1, bits))});
+    values.insert(values.end(),
+                  {code_digits(trace.final_code, bits), code_over_full_scale(trace.final_code, bits),
+                   eight_digits(engine::code_fraction(trace.final_code, bits)),
+                   eight_digits(engine::code_fraction(trace.final_code + 1, bits))});
     return caption(KELVASTO_TRANSLATABLE("explanation::charts",
                                          "しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。"
                                          "最終コード %4 (%5) の区間 [%6, %7)。"),
@@ -71,7 +72,8 @@ Message sar_staircase_summary(const engine::ConversionTrace& trace, int shown_st
 
 Message delta_sigma_summary(const engine::ConversionTrace& trace, int shown_cycles) {
     const int shown = std::clamp(shown_cycles, 0, static_cast<int>(trace.cycles.size()));
-    if (shown == 0) return caption(KELVASTO_TRANSLATABLE("explanation::charts", "ΔΣ型の図。まだサイクルはありません。"));
+    if (shown == 0)
+        return caption(KELVASTO_TRANSLATABLE("explanation::charts", "ΔΣ型の図。まだサイクルはありません。"));
     const std::vector<RunningAverage> averages = running_averages(trace);
     float lowest = trace.cycles.front().integrator_after;
     float highest = lowest;
@@ -80,9 +82,10 @@ Message delta_sigma_summary(const engine::ConversionTrace& trace, int shown_cycl
         highest = std::max(highest, trace.cycles[static_cast<std::size_t>(i)].integrator_after);
     }
     const RunningAverage& last = averages[static_cast<std::size_t>(shown - 1)];
-    return caption(KELVASTO_TRANSLATABLE("explanation::charts",
-                                         "ΔΣ型の図。入力 %1。%2 サイクルで積分器は %3 から %4 の間を動き、出力ビットの 1 "
-                                         "は %5 個、平均 %6 は入力との差 %7。"),
+    return caption(KELVASTO_TRANSLATABLE(
+                       "explanation::charts",
+                       "ΔΣ型の図。入力 %1。%2 サイクルで積分器は %3 から %4 の間を動き、出力ビットの 1 "
+                       "は %5 個、平均 %6 は入力との差 %7。"),
                    {verbatim(exact_decimal(trace.input_voltage)), whole(shown), eight_digits(lowest),
                     eight_digits(highest), whole(last.ones), verbatim(fixed_six(last.average)),
                     verbatim(significant(last.error, 6))});
@@ -92,9 +95,9 @@ Message transfer_curve_summary(const engine::ConversionTrace& trace, bool comple
     const int bits = trace.settings.bits;
     const Message steps = whole(1LL << bits);
     if (!complete) {
-        return caption(
-            KELVASTO_TRANSLATABLE("explanation::charts", "変換特性の図。入力 0〜1 に対するコード/2^N の %1 段の階段。"),
-            {steps});
+        return caption(KELVASTO_TRANSLATABLE("explanation::charts",
+                                             "変換特性の図。入力 0〜1 に対するコード/2^N の %1 段の階段。"),
+                       {steps});
     }
     return caption(KELVASTO_TRANSLATABLE("explanation::charts",
                                          "変換特性の図。入力 0〜1 に対するコード/2^N の %1 段の階段。"

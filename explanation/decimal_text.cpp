@@ -32,7 +32,8 @@ ExactDigits exact_digits(double value) {
                                       std::chars_format::scientific, 770);
     const std::string text(buffer.data(), result.ptr);
     const std::size_t e = text.find('e');
-    ExactDigits exact{std::signbit(value), text.substr(0, 1) + text.substr(2, e - 2), std::atoi(text.c_str() + e + 1) + 1};
+    ExactDigits exact{std::signbit(value), text.substr(0, 1) + text.substr(2, e - 2),
+                      std::atoi(text.c_str() + e + 1) + 1};
     exact.digits.erase(exact.digits.find_last_not_of('0') + 1);
     if (exact.digits.empty()) exact.point = 0;
     return exact;
@@ -58,8 +59,9 @@ void round_half_up(ExactDigits& exact, int keep) {
 }
 
 char digit_at(const ExactDigits& exact, int index) {
-    return index >= 0 && index < static_cast<int>(exact.digits.size()) ? exact.digits[static_cast<std::size_t>(index)]
-                                                                         : '0';
+    return index >= 0 && index < static_cast<int>(exact.digits.size())
+               ? exact.digits[static_cast<std::size_t>(index)]
+               : '0';
 }
 
 // The digits in plain notation with the given number of decimals, the sign kept

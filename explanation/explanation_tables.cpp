@@ -29,7 +29,8 @@ Message remaining_codes(const engine::SarStep& step, int bits) {
     const std::uint32_t highest = step.code_after + open;
     const Message low = verbatim(exact_fraction(lowest, bits));
     const Message high = verbatim(exact_fraction(highest + 1, bits));
-    if (open == 0) return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 [%2, %3)"), {whole(lowest), low, high});
+    if (open == 0)
+        return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 [%2, %3)"), {whole(lowest), low, high});
     return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1〜%2 [%3, %4)"),
                 {whole(lowest), whole(highest), low, high});
 }
@@ -37,7 +38,8 @@ Message remaining_codes(const engine::SarStep& step, int bits) {
 Message feedback_cell(const engine::ConversionTrace& trace, const engine::Cycle& cycle) {
     Message value = cycle.feedback > 0 ? verbatim("+1") : whole(cycle.feedback);
     if (cycle.number != 1) return value;
-    return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)"),
+    return cell(KELVASTO_TRANSLATABLE("explanation::tables",
+                                      "%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)"),
                 {value, code_digits(trace.final_code, trace.settings.bits), whole(trace.first_feedback)});
 }
 
@@ -147,8 +149,8 @@ Table comparison_table(const engine::ConversionTrace& trace) {
               code_over_full_scale(trace.final_code, bits), verbatim(exact_fraction(trace.final_code, bits)),
               verbatim(six_digits_kept(sar_estimate - input))},
              {cell(KELVASTO_TRANSLATABLE("explanation::tables", "ΔΣ型 (1 の数/サイクル)")),
-              ratio(trace.ones, cycles),
-              verbatim(six_digits_kept(stream_estimate)), verbatim(six_digits_kept(stream_estimate - input))}}};
+              ratio(trace.ones, cycles), verbatim(six_digits_kept(stream_estimate)),
+              verbatim(six_digits_kept(stream_estimate - input))}}};
 }
 
 }  // namespace explanation

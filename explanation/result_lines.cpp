@@ -26,7 +26,8 @@ Message final_code_line(const engine::ConversionTrace& trace) {
 Message bit_stream_line(const engine::ConversionTrace& trace) {
     std::string stream;
     const int shown = std::min(kStreamShown, static_cast<int>(trace.cycles.size()));
-    for (int i = 0; i < shown; ++i) stream += engine::bit_digit(trace.cycles[static_cast<std::size_t>(i)].bit);
+    for (int i = 0; i < shown; ++i)
+        stream += engine::bit_digit(trace.cycles[static_cast<std::size_t>(i)].bit);
     if (shown < static_cast<int>(trace.cycles.size())) stream += "…";
     return translatable("explanation::results",
                         KELVASTO_TRANSLATABLE("explanation::results", "ビットストリーム: %1 (1 の数 %2)"),
@@ -35,11 +36,12 @@ Message bit_stream_line(const engine::ConversionTrace& trace) {
 
 Message comparison_line(const engine::ConversionTrace& trace) {
     const int bits = trace.settings.bits;
-    return translatable("explanation::results",
-                        KELVASTO_TRANSLATABLE("explanation::results",
-                                              "逐次比較型は %1 ステップで 1/%2 の刻みまで、ΔΣ型は %3 サイクルで 1/%3 "
-                                              "の刻みまで入力に近づきます。"),
-                        {whole(bits), whole(1LL << bits), whole(static_cast<long long>(trace.cycles.size()))});
+    return translatable(
+        "explanation::results",
+        KELVASTO_TRANSLATABLE("explanation::results",
+                              "逐次比較型は %1 ステップで 1/%2 の刻みまで、ΔΣ型は %3 サイクルで 1/%3 "
+                              "の刻みまで入力に近づきます。"),
+        {whole(bits), whole(1LL << bits), whole(static_cast<long long>(trace.cycles.size()))});
 }
 
 }  // namespace explanation

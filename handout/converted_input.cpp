@@ -8,7 +8,8 @@ namespace handout {
 std::vector<ConvertedInput> convert_inputs(const std::vector<std::string>& texts,
                                            engine::ConverterSettings settings) {
     settings.require_valid();
-    const std::vector<std::string> given = texts.empty() ? std::vector{forms::number_text(0.3)} : texts;
+    const std::vector<std::string> given =
+        texts.empty() ? std::vector<std::string>{engine::kDefaultInputText} : texts;
     std::vector<ConvertedInput> inputs;
     inputs.reserve(given.size());
     for (const std::string& text : given) {

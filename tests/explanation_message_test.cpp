@@ -33,12 +33,14 @@ TEST(Substitute, PutsEachArgumentInItsPlacesInOnePass) {
         {"%10:%1", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten:1"},
         {"", {"a"}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(explanation::substitute(c.pattern, c.arguments), c.text) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(explanation::substitute(c.pattern, c.arguments), c.text) << c.pattern;
 }
 
 TEST(PlainText, RendersArgumentsThatAreMessagesThemselves) {
     const Message name = explanation::translatable("test", "ステップ %1", {explanation::whole(3)});
-    const Message list = explanation::translatable("test", "%1、%2", {name, explanation::verbatim("サイクル 5")});
+    const Message list =
+        explanation::translatable("test", "%1、%2", {name, explanation::verbatim("サイクル 5")});
     EXPECT_EQ(plain_text(explanation::translatable("test", "間違えた問: %1", {list})),
               "間違えた問: ステップ 3、サイクル 5");
     EXPECT_EQ(plain_text(explanation::verbatim("%1")), "%1");
@@ -107,11 +109,14 @@ TEST(ExplanationTables, CellsReadAsTheWindowShowsThem) {
     EXPECT_EQ(row, (std::vector<std::string>{"2", "01000000", "64", "0.25", "64/256", "はい", "1 を残す",
                                              "64〜127 [0.25, 0.5)"}));
     const explanation::Table stream = explanation::delta_sigma_table(engine::trace_conversion(0.7f));
-    EXPECT_EQ(plain_text(stream.rows.at(0).at(1)), "+1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)");
+    EXPECT_EQ(plain_text(stream.rows.at(0).at(1)),
+              "+1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)");
     EXPECT_EQ(plain_text(stream.rows.at(1).at(1)), "-1");
-    EXPECT_EQ(plain_text(explanation::final_code_line(trace)), "最終コード (A-D変換値): 01001100 = 76/256 = 0.296875");
-    EXPECT_EQ(plain_text(explanation::comparison_line(trace)),
-              "逐次比較型は 8 ステップで 1/256 の刻みまで、ΔΣ型は 30 サイクルで 1/30 の刻みまで入力に近づきます。");
+    EXPECT_EQ(plain_text(explanation::final_code_line(trace)),
+              "最終コード (A-D変換値): 01001100 = 76/256 = 0.296875");
+    EXPECT_EQ(
+        plain_text(explanation::comparison_line(trace)),
+        "逐次比較型は 8 ステップで 1/256 の刻みまで、ΔΣ型は 30 サイクルで 1/30 の刻みまで入力に近づきます。");
 }
 
 TEST(ExplanationTables, LongStreamIsShownByItsStart) {

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "explain/exact_decimal.h"
-#include "explain/table_text.h"
 #include "explain/run_explain_window.h"
+#include "explain/table_text.h"
 #include "modal_answer.h"
 
 namespace {

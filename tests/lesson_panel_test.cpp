@@ -33,7 +33,8 @@ protected:
     }
     void key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     std::string step_text(int index) const {
-        return explanation::plain_text(panel_.lesson()->plan().steps[static_cast<std::size_t>(index)].sentence);
+        return explanation::plain_text(
+            panel_.lesson()->plan().steps[static_cast<std::size_t>(index)].sentence);
     }
 
     LessonPanel panel_;
@@ -81,7 +82,8 @@ TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
 TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
     panel_.start(true);
     const explain::LessonState& lesson = *panel_.lesson();
-    EXPECT_EQ(label("lesson_question").toStdString(), explanation::plain_text(lesson.plan().steps[0].question));
+    EXPECT_EQ(label("lesson_question").toStdString(),
+              explanation::plain_text(lesson.plan().steps[0].question));
     key(Qt::Key_Right);
     EXPECT_EQ(lesson.shown(), 0) << "次へ waits for an answer";
     EXPECT_EQ(label("lesson_question").toStdString(),

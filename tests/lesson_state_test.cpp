@@ -47,10 +47,12 @@ TEST(LessonState, PredictModeWaitsForAnAnswerAndGivesTheVerdict) {
     // Step 1 decides 0: answering 1 is wrong.
     ASSERT_TRUE(state.answer(true));
     EXPECT_EQ(state.shown(), 1);
-    EXPECT_EQ(text(state.current_text()), "不正解 (答え 1、正しくは 0): " + text(state.plan().steps[0].sentence));
+    EXPECT_EQ(text(state.current_text()),
+              "不正解 (答え 1、正しくは 0): " + text(state.plan().steps[0].sentence));
     EXPECT_EQ(text(state.score_text()), "1問中0問正解");
     ASSERT_TRUE(state.answer(true));
-    EXPECT_EQ(text(state.current_text()), "正解 (答え 1、正しくは 1): " + text(state.plan().steps[1].sentence));
+    EXPECT_EQ(text(state.current_text()),
+              "正解 (答え 1、正しくは 1): " + text(state.plan().steps[1].sentence));
     EXPECT_EQ(text(state.score_text()), "2問中1問正解");
 }
 
