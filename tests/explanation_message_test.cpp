@@ -82,25 +82,6 @@ TEST(DecimalText, RoundsAndPadsAsTheWindowsCellsRead) {
     }
 }
 
-TEST(DecimalText, ShortDecimalCutsAfterTenSignificantDigits) {
-    const struct {
-        float value;
-        const char* text;
-    } cases[] = {
-        {0.3f, "0.3000000119…"},
-        {-0.4f, "-0.4000000059…"},
-        {0.5f, "0.5"},
-        {0.0f, "0"},
-        {-0.0f, "-0"},
-        {12345.678f, "12345.67773…"},
-        // Whole digits are never cut, however many there are.
-        {1234567890123.0f, "1234567954432"},
-        {1e-45f, "0.000000000000000000000000000000000000000000001401298464…"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(explanation::short_decimal(c.value), c.text) << c.value;
-    EXPECT_EQ(explanation::exact_fraction(77, 8), "0.30078125");
-}
-
 TEST(ExplanationTables, CellsReadAsTheWindowShowsThem) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.3f);
     const explanation::Table sar = explanation::sar_table(trace);
@@ -112,6 +93,7 @@ TEST(ExplanationTables, CellsReadAsTheWindowShowsThem) {
     EXPECT_EQ(plain_text(stream.rows.at(0).at(1)),
               "+1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)");
     EXPECT_EQ(plain_text(stream.rows.at(1).at(1)), "-1");
+    EXPECT_EQ(explanation::exact_fraction(77, 8), "0.30078125");
     EXPECT_EQ(plain_text(explanation::final_code_line(trace)),
               "最終コード (A-D変換値): 01001100 = 76/256 = 0.296875");
     EXPECT_EQ(

@@ -18,7 +18,7 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(LessonNumberText, ExactDigitsCutAfterTenSignificant) {
+TEST(ShortDecimal, ExactDigitsCutAfterTenSignificant) {
     const struct {
         float value;
         const char* text;
@@ -42,10 +42,11 @@ TEST(LessonNumberText, ExactDigitsCutAfterTenSignificant) {
     for (const auto& c : cases) EXPECT_EQ(explanation::short_decimal(c.value), c.text) << c.value;
 }
 
-TEST(LessonCodeText, BinaryDigitsMostSignificantFirst) {
+TEST(BinaryCode, DigitsMostSignificantFirst) {
     EXPECT_EQ(engine::BinaryCode(76, 8).text(), "01001100");
     EXPECT_EQ(engine::BinaryCode(1, 1).text(), "1");
     EXPECT_EQ(engine::BinaryCode(0x8001, 16).text(), "1000000000000001");
+    EXPECT_EQ(engine::BinaryCode(0x80000001U, 32).text(), "10000000000000000000000000000001");
 }
 
 TEST(LessonPlan, WorkedSentencesForTheDefaultInput) {
