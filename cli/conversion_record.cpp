@@ -2,9 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/successive_approximation.h"
 #include "forms/exact_decimal.h"
 #include "forms/number_text.h"
 
@@ -23,7 +23,7 @@ struct Estimates {
 
 Estimates estimates_of(const engine::ConversionTrace& trace) {
     const double value = trace.input_voltage;
-    const double sar = std::ldexp(static_cast<double>(trace.final_code), -trace.settings.bits);
+    const double sar = engine::code_fraction(trace.final_code, trace.settings.bits);
     const double stream = static_cast<double>(trace.ones) / trace.settings.cycles;
     return {sar, stream, sar - value, stream - value};
 }
@@ -45,7 +45,7 @@ private:
 void write_trial_codes(CheckedOutput& out, const engine::ConversionTrace& trace) {
     for (const auto& step : trace.steps) {
         if (step.step > 1) out << ' ';
-        out << BinaryCode(step.trial_code, trace.settings.bits);
+        out << engine::BinaryCode(step.trial_code, trace.settings.bits);
     }
 }
 
@@ -61,12 +61,8 @@ std::string csv_field(std::string_view text) {
     return field + '"';
 }
 
-BinaryCode::BinaryCode(std::uint32_t code, int bits) : size_(static_cast<std::size_t>(bits)) {
-    for (std::size_t i = 0; i < size_; ++i) digits_[i] = ((code >> (size_ - 1 - i)) & 1U) != 0 ? '1' : '0';
-}
-
 BitStreamText::BitStreamText(const engine::ConversionTrace& trace) : size_(trace.cycles.size()) {
-    for (std::size_t i = 0; i < size_; ++i) bits_[i] = trace.cycles[i].bit ? '1' : '0';
+    for (std::size_t i = 0; i < size_; ++i) bits_[i] = engine::bit_digit(trace.cycles[i].bit);
 }
 
 std::string_view csv_header() {
@@ -80,7 +76,7 @@ void write_csv_row(CheckedOutput& out, std::string_view text, const engine::Conv
         << forms::single_bits_hex(trace.input_voltage) << ',' << forms::whole_number_text(trace.settings.bits)
         << ',';
     write_trial_codes(out, trace);
-    out << ',' << BinaryCode(trace.final_code, trace.settings.bits) << ','
+    out << ',' << engine::BinaryCode(trace.final_code, trace.settings.bits) << ','
         << forms::whole_number_text(trace.final_code) << ','
         << forms::whole_number_text(trace.settings.cycles) << ',' << BitStreamText(trace) << ','
         << forms::whole_number_text(trace.ones) << ',' << ShortestText(e.sar) << ','
@@ -92,14 +88,14 @@ void write_json_line(CheckedOutput& out, std::string_view text, const engine::Co
     const Estimates e = estimates_of(trace);
     nlohmann::ordered_json trial_codes = nlohmann::ordered_json::array();
     for (const auto& step : trace.steps)
-        trial_codes.push_back(BinaryCode(step.trial_code, trace.settings.bits).view());
+        trial_codes.push_back(engine::BinaryCode(step.trial_code, trace.settings.bits).view());
     nlohmann::ordered_json line;
     line["input"] = std::string(text);
     line["value"] = forms::ExactDecimal(trace.input_voltage).text();
     line["value_hex"] = forms::single_bits_hex(trace.input_voltage);
     line["bits"] = trace.settings.bits;
     line["trial_codes"] = std::move(trial_codes);
-    line["final_code_binary"] = BinaryCode(trace.final_code, trace.settings.bits).view();
+    line["final_code_binary"] = engine::BinaryCode(trace.final_code, trace.settings.bits).view();
     line["final_code"] = trace.final_code;
     line["cycles"] = trace.settings.cycles;
     line["bit_stream"] = BitStreamText(trace).view();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "checked_output.h"
+#include "engine/binary_code.h"
 #include "engine/conversion_trace.h"
 
 namespace cli {
@@ -24,19 +24,6 @@ void write_json_line(CheckedOutput& out, std::string_view text, const engine::Co
 // A CSV field: in double quotes, inner quotes doubled, when it holds a comma, a
 // quote or a line break; otherwise as it is.
 std::string csv_field(std::string_view text);
-
-// A code as N binary digits, the most significant first. Held in place, without
-// allocating, because a sweep row writes N + 1 of them.
-class BinaryCode {
-public:
-    BinaryCode(std::uint32_t code, int bits);
-    std::string_view view() const { return {digits_.data(), size_}; }
-    operator std::string_view() const { return view(); }
-
-private:
-    std::array<char, engine::ConverterSettings::kMaxBits> digits_;  // only the first size_ are ever read
-    std::size_t size_;
-};
 
 // The stream's bits as '0' and '1', the first cycle first, held in place.
 class BitStreamText {

@@ -42,8 +42,8 @@ public:
     }
 
     void write_row(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) const {
-        out << padded_right(text, input_) << "  " << BinaryCode(trace.final_code, trace.settings.bits) << "  "
-            << padded_left(std::to_string(trace.final_code), decimal_) << "  "
+        out << padded_right(text, input_) << "  " << engine::BinaryCode(trace.final_code, trace.settings.bits)
+            << "  " << padded_left(std::to_string(trace.final_code), decimal_) << "  "
             << padded_left(std::to_string(trace.ones), ones_) << "  " << BitStreamText(trace) << '\n';
     }
 

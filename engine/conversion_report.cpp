@@ -40,7 +40,7 @@ InputError::InputError(std::string text, forms::NumberRefusal refusal)
 std::string refused_input_line(const InputError& error) { return std::string("kelvasto: ") + error.what(); }
 
 void run_conversion_report(forms::Surface& surface, std::string_view input_text, ConverterSettings settings) {
-    if (!settings.valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
+    settings.require_valid();
     surface.clear();
     surface.set_persistent_drawing(true);
     surface.set_text_colour(forms::palette_colour(kStepColour));
@@ -51,28 +51,19 @@ void run_conversion_report(forms::Surface& surface, std::string_view input_text,
     SuccessiveApproximation conversion(input.value, settings.bits);
     surface.set_cursor_y(kStepSectionTop);
 
-    // Each line shows and decides two steps: an odd step on the left, the next
-    // step on the right. A trial code is shown before its step is decided.
-    for (int first_step = 1; first_step <= settings.bits; first_step += 2) {
-        const int second_step = first_step + 1;
-        conversion.set_trial_bit(first_step);
-        surface.set_cursor_x(0.0f);
-        print_step_label(surface, " Step", first_step);
+    // Each line shows two steps: an odd step on the left, the next step on the
+    // right. A trial code is shown before its step is decided.
+    const auto show_trial = [&](int step) {
+        const bool left = step % 2 == 1;
+        if (left) surface.set_cursor_x(0.0f);
+        print_step_label(surface, left ? " Step" : "Step", step);
         print_code(surface, conversion);
-        if (second_step > settings.bits) {  // an odd word length ends on a line of one step
+        if (!left || step == settings.bits)  // an odd word length ends on a line of one step
             surface.new_line();
-            conversion.decide(first_step);
-            break;
-        }
-        surface.print_and_continue("   ");
-        conversion.decide(first_step);
-
-        conversion.set_trial_bit(second_step);
-        print_step_label(surface, "Step", second_step);
-        print_code(surface, conversion);
-        surface.new_line();
-        conversion.decide(second_step);
-    }
+        else
+            surface.print_and_continue("   ");
+    };
+    conversion.convert(show_trial, [](int, float) {});
 
     surface.set_text_colour(forms::palette_colour(kResultColour));
     surface.print_and_continue(" A-D変換値 = ");

@@ -13,7 +13,7 @@ ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings
 }
 
 void trace_conversion_into(ConversionTrace& trace, float input_voltage, ConverterSettings settings) {
-    if (!settings.valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
+    settings.require_valid();
     trace.input_voltage = input_voltage;
     trace.settings = settings;
     trace.steps.clear();
@@ -21,14 +21,15 @@ void trace_conversion_into(ConversionTrace& trace, float input_voltage, Converte
     trace.ones = 0;
     SuccessiveApproximation conversion(input_voltage, settings.bits);
     trace.steps.reserve(static_cast<std::size_t>(settings.bits));
-    for (int step = 1; step <= settings.bits; ++step) {
-        conversion.set_trial_bit(step);
-        SarStep taken{step, settings.bits - step, conversion.code(), 0.0f, false, 0};
-        taken.threshold = conversion.decide(step);
-        taken.kept = conversion.cell(taken.cell) == 1;
-        taken.code_after = conversion.code();
-        trace.steps.push_back(taken);
-    }
+    SarStep taken;
+    conversion.convert(
+        [&](int step) { taken = {step, settings.bits - step, conversion.code(), 0.0f, false, 0}; },
+        [&](int, float threshold) {
+            taken.threshold = threshold;
+            taken.kept = conversion.cell(taken.cell) == 1;
+            taken.code_after = conversion.code();
+            trace.steps.push_back(taken);
+        });
     trace.final_code = conversion.code();
     trace.first_feedback = conversion.cell(0);
     trace.cycles.reserve(static_cast<std::size_t>(settings.cycles));

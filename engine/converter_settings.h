@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 namespace engine {
 
 // The two settings a teacher may change: the successive-approximation word length
@@ -16,7 +18,14 @@ struct ConverterSettings {
     bool valid() const {
         return bits >= kMinBits && bits <= kMaxBits && cycles >= kMinCycles && cycles <= kMaxCycles;
     }
+    // Throws std::invalid_argument unless valid().
+    void require_valid() const {
+        if (!valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
+    }
     friend bool operator==(const ConverterSettings&, const ConverterSettings&) = default;
 };
+
+// The input every window and document starts from when given none.
+inline constexpr const char* kDefaultInputText = "0.3";
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "successive_approximation.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +30,19 @@ float SuccessiveApproximation::decide(int step) {
     const float compared_with = threshold();
     register_[cell] = input_voltage_ >= compared_with ? 1 : 0;
     return compared_with;
+}
+
+void SuccessiveApproximation::convert(FunctionRef<void(int step)> trial,
+                                      FunctionRef<void(int step, float threshold)> decided) {
+    for (int step = 1; step <= bits_; ++step) {
+        set_trial_bit(step);
+        trial(step);
+        decided(step, decide(step));
+    }
+}
+
+void SuccessiveApproximation::convert() {
+    convert([](int) {}, [](int, float) {});
 }
 
 std::uint32_t SuccessiveApproximation::code() const {
@@ -71,5 +85,7 @@ float SuccessiveApproximation::threshold() const {
     }
     return sum;
 }
+
+double code_fraction(std::uint32_t code, int bits) { return std::ldexp(static_cast<double>(code), -bits); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "bit_register.h"
+#include "function_ref.h"
 
 namespace engine {
 
@@ -21,6 +22,13 @@ public:
     // Cell N - step stays 1 if the input voltage >= the threshold of the register
     // as it stands, else becomes 0. Returns that threshold, for whoever explains it.
     float decide(int step);
+
+    // Takes steps 1 to N in order, most significant first: each sets its trial bit,
+    // shows the register to `trial` (a report prints the trial code then), and is
+    // decided, `decided` getting the threshold it was compared with.
+    void convert(FunctionRef<void(int step)> trial, FunctionRef<void(int step, float threshold)> decided);
+    // The same unwatched, for the final code alone.
+    void convert();
 
     // The output of an N-bit DAC for cells 0 to N-1: the code divided by 2^N.
     float threshold() const;
@@ -41,5 +49,9 @@ private:
     float reference_voltage_ = 1.0f;
     BitRegister register_{};
 };
+
+// The fraction of full scale a code stands for: code / 2^N, exact in double (and
+// in single precision for N up to 16).
+double code_fraction(std::uint32_t code, int bits);
 
 }  // namespace engine

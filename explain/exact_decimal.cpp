@@ -3,24 +3,18 @@
 #include <bit>
 #include <cstdint>
 
-#include "forms/exact_decimal.h"
+#include "engine/binary_code.h"
+#include "explanation/decimal_text.h"
 
 namespace explain {
 
-QString exact_decimal(float value) {
-    const forms::ExactDecimal digits(value);
-    return QString::fromLatin1(digits.view().data(), static_cast<qsizetype>(digits.view().size()));
-}
+QString exact_decimal(float value) { return QString::fromStdString(explanation::exact_decimal(value)); }
 
 QString bit_pattern(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    QString pattern;
-    pattern.reserve(34);
-    for (int bit = 31; bit >= 0; --bit) {
-        pattern += ((bits >> bit) & 1U) != 0 ? QLatin1Char('1') : QLatin1Char('0');
-        if (bit == 31 || bit == 23) pattern += QLatin1Char(' ');
-    }
-    return pattern;
+    std::string pattern = engine::BinaryCode(std::bit_cast<std::uint32_t>(value), 32).text();
+    pattern.insert(9, 1, ' ');  // after the exponent
+    pattern.insert(1, 1, ' ');  // after the sign
+    return QString::fromStdString(pattern);
 }
 
 }  // namespace explain

@@ -4,7 +4,7 @@
 
 namespace explain {
 
-// forms::exact_decimal as a text for the window: every digit of a single-precision
+// explanation::exact_decimal as a text for the window: every digit of a single-precision
 // value, 0.3f is "0.300000011920928955078125", 1e-45f has all 149 decimals.
 QString exact_decimal(float value);
 

@@ -10,8 +10,9 @@
 #include <limits>
 
 #include "engine/successive_approximation.h"
-#include "exact_decimal.h"
-#include "explanation_tables.h"
+#include "explanation/chart_captions.h"
+#include "explanation/explanation_tables.h"
+#include "message_text.h"
 
 namespace explain {
 
@@ -36,10 +37,6 @@ double drawn_input(const engine::ConversionTrace& trace) {
     return std::clamp(static_cast<double>(trace.input_voltage), kLowestDrawnInput, kHighestDrawnInput);
 }
 
-double full_scale_fraction(std::uint32_t code, int bits) {
-    return std::ldexp(static_cast<double>(code), -bits);
-}
-
 QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour,
                       Qt::PenStyle style = Qt::SolidLine) {
     auto* series = new QLineSeries(&chart);
@@ -52,11 +49,13 @@ QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour,
     return series;
 }
 
-void add_axes(QChart& chart, const QString& x_title, const QString& y_title) {
+// The title and the axes with their titles, attached to every series so far.
+void add_captions(QChart& chart, const explanation::ChartCaptions& captions) {
+    chart.setTitle(message_text(captions.title));
     auto* x_axis = new QValueAxis(&chart);
-    x_axis->setTitleText(x_title);
+    x_axis->setTitleText(message_text(captions.x_axis));
     auto* y_axis = new QValueAxis(&chart);
-    y_axis->setTitleText(y_title);
+    y_axis->setTitleText(message_text(captions.y_axis));
     y_axis->setLabelFormat(QStringLiteral("%.3g"));
     chart.addAxis(x_axis, Qt::AlignBottom);
     chart.addAxis(y_axis, Qt::AlignLeft);
@@ -94,7 +93,6 @@ Series* series_named(const QChart& chart, const char* name) {
 
 std::unique_ptr<QChart> make_sar_chart() {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(QStringLiteral("逐次比較: しきい値の階段"));
     auto* lower = new QLineSeries(chart.get());
     auto* upper = new QLineSeries(chart.get());
     auto* interval = new QAreaSeries(upper, lower);
@@ -104,7 +102,7 @@ std::unique_ptr<QChart> make_sar_chart() {
     chart->addSeries(interval);
     add_line(*chart, kThresholdSeries, QColor(30, 90, 200));
     add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
-    add_axes(*chart, QStringLiteral("ステップ"), QStringLiteral("電圧"));
+    add_captions(*chart, explanation::sar_staircase_captions());
     return chart;
 }
 
@@ -129,8 +127,8 @@ void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, c
         ->replace({{0.0, input}, {static_cast<double>(bits), input}});
 
     auto* interval = series_named<QAreaSeries>(chart, kFinalIntervalSeries);
-    const double low = full_scale_fraction(trace.final_code, bits);
-    const double high = full_scale_fraction(trace.final_code + 1, bits);
+    const double low = engine::code_fraction(trace.final_code, bits);
+    const double high = engine::code_fraction(trace.final_code + 1, bits);
     interval->lowerSeries()->replace({{0.0, low}, {static_cast<double>(bits), low}});
     interval->upperSeries()->replace({{0.0, high}, {static_cast<double>(bits), high}});
     interval->setVisible(reveal.shows_everything(trace));
@@ -138,12 +136,11 @@ void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, c
 
 std::unique_ptr<QChart> make_delta_sigma_chart() {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(QStringLiteral("ΔΣ: 積分器と出力ビット"));
     add_line(*chart, kBitSeries, QColor(150, 150, 150));
     add_line(*chart, kIntegratorSeries, QColor(30, 90, 200));
     add_line(*chart, kAverageSeries, QColor(20, 150, 60));
     add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
-    add_axes(*chart, QStringLiteral("サイクル"), QStringLiteral("値"));
+    add_captions(*chart, explanation::delta_sigma_captions());
     QValueAxis* cycle_axis = axis(*chart, Qt::Horizontal);
     cycle_axis->setLabelFormat(QStringLiteral("%d"));
     cycle_axis->setTickType(QValueAxis::TicksDynamic);
@@ -185,7 +182,7 @@ QList<QPointF> cycle_points(int shown, Value value) {
 
 void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
     const int shown = std::clamp(reveal.cycles, 0, static_cast<int>(trace.cycles.size()));
-    const std::vector<RunningAverage> averages = running_averages(trace);
+    const std::vector<explanation::RunningAverage> averages = explanation::running_averages(trace);
     auto cycle = [&trace](int i) -> const engine::Cycle& {
         return trace.cycles[static_cast<std::size_t>(i)];
     };
@@ -228,24 +225,20 @@ void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& 
 
 std::unique_ptr<QChart> make_transfer_chart() {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(QStringLiteral("逐次比較型の変換特性"));
     add_line(*chart, kTransferSeries, QColor(30, 90, 200));
     auto* marker = new QScatterSeries(chart.get());
     marker->setName(QString::fromUtf8(kInputMarkerSeries));
     marker->setColor(QColor(220, 30, 30));
     marker->setMarkerSize(11.0);
     chart->addSeries(marker);
-    add_axes(*chart, QStringLiteral("入力"), QStringLiteral("コード/2^N"));
+    add_captions(*chart, explanation::transfer_curve_captions());
     return chart;
 }
 
 double converted_fraction(double input, int bits) {
     engine::SuccessiveApproximation conversion(static_cast<float>(input), bits);
-    for (int step = 1; step <= bits; ++step) {
-        conversion.set_trial_bit(step);
-        conversion.decide(step);
-    }
-    return full_scale_fraction(conversion.code(), bits);
+    conversion.convert();
+    return engine::code_fraction(conversion.code(), bits);
 }
 
 QList<QPointF> transfer_curve(int bits) {
@@ -254,8 +247,8 @@ QList<QPointF> transfer_curve(int bits) {
     if (codes <= kMostDrawnSteps) {
         curve.reserve(qsizetype{2} * codes);
         for (int code = 0; code < codes; ++code) {
-            const double left = full_scale_fraction(static_cast<std::uint32_t>(code), bits);
-            const double right = full_scale_fraction(static_cast<std::uint32_t>(code) + 1, bits);
+            const double left = engine::code_fraction(static_cast<std::uint32_t>(code), bits);
+            const double right = engine::code_fraction(static_cast<std::uint32_t>(code) + 1, bits);
             const double level = converted_fraction(left, bits);
             curve.append({left, level});
             curve.append({right, level});
@@ -282,69 +275,9 @@ void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& tra
     marker->clear();
     if (reveal.shows_everything(trace)) {
         marker->append(std::clamp(static_cast<double>(trace.input_voltage), 0.0, 1.0),
-                       full_scale_fraction(trace.final_code, bits));
+                       engine::code_fraction(trace.final_code, bits));
     }
     set_ranges(chart, 0.0, 1.0, 0.0, 1.0);
-}
-
-QString values_text(const QList<double>& values) {
-    QStringList parts;
-    parts.reserve(values.size());
-    for (const double value : values) parts.append(QString::number(value, 'g', 8));
-    return parts.join(QStringLiteral(", "));
-}
-
-QString sar_summary(const engine::ConversionTrace& trace, const Reveal& reveal) {
-    const int shown = std::clamp(reveal.sar_steps, 0, static_cast<int>(trace.steps.size()));
-    QList<double> thresholds;
-    for (int i = 0; i < shown; ++i) thresholds.append(trace.steps[static_cast<std::size_t>(i)].threshold);
-    QString text = QStringLiteral("しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。")
-                       .arg(exact_decimal(trace.input_voltage))
-                       .arg(shown)
-                       .arg(thresholds.isEmpty() ? QStringLiteral("なし") : values_text(thresholds));
-    if (reveal.shows_everything(trace)) {
-        const int bits = trace.settings.bits;
-        text += QStringLiteral("最終コード %1 (%2) の区間 [%3, %4)。")
-                    .arg(code_text(trace.final_code, bits), code_fraction_text(trace.final_code, bits))
-                    .arg(full_scale_fraction(trace.final_code, bits), 0, 'g', 8)
-                    .arg(full_scale_fraction(trace.final_code + 1, bits), 0, 'g', 8);
-    }
-    return text;
-}
-
-QString delta_sigma_summary(const engine::ConversionTrace& trace, const Reveal& reveal) {
-    const int shown = std::clamp(reveal.cycles, 0, static_cast<int>(trace.cycles.size()));
-    if (shown == 0) return QStringLiteral("ΔΣ型の図。まだサイクルはありません。");
-    const std::vector<RunningAverage> averages = running_averages(trace);
-    float lowest = trace.cycles.front().integrator_after;
-    float highest = lowest;
-    for (int i = 0; i < shown; ++i) {
-        lowest = std::min(lowest, trace.cycles[static_cast<std::size_t>(i)].integrator_after);
-        highest = std::max(highest, trace.cycles[static_cast<std::size_t>(i)].integrator_after);
-    }
-    const RunningAverage& last = averages[static_cast<std::size_t>(shown - 1)];
-    return QStringLiteral(
-               "ΔΣ型の図。入力 %1。%2 サイクルで積分器は %3 から %4 の間を動き、出力ビットの 1 は %5 個、"
-               "平均 %6 は入力との差 %7。")
-        .arg(exact_decimal(trace.input_voltage))
-        .arg(shown)
-        .arg(static_cast<double>(lowest), 0, 'g', 8)
-        .arg(static_cast<double>(highest), 0, 'g', 8)
-        .arg(last.ones)
-        .arg(last.average, 0, 'f', 6)
-        .arg(last.error, 0, 'g', 6);
-}
-
-QString transfer_summary(const engine::ConversionTrace& trace, const Reveal& reveal) {
-    const int bits = trace.settings.bits;
-    QString text =
-        QStringLiteral("変換特性の図。入力 0〜1 に対するコード/2^N の %1 段の階段。").arg(1LL << bits);
-    if (reveal.shows_everything(trace)) {
-        text += QStringLiteral("現在の入力 %1 はコード %2 (%3)。")
-                    .arg(exact_decimal(trace.input_voltage), code_text(trace.final_code, bits),
-                         code_fraction_text(trace.final_code, bits));
-    }
-    return text;
 }
 
 }  // namespace
@@ -380,9 +313,13 @@ std::unique_ptr<QChart> build_chart(ChartKind kind, const engine::ConversionTrac
 
 QString chart_summary(ChartKind kind, const engine::ConversionTrace& trace, const Reveal& reveal) {
     switch (kind) {
-        case ChartKind::sar_staircase: return sar_summary(trace, reveal);
-        case ChartKind::delta_sigma: return delta_sigma_summary(trace, reveal);
-        case ChartKind::transfer_curve: return transfer_summary(trace, reveal);
+        case ChartKind::sar_staircase:
+            return message_text(
+                explanation::sar_staircase_summary(trace, reveal.sar_steps, reveal.shows_everything(trace)));
+        case ChartKind::delta_sigma:
+            return message_text(explanation::delta_sigma_summary(trace, reveal.cycles));
+        case ChartKind::transfer_curve:
+            return message_text(explanation::transfer_curve_summary(trace, reveal.shows_everything(trace)));
     }
     return {};
 }

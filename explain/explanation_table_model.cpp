@@ -4,14 +4,16 @@
 #include <QColor>
 #include <algorithm>
 
+#include "message_text.h"
+
 namespace explain {
 
 ExplanationTableModel::ExplanationTableModel(TableKind kind, QObject* parent)
     : QAbstractTableModel(parent), kind_(kind) {
     switch (kind) {
-        case TableKind::sar: headers_ = sar_headers(); break;
-        case TableKind::delta_sigma: headers_ = delta_sigma_headers(); break;
-        case TableKind::comparison: headers_ = comparison_table(engine::ConversionTrace{}).headers; break;
+        case TableKind::sar: headers_ = message_texts(explanation::sar_headers()); break;
+        case TableKind::delta_sigma: headers_ = message_texts(explanation::delta_sigma_headers()); break;
+        case TableKind::comparison: headers_ = message_texts(explanation::comparison_headers()); break;
     }
 }
 
@@ -26,7 +28,7 @@ void ExplanationTableModel::show_trace(const engine::ConversionTrace& trace, int
             shown_rows_ = std::clamp(shown_rows, 0, static_cast<int>(trace.steps.size()));
             break;
         case TableKind::delta_sigma:
-            averages_ = running_averages(trace);
+            averages_ = explanation::running_averages(trace);
             shown_rows_ = std::clamp(shown_rows, 0, static_cast<int>(trace.cycles.size()));
             break;
         case TableKind::comparison:
@@ -40,9 +42,10 @@ void ExplanationTableModel::show_trace(const engine::ConversionTrace& trace, int
 const QStringList& ExplanationTableModel::row(int index) const {
     if (kind_ == TableKind::comparison) return comparison_rows_[index];
     if (index != cached_index_) {
-        cached_row_ = kind_ == TableKind::sar
-                          ? sar_row(trace_, index)
-                          : delta_sigma_row(trace_, averages_[static_cast<std::size_t>(index)], index);
+        cached_row_ = message_texts(
+            kind_ == TableKind::sar
+                ? explanation::sar_row(trace_, index)
+                : explanation::delta_sigma_row(trace_, averages_[static_cast<std::size_t>(index)], index));
         cached_index_ = index;
     }
     return cached_row_;

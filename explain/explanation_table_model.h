@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/conversion_trace.h"
-#include "explanation_tables.h"
+#include "explanation/explanation_tables.h"
+#include "table_text.h"
 
 namespace explain {
 
@@ -37,7 +38,7 @@ private:
     TableKind kind_;
     QStringList headers_;
     engine::ConversionTrace trace_;
-    std::vector<RunningAverage> averages_;
+    std::vector<explanation::RunningAverage> averages_;
     QList<QStringList> comparison_rows_;
     int shown_rows_ = 0;
     int highlighted_row_ = -1;

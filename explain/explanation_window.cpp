@@ -10,16 +10,14 @@
 #include <algorithm>
 
 #include "exact_decimal.h"
-#include "explanation_tables.h"
+#include "explanation/result_lines.h"
 #include "forms/japanese_refusal.h"
 #include "forms/number_text.h"
+#include "message_text.h"
 
 namespace explain {
 
 namespace {
-
-// A stream longer than this is shown by its start; the table has every bit.
-constexpr int kStreamShown = 64;
 
 // A value a screen reader reads as it stands: its text is its name, and the
 // description says what the value is.
@@ -36,14 +34,6 @@ QSpinBox* setting_box(QWidget* parent, int lowest, int highest, int value, const
     box->setValue(value);
     box->setAccessibleName(name);
     return box;
-}
-
-QString stream_text(const engine::ConversionTrace& trace) {
-    QString stream;
-    const int shown = std::min(kStreamShown, static_cast<int>(trace.cycles.size()));
-    for (int i = 0; i < shown; ++i) stream += trace.cycles[static_cast<std::size_t>(i)].bit ? '1' : '0';
-    if (shown < static_cast<int>(trace.cycles.size())) stream += QStringLiteral("…");
-    return stream;
 }
 
 }  // namespace
@@ -178,26 +168,15 @@ void ExplanationWindow::show_trace() {
     comparison_->setVisible(complete);
     if (complete || comparison_was_shown) comparison_->show_trace(trace, shown, -1);
 
-    const int bits = trace.settings.bits;
     sar_->result_label()->setVisible(complete);
     delta_sigma_->result_label()->setVisible(complete);
     if (!complete) {
         for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->result_label()->clear();
         return;
     }
-    sar_->result_label()->setText(
-        QStringLiteral("最終コード (A-D変換値): %1 = %2 = %3")
-            .arg(code_text(trace.final_code, bits), code_fraction_text(trace.final_code, bits),
-                 exact_decimal(static_cast<float>(trace.final_code) / static_cast<float>(1U << bits))));
-    delta_sigma_->result_label()->setText(QStringLiteral("ビットストリーム: %1 (1 の数 %2/%3)")
-                                              .arg(stream_text(trace))
-                                              .arg(trace.ones)
-                                              .arg(trace.cycles.size()));
-    comparison_->result_label()->setText(QStringLiteral("逐次比較型は %1 ステップで 1/%2 の刻みまで、ΔΣ型は "
-                                                        "%3 サイクルで 1/%3 の刻みまで入力に近づきます。")
-                                             .arg(bits)
-                                             .arg(1LL << bits)
-                                             .arg(trace.cycles.size()));
+    sar_->result_label()->setText(message_text(explanation::final_code_line(trace)));
+    delta_sigma_->result_label()->setText(message_text(explanation::bit_stream_line(trace)));
+    comparison_->result_label()->setText(message_text(explanation::comparison_line(trace)));
 }
 
 }  // namespace explain

@@ -38,7 +38,7 @@ class ExplanationWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ExplanationWindow(const QString& text = QStringLiteral("0.3"),
+    explicit ExplanationWindow(const QString& text = QString::fromLatin1(engine::kDefaultInputText),
                                engine::ConverterSettings settings = {}, QWidget* parent = nullptr);
 
     QString input_text() const;

@@ -1,5 +1,7 @@
 #include "japanese_refusal.h"
 
+#include "printable_text.h"
+
 namespace forms {
 
 std::string japanese_reason(NumberRefusal refusal) {
@@ -16,6 +18,10 @@ std::string japanese_reason(NumberRefusal refusal) {
         case NumberRefusal::not_a_number: break;
     }
     return "数値ではありません。";
+}
+
+std::string japanese_refusal_message(std::string_view text, NumberRefusal refusal) {
+    return "「" + printable_excerpt(text) + "」は使えません。\n" + japanese_reason(refusal);
 }
 
 }  // namespace forms

@@ -7,8 +7,9 @@ namespace handout {
 
 std::vector<ConvertedInput> convert_inputs(const std::vector<std::string>& texts,
                                            engine::ConverterSettings settings) {
-    if (!settings.valid()) throw std::invalid_argument("bits must be 1 to 16 and cycles 1 to 4096");
-    const std::vector<std::string> given = texts.empty() ? std::vector{forms::number_text(0.3)} : texts;
+    settings.require_valid();
+    const std::vector<std::string> given =
+        texts.empty() ? std::vector<std::string>{engine::kDefaultInputText} : texts;
     std::vector<ConvertedInput> inputs;
     inputs.reserve(given.size());
     for (const std::string& text : given) {

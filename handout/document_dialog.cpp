@@ -6,7 +6,6 @@
 
 #include "engine/conversion_report.h"
 #include "forms/japanese_refusal.h"
-#include "forms/printable_text.h"
 #include "forms/qt/application.h"
 #include "forms/qt/saved_file.h"
 
@@ -31,9 +30,7 @@ std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QStri
     try {
         return convert_inputs({text.toStdString()}, settings);
     } catch (const engine::InputError& error) {
-        return QStringLiteral("「%1」は使えません。\n%2")
-            .arg(QString::fromStdString(forms::printable_excerpt(error.text())),
-                 QString::fromStdString(forms::japanese_reason(error.refusal())));
+        return QString::fromStdString(forms::japanese_refusal_message(error.text(), error.refusal()));
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "chart_on_page.h"
 #include "explain/explanation_charts.h"
-#include "explain/explanation_tables.h"
+#include "explain/table_text.h"
 #include "main_window_on_page.h"
 #include "page_text.h"
 #include "pdf_pages.h"

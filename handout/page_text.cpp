@@ -13,7 +13,7 @@ namespace {
 constexpr qsizetype kLongestQuotedText = 40;
 
 QFont page_font(double points, int weight) {
-    return forms::font_from_setting({forms::kFormDefaultFace, points, weight, 128});
+    return forms::font_from_setting(forms::form_font_setting(points, weight));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "explain/explanation_tables.h"
+#include "explain/table_text.h"
 #include "page_flow.h"
 #include "page_text.h"
 #include "table_block.h"

@@ -1,6 +1,6 @@
 #include "worksheet_document.h"
 
-#include "explain/explanation_tables.h"
+#include "explain/table_text.h"
 #include "page_text.h"
 #include "pdf_pages.h"
 #include "table_block.h"

@@ -11,6 +11,8 @@
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
+#include "explain/message_text.h"
+
 namespace explain {
 
 namespace {
@@ -122,7 +124,7 @@ void LessonPanel::start(bool predict) {
         predict_mode_->setChecked(predict);
     }
     if (!trace_) return;
-    lesson_.emplace(make_lesson_plan(*trace_), predict);
+    lesson_.emplace(explanation::make_lesson_plan(*trace_), predict);
     show_state();
     emit lessonChanged();
 }
@@ -169,8 +171,8 @@ bool LessonPanel::next() {
     if (!lesson_) return false;
     if (lesson_->awaiting_answer()) {
         // Said aloud too, so that a student who cannot see the buttons knows why nothing moved.
-        announce(question_, QStringLiteral("先に 1 か 0 で答えてください。") +
-                                QString::fromStdString(lesson_->question_text()));
+        announce(question_,
+                 QStringLiteral("先に 1 か 0 で答えてください。") + message_text(lesson_->question_text()));
         return false;
     }
     if (!lesson_->next()) return false;
@@ -206,13 +208,13 @@ void LessonPanel::show_state() {
         for (QLabel* label : {sentence_, question_, summary_, score_}) label->clear();
         return;
     }
-    QString sentence = QString::fromStdString(lesson_->current_text());
+    QString sentence = message_text(lesson_->current_text());
     if (lesson_->shown() == 0 && !predicting)
         sentence = QStringLiteral("「次へ」(→) で最初の比較を表示します");
     announce(sentence_, sentence);
-    announce(question_, QString::fromStdString(lesson_->question_text()));
-    if (predicting) announce(score_, QString::fromStdString(lesson_->score_text()));
-    announce(summary_, QString::fromStdString(lesson_->summary_text()));
+    announce(question_, message_text(lesson_->question_text()));
+    if (predicting) announce(score_, message_text(lesson_->score_text()));
+    announce(summary_, message_text(lesson_->summary_text()));
 }
 
 void LessonPanel::announce(QLabel* label, const QString& text) {

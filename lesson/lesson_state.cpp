@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/binary_code.h"
+
 namespace explain {
 
 namespace {
 
-const char* bit_text(bool bit) { return bit ? "1" : "0"; }
+using explanation::Message;
+using explanation::translatable;
+using explanation::whole;
+
+// The context of every text below, written out in each KELVASTO_TRANSLATABLE
+// too, where lupdate reads it.
+constexpr const char* kContext = "explanation::lesson";
+
+Message bit_text(bool bit) { return explanation::verbatim(std::string(1, engine::bit_digit(bit))); }
 
 }  // namespace
 
-LessonState::LessonState(LessonPlan plan, bool predict)
+LessonState::LessonState(explanation::LessonPlan plan, bool predict)
     : plan_(std::move(plan)), predict_(predict), answers_(plan_.steps.size()) {}
 
 int LessonState::shown_comparisons() const { return std::min(shown_, plan_.comparisons()); }
@@ -58,37 +68,54 @@ int LessonState::correct() const {
     return right;
 }
 
-std::string LessonState::current_text() const {
+Message LessonState::current_text() const {
     if (shown_ == 0) return {};
     const int index = shown_ - 1;
-    const LessonStep& step = plan_.steps[static_cast<std::size_t>(index)];
+    const explanation::LessonStep& step = plan_.steps[static_cast<std::size_t>(index)];
     const std::optional<bool> given = answers_[static_cast<std::size_t>(index)];
     if (!given.has_value()) return step.sentence;
-    const std::string verdict = answered_right(index) ? "正解" : "不正解";
-    return verdict + " (答え " + bit_text(*given) + "、正しくは " + bit_text(step.bit) +
-           "): " + step.sentence;
+    std::vector<Message> values{bit_text(*given), bit_text(step.bit), step.sentence};
+    return answered_right(index)
+               ? translatable(kContext,
+                              KELVASTO_TRANSLATABLE("explanation::lesson", "正解 (答え %1、正しくは %2): %3"),
+                              std::move(values))
+               : translatable(
+                     kContext,
+                     KELVASTO_TRANSLATABLE("explanation::lesson", "不正解 (答え %1、正しくは %2): %3"),
+                     std::move(values));
 }
 
-std::string LessonState::question_text() const {
+Message LessonState::question_text() const {
     if (!awaiting_answer()) return {};
     return plan_.steps[static_cast<std::size_t>(shown_)].question;
 }
 
-std::string LessonState::score_text() const {
-    return std::to_string(answered()) + "問中" + std::to_string(correct()) + "問正解";
+Message LessonState::score_text() const {
+    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "%1問中%2問正解"),
+                        {whole(answered()), whole(correct())});
 }
 
-std::string LessonState::summary_text() const {
+Message LessonState::summary_text() const {
     if (!finished()) return {};
-    std::string summary = "終了: ";
-    if (!predict_) return summary + std::to_string(total()) + " 段階をすべて見ました";
-    summary += score_text();
-    std::string missed;
+    if (!predict_) {
+        return translatable(kContext,
+                            KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1 段階をすべて見ました"),
+                            {whole(total())});
+    }
+    std::optional<Message> missed;
     for (int index = 0; index < total(); ++index) {
         if (answered_right(index)) continue;
-        missed += (missed.empty() ? "" : "、") + plan_.steps[static_cast<std::size_t>(index)].name;
+        const Message& name = plan_.steps[static_cast<std::size_t>(index)].name;
+        missed = missed ? translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "%1、%2"),
+                                       {*std::move(missed), name})
+                        : name;
     }
-    return summary + (missed.empty() ? "。全問正解です" : "。間違えた問: " + missed);
+    if (!missed) {
+        return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。全問正解です"),
+                            {score_text()});
+    }
+    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。間違えた問: %2"),
+                        {score_text(), *std::move(missed)});
 }
 
 }  // namespace explain

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "explain/lesson_plan.h"
+#include "explanation/lesson_plan.h"
+#include "explanation/message.h"
 
 namespace explain {
 
@@ -13,9 +13,9 @@ namespace explain {
 // keeps its answer, so a verdict once given never changes.
 class LessonState {
 public:
-    LessonState(LessonPlan plan, bool predict);
+    LessonState(explanation::LessonPlan plan, bool predict);
 
-    const LessonPlan& plan() const { return plan_; }
+    const explanation::LessonPlan& plan() const { return plan_; }
     bool predicting() const { return predict_; }
     int total() const { return static_cast<int>(plan_.steps.size()); }
     // Decisions shown so far, 0 to total(); the last of them is the current one.
@@ -43,18 +43,19 @@ public:
 
     // The words under the lesson for the current decision: its sentence,
     // behind 「正解」 or 「不正解」 and the answer given in predict mode.
-    std::string current_text() const;
+    // Empty before the first.
+    explanation::Message current_text() const;
     // In predict mode, the question for the decision that waits for an answer.
-    std::string question_text() const;
+    explanation::Message question_text() const;
     // 「N問中M問正解」 so far.
-    std::string score_text() const;
+    explanation::Message score_text() const;
     // At the end: the score and the decisions that were missed.
-    std::string summary_text() const;
+    explanation::Message summary_text() const;
 
 private:
     bool answered_right(int index) const;
 
-    LessonPlan plan_;
+    explanation::LessonPlan plan_;
     bool predict_;
     int shown_ = 0;
     std::vector<std::optional<bool>> answers_;

@@ -15,7 +15,7 @@
 
 #include "engine/conversion_report.h"
 #include "engine/conversion_trace.h"
-#include "explain/explanation_tables.h"
+#include "explain/table_text.h"
 #include "forms/text_surface.h"
 #include "pdf_reading.h"
 #include "report_lines.h"
@@ -126,7 +126,7 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
     EXPECT_EQ(all.find("A-D変換"), std::string::npos)
         << "the window's picture is only at 8 bits and 30 cycles";
 
-    const std::string header = squeezed(explain::delta_sigma_headers().join("").toStdString());
+    const std::string header = squeezed(explain::delta_sigma_table(trace).headers.join("").toStdString());
     for (int page = 2; page < pages; ++page) {
         const std::string text = squeezed(pdf_text(scratch, pdf, page, page));
         EXPECT_EQ(text.rfind(header, 0), 0u) << "page " << page << " starts " << text.substr(0, 80);
@@ -395,7 +395,7 @@ TEST(Worksheet, StudentPagesHaveBlanksWithRoomToWriteAndTheKeyHasTheAnswers) {
         }
         EXPECT_EQ(first_missing_in_order(student_squeezed, numbered), "");
         // The heading gives the input's exact value; the tables below it must give nothing.
-        std::istringstream words(student.substr(student.find(explain::sar_headers()[0].toStdString())));
+        std::istringstream words(student.substr(student.find(sar.headers[0].toStdString())));
         std::vector<std::string> tokens;
         for (std::string word; words >> word;) tokens.push_back(word);
         for (const explain::Table* table : {&sar, &stream}) {

@@ -12,8 +12,8 @@
 
 #include "desktop/explain_documents.h"
 #include "engine/conversion_trace.h"
-#include "explain/explanation_tables.h"
 #include "explain/explanation_window.h"
+#include "explain/table_text.h"
 #include "forms/qt/application.h"
 #include "handout/document_dialog.h"
 #include "modal_answer.h"

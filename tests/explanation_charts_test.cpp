@@ -10,7 +10,7 @@
 #include <QScatterSeries>
 #include <cmath>
 
-#include "explain/explanation_tables.h"
+#include "explain/table_text.h"
 
 namespace {
 

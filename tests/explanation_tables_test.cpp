@@ -1,4 +1,4 @@
-#include "explain/explanation_tables.h"
+#include "explain/table_text.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "explain/exact_decimal.h"
-#include "explain/explanation_tables.h"
+#include "explain/table_text.h"
 #include "modal_answer.h"
 
 namespace {

@@ -33,7 +33,8 @@ protected:
     }
     void key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     std::string step_text(int index) const {
-        return panel_.lesson()->plan().steps[static_cast<std::size_t>(index)].sentence;
+        return explanation::plain_text(
+            panel_.lesson()->plan().steps[static_cast<std::size_t>(index)].sentence);
     }
 
     LessonPanel panel_;
@@ -81,11 +82,12 @@ TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
 TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
     panel_.start(true);
     const explain::LessonState& lesson = *panel_.lesson();
-    EXPECT_EQ(label("lesson_question").toStdString(), lesson.plan().steps[0].question);
+    EXPECT_EQ(label("lesson_question").toStdString(),
+              explanation::plain_text(lesson.plan().steps[0].question));
     key(Qt::Key_Right);
     EXPECT_EQ(lesson.shown(), 0) << "次へ waits for an answer";
     EXPECT_EQ(label("lesson_question").toStdString(),
-              "先に 1 か 0 で答えてください。" + lesson.plan().steps[0].question);
+              "先に 1 か 0 で答えてください。" + explanation::plain_text(lesson.plan().steps[0].question));
 
     // Every answer right except step 3 and cycle 1.
     for (int i = 0; i < lesson.total(); ++i) {

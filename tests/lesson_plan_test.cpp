@@ -1,20 +1,24 @@
-#include "explain/lesson_plan.h"
+#include "explanation/lesson_plan.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/binary_code.h"
 #include "engine/conversion_trace.h"
+#include "explanation/decimal_text.h"
 
 namespace {
 
-using explain::LessonStep;
+using explanation::LessonStep;
+
+std::string text(const explanation::Message& message) { return explanation::plain_text(message); }
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(LessonNumberText, ExactDigitsCutAfterTenSignificant) {
+TEST(ShortDecimal, ExactDigitsCutAfterTenSignificant) {
     const struct {
         float value;
         const char* text;
@@ -35,41 +39,42 @@ TEST(LessonNumberText, ExactDigitsCutAfterTenSignificant) {
          "1401298464…"},
         {0.296875f, "0.296875"},
     };
-    for (const auto& c : cases) EXPECT_EQ(explain::lesson_number_text(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(explanation::short_decimal(c.value), c.text) << c.value;
 }
 
-TEST(LessonCodeText, BinaryDigitsMostSignificantFirst) {
-    EXPECT_EQ(explain::lesson_code_text(76, 8), "01001100");
-    EXPECT_EQ(explain::lesson_code_text(1, 1), "1");
-    EXPECT_EQ(explain::lesson_code_text(0x8001, 16), "1000000000000001");
+TEST(BinaryCode, DigitsMostSignificantFirst) {
+    EXPECT_EQ(engine::BinaryCode(76, 8).text(), "01001100");
+    EXPECT_EQ(engine::BinaryCode(1, 1).text(), "1");
+    EXPECT_EQ(engine::BinaryCode(0x8001, 16).text(), "1000000000000001");
+    EXPECT_EQ(engine::BinaryCode(0x80000001U, 32).text(), "10000000000000000000000000000001");
 }
 
 TEST(LessonPlan, WorkedSentencesForTheDefaultInput) {
-    const explain::LessonPlan plan = explain::make_lesson_plan(engine::trace_conversion(0.3f));
+    const explanation::LessonPlan plan = explanation::make_lesson_plan(engine::trace_conversion(0.3f));
     ASSERT_EQ(plan.steps.size(), 38u);
-    EXPECT_EQ(plan.steps[0].sentence,
+    EXPECT_EQ(text(plan.steps[0].sentence),
               "ステップ 1/8: 試行コード 10000000、しきい値 0.5 ≦ 入力 0.3000000119…? いいえ → ビット7 は 0");
-    EXPECT_EQ(plan.steps[1].sentence,
+    EXPECT_EQ(text(plan.steps[1].sentence),
               "ステップ 2/8: 試行コード 01000000、しきい値 0.25 ≦ 入力 0.3000000119…? はい → ビット6 は 1");
-    EXPECT_EQ(plan.steps[0].question,
+    EXPECT_EQ(text(plan.steps[0].question),
               "ステップ 1/8: 試行コード 10000000、しきい値 0.5 ≦ 入力 0.3000000119…? ビット7 は 1 か 0 か");
-    EXPECT_EQ(plan.steps[8].sentence,
+    EXPECT_EQ(text(plan.steps[8].sentence),
               "サイクル 1/30: 積分器 0 + 入力 0.3000000119… + 帰還 0 (逐次比較コードの最後のビット) "
               "を単精度に丸めて 0.3000000119…、"
               "0 ≦ 0.3000000119…? はい → 出力 1");
-    EXPECT_EQ(plan.steps[9].sentence,
+    EXPECT_EQ(text(plan.steps[9].sentence),
               "サイクル 2/30: 積分器 0.3000000119… + 入力 0.3000000119… + 帰還 (-1) を単精度に丸めて "
               "-0.3999999761…、0 ≦ -0.3999999761…? いいえ → 出力 0");
-    EXPECT_EQ(plan.steps[9].name, "サイクル 2");
-    EXPECT_EQ(plan.steps[2].name, "ステップ 3");
+    EXPECT_EQ(text(plan.steps[9].name), "サイクル 2");
+    EXPECT_EQ(text(plan.steps[2].name), "ステップ 3");
 }
 
 TEST(LessonPlan, OddCodeSaysWhereTheFirstFeedbackComesFrom) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.7f);
     ASSERT_EQ(trace.first_feedback, 1);
-    const explain::LessonPlan plan = explain::make_lesson_plan(trace);
-    EXPECT_TRUE(contains(plan.steps[8].sentence, "帰還 1 (逐次比較コードの最後のビット)"));
-    EXPECT_FALSE(contains(plan.steps[9].sentence, "逐次比較コード"));
+    const explanation::LessonPlan plan = explanation::make_lesson_plan(trace);
+    EXPECT_TRUE(contains(text(plan.steps[8].sentence), "帰還 1 (逐次比較コードの最後のビット)"));
+    EXPECT_FALSE(contains(text(plan.steps[9].sentence), "逐次比較コード"));
 }
 
 // Every step's words and bit against the trace, for inputs that matter and for
@@ -87,10 +92,10 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.input << " " << c.bits << "/" << c.cycles);
         const engine::ConversionTrace trace = engine::trace_conversion(c.input, {c.bits, c.cycles});
-        const explain::LessonPlan plan = explain::make_lesson_plan(trace);
+        const explanation::LessonPlan plan = explanation::make_lesson_plan(trace);
         ASSERT_EQ(plan.comparisons(), c.bits);
         ASSERT_EQ(plan.steps.size(), static_cast<std::size_t>(c.bits + c.cycles));
-        const std::string input = " 入力 " + explain::lesson_number_text(trace.input_voltage);
+        const std::string input = " 入力 " + explanation::short_decimal(trace.input_voltage);
         for (int i = 0; i < c.bits; ++i) {
             const engine::SarStep& taken = trace.steps[static_cast<std::size_t>(i)];
             const LessonStep& step = plan.steps[static_cast<std::size_t>(i)];
@@ -101,14 +106,14 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
             const std::string decided =
                 "ビット" + std::to_string(taken.cell) + " は " + (taken.kept ? "1" : "0");
             for (const std::string& part :
-                 {"しきい値 " + explain::lesson_number_text(taken.threshold), input,
-                  "試行コード " + explain::lesson_code_text(taken.trial_code, c.bits)}) {
-                EXPECT_TRUE(contains(step.sentence, part)) << step.sentence << " lacks " << part;
-                EXPECT_TRUE(contains(step.question, part)) << step.question << " lacks " << part;
+                 {"しきい値 " + explanation::short_decimal(taken.threshold), input,
+                  "試行コード " + engine::BinaryCode(taken.trial_code, c.bits).text()}) {
+                EXPECT_TRUE(contains(text(step.sentence), part)) << text(step.sentence) << " lacks " << part;
+                EXPECT_TRUE(contains(text(step.question), part)) << text(step.question) << " lacks " << part;
             }
             EXPECT_TRUE(
-                contains(step.sentence, std::string(taken.kept ? "はい" : "いいえ") + " → " + decided));
-            EXPECT_FALSE(contains(step.question, "→")) << step.question;
+                contains(text(step.sentence), std::string(taken.kept ? "はい" : "いいえ") + " → " + decided));
+            EXPECT_FALSE(contains(text(step.question), "→")) << text(step.question);
         }
         for (int j = 0; j < c.cycles; ++j) {
             const engine::Cycle& cycle = trace.cycles[static_cast<std::size_t>(j)];
@@ -118,17 +123,17 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
             EXPECT_EQ(step.number, cycle.number);
             EXPECT_EQ(step.bit, cycle.bit);
             const std::string feedback = cycle.feedback < 0 ? "(-1)" : std::to_string(cycle.feedback);
-            std::string sum = "積分器 " + explain::lesson_number_text(cycle.integrator_before);
+            std::string sum = "積分器 " + explanation::short_decimal(cycle.integrator_before);
             sum += " +" + input;
             sum += " + 帰還 " + feedback;
-            EXPECT_TRUE(contains(step.question, sum)) << step.question;
-            EXPECT_TRUE(contains(step.sentence, sum)) << step.sentence;
-            const std::string after = explain::lesson_number_text(cycle.integrator_after);
+            EXPECT_TRUE(contains(text(step.question), sum)) << text(step.question);
+            EXPECT_TRUE(contains(text(step.sentence), sum)) << text(step.sentence);
+            const std::string after = explanation::short_decimal(cycle.integrator_after);
             std::string decided = "丸めて " + after;
             decided += "、0 ≦ " + after;
             decided += cycle.bit ? "? はい → 出力 1" : "? いいえ → 出力 0";
-            EXPECT_TRUE(contains(step.sentence, decided)) << step.sentence;
-            EXPECT_FALSE(contains(step.question, "→")) << step.question;
+            EXPECT_TRUE(contains(text(step.sentence), decided)) << text(step.sentence);
+            EXPECT_FALSE(contains(text(step.question), "→")) << text(step.question);
         }
     }
 }

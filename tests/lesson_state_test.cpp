@@ -8,15 +8,17 @@
 
 namespace {
 
+std::string text(const explanation::Message& message) { return explanation::plain_text(message); }
+
 explain::LessonState lesson(float input, bool predict, engine::ConverterSettings settings = {}) {
-    return explain::LessonState(explain::make_lesson_plan(engine::trace_conversion(input, settings)),
+    return explain::LessonState(explanation::make_lesson_plan(engine::trace_conversion(input, settings)),
                                 predict);
 }
 
 TEST(LessonState, StepModeWalksForwardAndBackWithoutAnswers) {
     explain::LessonState state = lesson(0.3f, false, {3, 2});
     EXPECT_FALSE(state.back());
-    EXPECT_EQ(state.current_text(), "");
+    EXPECT_EQ(text(state.current_text()), "");
     EXPECT_FALSE(state.awaiting_answer());
     EXPECT_FALSE(state.answer(true));
     const int expected[][2] = {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}};
@@ -25,38 +27,40 @@ TEST(LessonState, StepModeWalksForwardAndBackWithoutAnswers) {
         EXPECT_EQ(state.shown(), i + 1);
         EXPECT_EQ(state.shown_comparisons(), expected[i][0]);
         EXPECT_EQ(state.shown_cycles(), expected[i][1]);
-        EXPECT_EQ(state.current_text(), state.plan().steps[static_cast<std::size_t>(i)].sentence);
+        EXPECT_EQ(text(state.current_text()), text(state.plan().steps[static_cast<std::size_t>(i)].sentence));
         EXPECT_EQ(state.finished(), i == 4);
     }
     EXPECT_FALSE(state.next());
-    EXPECT_EQ(state.summary_text(), "終了: 5 段階をすべて見ました");
+    EXPECT_EQ(text(state.summary_text()), "終了: 5 段階をすべて見ました");
     ASSERT_TRUE(state.back());
     EXPECT_EQ(state.shown_cycles(), 1);
-    EXPECT_EQ(state.summary_text(), "");
+    EXPECT_EQ(text(state.summary_text()), "");
 }
 
 TEST(LessonState, PredictModeWaitsForAnAnswerAndGivesTheVerdict) {
     explain::LessonState state = lesson(0.3f, true);
     EXPECT_TRUE(state.awaiting_answer());
-    EXPECT_EQ(state.question_text(), state.plan().steps[0].question);
+    EXPECT_EQ(text(state.question_text()), text(state.plan().steps[0].question));
     EXPECT_FALSE(state.next());
     EXPECT_EQ(state.shown(), 0);
 
     // Step 1 decides 0: answering 1 is wrong.
     ASSERT_TRUE(state.answer(true));
     EXPECT_EQ(state.shown(), 1);
-    EXPECT_EQ(state.current_text(), "不正解 (答え 1、正しくは 0): " + state.plan().steps[0].sentence);
-    EXPECT_EQ(state.score_text(), "1問中0問正解");
+    EXPECT_EQ(text(state.current_text()),
+              "不正解 (答え 1、正しくは 0): " + text(state.plan().steps[0].sentence));
+    EXPECT_EQ(text(state.score_text()), "1問中0問正解");
     ASSERT_TRUE(state.answer(true));
-    EXPECT_EQ(state.current_text(), "正解 (答え 1、正しくは 1): " + state.plan().steps[1].sentence);
-    EXPECT_EQ(state.score_text(), "2問中1問正解");
+    EXPECT_EQ(text(state.current_text()),
+              "正解 (答え 1、正しくは 1): " + text(state.plan().steps[1].sentence));
+    EXPECT_EQ(text(state.score_text()), "2問中1問正解");
 }
 
 TEST(LessonState, GoingBackKeepsEveryAnswer) {
     explain::LessonState state = lesson(0.3f, true);
     ASSERT_TRUE(state.answer(false));
     ASSERT_TRUE(state.answer(false));  // wrong: step 2 keeps its bit
-    const std::string verdict = state.current_text();
+    const std::string verdict = text(state.current_text());
     ASSERT_TRUE(state.back());
     ASSERT_TRUE(state.back());
     EXPECT_FALSE(state.awaiting_answer());
@@ -64,9 +68,9 @@ TEST(LessonState, GoingBackKeepsEveryAnswer) {
     EXPECT_FALSE(state.answer(true));
     ASSERT_TRUE(state.next());
     ASSERT_TRUE(state.next());
-    EXPECT_EQ(state.current_text(), verdict);
+    EXPECT_EQ(text(state.current_text()), verdict);
     EXPECT_EQ(state.answer_of(1), false);
-    EXPECT_EQ(state.score_text(), "2問中1問正解");
+    EXPECT_EQ(text(state.score_text()), "2問中1問正解");
     EXPECT_TRUE(state.awaiting_answer());
     EXPECT_FALSE(state.next());
 }
@@ -91,12 +95,12 @@ TEST(LessonState, SummaryNamesTheMissedSteps) {
         explain::LessonState state = lesson(c.input, true, c.settings);
         for (int i = 0; i < state.total(); ++i) {
             const bool right = state.plan().steps[static_cast<std::size_t>(i)].bit;
-            ASSERT_EQ(state.summary_text(), "");
+            ASSERT_EQ(text(state.summary_text()), "");
             ASSERT_TRUE(state.answer(c.wrong.contains(i) ? !right : right)) << i;
         }
         EXPECT_TRUE(state.finished());
         EXPECT_FALSE(state.answer(true));
-        EXPECT_EQ(state.summary_text(), c.summary);
+        EXPECT_EQ(text(state.summary_text()), c.summary);
         EXPECT_EQ(state.correct(), state.total() - static_cast<int>(c.wrong.size()));
     }
 }

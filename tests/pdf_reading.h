@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "explain/explanation_tables.h"
+#include "explain/table_text.h"
 
 namespace kelvasto_test {
 

@@ -8,7 +8,6 @@
 #include "form1_settings.h"
 #include "forms/japanese_refusal.h"
 #include "forms/number_text.h"
-#include "forms/printable_text.h"
 #include "forms/qt/measuring_surface.h"
 #include "forms/qt/twips.h"
 #include "window/icons/kelvasto_16.xpm"
@@ -63,19 +62,17 @@ std::optional<engine::InputError> Form1::run_report() {
 // width, which would cut off the result; the window then opens wide enough.
 void Form1::fit_width_to_report() {
     forms::MeasuringSurface measure(font(), *this);
-    engine::run_conversion_report(measure, "0.3");
+    engine::run_conversion_report(measure, engine::kDefaultInputText);
     const double needed = forms::twips_to_pixels(measure.widest_line() + kRightMarginTwips, *this);
     resize(std::max(width(), static_cast<int>(std::ceil(needed))), height());
 }
 
 void Form1::show_input_error(const engine::InputError& error) {
-    const QString quoted = QString::fromStdString(forms::printable_excerpt(error.text()));
     // Not modal in the blocking sense: the press ends here and the box waits on its own.
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("「%1」は使えません。\n%2")
-                            .arg(quoted, QString::fromStdString(forms::japanese_reason(error.refusal()))),
-                        QMessageBox::Ok, this);
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, windowTitle(),
+        QString::fromStdString(forms::japanese_refusal_message(error.text(), error.refusal())),
+        QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

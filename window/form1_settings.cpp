@@ -1,11 +1,10 @@
 #include "form1_settings.h"
 
+#include "forms/qt/japanese_fonts.h"
+
 namespace window {
 
 namespace {
-
-constexpr const char* kGothic = "ＭＳ Ｐゴシック";
-constexpr int kShiftJis = 128;
 
 forms::FormSettings make_settings() {
     using forms::ControlKind;
@@ -16,18 +15,17 @@ forms::FormSettings make_settings() {
     form.top = 1530;
     form.width = 3570;
     form.height = 2460;
-    form.font = {kGothic, 9.75, 400, kShiftJis};
+    form.font = forms::form_font_setting(9.75);
     // Creation order; the labels head the two printed sections, which the report
     // starts at y 700 (below "ΔΣ型") and y 1450 (below "逐次比較型").
     form.controls = {
         {"Text1", ControlKind::text_box, std::nullopt, 930, 60, 615, 285, "Text1",
-         forms::FontSetting{kGothic, 9.0, 400, kShiftJis}, 1},
+         forms::form_font_setting(9.0), 1},
         {"Command1", ControlKind::push_button, 0, 1710, 60, 1065, 315, "A-D変換", std::nullopt, 0},
         {"Label1", ControlKind::label, 2, 60, 1170, 1245, 225, "逐次比較型",
-         forms::FontSetting{kGothic, 11.25, 700, kShiftJis}, 4},
+         forms::form_font_setting(11.25, 700), 4},
         {"Label1", ControlKind::label, 1, 30, 90, 915, 225, "入力電圧", std::nullopt, 3},
-        {"Label1", ControlKind::label, 0, 60, 450, 885, 225, "ΔΣ型",
-         forms::FontSetting{kGothic, 11.25, 700, kShiftJis}, 2},
+        {"Label1", ControlKind::label, 0, 60, 450, 885, 225, "ΔΣ型", forms::form_font_setting(11.25, 700), 2},
     };
     return form;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "japanese_fonts.h"
+#include "program_name.h"
 
 namespace forms {
 
@@ -25,7 +26,7 @@ QList<HeldMessage>& held_messages() {
 }
 
 [[noreturn]] void fail_to_start(const QByteArray& line) {
-    std::fprintf(stderr, "kelvasto: %s\n", line.constData());
+    std::fprintf(stderr, "%s\n", stderr_line(line.constData()).c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -77,8 +78,10 @@ void ignore_unusable_scale_factor() {
     bool number = false;
     const double value = factor.toDouble(&number);
     if (number && std::isfinite(value) && value > 0.0) return;
-    std::fprintf(stderr, "kelvasto: QT_SCALE_FACTOR=%s is not a positive number and is ignored\n",
-                 factor.constData());
+    std::fprintf(
+        stderr, "%s\n",
+        stderr_line("QT_SCALE_FACTOR=" + factor.toStdString() + " is not a positive number and is ignored")
+            .c_str());
     qunsetenv("QT_SCALE_FACTOR");
 }
 
@@ -93,7 +96,7 @@ bool is_runtime_folder_notice(const HeldMessage& held) {
 
 bool latin_text_drawable() {
     // The form's face as substituted, or whatever fontconfig falls back to for it.
-    const QFontMetricsF metrics(font_from_setting({kFormDefaultFace, kControlDefaultPoints, 400, 128}));
+    const QFontMetricsF metrics(font_from_setting(form_font_setting(kControlDefaultPoints)));
     static const QString kLatin =
         QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     return std::all_of(kLatin.begin(), kLatin.end(), [&metrics](QChar c) { return metrics.inFont(c); });
@@ -110,7 +113,7 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offs
         qt_message_output(held.type, QMessageLogContext(), held.text);
     }
     held_messages().clear();
-    QApplication::setApplicationName(QStringLiteral("Kelvasto"));
+    QApplication::setApplicationName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
     const bool japanese = install_japanese_font_substitutes();
     if (use == TextUse::document && !latin_text_drawable()) {
         fail_to_start(
@@ -118,9 +121,10 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offs
             "the Debian package fonts-vlgothic provides one");
     }
     if (!japanese) {
-        std::fprintf(stderr,
-                     "kelvasto: no installed font covers Japanese, so Japanese text shows as empty boxes; "
-                     "the Debian package fonts-vlgothic provides one\n");
+        std::fprintf(stderr, "%s\n",
+                     stderr_line("no installed font covers Japanese, so Japanese text shows as empty boxes; "
+                                 "the Debian package fonts-vlgothic provides one")
+                         .c_str());
     }
     return application;
 }

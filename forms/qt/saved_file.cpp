@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "program_name.h"
+
 namespace forms {
 
 namespace {
@@ -60,7 +62,7 @@ std::optional<QString> save_file(const QString& path, const QByteArray& bytes) {
 }
 
 std::string could_not_write_line(const QString& path, const QString& reason) {
-    return "kelvasto: could not write " + path.toStdString() + ": " + reason.toStdString();
+    return stderr_line("could not write " + path.toStdString() + ": " + reason.toStdString());
 }
 
 }  // namespace forms

@@ -1,0 +1,26 @@
+#include "message_text.h"
+
+#include <QCoreApplication>
+
+namespace explain {
+
+namespace {
+
+std::string translated_pattern(const explanation::Message& marked) {
+    return QCoreApplication::translate(marked.context, marked.source).toStdString();
+}
+
+}  // namespace
+
+QString message_text(const explanation::Message& message) {
+    return QString::fromStdString(explanation::rendered(message, translated_pattern));
+}
+
+QStringList message_texts(const std::vector<explanation::Message>& messages) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(messages.size()));
+    for (const explanation::Message& message : messages) texts.append(message_text(message));
+    return texts;
+}
+
+}  // namespace explain

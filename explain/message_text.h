@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "explanation/message.h"
+
+namespace explain {
+
+// A message as the window shows it: its source through the installed translator
+// (QCoreApplication::translate), then its arguments, each rendered so too, put in
+// their places. With no translator it reads as explanation::plain_text.
+QString message_text(const explanation::Message& message);
+QStringList message_texts(const std::vector<explanation::Message>& messages);
+
+}  // namespace explain

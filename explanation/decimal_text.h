@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace explanation {
+
+// The numbers of the explanation as their digits read, the same in every language
+// and locale.
+
+// Every digit of a single-precision value: 0.3f is "0.300000011920928955078125".
+std::string exact_decimal(float value);
+// code / 2^N as its exact decimal, e.g. "0.296875" for 76 in 8 bits.
+std::string exact_fraction(std::uint32_t code, int bits);
+// The exact digits cut after ten significant ones with 「…」 when more follow, for a
+// sentence: 0.3000000119… and 0.5; whole digits are never cut.
+std::string short_decimal(float value);
+// printf's %.6f and %.{digits}g.
+std::string fixed_six(double value);
+std::string significant(double value, int digits);
+// printf's %#.6g: six significant digits with the zeros kept, so that an estimate
+// and its error, written side by side, carry the same number of digits.
+std::string six_digits_kept(double value);
+
+}  // namespace explanation

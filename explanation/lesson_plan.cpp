@@ -1,0 +1,117 @@
+#include "lesson_plan.h"
+
+#include "decimal_text.h"
+#include "explanation_tables.h"
+
+namespace explanation {
+
+namespace {
+
+// The context of every text below, written out in each KELVASTO_TRANSLATABLE
+// too, where lupdate reads it.
+constexpr const char* kContext = "explanation::lesson";
+
+Message sentence(const char* source, std::vector<Message> arguments) {
+    return translatable(kContext, source, std::move(arguments));
+}
+
+Message number(float value) { return verbatim(short_decimal(value)); }
+
+// The feedback as the sum adds it: a negative one in brackets.
+Message feedback(std::int16_t value) {
+    return value >= 0 ? whole(value) : verbatim("(" + std::to_string(value) + ")");
+}
+
+LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::SarStep& step) {
+    const int bits = trace.settings.bits;
+    const std::vector<Message> values{whole(step.step),
+                                      whole(bits),
+                                      code_digits(step.trial_code, bits),
+                                      number(step.threshold),
+                                      number(trace.input_voltage),
+                                      whole(step.cell)};
+    return {
+        LessonStep::Kind::comparison,
+        step.step,
+        step.kept,
+        sentence(KELVASTO_TRANSLATABLE("explanation::lesson", "ステップ %1"), {whole(step.step)}),
+        sentence(KELVASTO_TRANSLATABLE(
+                     "explanation::lesson",
+                     "ステップ %1/%2: 試行コード %3、しきい値 %4 ≦ 入力 %5? ビット%6 は 1 か 0 か"),
+                 values),
+        step.kept
+            ? sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
+                                             "ステップ %1/%2: 試行コード %3、しきい値 %4 ≦ 入力 %5? はい → "
+                                             "ビット%6 は 1"),
+                       values)
+            : sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
+                                             "ステップ %1/%2: 試行コード %3、しきい値 %4 ≦ 入力 %5? いいえ → "
+                                             "ビット%6 は 0"),
+                       values)};
+}
+
+// Cycle 1 reads the cell the last comparison left behind, not a fresh zero, and
+// says so.
+Message cycle_question(bool first, std::vector<Message> values) {
+    return first ? sentence(KELVASTO_TRANSLATABLE(
+                                "explanation::lesson",
+                                "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後の"
+                                "ビット) を単精度に丸めた値は 0 以上か? 出力は 1 か 0 か"),
+                            std::move(values))
+                 : sentence(KELVASTO_TRANSLATABLE(
+                                "explanation::lesson",
+                                "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めた値は 0 "
+                                "以上か? 出力は 1 か 0 か"),
+                            std::move(values));
+}
+
+Message cycle_sentence(bool first, bool bit, std::vector<Message> values) {
+    if (first && bit)
+        return sentence(KELVASTO_TRANSLATABLE(
+                            "explanation::lesson",
+                            "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) "
+                            "を単精度に丸めて %6、0 ≦ %6? はい → 出力 1"),
+                        std::move(values));
+    if (first)
+        return sentence(KELVASTO_TRANSLATABLE(
+                            "explanation::lesson",
+                            "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) "
+                            "を単精度に丸めて %6、0 ≦ %6? いいえ → 出力 0"),
+                        std::move(values));
+    if (bit)
+        return sentence(
+            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                  "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、0 ≦ "
+                                  "%6? はい → 出力 1"),
+            std::move(values));
+    return sentence(
+        KELVASTO_TRANSLATABLE("explanation::lesson",
+                              "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、0 ≦ %6? "
+                              "いいえ → 出力 0"),
+        std::move(values));
+}
+
+LessonStep cycle_step(const engine::ConversionTrace& trace, const engine::Cycle& cycle) {
+    const bool first = cycle.number == 1;
+    const std::vector<Message> values{
+        whole(cycle.number),         whole(trace.settings.cycles), number(cycle.integrator_before),
+        number(trace.input_voltage), feedback(cycle.feedback),     number(cycle.integrator_after)};
+    return {LessonStep::Kind::cycle,
+            cycle.number,
+            cycle.bit,
+            sentence(KELVASTO_TRANSLATABLE("explanation::lesson", "サイクル %1"), {whole(cycle.number)}),
+            cycle_question(first, values),
+            cycle_sentence(first, cycle.bit, values)};
+}
+
+}  // namespace
+
+LessonPlan make_lesson_plan(const engine::ConversionTrace& trace) {
+    LessonPlan plan{trace, {}};
+    plan.steps.reserve(trace.steps.size() + trace.cycles.size());
+    for (const engine::SarStep& step : trace.steps) plan.steps.push_back(comparison_step(trace, step));
+    for (const engine::Cycle& cycle : trace.cycles) plan.steps.push_back(cycle_step(trace, cycle));
+    return plan;
+}
+
+}  // namespace explanation

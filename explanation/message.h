@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Marks a source text for translation and stands for it. Qt's lupdate finds every
+// use when run with -tr-function-alias QT_TRANSLATE_NOOP=KELVASTO_TRANSLATABLE,
+// which takes the first argument as the context and the second as the source.
+#define KELVASTO_TRANSLATABLE(context, source) source
+
+namespace explanation {
+
+// One text of the explanation as a translator sees it: a whole sentence or cell
+// with numbered places %1, %2, … and what goes into them. An argument is a
+// message itself, so that a sentence may hold a translated word; a number, a
+// code or an exact decimal is verbatim and never translated.
+struct Message {
+    const char* context = nullptr;  // the translation context; null for a verbatim text
+    const char* source = nullptr;   // the marked source text; null for a verbatim text
+    std::vector<Message> arguments;
+    std::string text;  // a verbatim text as it stands
+
+    bool verbatim() const { return source == nullptr; }
+};
+
+// A text shown as it stands, in every language.
+Message verbatim(std::string text);
+Message whole(long long number);
+// A marked source text and its arguments.
+Message translatable(const char* context, const char* source, std::vector<Message> arguments = {});
+
+// The pattern with %1 to %99 replaced by the arguments, in one pass: a place
+// with no argument stays, and a '%' inside an argument is never read as a place.
+std::string substitute(std::string_view pattern, const std::vector<std::string>& arguments);
+
+// The message with its arguments in their places, each rendered so too; the
+// pattern of a marked text is what pattern_of gives for it (its translation).
+std::string rendered(const Message& message, std::string (*pattern_of)(const Message&));
+
+// The message as its source reads, untranslated: the window's text with no
+// translator installed.
+std::string plain_text(const Message& message);
+
+}  // namespace explanation

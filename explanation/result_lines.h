@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/conversion_trace.h"
+#include "message.h"
+
+namespace explanation {
+
+// The line under each section of the explanation once a conversion is shown whole.
+
+// 「最終コード (A-D変換値): 01001100 = 76/256 = 0.296875」
+Message final_code_line(const engine::ConversionTrace& trace);
+// The stream (its first 64 bits and 「…」 when longer; the table has every bit) and its ones.
+Message bit_stream_line(const engine::ConversionTrace& trace);
+// How finely each converter comes to the input: 1/2^N in N steps, 1/cycles in the cycles.
+Message comparison_line(const engine::ConversionTrace& trace);
+
+}  // namespace explanation

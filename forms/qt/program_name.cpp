@@ -1,0 +1,16 @@
+#include "program_name.h"
+
+#include <algorithm>
+
+namespace forms {
+
+std::string stderr_line(std::string_view text) {
+    std::string line(kProgramName);
+    std::transform(line.begin(), line.end(), line.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    line += ": ";
+    line += text;
+    return line;
+}
+
+}  // namespace forms

@@ -1,0 +1,114 @@
+#include "explanation/message.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/conversion_trace.h"
+#include "explanation/decimal_text.h"
+#include "explanation/explanation_tables.h"
+#include "explanation/result_lines.h"
+
+namespace {
+
+using explanation::Message;
+using explanation::plain_text;
+
+TEST(Substitute, PutsEachArgumentInItsPlacesInOnePass) {
+    const struct {
+        const char* pattern;
+        std::vector<std::string> arguments;
+        const char* text;
+    } cases[] = {
+        {"%1/%2", {"77", "256"}, "77/256"},
+        {"%2 before %1", {"a", "b"}, "b before a"},
+        {"%1 steps, 1/%2; %3 cycles, 1/%3", {"8", "256", "30"}, "8 steps, 1/256; 30 cycles, 1/30"},
+        // An argument is never read again, however it looks.
+        {"%1 and %2", {"%2", "x"}, "%2 and x"},
+        // A place with no argument, and a '%' before no digit, stay as they are.
+        {"%1 %3 100%", {"a", "b"}, "a %3 100%"},
+        {"%10:%1", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten:1"},
+        {"", {"a"}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(explanation::substitute(c.pattern, c.arguments), c.text) << c.pattern;
+}
+
+TEST(PlainText, RendersArgumentsThatAreMessagesThemselves) {
+    const Message name = explanation::translatable("test", "ステップ %1", {explanation::whole(3)});
+    const Message list =
+        explanation::translatable("test", "%1、%2", {name, explanation::verbatim("サイクル 5")});
+    EXPECT_EQ(plain_text(explanation::translatable("test", "間違えた問: %1", {list})),
+              "間違えた問: ステップ 3、サイクル 5");
+    EXPECT_EQ(plain_text(explanation::verbatim("%1")), "%1");
+    EXPECT_EQ(plain_text(Message{}), "");
+}
+
+// The digits of the window's cells are those Qt wrote before they were written
+// here without Qt: a half rounds up in magnitude, a -0 has no sign, and 「%#.6g」
+// keeps zeros to six digits, counting the zeros after the point of a value below 1.
+TEST(DecimalText, RoundsAndPadsAsTheWindowsCellsRead) {
+    const struct {
+        double value;
+        const char* six_kept;
+        const char* six;
+        const char* eight;
+        const char* fixed;
+    } cases[] = {
+        {0.0, "0.00000", "0", "0", "0.000000"},
+        {-0.0, "0.00000", "0", "0", "0.000000"},
+        {0.0078125, "0.0078125", "0.0078125", "0.0078125", "0.007813"},
+        {-502909.125, "-502909.", "-502909", "-502909.13", "-502909.125000"},
+        {72634.0703125, "72634.1", "72634.1", "72634.07", "72634.070313"},
+        {0.0001, "0.000100", "0.0001", "0.0001", "0.000100"},
+        {-0.00048272971679687499, "-0.00048273", "-0.00048273", "-0.00048272972", "-0.000483"},
+        {0.061227956875, "0.061228", "0.061228", "0.061227957", "0.061228"},
+        {999999.5, "1.00000e+06", "1e+06", "999999.5", "999999.500000"},
+        {-1e-9, "-1.00000e-09", "-1e-09", "-1e-09", "-0.000000"},
+        {0.5, "0.500000", "0.5", "0.5", "0.500000"},
+        {1e20, "1.00000e+20", "1e+20", "1e+20", "100000000000000000000.000000"},
+        {-3.4028234663852886e38, "-3.40282e+38", "-3.40282e+38", "-3.4028235e+38",
+         "-340282346638528859811704183484516925440.000000"},
+        {std::numeric_limits<double>::infinity(), "inf", "inf", "inf", "inf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(explanation::six_digits_kept(c.value), c.six_kept) << c.value;
+        EXPECT_EQ(explanation::significant(c.value, 6), c.six) << c.value;
+        EXPECT_EQ(explanation::significant(c.value, 8), c.eight) << c.value;
+        EXPECT_EQ(explanation::fixed_six(c.value), c.fixed) << c.value;
+    }
+}
+
+TEST(ExplanationTables, CellsReadAsTheWindowShowsThem) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.3f);
+    const explanation::Table sar = explanation::sar_table(trace);
+    std::vector<std::string> row;
+    for (const Message& cell : sar.rows.at(1)) row.push_back(plain_text(cell));
+    EXPECT_EQ(row, (std::vector<std::string>{"2", "01000000", "64", "0.25", "64/256", "はい", "1 を残す",
+                                             "64〜127 [0.25, 0.5)"}));
+    const explanation::Table stream = explanation::delta_sigma_table(engine::trace_conversion(0.7f));
+    EXPECT_EQ(plain_text(stream.rows.at(0).at(1)),
+              "+1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)");
+    EXPECT_EQ(plain_text(stream.rows.at(1).at(1)), "-1");
+    EXPECT_EQ(explanation::exact_fraction(77, 8), "0.30078125");
+    EXPECT_EQ(plain_text(explanation::final_code_line(trace)),
+              "最終コード (A-D変換値): 01001100 = 76/256 = 0.296875");
+    EXPECT_EQ(
+        plain_text(explanation::comparison_line(trace)),
+        "逐次比較型は 8 ステップで 1/256 の刻みまで、ΔΣ型は 30 サイクルで 1/30 の刻みまで入力に近づきます。");
+}
+
+TEST(ExplanationTables, LongStreamIsShownByItsStart) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.5f, {8, 100});
+    std::string first_bits;
+    for (int i = 0; i < 64; ++i) first_bits += trace.cycles[static_cast<std::size_t>(i)].bit ? '1' : '0';
+    EXPECT_EQ(plain_text(explanation::bit_stream_line(trace)),
+              "ビットストリーム: " + first_bits + "… (1 の数 " + std::to_string(trace.ones) + "/100)");
+    const engine::ConversionTrace whole = engine::trace_conversion(0.5f, {8, 64});
+    EXPECT_EQ(plain_text(explanation::bit_stream_line(whole)).find("…"), std::string::npos);
+}
+
+}  // namespace
