@@ -1,6 +1,7 @@
 // The explanation library of the desktop half: 解説, the lesson and the documents.
 
 #include "desktop_modes.h"
+#include "engine/converter_settings.h"
 #include "explain_documents.h"
 #include "handout/document_command.h"
 #include "lesson/lesson_window.h"
@@ -14,7 +15,7 @@ using Mode = request::Request::Mode;
 
 // The explanation window's text: the first one asked for, else the main window's.
 std::string text_to_explain(const request::Request& request) {
-    return request.texts.empty() ? "0.3" : request.texts.front();
+    return request.texts.empty() ? engine::kDefaultInputText : request.texts.front();
 }
 
 int run_explain(const request::Request& request, const OpenToolkit& open) {

@@ -65,8 +65,7 @@ void FormWidget::build_controls(const FormSettings& settings) {
         QWidget* widget = create_control(entry, this, enter_filter);
         widget->setObjectName(QString::fromStdString(entry.name));
         if (entry.index) widget->setProperty(kIndexProperty, *entry.index);
-        QFont font = entry.font ? font_from_setting(*entry.font)
-                                : font_from_setting({kFormDefaultFace, kControlDefaultPoints, 400, 128});
+        QFont font = font_from_setting(entry.font ? *entry.font : form_font_setting(kControlDefaultPoints));
         widget->setFont(font);
         widget->setGeometry(twips_to_whole_pixels(entry.left, *this), twips_to_whole_pixels(entry.top, *this),
                             twips_to_whole_pixels(entry.width, *this),
