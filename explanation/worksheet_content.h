@@ -29,8 +29,8 @@ std::vector<Message> worksheet_delta_sigma_headers(bool with_exact_values);
 Table worksheet_delta_sigma_table(const engine::ConversionTrace& trace, bool with_exact_values);
 
 // The fields and boxes of a worksheet's page, each a label.
-std::vector<Message> worksheet_fields();     // 学籍番号, 氏名
-std::vector<Message> worksheet_answers();    // final code, stream, both estimates
+std::vector<Message> worksheet_fields();   // 学籍番号, 氏名
+std::vector<Message> worksheet_answers();  // final code, stream, both estimates
 // The same answers as the key gives them, in that order.
 std::vector<Message> worksheet_answer_values(const engine::ConversionTrace& trace);
 

@@ -82,7 +82,8 @@ void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const QString& 
     const engine::ConversionTrace& trace = input.trace;
     // The exact value has a line of its own, never wrapped: the smallest values
     // have 149 decimals.
-    paint_line(flow, fonts.body, QStringLiteral("単精度の値 %1").arg(explain::exact_decimal(trace.input_voltage)));
+    paint_line(flow, fonts.body,
+               QStringLiteral("単精度の値 %1").arg(explain::exact_decimal(trace.input_voltage)));
     paint_line(flow, fonts.body,
                QStringLiteral("ビット列 %1　%2 ビット・%3 サイクル")
                    .arg(explain::bit_pattern(trace.input_voltage))

@@ -145,7 +145,8 @@ TableBlock::TableBlock(const QStringList& headers, const QList<QStringList>& row
 }
 
 bool TableBlock::every_cell_in_grid() const {
-    return std::all_of(row_layout_.begin(), row_layout_.end(), [](const Row& row) { return row.beneath.empty(); });
+    return std::all_of(row_layout_.begin(), row_layout_.end(),
+                       [](const Row& row) { return row.beneath.empty(); });
 }
 
 double TableBlock::row_height(qsizetype index) const {
@@ -172,7 +173,8 @@ void TableBlock::paint_header(QPainter& painter, QPointF top_left) const {
         painter.drawRect(cell);
         double y = top_left.y() + vertical_padding_;
         for (const QString& line : header_lines_[g]) {
-            paint_one_line(painter, QRectF(x + padding_, y, widths_[g] - 2 * padding_, metrics.height()), line);
+            paint_one_line(painter, QRectF(x + padding_, y, widths_[g] - 2 * padding_, metrics.height()),
+                           line);
             y += metrics.height();
         }
         x += widths_[g];
@@ -183,8 +185,8 @@ void TableBlock::paint_row(QPainter& painter, QPointF top_left, qsizetype index)
     const Row& row = row_layout_[static_cast<std::size_t>(index)];
     const QStringList& cells = rows_[index];
     const double height = row_height(index);
-    const double beneath_line = row.beneath.empty() ? 0 : (height - row.grid_height) /
-                                                              static_cast<double>(row.beneath.size());
+    const double beneath_line =
+        row.beneath.empty() ? 0 : (height - row.grid_height) / static_cast<double>(row.beneath.size());
     auto shown = [&](qsizetype c) {
         return c < cells.size() && !look_.blank_columns.contains(static_cast<int>(c));
     };
@@ -208,9 +210,10 @@ void TableBlock::paint_row(QPainter& painter, QPointF top_left, qsizetype index)
     for (const qsizetype c : row.beneath) {
         QString text = headers_[c];
         if (shown(c)) text += kBeneathGap + cells[c];
-        paint_one_line(painter, QRectF(area.left() + padding_, y + vertical_padding_, area.width() - 2 * padding_,
-                                       beneath_line),
-                       text);
+        paint_one_line(
+            painter,
+            QRectF(area.left() + padding_, y + vertical_padding_, area.width() - 2 * padding_, beneath_line),
+            text);
         y += beneath_line;
     }
 }

@@ -58,8 +58,8 @@ private:
     TableLook look_;
     QFont font_;
     const QPaintDevice* device_;
-    std::vector<qsizetype> grid_;        // the columns of the grid, in order
-    std::vector<double> widths_;         // of the grid's columns
+    std::vector<qsizetype> grid_;            // the columns of the grid, in order
+    std::vector<double> widths_;             // of the grid's columns
     std::vector<QStringList> header_lines_;  // each grid column's header, wrapped between words
     std::vector<Row> row_layout_;
     double width_ = 0;

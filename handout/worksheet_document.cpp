@@ -54,8 +54,8 @@ void paint_labelled_box(QPainter& painter, const PageFonts& fonts, const QRectF&
     painter.drawRect(box);
     if (!value.isEmpty()) {
         const double inset = metrics.averageCharWidth() * 0.5;
-        paint_one_line(painter, QRectF(box.left() + inset, text_top, box.width() - 2 * inset, metrics.height()),
-                       value);
+        paint_one_line(
+            painter, QRectF(box.left() + inset, text_top, box.width() - 2 * inset, metrics.height()), value);
     }
     painter.restore();
 }
@@ -68,7 +68,8 @@ void paint_fields(PageFlow& flow, const PageFonts& fonts) {
     const QRectF second(band.left() + first + gap, band.top(), band.width() - first - gap, band.height());
     paint_labelled_box(flow.painter(), fonts, QRectF(band.topLeft(), QSizeF(first, band.height())),
                        label_width(flow.painter(), fonts, {fields[0]}), fields[0], {});
-    paint_labelled_box(flow.painter(), fonts, second, label_width(flow.painter(), fonts, {fields[1]}), fields[1], {});
+    paint_labelled_box(flow.painter(), fonts, second, label_width(flow.painter(), fonts, {fields[1]}),
+                       fields[1], {});
     flow.skip(gap);
 }
 
@@ -85,7 +86,8 @@ void paint_rules(PageFlow& flow, const PageFonts& fonts) {
     double height = inset;
     std::vector<double> heights;
     for (const QString& rule : rules) {
-        heights.push_back(metrics.boundingRect(QRectF(0, 0, flow.width() - 2 * inset, 1e9), flags, rule).height());
+        heights.push_back(
+            metrics.boundingRect(QRectF(0, 0, flow.width() - 2 * inset, 1e9), flags, rule).height());
         height += heights.back();
     }
     height += inset;
@@ -98,7 +100,8 @@ void paint_rules(PageFlow& flow, const PageFonts& fonts) {
     double y = box.top() + inset;
     for (qsizetype r = 0; r < rules.size(); ++r) {
         const double rule_height = heights[static_cast<std::size_t>(r)];
-        painter.drawText(QRectF(box.left() + inset, y, box.width() - 2 * inset, rule_height), flags, rules[r]);
+        painter.drawText(QRectF(box.left() + inset, y, box.width() - 2 * inset, rule_height), flags,
+                         rules[r]);
         y += rule_height;
     }
     painter.restore();
@@ -107,7 +110,8 @@ void paint_rules(PageFlow& flow, const PageFonts& fonts) {
 
 // The final code, the stream and both estimates, each in a box of its own; the key
 // fills them in.
-void paint_answers(PageFlow& flow, const PageFonts& fonts, const engine::ConversionTrace& trace, bool filled) {
+void paint_answers(PageFlow& flow, const PageFonts& fonts, const engine::ConversionTrace& trace,
+                   bool filled) {
     const QStringList labels = explain::message_texts(explanation::worksheet_answers());
     const QStringList values = explain::message_texts(explanation::worksheet_answer_values(trace));
     const double box = flow.mm(kAnswerBoxMillimetres);
@@ -128,15 +132,18 @@ void paint_student_pages(PageFlow& flow, const PageFonts& fonts, const Converted
     paint_input_heading(flow, fonts, QStringLiteral("ワークシート"), input);
     paint_fields(flow, fonts);
     paint_rules(flow, fonts);
-    paint_paragraph(flow, fonts.body,
-                    QStringLiteral("空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを"
-                                   "書き入れ、最後に答えの欄を埋めましょう。"));
+    paint_paragraph(
+        flow, fonts.body,
+        QStringLiteral("空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを"
+                       "書き入れ、最後に答えの欄を埋めましょう。"));
     flow.skip(flow.mm(kBlockGapMillimetres));
     const double row = flow.mm(kWritingRowMillimetres);
     const explain::Table sar = explain::sar_table(input.trace);
-    paint_table_section(flow, fonts, QStringLiteral("逐次比較型"), sar, {fonts.table, row, answer_columns(sar)});
+    paint_table_section(flow, fonts, QStringLiteral("逐次比較型"), sar,
+                        {fonts.table, row, answer_columns(sar)});
     const explain::Table stream = stream_table(input.trace, false);
-    paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), stream, {fonts.table, row, answer_columns(stream)});
+    paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), stream,
+                        {fonts.table, row, answer_columns(stream)});
     paint_answers(flow, fonts, input.trace, false);
 }
 

@@ -6,9 +6,9 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <cctype>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -28,8 +28,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kelvasto_test::first_missing_row;
 using kelvasto_test::first_missing_in_order;
+using kelvasto_test::first_missing_row;
 using kelvasto_test::last_line;
 using kelvasto_test::Outcome;
 using kelvasto_test::page_count;
@@ -48,7 +48,8 @@ std::vector<std::string> page_words(const std::string& text) {
     std::vector<std::string> words;
     for (std::string word; in >> word;) words.push_back(word);
     const std::size_t n = words.size();
-    if (n >= 3 && words[n - 3] == "-" && words[n - 1] == "-" && std::isdigit(static_cast<unsigned char>(words[n - 2][0])))
+    if (n >= 3 && words[n - 3] == "-" && words[n - 1] == "-" &&
+        std::isdigit(static_cast<unsigned char>(words[n - 2][0])))
         words.resize(n - 3);
     return words;
 }
@@ -126,7 +127,8 @@ TEST(Handout, IsA4WithEachInputStartingAPageOfItsOwn) {
         const std::string number = "-" + std::to_string(page) + "-";
         EXPECT_TRUE(text.size() >= number.size() &&
                     text.compare(text.size() - number.size(), number.size(), number) == 0)
-            << "page " << page << " ends " << text.substr(text.size() - std::min<std::size_t>(text.size(), 40));
+            << "page " << page << " ends "
+            << text.substr(text.size() - std::min<std::size_t>(text.size(), 40));
         if (next == inputs.size() || text.rfind(squeezed("配布資料　入力電圧 " + inputs[next]), 0) != 0) {
             EXPECT_TRUE(next > 0) << "page 1 starts " << text.substr(0, 80);
             continue;
@@ -185,7 +187,8 @@ TEST(Handout, NoPageEndsOnATableHeaderAndEveryContinuedTableStartsWithIt) {
                       explain::comparison_table(trace)}) {
                     first_words.insert(page_words(table.headers[0].toStdString())[0]);
                     for (const QString& header : table.headers) {
-                        for (const std::string& word : page_words(header.toStdString())) header_words.insert(word);
+                        for (const std::string& word : page_words(header.toStdString()))
+                            header_words.insert(word);
                     }
                 }
             }
@@ -196,13 +199,13 @@ TEST(Handout, NoPageEndsOnATableHeaderAndEveryContinuedTableStartsWithIt) {
                 const std::vector<std::string> words = page_words(page);
                 ASSERT_FALSE(words.empty());
                 // A header's words, and nothing after them but more of its words.
-                const auto last_start = std::find_if(words.rbegin(), words.rend(), [&](const std::string& word) {
-                    return first_words.count(word) > 0;
-                });
-                EXPECT_FALSE(last_start != words.rend() &&
-                             std::all_of(words.rbegin(), last_start, [&](const std::string& word) {
-                                 return header_words.count(word) > 0;
-                             }))
+                const auto last_start =
+                    std::find_if(words.rbegin(), words.rend(),
+                                 [&](const std::string& word) { return first_words.count(word) > 0; });
+                EXPECT_FALSE(
+                    last_start != words.rend() &&
+                    std::all_of(words.rbegin(), last_start,
+                                [&](const std::string& word) { return header_words.count(word) > 0; }))
                     << "page " << number << " ends on a header";
                 // A row starts with its step or cycle number.
                 EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(words[0][0])))
@@ -489,7 +492,8 @@ TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
         EXPECT_EQ(first_missing_in_order(key, plain_texts(explanation::worksheet_answer_values(trace))), "");
         for (std::size_t c = 0; c < trace.cycles.size(); ++c) {
             const QString after = key_stream.rows[static_cast<qsizetype>(c)][3];
-            EXPECT_EQ(after.startsWith(QLatin1Char('+')), trace.cycles[c].bit) << "cycle " << c + 1 << ": " << after.toStdString();
+            EXPECT_EQ(after.startsWith(QLatin1Char('+')), trace.cycles[c].bit)
+                << "cycle " << c + 1 << ": " << after.toStdString();
         }
     }
     const engine::ConversionTrace point_four = trace_of(0.4f);
@@ -497,7 +501,8 @@ TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
     EXPECT_TRUE(fifth.bit);
     EXPECT_GT(fifth.integrator_after, 2.9e-8f);
     EXPECT_LT(fifth.integrator_after, 3.0e-8f);
-    const std::string fifth_row = squeezed("5 0 -0.4000 +0.0000 1 3 " + explanation::exact_decimal(fifth.integrator_after));
+    const std::string fifth_row =
+        squeezed("5 0 -0.4000 +0.0000 1 3 " + explanation::exact_decimal(fifth.integrator_after));
     EXPECT_NE(squeezed(parts[3]).find(fifth_row), std::string::npos) << "0.4's cycle 5 in the key";
 
     // Room to write: the numbered rows of the student's tables for 0.3 stand at least
@@ -574,11 +579,14 @@ TEST(Documents, EveryTableCellStandsWholeOnOneLine) {
                                [&](const std::string& line) { return line.find(cell) != std::string::npos; });
         };
         for (const std::string& input : document.inputs) {
-            const engine::ConversionTrace trace = trace_of(std::strtof(input.c_str(), nullptr), document.settings);
-            std::vector<explain::Table> tables = {explain::sar_table(trace), explain::comparison_table(trace)};
-            tables.push_back(document.kind == "handout"
-                                 ? explain::delta_sigma_table(trace)
-                                 : explain::table_text(explanation::worksheet_delta_sigma_table(trace, true)));
+            const engine::ConversionTrace trace =
+                trace_of(std::strtof(input.c_str(), nullptr), document.settings);
+            std::vector<explain::Table> tables = {explain::sar_table(trace),
+                                                  explain::comparison_table(trace)};
+            tables.push_back(
+                document.kind == "handout"
+                    ? explain::delta_sigma_table(trace)
+                    : explain::table_text(explanation::worksheet_delta_sigma_table(trace, true)));
             for (const explain::Table& table : tables) {
                 for (const QString& header : table.headers) {
                     for (const std::string& word : page_words(header.toStdString()))
@@ -586,10 +594,12 @@ TEST(Documents, EveryTableCellStandsWholeOnOneLine) {
                 }
                 for (const QStringList& row : table.rows) {
                     for (const QString& cell : row)
-                        EXPECT_TRUE(on_one_line(single_spaced(cell.toStdString()))) << "cell " << cell.toStdString();
+                        EXPECT_TRUE(on_one_line(single_spaced(cell.toStdString())))
+                            << "cell " << cell.toStdString();
                 }
             }
-            EXPECT_TRUE(on_one_line(explanation::exact_decimal(trace.input_voltage))) << "the heading's exact value";
+            EXPECT_TRUE(on_one_line(explanation::exact_decimal(trace.input_voltage)))
+                << "the heading's exact value";
         }
     }
 }
@@ -610,7 +620,8 @@ TEST(Documents, NoTextIsSmallerThanNinePoints) {
         int fonts = 0;
         for (auto it = std::sregex_iterator(xml.out.begin(), xml.out.end(), fontspec);
              it != std::sregex_iterator(); ++it) {
-            EXPECT_GE(std::stoi((*it)[1]), 27) << (*it)[2] << " at " << std::stoi((*it)[1]) / 3.0 << " points";
+            EXPECT_GE(std::stoi((*it)[1]), 27)
+                << (*it)[2] << " at " << std::stoi((*it)[1]) / 3.0 << " points";
             ++fonts;
         }
         EXPECT_GT(fonts, 2);

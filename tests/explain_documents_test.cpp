@@ -22,8 +22,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kelvasto_test::first_missing_row;
 using kelvasto_test::first_missing_in_order;
+using kelvasto_test::first_missing_row;
 using kelvasto_test::ModalAnswer;
 using kelvasto_test::pdf_text;
 using kelvasto_test::Scratch;

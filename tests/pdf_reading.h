@@ -153,8 +153,9 @@ inline std::string first_missing_row(const std::string& haystack, const explain:
         for (std::size_t at = haystack.find(cells[0], from); at != std::string::npos && !found;
              at = haystack.find(cells[0], at + 1)) {
             const std::string part = haystack.substr(at, span);
-            found = std::all_of(cells.begin(), cells.end(),
-                                [&](const std::string& cell) { return part.find(cell) != std::string::npos; });
+            found = std::all_of(cells.begin(), cells.end(), [&](const std::string& cell) {
+                return part.find(cell) != std::string::npos;
+            });
             if (found) from = at + cells[0].size();
         }
         if (!found) return row.join(QStringLiteral(" | ")).toStdString();
