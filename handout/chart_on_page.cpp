@@ -2,8 +2,10 @@
 
 #include <QAreaSeries>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineSeries>
+#include <QScreen>
 #include <QXYSeries>
 #include <cmath>
 
@@ -11,14 +13,19 @@ namespace handout {
 
 namespace {
 
-// The screen the chart is laid out for: its fonts and margins are sized in logical
-// pixels, which this many per inch keep in proportion with the page's type.
-constexpr double kLayoutDpi = 130.0;
 // Qt's PDF output writes each coordinate as a fixed-point number and garbles any
 // beyond about four billion units, which breaks the whole page.
 constexpr double kFarthestVectorCoordinate = 1e8;
 // A plot that cannot go out as vectors is drawn as a picture this fine.
 constexpr double kPictureDpi = 300.0;
+
+// The chart's type is sized in the screen's logical pixels; laid out on a screen
+// of the page's size at that many pixels an inch, it keeps its point size on the
+// page, the 9 points of the documents' own type.
+double layout_dpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+}
 
 bool points_fit(QChart& chart, QXYSeries* series) {
     if (series == nullptr) return true;
@@ -50,7 +57,7 @@ bool fits_vector_output(QChart& chart) {
 
 void paint_chart(QPainter& painter, const QRectF& target, std::unique_ptr<QChart> chart) {
     const double device_dpi = painter.device()->logicalDpiX();
-    const QSizeF layout_size = target.size() * (kLayoutDpi / device_dpi);
+    const QSizeF layout_size = target.size() * (layout_dpi() / device_dpi);
     QGraphicsScene scene;
     chart->setBackgroundRoundness(0);
     chart->setAnimationOptions(QChart::NoAnimation);

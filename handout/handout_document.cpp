@@ -15,25 +15,33 @@ namespace handout {
 
 namespace {
 
-constexpr double kPictureShare = 0.48;  // of the page's width, beside the estimates
+constexpr double kPictureShare = 0.42;  // of the page's width, beside the estimates
 constexpr double kPlotHeightMillimetres = 70.0;
 // Plots shrink to this height to stay on their input's page; never lower.
 constexpr double kLeastPlotHeightMillimetres = 45.0;
 
 // The window's picture on the left and the estimates on the right; without the
-// picture the estimates take the width.
+// picture, or where the estimates' columns would not all stand beside it, the
+// estimates take the width below it.
 void paint_picture_and_estimates(PageFlow& flow, const PageFonts& fonts, const ConvertedInput& input) {
     const explain::Table estimates = explain::comparison_table(input.trace);
-    const TableLook look{fonts.body, 0, {}};
-    if (input.trace.settings != engine::ConverterSettings{}) {
-        paint_table_section(flow, fonts, QStringLiteral("比較"), estimates, look);
-        return;
-    }
+    const TableLook look{fonts.table, 0, {}};
     const double gap = flow.mm(kBlockGapMillimetres);
     const double picture_width = flow.width() * kPictureShare;
     const double table_width = flow.width() - picture_width - gap;
-    MainWindowOnPage picture(input.text);
     const TableBlock table(estimates.headers, estimates.rows, look, *flow.pages().device(), table_width);
+    const bool picture_shown = input.trace.settings == engine::ConverterSettings{};
+    if (!picture_shown || !table.every_cell_in_grid()) {
+        if (picture_shown) {
+            MainWindowOnPage picture(input.text);
+            const QRectF band = flow.take(picture_width / picture.aspect());
+            picture.paint(flow.painter(), QRectF(band.topLeft(), QSizeF(picture_width, band.height())));
+            flow.skip(gap);
+        }
+        paint_table_section(flow, fonts, QStringLiteral("比較"), estimates, look);
+        return;
+    }
+    MainWindowOnPage picture(input.text);
     const double caption = caption_height(flow, fonts);
     const double height = std::max(picture_width / picture.aspect(), caption + table.height());
     const QRectF band = flow.take(height);
@@ -61,9 +69,9 @@ void paint_plots(PageFlow& flow, const engine::ConversionTrace& trace) {
 }  // namespace
 
 QByteArray handout_pdf(const std::vector<ConvertedInput>& inputs) {
-    PdfPages pages(QStringLiteral("Kelvasto 配布資料"));
-    PageFlow flow(pages);
     const PageFonts fonts = page_fonts();
+    PdfPages pages(QStringLiteral("Kelvasto 配布資料"), fonts.body);
+    PageFlow flow(pages);
     const TableLook filled{fonts.table, 0, {}};
     for (const ConvertedInput& input : inputs) {
         flow.start_page();

@@ -19,19 +19,40 @@ QFont page_font(double points, int weight) {
 }  // namespace
 
 PageFonts page_fonts() {
-    return {page_font(13, 700), page_font(8, 400), page_font(8.5, 700), page_font(6, 400)};
+    // Nothing under 9 points: a class reads and copies from a printed sheet.
+    return {page_font(13, 700), page_font(9, 400), page_font(9.5, 700), page_font(9, 400)};
 }
 
 void paint_paragraph(PageFlow& flow, const QFont& font, const QString& text) {
     QPainter& painter = flow.painter();
     const QFontMetricsF metrics(font, painter.device());
-    const int flags = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop;
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, flow.width(), 1e9), flags, text);
     const QRectF band = flow.take(bounds.height());
     painter.save();
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(band, flags, text);
+    painter.restore();
+}
+
+void paint_one_line(QPainter& painter, const QRectF& rect, const QString& text) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double advance = metrics.horizontalAdvance(text);
+    painter.save();
+    painter.translate(rect.left(), rect.top() + metrics.ascent());
+    if (advance > rect.width() && advance > 0) painter.scale(rect.width() / advance, 1.0);
+    painter.drawText(QPointF(0, 0), text);
+    painter.restore();
+}
+
+void paint_line(PageFlow& flow, const QFont& font, const QString& text) {
+    QPainter& painter = flow.painter();
+    const QRectF band = flow.take(QFontMetricsF(font, painter.device()).height());
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    paint_one_line(painter, band, text);
     painter.restore();
 }
 
@@ -59,12 +80,15 @@ void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const QString& 
     paint_paragraph(flow, fonts.title, QStringLiteral("%1　入力電圧 %2").arg(document_name, quoted));
     flow.skip(flow.mm(1));
     const engine::ConversionTrace& trace = input.trace;
-    paint_paragraph(
-        flow, fonts.body,
-        QStringLiteral("単精度の値 %1　ビット列 %2　%3 ビット・%4 サイクル")
-            .arg(explain::exact_decimal(trace.input_voltage), explain::bit_pattern(trace.input_voltage))
-            .arg(trace.settings.bits)
-            .arg(trace.settings.cycles));
+    // The exact value has a line of its own, never wrapped: the smallest values
+    // have 149 decimals.
+    paint_line(flow, fonts.body,
+               QStringLiteral("単精度の値 %1").arg(explain::exact_decimal(trace.input_voltage)));
+    paint_line(flow, fonts.body,
+               QStringLiteral("ビット列 %1　%2 ビット・%3 サイクル")
+                   .arg(explain::bit_pattern(trace.input_voltage))
+                   .arg(trace.settings.bits)
+                   .arg(trace.settings.cycles));
     flow.skip(flow.mm(3));
 }
 

@@ -21,6 +21,15 @@ PageFonts page_fonts();
 // A paragraph across the page, wrapped where it would run past the margin.
 void paint_paragraph(PageFlow& flow, const QFont& font, const QString& text);
 
+// Draws the text on one line from the rectangle's top-left corner in the
+// painter's font; a text wider than the rectangle is drawn narrower to fit, at its
+// full height, never wrapped or cut.
+void paint_one_line(QPainter& painter, const QRectF& rect, const QString& text);
+
+// A line across the page, never wrapped: a text too long for the width is drawn
+// narrower.
+void paint_line(PageFlow& flow, const QFont& font, const QString& text);
+
 // A caption above a table or plot, and the height it takes with the gap below it.
 double caption_height(const PageFlow& flow, const PageFonts& fonts);
 void paint_caption(PageFlow& flow, const PageFonts& fonts, const QString& text);

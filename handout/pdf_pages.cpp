@@ -12,10 +12,13 @@ namespace {
 constexpr int kResolution = 1200;
 constexpr double kMarginMillimetres = 10.0;
 constexpr double kMillimetresPerInch = 25.4;
+// The band at the foot of the margins that holds the page number.
+constexpr double kFootMillimetres = 6.0;
 
 }  // namespace
 
-PdfPages::PdfPages(const QString& title) : buffer_(&bytes_) {
+PdfPages::PdfPages(const QString& title, const QFont& number_font)
+    : buffer_(&bytes_), number_font_(number_font) {
     buffer_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&buffer_);
     writer_->setTitle(title);
@@ -27,7 +30,9 @@ PdfPages::PdfPages(const QString& title) : buffer_(&bytes_) {
                     QPageLayout::Millimeter));
     painter_.begin(writer_.get());
     // The painter's origin is the top-left corner of the margins.
-    content_ = QRectF(0, 0, writer_->width(), writer_->height());
+    const double foot = mm(kFootMillimetres);
+    content_ = QRectF(0, 0, writer_->width(), writer_->height() - foot);
+    foot_ = QRectF(0, content_.bottom(), content_.width(), foot);
 }
 
 PdfPages::~PdfPages() {
@@ -36,12 +41,22 @@ PdfPages::~PdfPages() {
 
 double PdfPages::mm(double millimetres) const { return millimetres * kResolution / kMillimetresPerInch; }
 
+void PdfPages::paint_page_number() {
+    painter_.save();
+    painter_.setFont(number_font_);
+    painter_.setPen(Qt::black);
+    painter_.drawText(foot_, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("- %1 -").arg(page_number_));
+    painter_.restore();
+}
+
 void PdfPages::new_page() {
+    paint_page_number();
     writer_->newPage();
     ++page_number_;
 }
 
 QByteArray PdfPages::finish() {
+    paint_page_number();
     painter_.end();
     writer_.reset();
     buffer_.close();

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -12,10 +13,11 @@ namespace handout {
 
 // An A4 portrait PDF drawn into memory, so nothing reaches the disk until the
 // whole document is finished. Coordinates are the writer's device units; mm()
-// converts from millimetres.
+// converts from millimetres. Each page is numbered at its foot, below the content,
+// in the font given.
 class PdfPages {
 public:
-    explicit PdfPages(const QString& title);
+    PdfPages(const QString& title, const QFont& number_font);
     PdfPages(const PdfPages&) = delete;
     PdfPages& operator=(const PdfPages&) = delete;
     ~PdfPages();
@@ -33,11 +35,15 @@ public:
     QByteArray finish();
 
 private:
+    void paint_page_number();
+
     QByteArray bytes_;
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
+    QFont number_font_;
     QRectF content_;
+    QRectF foot_;
     int page_number_ = 1;
 };
 

@@ -2,132 +2,232 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+
+#include "page_text.h"
 
 namespace handout {
 
 namespace {
 
-constexpr int kWrap = Qt::TextWrapAnywhere;
 const QColor kHeaderShade(0xe4, 0xe4, 0xe4);
-// The share of a column's cells whose width it must hold without wrapping.
+// The share of a column's cells whose width it must hold: the odd long note in one
+// cell goes beneath its row rather than widening the column for every row.
 constexpr double kTypicalShare = 0.9;
-constexpr double kLeastColumnCharacters = 10;
+// Between a header and its cell on a line beneath a row.
+const QString kBeneathGap = QStringLiteral("　");
 
-// Columns as wide as nearly all their cells where that fits, the room to spare
-// going first to the columns whose longest cells would otherwise wrap, then to all
-// in proportion so the table spans its width. Where the typical widths do not fit, the narrow
-// columns keep theirs and the wide ones share what is left equally.
-std::vector<double> share_width(const std::vector<double>& typical, const std::vector<double>& longest,
-                                double total) {
-    const double needed = std::accumulate(typical.begin(), typical.end(), 0.0);
-    std::vector<double> widths = typical;
-    std::vector<std::size_t> order(typical.size());
+// Widens the columns towards their targets from what is spare, those that need
+// least served first and those that need more than their share of what is left
+// given that share. Returns what is still spare.
+double grow_towards(std::vector<double>& widths, const std::vector<double>& targets, double spare) {
+    std::vector<std::size_t> order(widths.size());
     std::iota(order.begin(), order.end(), 0);
-    if (needed <= total) {
-        // The columns that need least to stop wrapping are served first; those that
-        // need more than their share of what is left get that share each.
-        auto extra = [&](std::size_t c) { return longest[c] - typical[c]; };
-        std::sort(order.begin(), order.end(),
-                  [&](std::size_t a, std::size_t b) { return extra(a) < extra(b); });
-        double spare = total - needed;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            const double given = std::min(extra(order[k]), spare / static_cast<double>(order.size() - k));
-            widths[order[k]] += given;
-            spare -= given;
-        }
-        // What is still left widens every column by its share of the width.
-        const double used = total - spare;
-        for (double& column : widths) column *= total / used;
-        return widths;
-    }
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return typical[a] < typical[b]; });
-    double left = total;
+    auto extra = [&](std::size_t c) { return std::max(targets[c] - widths[c], 0.0); };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return extra(a) < extra(b); });
     for (std::size_t k = 0; k < order.size(); ++k) {
-        const double fair = left / static_cast<double>(order.size() - k);
-        widths[order[k]] = std::min(typical[order[k]], fair);
-        left -= widths[order[k]];
+        const double given = std::min(extra(order[k]), spare / static_cast<double>(order.size() - k));
+        widths[order[k]] += given;
+        spare -= given;
     }
-    return widths;
+    return spare;
+}
+
+// The words of a header packed into lines no wider than the width; a word wider
+// than the width has a line of its own.
+QStringList wrapped_between_words(const QString& text, const QFontMetricsF& metrics, double width) {
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= width) {
+            lines.back() += QLatin1Char(' ') + word;
+        } else {
+            lines.append(word);
+        }
+    }
+    if (lines.isEmpty()) lines.append(QString());
+    return lines;
 }
 
 }  // namespace
 
 TableBlock::TableBlock(const QStringList& headers, const QList<QStringList>& rows, const TableLook& look,
                        const QPaintDevice& device, double width)
-    : headers_(headers), rows_(rows), look_(look) {
+    : headers_(headers), rows_(rows), look_(look), font_(look.font), device_(&device), width_(width) {
     const QFontMetricsF metrics(look.font, &device);
-    padding_ = metrics.averageCharWidth() * 0.6;
-    vertical_padding_ = metrics.height() * 0.08;
-    // A column asks for the width of nearly all its cells: the odd long note in one
-    // cell wraps rather than widening the column for every row.
-    std::vector<double> typical(static_cast<std::size_t>(headers.size()), 0.0);
-    std::vector<double> longest(typical.size(), 0.0);
-    for (qsizetype c = 0; c < headers.size(); ++c) {
-        std::vector<double> cells{metrics.horizontalAdvance(headers[c])};
-        for (const QStringList& row : rows) {
-            if (c < row.size()) cells.push_back(metrics.horizontalAdvance(row[c]));
-        }
-        const double most = *std::max_element(cells.begin(), cells.end());
-        longest[static_cast<std::size_t>(c)] = most + 2 * padding_;
-        const auto at = cells.begin() +
-                        static_cast<std::ptrdiff_t>(static_cast<double>(cells.size() - 1) * kTypicalShare);
-        std::nth_element(cells.begin(), at, cells.end());
-        // Never so narrow that a note wraps a character to a line.
-        const double least = std::min(most, metrics.averageCharWidth() * kLeastColumnCharacters);
-        typical[static_cast<std::size_t>(c)] = std::max(*at, least) + 2 * padding_;
-    }
-    widths_ = share_width(typical, longest, width);
+    padding_ = metrics.averageCharWidth() * 0.35;
+    vertical_padding_ = metrics.height() * 0.1;
+    line_ = metrics.height() + 2 * vertical_padding_;
+    auto advance = [&](const QString& text) { return metrics.horizontalAdvance(text) + 2 * padding_; };
 
-    // A blank cell is written in by hand and needs only the row's least height.
-    auto height_of = [&](const QStringList& cells, double least, const QSet<int>& blank) {
-        double height = std::max(least, metrics.height() + 2 * vertical_padding_);
-        for (qsizetype c = 0; c < cells.size() && c < headers.size(); ++c) {
-            if (blank.contains(static_cast<int>(c))) continue;
-            const double inner = widths_[static_cast<std::size_t>(c)] - 2 * padding_;
-            const QRectF bounds = metrics.boundingRect(QRectF(0, 0, inner, 1e9), kWrap, cells[c]);
-            height = std::max(height, bounds.height() + 2 * vertical_padding_);
+    const auto columns = static_cast<std::size_t>(headers.size());
+    std::vector<double> need(columns), longest(columns), header_line(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        const auto index = static_cast<qsizetype>(c);
+        std::vector<double> cells{0.0};
+        for (const QStringList& row : rows) {
+            if (index < row.size()) cells.push_back(advance(row[index]));
         }
-        return height;
+        longest[c] = *std::max_element(cells.begin(), cells.end());
+        // Rounded up, so that a table of few rows holds every cell.
+        const auto at = cells.begin() + static_cast<std::ptrdiff_t>(
+                                            std::ceil(static_cast<double>(cells.size() - 1) * kTypicalShare));
+        std::nth_element(cells.begin(), at, cells.end());
+        double widest_word = 0;
+        for (const QString& word : headers[index].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest_word = std::max(widest_word, advance(word));
+        need[c] = std::max(*at, widest_word);
+        header_line[c] = advance(headers[index]);
+    }
+
+    // The widest columns leave the grid, the first (the step or cycle) never.
+    std::vector<bool> in_grid(columns, true);
+    auto grid_need = [&] {
+        double sum = 0;
+        for (std::size_t c = 0; c < columns; ++c) sum += in_grid[c] ? need[c] : 0.0;
+        return sum;
     };
-    header_height_ = height_of(headers, 0, {});
-    row_heights_.reserve(static_cast<std::size_t>(rows.size()));
-    for (const QStringList& row : rows)
-        row_heights_.push_back(height_of(row, look.min_row_height, look.blank_columns));
+    while (grid_need() > width) {
+        std::size_t widest = 0;
+        for (std::size_t c = 1; c < columns; ++c) {
+            if (in_grid[c] && (widest == 0 || need[c] > need[widest])) widest = c;
+        }
+        if (widest == 0) break;
+        in_grid[widest] = false;
+    }
+    std::vector<double> wanted_cells, wanted_header;
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (!in_grid[c]) continue;
+        grid_.push_back(static_cast<qsizetype>(c));
+        widths_.push_back(need[c]);
+        wanted_cells.push_back(longest[c]);
+        wanted_header.push_back(header_line[c]);
+    }
+    // Room to spare goes first to the long cells that it can bring into the grid,
+    // then to headers on one line, then to every column in proportion, so that the
+    // grid spans the width.
+    double spare = width - std::accumulate(widths_.begin(), widths_.end(), 0.0);
+    for (std::size_t g = 0; g < widths_.size(); ++g) {
+        if (wanted_cells[g] - widths_[g] > spare) wanted_cells[g] = widths_[g];
+    }
+    spare = grow_towards(widths_, wanted_cells, spare);
+    spare = grow_towards(widths_, wanted_header, spare);
+    const double used = width - spare;
+    if (used > 0 && spare > 0) {
+        for (double& column : widths_) column *= width / used;
+    }
+
+    std::size_t header_lines = 1;
+    for (std::size_t g = 0; g < grid_.size(); ++g) {
+        header_lines_.push_back(wrapped_between_words(headers[grid_[g]], metrics, widths_[g] - 2 * padding_));
+        header_lines = std::max(header_lines, static_cast<std::size_t>(header_lines_.back().size()));
+    }
+    header_height_ = metrics.height() * static_cast<double>(header_lines) + 2 * vertical_padding_;
+
+    row_layout_.reserve(static_cast<std::size_t>(rows.size()));
+    for (const QStringList& row : rows) {
+        Row layout{std::max(look.min_row_height, line_), {}};
+        std::size_t g = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            const auto index = static_cast<qsizetype>(c);
+            const bool blank = look.blank_columns.contains(static_cast<int>(c));
+            if (in_grid[c]) {
+                // A blank cell is written in by hand and needs no more than its column.
+                if (!blank && index < row.size() && advance(row[index]) > widths_[g] + 1e-9)
+                    layout.beneath.push_back(index);
+                ++g;
+            } else {
+                layout.beneath.push_back(index);
+            }
+        }
+        row_layout_.push_back(layout);
+    }
+}
+
+bool TableBlock::every_cell_in_grid() const {
+    return std::all_of(row_layout_.begin(), row_layout_.end(),
+                       [](const Row& row) { return row.beneath.empty(); });
+}
+
+double TableBlock::row_height(qsizetype index) const {
+    const Row& row = row_layout_[static_cast<std::size_t>(index)];
+    // A worksheet's line beneath is written in by hand too.
+    const double line = std::max(line_, look_.min_row_height);
+    return row.height(row.beneath.empty() ? 0 : line);
 }
 
 double TableBlock::height() const {
-    return std::accumulate(row_heights_.begin(), row_heights_.end(), header_height_);
+    double height = header_height_;
+    for (qsizetype r = 0; r < rows_.size(); ++r) height += row_height(r);
+    return height;
 }
 
-void TableBlock::paint_row(QPainter& painter, QPointF top_left, double height, const QStringList& cells,
-                           bool header) const {
+double TableBlock::grid_width() const { return std::accumulate(widths_.begin(), widths_.end(), 0.0); }
+
+void TableBlock::paint_header(QPainter& painter, QPointF top_left) const {
+    const QFontMetricsF metrics(font_, device_);
     double x = top_left.x();
-    for (std::size_t c = 0; c < widths_.size(); ++c) {
-        const QRectF cell(x, top_left.y(), widths_[c], height);
-        if (header) painter.fillRect(cell, kHeaderShade);
+    for (std::size_t g = 0; g < grid_.size(); ++g) {
+        const QRectF cell(x, top_left.y(), widths_[g], header_height_);
+        painter.fillRect(cell, kHeaderShade);
         painter.drawRect(cell);
-        const auto index = static_cast<qsizetype>(c);
-        if (index < cells.size() && (header || !look_.blank_columns.contains(static_cast<int>(c)))) {
-            const QRectF inner = cell.adjusted(padding_, vertical_padding_, -padding_, 0);
-            painter.drawText(inner, kWrap | Qt::AlignLeft | Qt::AlignTop, cells[index]);
+        double y = top_left.y() + vertical_padding_;
+        for (const QString& line : header_lines_[g]) {
+            paint_one_line(painter, QRectF(x + padding_, y, widths_[g] - 2 * padding_, metrics.height()),
+                           line);
+            y += metrics.height();
         }
-        x += widths_[c];
+        x += widths_[g];
+    }
+}
+
+void TableBlock::paint_row(QPainter& painter, QPointF top_left, qsizetype index) const {
+    const Row& row = row_layout_[static_cast<std::size_t>(index)];
+    const QStringList& cells = rows_[index];
+    const double height = row_height(index);
+    const double beneath_line =
+        row.beneath.empty() ? 0 : (height - row.grid_height) / static_cast<double>(row.beneath.size());
+    auto shown = [&](qsizetype c) {
+        return c < cells.size() && !look_.blank_columns.contains(static_cast<int>(c));
+    };
+    double x = top_left.x();
+    for (std::size_t g = 0; g < grid_.size(); ++g) {
+        const qsizetype c = grid_[g];
+        // The first column runs down beside the lines beneath, which it numbers.
+        const QRectF cell(x, top_left.y(), widths_[g], g == 0 ? height : row.grid_height);
+        painter.drawRect(cell);
+        const bool beneath = std::find(row.beneath.begin(), row.beneath.end(), c) != row.beneath.end();
+        const QString text = beneath ? QStringLiteral("↓") : shown(c) ? cells[c] : QString();
+        paint_one_line(painter, cell.adjusted(padding_, vertical_padding_, -padding_, 0), text);
+        x += widths_[g];
+    }
+    if (row.beneath.empty()) return;
+    const double indent = grid_.size() > 1 ? widths_[0] : 0.0;
+    const QRectF area(top_left.x() + indent, top_left.y() + row.grid_height, grid_width() - indent,
+                      height - row.grid_height);
+    painter.drawRect(area);
+    double y = area.top();
+    for (const qsizetype c : row.beneath) {
+        QString text = headers_[c];
+        if (shown(c)) text += kBeneathGap + cells[c];
+        paint_one_line(
+            painter,
+            QRectF(area.left() + padding_, y + vertical_padding_, area.width() - 2 * padding_, beneath_line),
+            text);
+        y += beneath_line;
     }
 }
 
 void TableBlock::paint_at(QPainter& painter, QPointF top_left) const {
     painter.save();
-    painter.setFont(look_.font);
+    painter.setFont(font_);
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
-    paint_row(painter, top_left, header_height_, headers_, true);
+    paint_header(painter, top_left);
     double y = top_left.y() + header_height_;
     for (qsizetype r = 0; r < rows_.size(); ++r) {
-        const double height = row_heights_[static_cast<std::size_t>(r)];
-        paint_row(painter, QPointF(top_left.x(), y), height, rows_[r], false);
-        y += height;
+        paint_row(painter, QPointF(top_left.x(), y), r);
+        y += row_height(r);
     }
     painter.restore();
 }
@@ -135,22 +235,21 @@ void TableBlock::paint_at(QPainter& painter, QPointF top_left) const {
 void TableBlock::paint_down(PageFlow& flow) const {
     QPainter& painter = flow.painter();
     painter.save();
-    painter.setFont(look_.font);
+    painter.setFont(font_);
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
     // A header goes with the row below it, so neither stands alone at a page's foot.
     bool header_due = true;
     for (qsizetype r = 0; r < rows_.size(); ++r) {
-        const double height = row_heights_[static_cast<std::size_t>(r)];
+        const double height = row_height(r);
         if (header_due || height > flow.room()) {
             flow.keep_together(header_height_ + height);
-            paint_row(painter, flow.take(header_height_).topLeft(), header_height_, headers_, true);
+            paint_header(painter, flow.take(header_height_).topLeft());
             header_due = false;
         }
-        paint_row(painter, flow.take(height).topLeft(), height, rows_[r], false);
+        paint_row(painter, flow.take(height).topLeft(), r);
     }
-    if (rows_.isEmpty())
-        paint_row(painter, flow.take(header_height_).topLeft(), header_height_, headers_, true);
+    if (rows_.isEmpty()) paint_header(painter, flow.take(header_height_).topLeft());
     painter.restore();
 }
 

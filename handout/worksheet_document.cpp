@@ -1,6 +1,11 @@
 #include "worksheet_document.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+
+#include "explain/message_text.h"
 #include "explain/table_text.h"
+#include "explanation/worksheet_content.h"
 #include "page_text.h"
 #include "pdf_pages.h"
 #include "table_block.h"
@@ -10,8 +15,10 @@ namespace handout {
 
 namespace {
 
-// Tall enough for handwriting of an exact value.
+// Tall enough for handwriting of a value.
 constexpr double kWritingRowMillimetres = 6.0;
+constexpr double kAnswerBoxMillimetres = 9.0;
+constexpr double kFieldShare = 0.5;  // of the width, for 学籍番号; 氏名 takes the rest
 
 // Every column but the first, the step or cycle number: each of the others either
 // is an answer or follows from one.
@@ -21,23 +28,123 @@ QSet<int> answer_columns(const explain::Table& table) {
     return columns;
 }
 
+explain::Table stream_table(const engine::ConversionTrace& trace, bool with_exact_values) {
+    return explain::table_text(explanation::worksheet_delta_sigma_table(trace, with_exact_values));
+}
+
+double label_width(const QPainter& painter, const PageFonts& fonts, const QStringList& labels) {
+    const QFontMetricsF metrics(fonts.body, painter.device());
+    double widest = 0;
+    for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
+    return widest + metrics.averageCharWidth();
+}
+
+// A label and, right of it from label_width on, a framed box the rest of the band
+// wide, with the value in it when the key gives one.
+void paint_labelled_box(QPainter& painter, const PageFonts& fonts, const QRectF& band, double label_width,
+                        const QString& label, const QString& value) {
+    const QFontMetricsF metrics(fonts.body, painter.device());
+    const double text_top = band.top() + (band.height() - metrics.height()) / 2;
+    painter.save();
+    painter.setFont(fonts.body);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    paint_one_line(painter, QRectF(band.left(), text_top, label_width, metrics.height()), label);
+    const QRectF box(band.left() + label_width, band.top(), band.width() - label_width, band.height());
+    painter.drawRect(box);
+    if (!value.isEmpty()) {
+        const double inset = metrics.averageCharWidth() * 0.5;
+        paint_one_line(
+            painter, QRectF(box.left() + inset, text_top, box.width() - 2 * inset, metrics.height()), value);
+    }
+    painter.restore();
+}
+
+void paint_fields(PageFlow& flow, const PageFonts& fonts) {
+    const QStringList fields = explain::message_texts(explanation::worksheet_fields());
+    const QRectF band = flow.take(flow.mm(kAnswerBoxMillimetres));
+    const double gap = flow.mm(kBlockGapMillimetres);
+    const double first = band.width() * kFieldShare - gap / 2;
+    const QRectF second(band.left() + first + gap, band.top(), band.width() - first - gap, band.height());
+    paint_labelled_box(flow.painter(), fonts, QRectF(band.topLeft(), QSizeF(first, band.height())),
+                       label_width(flow.painter(), fonts, {fields[0]}), fields[0], {});
+    paint_labelled_box(flow.painter(), fonts, second, label_width(flow.painter(), fonts, {fields[1]}),
+                       fields[1], {});
+    flow.skip(gap);
+}
+
+// The rules framed, one a line, each wrapped between its words where it must.
+void paint_rules(PageFlow& flow, const PageFonts& fonts) {
+    paint_caption(flow, fonts, QStringLiteral("計算のきまり"));
+    QPainter& painter = flow.painter();
+    const QFontMetricsF metrics(fonts.body, painter.device());
+    const double inset = metrics.averageCharWidth();
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    QStringList rules;
+    for (const QString& rule : explain::message_texts(explanation::worksheet_rules()))
+        rules.append(QStringLiteral("・") + rule);
+    double height = inset;
+    std::vector<double> heights;
+    for (const QString& rule : rules) {
+        heights.push_back(
+            metrics.boundingRect(QRectF(0, 0, flow.width() - 2 * inset, 1e9), flags, rule).height());
+        height += heights.back();
+    }
+    height += inset;
+    const QRectF box = flow.take(height);
+    painter.save();
+    painter.setFont(fonts.body);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    double y = box.top() + inset;
+    for (qsizetype r = 0; r < rules.size(); ++r) {
+        const double rule_height = heights[static_cast<std::size_t>(r)];
+        painter.drawText(QRectF(box.left() + inset, y, box.width() - 2 * inset, rule_height), flags,
+                         rules[r]);
+        y += rule_height;
+    }
+    painter.restore();
+    flow.skip(flow.mm(kBlockGapMillimetres));
+}
+
+// The final code, the stream and both estimates, each in a box of its own; the key
+// fills them in.
+void paint_answers(PageFlow& flow, const PageFonts& fonts, const engine::ConversionTrace& trace,
+                   bool filled) {
+    const QStringList labels = explain::message_texts(explanation::worksheet_answers());
+    const QStringList values = explain::message_texts(explanation::worksheet_answer_values(trace));
+    const double box = flow.mm(kAnswerBoxMillimetres);
+    const double gap = flow.mm(1.5);
+    flow.keep_together(caption_height(flow, fonts) + labels.size() * (box + gap));
+    paint_caption(flow, fonts, QStringLiteral("答え"));
+    const double labels_width = label_width(flow.painter(), fonts, labels);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        paint_labelled_box(flow.painter(), fonts, flow.take(box), labels_width, labels[i],
+                           filled ? values[i] : QString());
+        flow.skip(gap);
+    }
+    flow.skip(flow.mm(kBlockGapMillimetres));
+}
+
 void paint_student_pages(PageFlow& flow, const PageFonts& fonts, const ConvertedInput& input) {
     flow.start_page();
     paint_input_heading(flow, fonts, QStringLiteral("ワークシート"), input);
-    paint_paragraph(flow, fonts.caption, QStringLiteral("名前　＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿＿"));
-    flow.skip(flow.mm(1));
+    paint_fields(flow, fonts);
+    paint_rules(flow, fonts);
     paint_paragraph(
         flow, fonts.body,
         QStringLiteral("空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを"
-                       "書き入れましょう。"));
+                       "書き入れ、最後に答えの欄を埋めましょう。"));
     flow.skip(flow.mm(kBlockGapMillimetres));
     const double row = flow.mm(kWritingRowMillimetres);
     const explain::Table sar = explain::sar_table(input.trace);
     paint_table_section(flow, fonts, QStringLiteral("逐次比較型"), sar,
                         {fonts.table, row, answer_columns(sar)});
-    const explain::Table stream = explain::delta_sigma_table(input.trace);
+    const explain::Table stream = stream_table(input.trace, false);
     paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), stream,
                         {fonts.table, row, answer_columns(stream)});
+    paint_answers(flow, fonts, input.trace, false);
 }
 
 void paint_answer_pages(PageFlow& flow, const PageFonts& fonts, const ConvertedInput& input) {
@@ -45,16 +152,17 @@ void paint_answer_pages(PageFlow& flow, const PageFonts& fonts, const ConvertedI
     paint_input_heading(flow, fonts, QStringLiteral("解答"), input);
     const TableLook filled{fonts.table, 0, {}};
     paint_table_section(flow, fonts, QStringLiteral("逐次比較型"), explain::sar_table(input.trace), filled);
-    paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), explain::delta_sigma_table(input.trace), filled);
+    paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), stream_table(input.trace, true), filled);
     paint_table_section(flow, fonts, QStringLiteral("比較"), explain::comparison_table(input.trace), filled);
+    paint_answers(flow, fonts, input.trace, true);
 }
 
 }  // namespace
 
 QByteArray worksheet_pdf(const std::vector<ConvertedInput>& inputs) {
-    PdfPages pages(QStringLiteral("Kelvasto ワークシート"));
-    PageFlow flow(pages);
     const PageFonts fonts = page_fonts();
+    PdfPages pages(QStringLiteral("Kelvasto ワークシート"), fonts.body);
+    PageFlow flow(pages);
     for (const ConvertedInput& input : inputs) paint_student_pages(flow, fonts, input);
     for (const ConvertedInput& input : inputs) paint_answer_pages(flow, fonts, input);
     return pages.finish();

@@ -48,7 +48,7 @@ TEST(ChartPicture, FarOffLinesGoOutAsAPictureAndThePageReadsCleanly) {
         int images;  // 0: the plot stays vectors
     };
     for (const Case c : {Case{0.5, 0}, Case{1e3, 0}, Case{1e30, 1}, Case{3.4e38, 1}}) {
-        handout::PdfPages pages(QStringLiteral("plot"));
+        handout::PdfPages pages(QStringLiteral("plot"), QFont());
         const QRectF content = pages.content();
         handout::paint_chart(pages.painter(), QRectF(content.topLeft(), content.size() / 2),
                              line_chart(c.far));

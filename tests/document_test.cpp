@@ -6,9 +6,11 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "engine/conversion_report.h"
 #include "engine/conversion_trace.h"
 #include "explain/table_text.h"
+#include "explanation/decimal_text.h"
+#include "explanation/worksheet_content.h"
 #include "forms/text_surface.h"
 #include "pdf_reading.h"
 #include "report_lines.h"
@@ -24,8 +28,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kelvasto_test::cells_of;
 using kelvasto_test::first_missing_in_order;
+using kelvasto_test::first_missing_row;
 using kelvasto_test::last_line;
 using kelvasto_test::Outcome;
 using kelvasto_test::page_count;
@@ -37,6 +41,18 @@ using kelvasto_test::run_shell;
 using kelvasto_test::Scratch;
 using kelvasto_test::slurp;
 using kelvasto_test::squeezed;
+
+// The words of a page's text, without the page number at its foot.
+std::vector<std::string> page_words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    const std::size_t n = words.size();
+    if (n >= 3 && words[n - 3] == "-" && words[n - 1] == "-" &&
+        std::isdigit(static_cast<unsigned char>(words[n - 2][0])))
+        words.resize(n - 3);
+    return words;
+}
 
 // kelvasto asked for a document, without a display.
 Outcome make_document(const Scratch& scratch, const std::string& kind, const fs::path& file,
@@ -83,13 +99,15 @@ TEST(Handout, TextHasTheSevenReportLinesAndEveryTableValue) {
     for (const std::string& line : lines) EXPECT_NE(text.find(squeezed(line)), std::string::npos) << line;
 
     const engine::ConversionTrace trace = trace_of(0.3f);
-    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::sar_table(trace))), "");
-    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::delta_sigma_table(trace))), "");
-    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::comparison_table(trace))), "");
+    EXPECT_EQ(first_missing_row(text, explain::sar_table(trace)), "");
+    EXPECT_EQ(first_missing_row(text, explain::delta_sigma_table(trace)), "");
+    EXPECT_EQ(first_missing_row(text, explain::comparison_table(trace)), "");
     EXPECT_NE(text.find("0.300000011920928955078125"), std::string::npos) << "the input's exact value";
 }
 
-TEST(Handout, IsA4WithEachInputOnAPageOfItsOwn) {
+// Each input starts a page of its own, in the order given, with the window's
+// report in its picture; every page is A4 portrait and numbered at its foot.
+TEST(Handout, IsA4WithEachInputStartingAPageOfItsOwn) {
     Scratch scratch;
     const fs::path pdf = scratch / "sheet.pdf";
     const std::vector<std::string> inputs = {"0.3", "0.4", "1e-45", "-0.5", "1", "3.5", "0.99999994"};
@@ -97,19 +115,29 @@ TEST(Handout, IsA4WithEachInputOnAPageOfItsOwn) {
     for (const std::string& input : inputs) arguments += " " + input;
     const Outcome o = make_document(scratch, "handout", pdf, arguments);
     ASSERT_EQ(o.status, 0) << o.err;
-    const int pages = static_cast<int>(inputs.size());
-    EXPECT_EQ(page_count(scratch, pdf), pages);
+    const int pages = page_count(scratch, pdf);
+    ASSERT_GE(pages, static_cast<int>(inputs.size()));
     const std::string sizes = pdf_info(scratch, pdf, "-f 1 -l " + std::to_string(pages));
+    std::size_t next = 0;
     for (int page = 1; page <= pages; ++page) {
         const std::regex a4("Page +" + std::to_string(page) + " size: +595(\\.\\d+)? x 841\\.89|Page +" +
                             std::to_string(page) + " size: +595(\\.\\d+)? x 842");
         EXPECT_TRUE(std::regex_search(sizes, a4)) << "page " << page << " is not A4 portrait:\n" << sizes;
         const std::string text = squeezed(pdf_text(scratch, pdf, page, page));
-        const std::string heading = squeezed("配布資料　入力電圧 " + inputs[page - 1]);
-        EXPECT_EQ(text.rfind(heading, 0), 0u) << "page " << page << " starts " << text.substr(0, 80);
-        const std::string stream = report_lines(inputs[page - 1])[1];
+        const std::string number = "-" + std::to_string(page) + "-";
+        EXPECT_TRUE(text.size() >= number.size() &&
+                    text.compare(text.size() - number.size(), number.size(), number) == 0)
+            << "page " << page << " ends "
+            << text.substr(text.size() - std::min<std::size_t>(text.size(), 40));
+        if (next == inputs.size() || text.rfind(squeezed("配布資料　入力電圧 " + inputs[next]), 0) != 0) {
+            EXPECT_TRUE(next > 0) << "page 1 starts " << text.substr(0, 80);
+            continue;
+        }
+        const std::string stream = report_lines(inputs[next])[1];
         EXPECT_NE(text.find(squeezed(stream)), std::string::npos) << "page " << page << ": " << stream;
+        ++next;
     }
+    EXPECT_EQ(next, inputs.size()) << "the input that has no page starting with it";
 }
 
 TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture) {
@@ -121,15 +149,16 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
     ASSERT_GT(pages, 2);
     const engine::ConversionTrace trace = trace_of(0.3f, {12, 300});
     const std::string all = squeezed(pdf_text(scratch, pdf));
-    EXPECT_EQ(first_missing_in_order(all, cells_of(explain::delta_sigma_table(trace))), "");
-    EXPECT_EQ(first_missing_in_order(all, cells_of(explain::sar_table(trace))), "");
+    EXPECT_EQ(first_missing_row(all, explain::delta_sigma_table(trace)), "");
+    EXPECT_EQ(first_missing_row(all, explain::sar_table(trace)), "");
     EXPECT_EQ(all.find("A-D変換"), std::string::npos)
         << "the window's picture is only at 8 bits and 30 cycles";
 
-    const std::string header = squeezed(explain::delta_sigma_table(trace).headers.join("").toStdString());
+    const std::string first_header = explain::delta_sigma_table(trace).headers[0].toStdString();
     for (int page = 2; page < pages; ++page) {
-        const std::string text = squeezed(pdf_text(scratch, pdf, page, page));
-        EXPECT_EQ(text.rfind(header, 0), 0u) << "page " << page << " starts " << text.substr(0, 80);
+        const std::vector<std::string> words = page_words(pdf_text(scratch, pdf, page, page));
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(words[0], first_header) << "page " << page;
     }
 }
 
@@ -149,31 +178,38 @@ TEST(Handout, NoPageEndsOnATableHeaderAndEveryContinuedTableStartsWithIt) {
             const std::string settings =
                 " --bits " + std::to_string(bits) + " --cycles " + std::to_string(cycles);
             ASSERT_EQ(make_document(scratch, "handout", pdf, texts + settings).status, 0);
-            std::vector<std::string> headers, rows;
+            std::set<std::string> first_words, header_words;
             for (const std::string& input : inputs) {
                 const engine::ConversionTrace trace =
                     trace_of(std::strtof(input.c_str(), nullptr), {bits, cycles});
                 for (const explain::Table& table :
                      {explain::sar_table(trace), explain::delta_sigma_table(trace),
                       explain::comparison_table(trace)}) {
-                    headers.push_back(squeezed(table.headers.join("").toStdString()));
-                    for (const QStringList& row : table.rows)
-                        rows.push_back(squeezed(row.join("").toStdString()));
+                    first_words.insert(page_words(table.headers[0].toStdString())[0]);
+                    for (const QString& header : table.headers) {
+                        for (const std::string& word : page_words(header.toStdString()))
+                            header_words.insert(word);
+                    }
                 }
             }
             std::istringstream all(pdf_text(scratch, pdf));
             int number = 0;
             for (std::string page; std::getline(all, page, '\f');) {
                 ++number;
-                const std::string text = squeezed(page);
-                for (const std::string& header : headers) {
-                    EXPECT_FALSE(text.size() >= header.size() &&
-                                 text.compare(text.size() - header.size(), header.size(), header) == 0)
-                        << "page " << number << " ends on a header";
-                }
-                for (const std::string& row : rows) {
-                    EXPECT_NE(text.rfind(row, 0), 0u) << "page " << number << " starts with a row: " << row;
-                }
+                const std::vector<std::string> words = page_words(page);
+                ASSERT_FALSE(words.empty());
+                // A header's words, and nothing after them but more of its words.
+                const auto last_start =
+                    std::find_if(words.rbegin(), words.rend(),
+                                 [&](const std::string& word) { return first_words.count(word) > 0; });
+                EXPECT_FALSE(
+                    last_start != words.rend() &&
+                    std::all_of(words.rbegin(), last_start,
+                                [&](const std::string& word) { return header_words.count(word) > 0; }))
+                    << "page " << number << " ends on a header";
+                // A row starts with its step or cycle number.
+                EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(words[0][0])))
+                    << "page " << number << " starts with a row: " << words[0];
             }
             EXPECT_GE(number, static_cast<int>(inputs.size()));
         }
@@ -371,53 +407,107 @@ TEST(Handout, TheWindowsInputBoxShowsTheStartOfItsText) {
     EXPECT_GT(text_left, label_right) << "the text begins inside its box, not scrolled off to its left";
 }
 
-TEST(Worksheet, StudentPagesHaveBlanksWithRoomToWriteAndTheKeyHasTheAnswers) {
+// The text of each section of a document: a section starts on a page whose text
+// starts with one of the headings, and runs on over the pages after it.
+std::vector<std::string> sections(const std::string& text, const std::vector<std::string>& headings) {
+    std::vector<std::string> found;
+    std::istringstream pages(text);
+    for (std::string page; std::getline(pages, page, '\f');) {
+        const std::string squeezed_page = squeezed(page);
+        const bool starts = std::any_of(headings.begin(), headings.end(), [&](const std::string& heading) {
+            return squeezed_page.rfind(squeezed(heading), 0) == 0;
+        });
+        if (starts || found.empty()) found.emplace_back();
+        found.back() += page + "\n";
+    }
+    return found;
+}
+
+std::vector<std::string> plain_texts(const std::vector<explanation::Message>& messages) {
+    std::vector<std::string> texts;
+    for (const explanation::Message& message : messages) texts.push_back(explanation::plain_text(message));
+    return texts;
+}
+
+// The student's pages for 0.3 and 0.4: the rules, the 学籍番号 and 氏名 fields, the
+// tables blank but for the step and cycle numbers, the answer boxes empty. The key:
+// every cell, the integrators to four decimals whose sign is the trace's output bit
+// (0.4's cycle 5 ends at +2.98e-8, written +0.0000, and outputs 1) beside their exact
+// values, and the answers in their boxes.
+TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
     Scratch scratch;
     const fs::path pdf = scratch / "worksheet.pdf";
     const Outcome o = make_document(scratch, "worksheet", pdf, "0.3 0.4");
     ASSERT_EQ(o.status, 0) << o.err;
-    const int pages = page_count(scratch, pdf);
-    ASSERT_EQ(pages, 4) << "a page for each student's input, then a page of answers for each";
+    const std::vector<std::string> parts =
+        sections(pdf_text(scratch, pdf), {"ワークシート　入力電圧", "解答　入力電圧"});
+    ASSERT_EQ(parts.size(), 4u) << "the student's pages for each input, then the key for each";
 
-    const std::vector<float> inputs = {0.3f, 0.4f};
-    for (int i = 0; i < 2; ++i) {
-        const engine::ConversionTrace trace = trace_of(inputs[static_cast<std::size_t>(i)]);
-        const explain::Table sar = explain::sar_table(trace), stream = explain::delta_sigma_table(trace);
-        const std::string student = pdf_text(scratch, pdf, i + 1, i + 1);
+    const std::vector<std::string> inputs = {"0.3", "0.4"};
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(inputs[i]);
+        const engine::ConversionTrace trace = trace_of(std::strtof(inputs[i].c_str(), nullptr));
+        const explain::Table sar = explain::sar_table(trace);
+        const explain::Table stream =
+            explain::table_text(explanation::worksheet_delta_sigma_table(trace, false));
+        const explain::Table key_stream =
+            explain::table_text(explanation::worksheet_delta_sigma_table(trace, true));
+        const std::string& student = parts[i];
         const std::string student_squeezed = squeezed(student);
-        EXPECT_EQ(student_squeezed.rfind(squeezed("ワークシート"), 0), 0u);
-        EXPECT_NE(student_squeezed.find("名前"), std::string::npos);
+        EXPECT_EQ(student_squeezed.rfind(squeezed("ワークシート　入力電圧 " + inputs[i]), 0), 0u);
+        std::vector<std::string> asked = plain_texts(explanation::worksheet_fields());
+        for (const std::string& rule : plain_texts(explanation::worksheet_rules())) asked.push_back(rule);
+        EXPECT_EQ(first_missing_in_order(student_squeezed, asked), "") << "the fields, then the rules";
+        EXPECT_NE(student_squeezed.find(squeezed("+0.0000")), std::string::npos) << "the rules' signed zero";
         // Headers and the step and cycle numbers stand; every other cell is blank.
         std::vector<std::string> numbered;
         for (const explain::Table* table : {&sar, &stream}) {
-            for (const QString& header : table->headers) numbered.push_back(header.toStdString());
+            numbered.push_back(table->headers.join(" ").toStdString());
             for (const QStringList& row : table->rows) numbered.push_back(row[0].toStdString());
         }
+        const std::vector<std::string> answers = plain_texts(explanation::worksheet_answers());
+        numbered.insert(numbered.end(), answers.begin(), answers.end());
         EXPECT_EQ(first_missing_in_order(student_squeezed, numbered), "");
-        // The heading gives the input's exact value; the tables below it must give nothing.
+        // The heading gives the input's exact value; nothing below it gives an answer.
         std::istringstream words(student.substr(student.find(sar.headers[0].toStdString())));
         std::vector<std::string> tokens;
         for (std::string word; words >> word;) tokens.push_back(word);
-        for (const explain::Table* table : {&sar, &stream}) {
+        std::vector<std::string> secret = plain_texts(explanation::worksheet_answer_values(trace));
+        for (const explain::Table* table : {&sar, &key_stream}) {
             for (const QStringList& row : table->rows) {
-                for (qsizetype c = 1; c < row.size(); ++c) {
-                    const std::string answer = row[c].toStdString();
-                    if (answer.size() < 4) continue;  // a lone digit or bit also numbers a row
-                    EXPECT_TRUE(std::find(tokens.begin(), tokens.end(), answer) == tokens.end())
-                        << "answer " << answer << " on the student's page";
-                }
+                for (qsizetype c = 1; c < row.size(); ++c) secret.push_back(row[c].toStdString());
             }
         }
+        for (const std::string& answer : secret) {
+            if (answer.size() < 4) continue;  // a lone digit or bit also numbers a row
+            EXPECT_TRUE(std::find(tokens.begin(), tokens.end(), answer) == tokens.end())
+                << "answer " << answer << " on the student's page";
+        }
 
-        const std::string key = squeezed(pdf_text(scratch, pdf, i + 3, i + 3));
-        EXPECT_EQ(key.rfind(squeezed("解答"), 0), 0u);
-        EXPECT_EQ(first_missing_in_order(key, cells_of(sar)), "");
-        EXPECT_EQ(first_missing_in_order(key, cells_of(stream)), "");
-        EXPECT_EQ(first_missing_in_order(key, cells_of(explain::comparison_table(trace))), "");
+        const std::string key = squeezed(parts[2 + i]);
+        EXPECT_EQ(key.rfind(squeezed("解答　入力電圧 " + inputs[i]), 0), 0u);
+        EXPECT_EQ(first_missing_row(key, sar), "");
+        EXPECT_EQ(first_missing_row(key, key_stream), "");
+        EXPECT_EQ(first_missing_row(key, explain::comparison_table(trace)), "");
+        EXPECT_EQ(first_missing_in_order(key, plain_texts(explanation::worksheet_answer_values(trace))), "");
+        for (std::size_t c = 0; c < trace.cycles.size(); ++c) {
+            const QString after = key_stream.rows[static_cast<qsizetype>(c)][3];
+            EXPECT_EQ(after.startsWith(QLatin1Char('+')), trace.cycles[c].bit)
+                << "cycle " << c + 1 << ": " << after.toStdString();
+        }
     }
+    const engine::ConversionTrace point_four = trace_of(0.4f);
+    const engine::Cycle& fifth = point_four.cycles[4];
+    EXPECT_TRUE(fifth.bit);
+    EXPECT_GT(fifth.integrator_after, 2.9e-8f);
+    EXPECT_LT(fifth.integrator_after, 3.0e-8f);
+    const std::string fifth_row =
+        squeezed("5 0 -0.4000 +0.0000 1 3 " + explanation::exact_decimal(fifth.integrator_after));
+    EXPECT_NE(squeezed(parts[3]).find(fifth_row), std::string::npos) << "0.4's cycle 5 in the key";
 
-    // Room to write: the numbered rows of the student's tables stand at least 6 mm apart.
-    const Outcome boxes = run_shell(scratch, "pdftotext -bbox -f 1 -l 1 " + quoted(pdf) + " -");
+    // Room to write: the numbered rows of the student's tables for 0.3 stand at least
+    // 6 mm apart on each page.
+    const Outcome boxes = run_shell(scratch, "pdftotext -bbox -f 1 -l 2 " + quoted(pdf) + " -");
     ASSERT_EQ(boxes.status, 0);
     const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>(\\d+)</word>");
     std::vector<double> rows;
@@ -426,9 +516,115 @@ TEST(Worksheet, StudentPagesHaveBlanksWithRoomToWriteAndTheKeyHasTheAnswers) {
         if (std::stod((*it)[1]) < 40) rows.push_back(std::stod((*it)[2]));  // the first column
     }
     ASSERT_EQ(rows.size(), 38u) << "8 steps and 30 cycles";
+    int gaps = 0;
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        if (r == 8) continue;  // the gap between the two tables
+        if (r == 8 || rows[r] < rows[r - 1]) continue;  // between the tables, or a new page
         EXPECT_GE(rows[r] - rows[r - 1], 6.0 * 72 / 25.4 - 0.5) << "row " << r;
+        ++gaps;
+    }
+    EXPECT_GE(gaps, 30);
+}
+
+// The documents that hold the widest cells: 16 bits and 100 cycles, and the edges
+// of single precision, whose exact values run to 149 decimals.
+struct WideDocument {
+    std::string kind;
+    std::vector<std::string> inputs;
+    engine::ConverterSettings settings;
+};
+const std::vector<WideDocument>& wide_documents() {
+    static const std::vector<WideDocument> documents = {
+        {"handout", {"0.3"}, {16, 100}},
+        {"handout", {"1e-45", "3.4028235e38"}, {}},
+        {"worksheet", {"0.3", "0.4"}, {}},
+        {"worksheet", {"1e-45", "3.4028235e38"}, {}},
+    };
+    return documents;
+}
+
+fs::path made(const Scratch& scratch, const WideDocument& document) {
+    std::string arguments;
+    for (const std::string& input : document.inputs) arguments += " " + input;
+    arguments += " --bits " + std::to_string(document.settings.bits) + " --cycles " +
+                 std::to_string(document.settings.cycles);
+    const fs::path pdf = scratch / (document.kind + ".pdf");
+    const Outcome o = make_document(scratch, document.kind, pdf, arguments);
+    EXPECT_EQ(o.status, 0) << o.err;
+    return pdf;
+}
+
+// Runs of spaces read as one: the layout widens the gaps between words.
+std::string single_spaced(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += c;
+    }
+    return out;
+}
+
+// Every cell of every table, as pdftotext -layout lays the page out, stands whole
+// on one line: no number is wrapped onto the next line or cut. A header may wrap
+// between its words, never inside one.
+TEST(Documents, EveryTableCellStandsWholeOnOneLine) {
+    Scratch scratch;
+    for (const WideDocument& document : wide_documents()) {
+        SCOPED_TRACE(document.kind + " " + document.inputs[0]);
+        const fs::path pdf = made(scratch, document);
+        std::istringstream layout(pdf_text(scratch, pdf, 0, 0, "-layout"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(layout, line);) lines.push_back(single_spaced(line));
+        auto on_one_line = [&](const std::string& cell) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return line.find(cell) != std::string::npos; });
+        };
+        for (const std::string& input : document.inputs) {
+            const engine::ConversionTrace trace =
+                trace_of(std::strtof(input.c_str(), nullptr), document.settings);
+            std::vector<explain::Table> tables = {explain::sar_table(trace),
+                                                  explain::comparison_table(trace)};
+            tables.push_back(
+                document.kind == "handout"
+                    ? explain::delta_sigma_table(trace)
+                    : explain::table_text(explanation::worksheet_delta_sigma_table(trace, true)));
+            for (const explain::Table& table : tables) {
+                for (const QString& header : table.headers) {
+                    for (const std::string& word : page_words(header.toStdString()))
+                        EXPECT_TRUE(on_one_line(word)) << "header word " << word;
+                }
+                for (const QStringList& row : table.rows) {
+                    for (const QString& cell : row)
+                        EXPECT_TRUE(on_one_line(single_spaced(cell.toStdString())))
+                            << "cell " << cell.toStdString();
+                }
+            }
+            EXPECT_TRUE(on_one_line(explanation::exact_decimal(trace.input_voltage)))
+                << "the heading's exact value";
+        }
+    }
+}
+
+// No text under 9 points, the plots' and the window picture's included. pdftohtml
+// reports each font as drawn on the page, scale and all, in its fontspec list, at
+// -zoom 3 as three times its point size rounded to a whole number: 27 is 9 points
+// to within a sixth of a point. (pdftotext -bbox gives only word boxes, whose
+// height is the face's ascent and descent and differs from face to face.)
+TEST(Documents, NoTextIsSmallerThanNinePoints) {
+    Scratch scratch;
+    const std::regex fontspec(R"re(<fontspec id="\d+" size="(\d+)" family="([^"]*)")re");
+    for (const WideDocument& document : wide_documents()) {
+        SCOPED_TRACE(document.kind + " " + document.inputs[0]);
+        const fs::path pdf = made(scratch, document);
+        const Outcome xml = run_shell(scratch, "pdftohtml -xml -i -stdout -zoom 3 " + quoted(pdf));
+        ASSERT_EQ(xml.status, 0) << xml.err;
+        int fonts = 0;
+        for (auto it = std::sregex_iterator(xml.out.begin(), xml.out.end(), fontspec);
+             it != std::sregex_iterator(); ++it) {
+            EXPECT_GE(std::stoi((*it)[1]), 27)
+                << (*it)[2] << " at " << std::stoi((*it)[1]) / 3.0 << " points";
+            ++fonts;
+        }
+        EXPECT_GT(fonts, 2);
     }
 }
 

@@ -22,8 +22,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kelvasto_test::cells_of;
 using kelvasto_test::first_missing_in_order;
+using kelvasto_test::first_missing_row;
 using kelvasto_test::ModalAnswer;
 using kelvasto_test::pdf_text;
 using kelvasto_test::Scratch;
@@ -58,8 +58,8 @@ TEST_F(ExplainDocuments, HandoutButtonSavesTheCurrentTextAndSettings) {
     const std::string text = squeezed(pdf_text(scratch, pdf));
     EXPECT_EQ(text.rfind(squeezed("配布資料　入力電圧 0.4"), 0), 0u) << text.substr(0, 80);
     const engine::ConversionTrace trace = engine::trace_conversion(0.4f, {10, 40});
-    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::delta_sigma_table(trace))), "");
-    EXPECT_EQ(first_missing_in_order(text, cells_of(explain::sar_table(trace))), "");
+    EXPECT_EQ(first_missing_row(text, explain::delta_sigma_table(trace)), "");
+    EXPECT_EQ(first_missing_row(text, explain::sar_table(trace)), "");
 }
 
 TEST_F(ExplainDocuments, WorksheetButtonSavesTheWorksheetAndItsKey) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,37 @@ inline std::string first_missing_in_order(const std::string& haystack,
         const std::size_t at = haystack.find(squeezed(text), from);
         if (at == std::string::npos) return text;
         from = at + squeezed(text).size();
+    }
+    return {};
+}
+
+// The first row of the table (its header first) whose cells are not all found near
+// one another, each row after the one before it; empty when every row is there. A
+// cell may stand on a line beneath its row, or its header wrapped between words, so
+// within a row the cells are looked for in any order.
+inline std::string first_missing_row(const std::string& haystack, const explain::Table& table) {
+    std::vector<QStringList> rows{table.headers};
+    for (const QStringList& row : table.rows) rows.push_back(row);
+    std::size_t header_span = 0;
+    for (const QString& header : table.headers) header_span += squeezed(header.toStdString()).size();
+    std::size_t from = 0;
+    for (const QStringList& row : rows) {
+        std::vector<std::string> cells;
+        std::size_t span = header_span + 16;  // a line beneath names its column
+        for (const QString& cell : row) {
+            cells.push_back(squeezed(cell.toStdString()));
+            span += cells.back().size() + 8;
+        }
+        bool found = false;
+        for (std::size_t at = haystack.find(cells[0], from); at != std::string::npos && !found;
+             at = haystack.find(cells[0], at + 1)) {
+            const std::string part = haystack.substr(at, span);
+            found = std::all_of(cells.begin(), cells.end(), [&](const std::string& cell) {
+                return part.find(cell) != std::string::npos;
+            });
+            if (found) from = at + cells[0].size();
+        }
+        if (!found) return row.join(QStringLiteral(" | ")).toStdString();
     }
     return {};
 }

@@ -1,0 +1,124 @@
+#include "worksheet_content.h"
+
+#include <cmath>
+
+#include "decimal_text.h"
+#include "engine/binary_code.h"
+#include "forms/exact_decimal.h"
+
+namespace explanation {
+
+namespace {
+
+constexpr const char* kContext = "explanation::worksheet";
+constexpr std::size_t kDecimals = 4;
+
+Message text(const char* source, std::vector<Message> arguments = {}) {
+    return translatable(kContext, source, std::move(arguments));
+}
+
+// The digit string one unit of its last place larger: "0999" gives "1000".
+void add_one_in_last_place(std::string& digits) {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+        digits.insert(0, 1, '1');
+    } else {
+        ++digits[i - 1];
+    }
+}
+
+}  // namespace
+
+std::string signed_four_decimals(float value) {
+    if (std::isnan(value)) return "nan";
+    const std::string sign = value >= 0 ? "+" : "-";  // -0 >= 0: the modulator outputs 1 for it
+    if (std::isinf(value)) return sign + "inf";
+    const std::string exact(forms::ExactDecimal(std::fabs(value)).view());
+    const std::size_t point = exact.find('.');
+    std::string whole_digits = exact.substr(0, point);
+    std::string decimals = point == std::string::npos ? std::string() : exact.substr(point + 1);
+    decimals.resize(std::max(decimals.size(), kDecimals + 1), '0');
+    const bool up = decimals[kDecimals] >= '5';
+    std::string digits = whole_digits + decimals.substr(0, kDecimals);
+    if (up) add_one_in_last_place(digits);
+    const std::size_t whole_count = digits.size() - kDecimals;
+    return sign + digits.substr(0, whole_count) + "." + digits.substr(whole_count);
+}
+
+std::vector<Message> worksheet_rules() {
+    return {
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "しきい値 = 試行コード / 2^N (N はビット数)")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet",
+                                   "入力 ≥ しきい値 なら試行ビットは 1 のまま残し、そうでなければ 0 に戻す")),
+        text(KELVASTO_TRANSLATABLE(
+            "explanation::worksheet",
+            "積分器 (後) = 積分器 (前) + 入力 + 帰還。帰還は前のサイクルの出力ビットが 1 なら "
+            "-1、0 なら 0 (サイクル 1 では逐次比較のコードの最下位ビット: 0 か +1)")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet",
+                                   "積分器 (後) ≥ 0 なら出力ビットは 1、そうでなければ 0")),
+        text(KELVASTO_TRANSLATABLE(
+            "explanation::worksheet",
+            "積分器は小数第 4 位まで書く (第 5 位以下を四捨五入)。0 に丸まっても符号は残す: "
+            "+0.0000 なら出力ビットは 1、-0.0000 なら 0")),
+    };
+}
+
+std::vector<Message> worksheet_delta_sigma_headers(bool with_exact_values) {
+    std::vector<Message> headers = {
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "サイクル")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "帰還")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "積分器 (前) 小数 4 桁")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "積分器 (後) 小数 4 桁")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "出力ビット")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "1 の数")),
+    };
+    if (with_exact_values)
+        headers.push_back(
+            text(KELVASTO_TRANSLATABLE("explanation::worksheet", "積分器 (後) の単精度の正確な値")));
+    return headers;
+}
+
+Table worksheet_delta_sigma_table(const engine::ConversionTrace& trace, bool with_exact_values) {
+    Table table{worksheet_delta_sigma_headers(with_exact_values), {}};
+    table.rows.reserve(trace.cycles.size());
+    int ones = 0;
+    for (const engine::Cycle& cycle : trace.cycles) {
+        ones += cycle.bit ? 1 : 0;
+        std::vector<Message> row = {whole(cycle.number),
+                                    cycle.feedback > 0 ? verbatim("+1") : whole(cycle.feedback),
+                                    verbatim(signed_four_decimals(cycle.integrator_before)),
+                                    verbatim(signed_four_decimals(cycle.integrator_after)),
+                                    verbatim(std::string(1, engine::bit_digit(cycle.bit))),
+                                    whole(ones)};
+        if (with_exact_values) row.push_back(verbatim(exact_decimal(cycle.integrator_after)));
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+std::vector<Message> worksheet_fields() {
+    return {text(KELVASTO_TRANSLATABLE("explanation::worksheet", "学籍番号")),
+            text(KELVASTO_TRANSLATABLE("explanation::worksheet", "氏名"))};
+}
+
+std::vector<Message> worksheet_answers() {
+    return {text(KELVASTO_TRANSLATABLE("explanation::worksheet", "逐次比較の最終コード (2進)")),
+            text(KELVASTO_TRANSLATABLE("explanation::worksheet", "ΔΣ型のビットストリーム")),
+            text(KELVASTO_TRANSLATABLE("explanation::worksheet", "逐次比較型の推定 (コード/2^N)")),
+            text(KELVASTO_TRANSLATABLE("explanation::worksheet", "ΔΣ型の推定 (1 の数/サイクル)"))};
+}
+
+std::vector<Message> worksheet_answer_values(const engine::ConversionTrace& trace) {
+    const Table comparison = comparison_table(trace);
+    std::string stream;
+    for (const engine::Cycle& cycle : trace.cycles) stream += engine::bit_digit(cycle.bit);
+    // The estimates as 比較 writes them: the ratio, then its value.
+    auto estimate = [&](std::size_t row) {
+        return text(KELVASTO_TRANSLATABLE("explanation::worksheet", "%1 = %2"),
+                    {comparison.rows[row][1], comparison.rows[row][2]});
+    };
+    return {code_digits(trace.final_code, trace.settings.bits), verbatim(stream), estimate(0), estimate(1)};
+}
+
+}  // namespace explanation
