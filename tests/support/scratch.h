@@ -29,9 +29,9 @@ public:
         // Named after the test, and numbered, so that a helper's folder is not its caller's.
         static int made = 0;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("kelvasto_test_" + std::to_string(::getpid()) + "_" +
-                                               test->test_suite_name() + "_" + test->name() + "_" +
-                                               std::to_string(++made));
+        folder_ = fs::temp_directory_path() /
+                  ("kelvasto_test_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" +
+                   test->name() + "_" + std::to_string(++made));
         fs::create_directories(folder_);
     }
     ~Scratch() { fs::remove_all(folder_); }
