@@ -105,7 +105,7 @@ std::string exact_fraction(std::uint32_t code, int bits) {
 }
 
 std::string short_decimal(float value) {
-    const std::string digits = exact_decimal(value);
+    std::string digits = exact_decimal(value);
     const std::size_t point = digits.find('.');
     if (point == std::string::npos) return digits;
     // Count significant digits from the first non-zero one.

@@ -330,7 +330,9 @@ TEST(Handout, TheWindowsPictureOnlyAtItsSettingsAndEverythingElseVectors) {
             EXPECT_LE(height, 40) << line;
             ++listed;
         }
-        if (!c.picture) EXPECT_EQ(listed, 0) << "tables, plots and text draw no pixels";
+        if (!c.picture) {
+            EXPECT_EQ(listed, 0) << "tables, plots and text draw no pixels";
+        }
 
         constexpr int kDpi = 100;
         const QImage page = rendered_page(scratch, pdf, 1, kDpi);

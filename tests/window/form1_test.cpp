@@ -273,9 +273,12 @@ TEST(Form1, ARefusedTextIsToldInAMessageAndTheProgramLivesOn) {
         for (const QString& part : c.contains) EXPECT_TRUE(message.contains(part)) << message.toStdString();
         EXPECT_LT(message.size(), 100) << "a long text is shortened";
         for (qsizetype i = 0; i < message.size(); ++i) {
-            if (message[i].isHighSurrogate())
+            if (message[i].isHighSurrogate()) {
                 EXPECT_TRUE(i + 1 < message.size() && message[i + 1].isLowSurrogate());
-            if (message[i].isLowSurrogate()) EXPECT_TRUE(i > 0 && message[i - 1].isHighSurrogate());
+            }
+            if (message[i].isLowSurrogate()) {
+                EXPECT_TRUE(i > 0 && message[i - 1].isHighSurrogate());
+            }
         }
     }
 
