@@ -1,5 +1,5 @@
 // The text modes of the executable: several texts, standard input, the CSV and
-// JSON formats and the sweep, checked against the exact models.
+// JSON formats and the sweep, checked against the exact model.
 
 #include <gtest/gtest.h>
 
