@@ -7,9 +7,6 @@
 
 namespace engine {
 
-// Number of clock cycles the main window's modulator runs for.
-inline constexpr int kBitStreamCycles = 30;
-
 // One clock cycle of the modulator, as an explanation shows it.
 struct Cycle {
     int number = 0;               // 1 to the number of cycles

@@ -1,18 +1,17 @@
 // The whole report for any text the converter accepts: always eight trial codes, a
 // final code of eight digits 0/1, exactly 30 bits and "........", each line where the
-// layout puts it and in its colour. Where the exact integer model holds, the final
-// code and the bit stream are the model's.
+// layout puts it and in its colour, and the final code and the bit stream the exact
+// model's.
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/conversion_report.h"
-#include "exact_reference.h"
 #include "forms/number_text.h"
 #include "forms/text_surface.h"
+#include "support/exact.h"
 
 namespace {
 
@@ -26,14 +25,6 @@ constexpr float h = forms::TextSurface::kLineHeight;
 }
 
 bool bits_only(const std::string& s) { return s.find_first_not_of("01") == std::string::npos; }
-
-// The model counts in 2^-48 units in 64-bit integers: every bit of an input of at
-// least 2^-25 is a whole unit, and the integrator, which can reach 30 (|x| + 1) in
-// 30 cycles, stays below 2^15 (2^63 units) for |x| < 2^10.
-bool model_holds(float x) {
-    const float magnitude = std::fabs(x);
-    return magnitude == 0.0f || (magnitude >= std::ldexp(1.0f, -25) && magnitude < std::ldexp(1.0f, 10));
-}
 
 std::string eight_digits(int code) {
     std::string digits;
@@ -100,12 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const forms::SingleFromText value = forms::text_to_single(input);
     if (!value.ok) fail("a report for a text that reads as no number", input);
-    if (model_holds(value.value)) {
-        if (final_line.substr(final_line.size() - 8) !=
-            eight_digits(kelvasto_test::reference_final_code(value.value)))
-            fail("final code differs from the exact model", input);
-        if (stream.substr(0, 30) != kelvasto_test::reference_stream(value.value))
-            fail("bit stream differs from the exact model", input);
-    }
+    if (final_line.substr(final_line.size() - 8) !=
+        eight_digits(static_cast<int>(kelvasto_test::exact_code(value.value))))
+        fail("final code differs from the exact model", input);
+    if (stream.substr(0, 30) != kelvasto_test::exact_stream(value.value))
+        fail("bit stream differs from the exact model", input);
     return 0;
 }

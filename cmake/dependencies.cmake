@@ -1,0 +1,47 @@
+# Every library Kelvasto uses, each found once, here, and only when a part of the
+# build that is switched on needs it.
+
+# utfcpp is header-only, and its own folder holds nothing else, so Debian's copy
+# serves the Windows cross build as well without mixing in other host headers.
+find_path(UTFCPP_INCLUDE_DIR utf8/checked.h PATH_SUFFIXES utf8cpp NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+if(CMAKE_CROSSCOMPILING)
+  # Debian's header-only CLI11 and nlohmann-json, without the rest of the host's
+  # /usr/include, whose C headers must not be mixed into the cross build.
+  set(host_headers ${PROJECT_BINARY_DIR}/host-headers)
+  file(MAKE_DIRECTORY ${host_headers})
+  file(CREATE_LINK /usr/include/CLI ${host_headers}/CLI SYMBOLIC)
+  file(CREATE_LINK /usr/include/nlohmann ${host_headers}/nlohmann SYMBOLIC)
+  add_library(CLI11::CLI11 INTERFACE IMPORTED)
+  target_include_directories(CLI11::CLI11 INTERFACE ${host_headers})
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${host_headers})
+else()
+  find_package(CLI11 CONFIG REQUIRED)
+  find_package(nlohmann_json 3 REQUIRED)
+endif()
+
+if(KELVASTO_WINDOW)
+  set(qt_components Gui Widgets PrintSupport Charts Svg)
+  if(KELVASTO_TESTS)
+    list(APPEND qt_components Test)
+  endif()
+  find_package(Qt6 REQUIRED COMPONENTS ${qt_components})
+endif()
+
+if(KELVASTO_TESTS)
+  if(CMAKE_CROSSCOMPILING)
+    # Built for the target from the sources Debian's googletest package ships.
+    add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  else()
+    find_package(GTest REQUIRED)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    # MPFR, the every-input verifier's second oracle.
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
+  endif()
+endif()
+
+if(KELVASTO_BENCH AND KELVASTO_WINDOW)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,292 @@
+#include "explain/explanation_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QXYSeries>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "explain/exact_decimal.h"
+#include "explain/table_text.h"
+#include "support/modal_answer.h"
+
+namespace {
+
+using explain::ExplanationWindow;
+
+int rows_of(const explain::ResultSection* section) { return section->table_view()->model()->rowCount(); }
+
+QString cell(const explain::ResultSection* section, int row, int column) {
+    const QAbstractItemModel* model = section->table_view()->model();
+    return model->data(model->index(row, column), Qt::DisplayRole).toString();
+}
+
+void type_text(ExplanationWindow& window, const QString& text) {
+    window.input_box()->selectAll();
+    QTest::keyClick(window.input_box(), Qt::Key_Backspace);
+    // Each character as its own key, the way an input method hands them over.
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, window.input_box(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+TEST(ExplanationWindow, OpensOnTheDefaultInputWithEveryRow) {
+    ExplanationWindow window;
+    EXPECT_EQ(window.input_text(), QStringLiteral("0.3"));
+    EXPECT_EQ(window.settings(), (engine::ConverterSettings{8, 30}));
+    EXPECT_EQ(window.exact_value_label()->text(), QStringLiteral("0.300000011920928955078125"));
+    EXPECT_EQ(window.bit_pattern_label()->text(), QStringLiteral("0 01111101 00110011001100110011010"));
+    EXPECT_FALSE(window.showing_refusal());
+    EXPECT_EQ(rows_of(window.sar_section()), 8);
+    EXPECT_EQ(rows_of(window.delta_sigma_section()), 30);
+    EXPECT_EQ(rows_of(window.comparison_section()), 2);
+    const explain::Table sar = explain::sar_table(engine::trace_conversion(0.3f));
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < sar.headers.size(); ++column)
+            EXPECT_EQ(cell(window.sar_section(), row, column), sar.rows[row][column]);
+    }
+    EXPECT_TRUE(window.sar_section()->result_label()->text().contains(
+        QStringLiteral("01001100 = 76/256 = 0.296875")));
+    EXPECT_TRUE(window.delta_sigma_section()->result_label()->text().contains(
+        QStringLiteral("100100100100010010010001001001 (1 の数 10/30)")));
+}
+
+TEST(ExplanationWindow, TypingUpdatesAtOnceAndABadTextKeepsTheLastGoodViewGreyed) {
+    ExplanationWindow window;
+    window.show();
+    QSignalSpy changes(&window, &ExplanationWindow::conversionChanged);
+    type_text(window, QStringLiteral("0.4"));
+    EXPECT_EQ(window.exact_value_label()->text(), QStringLiteral("0.4000000059604644775390625"));
+    EXPECT_EQ(window.trace()->input_voltage, 0.4f);
+    const explain::Table stream = explain::delta_sigma_table(engine::trace_conversion(0.4f));
+    EXPECT_EQ(cell(window.delta_sigma_section(), 29, 3), stream.rows[29][3]);
+    EXPECT_GE(changes.count(), 1);
+
+    changes.clear();
+    QTest::keyClick(window.input_box(), Qt::Key_X);
+    EXPECT_TRUE(window.showing_refusal());
+    EXPECT_TRUE(window.refusal_label()->text().startsWith(QStringLiteral("数値ではありません。")));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(window.exact_value_label()->text(), QStringLiteral("0.4000000059604644775390625"));
+    EXPECT_EQ(cell(window.delta_sigma_section(), 29, 3), stream.rows[29][3]);
+    for (const auto* section :
+         {window.sar_section(), window.delta_sigma_section(), window.comparison_section()}) {
+        EXPECT_FALSE(section->isEnabled());
+        EXPECT_LT(section->chart()->opacity(), 1.0);
+    }
+    type_text(window, QString());
+    EXPECT_TRUE(window.refusal_label()->text().startsWith(QStringLiteral("入力電圧が入力されていません。")));
+
+    type_text(window, QStringLiteral("０．７"));
+    EXPECT_FALSE(window.showing_refusal());
+    EXPECT_TRUE(window.sar_section()->isEnabled());
+    EXPECT_EQ(window.sar_section()->chart()->opacity(), 1.0);
+    EXPECT_EQ(window.trace()->final_code, 179u);
+}
+
+TEST(ExplanationWindow, AFirstTextThatIsNoNumberShowsWhyAndNothingElse) {
+    ExplanationWindow window(QStringLiteral("1e39"));
+    window.show();
+    EXPECT_TRUE(window.showing_refusal());
+    EXPECT_TRUE(window.refusal_label()->text().startsWith(QStringLiteral("数値が大きすぎます")));
+    EXPECT_FALSE(window.trace().has_value());
+    EXPECT_EQ(rows_of(window.sar_section()), 0);
+    EXPECT_FALSE(window.sar_section()->isEnabled());
+    type_text(window, QStringLiteral("0.5"));
+    EXPECT_FALSE(window.showing_refusal());
+    EXPECT_EQ(window.trace()->final_code, 128u);
+    EXPECT_EQ(rows_of(window.sar_section()), 8);
+}
+
+TEST(ExplanationWindow, SettingsOfThisWindowChangeEveryTableAndPlot) {
+    ExplanationWindow window;
+    window.show();
+    window.bits_box()->setFocus();
+    window.bits_box()->selectAll();
+    QTest::keyClicks(window.bits_box(), QStringLiteral("16"));
+    window.cycles_box()->selectAll();
+    QTest::keyClicks(window.cycles_box(), QStringLiteral("1000"));
+    EXPECT_EQ(window.settings(), (engine::ConverterSettings{16, 1000}));
+    EXPECT_EQ(rows_of(window.sar_section()), 16);
+    EXPECT_EQ(rows_of(window.delta_sigma_section()), 1000);
+    const auto* average = qobject_cast<QXYSeries*>(explain::find_series(
+        *window.delta_sigma_section()->chart(), QString::fromUtf8(explain::kAverageSeries)));
+    ASSERT_NE(average, nullptr);
+    EXPECT_EQ(average->count(), 1000);
+    EXPECT_EQ(average->at(999).y(), engine::trace_conversion(0.3f, {16, 1000}).ones / 1000.0);
+    // The boxes keep a setting in its range.
+    window.set_settings({40, 99999});
+    EXPECT_EQ(window.settings(), (engine::ConverterSettings{16, 4096}));
+    EXPECT_EQ(rows_of(window.delta_sigma_section()), 4096);
+}
+
+TEST(ExplanationWindow, RevealShowsTheFirstRowsAndHidesTheResultUntilTheEnd) {
+    ExplanationWindow window;
+    window.show();
+    window.set_reveal(explain::Reveal{3, 7, explain::Reveal::Current::cycle});
+    EXPECT_EQ(rows_of(window.sar_section()), 3);
+    EXPECT_EQ(rows_of(window.delta_sigma_section()), 7);
+    EXPECT_FALSE(window.comparison_section()->isVisible());
+    EXPECT_FALSE(window.sar_section()->result_label()->isVisible());
+    EXPECT_FALSE(window.delta_sigma_section()->result_label()->isVisible());
+    const QAbstractItemModel* cycles = window.delta_sigma_section()->table_view()->model();
+    EXPECT_TRUE(cycles->data(cycles->index(6, 0), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(cycles->data(cycles->index(5, 0), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(
+        window.sar_section()->chart_view()->accessibleDescription().contains(QStringLiteral("最終コード")));
+
+    window.set_reveal(explain::Reveal{8, 30, explain::Reveal::Current::none});
+    EXPECT_TRUE(window.comparison_section()->isVisible());
+    EXPECT_TRUE(window.sar_section()->result_label()->isVisible());
+    window.set_reveal(std::nullopt);
+    EXPECT_EQ(rows_of(window.delta_sigma_section()), 30);
+}
+
+TEST(ExplanationWindow, TablesCopyAsTabSeparatedTextAndSaveAsCsv) {
+    ExplanationWindow window(QStringLiteral("0.4"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTableView* table = window.sar_section()->table_view();
+    table->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keySequence(table, QKeySequence::Copy);
+    const explain::Table sar = explain::sar_table(engine::trace_conversion(0.4f));
+    EXPECT_EQ(QApplication::clipboard()->text(), explain::tsv_text(sar));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sar.csv"));
+    EXPECT_EQ(window.sar_section()->save_table(path), std::nullopt);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF") + explain::csv_text(sar).toUtf8());
+    EXPECT_NE(window.sar_section()->save_table(folder.filePath(QStringLiteral("missing/sar.csv"))),
+              std::nullopt);
+}
+
+TEST(ExplanationWindow, PlotsSaveAsPngAndSvg) {
+    ExplanationWindow window;
+    window.show();
+    QTemporaryDir folder;
+    explain::ResultSection* section = window.delta_sigma_section();
+    const QString png = folder.filePath(QStringLiteral("plot.png"));
+    const QString svg = folder.filePath(QStringLiteral("plot.SVG"));
+    EXPECT_EQ(section->save_chart(png), std::nullopt);
+    EXPECT_EQ(section->save_chart(svg), std::nullopt);
+    const QImage picture(png);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), section->chart_view()->size() * section->chart_view()->devicePixelRatio());
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray vectors = file.readAll();
+    EXPECT_TRUE(vectors.contains("<svg"));
+    EXPECT_TRUE(vectors.contains("<polyline") || vectors.contains("<path")) << "the lines are vectors";
+    EXPECT_NE(section->save_chart(QStringLiteral("/dev/full")), std::nullopt);
+}
+
+TEST(ExplanationWindow, APlotSavedWithoutASuffixTakesTheChosenFormatsSuffix) {
+    // The static file dialog would be the platform's own where there is one.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    ExplanationWindow window;
+    window.show();
+    explain::ResultSection* section = window.delta_sigma_section();
+    const struct {
+        const char* filter;
+        const char* typed;
+        const char* saved;
+        QByteArray starts;  // the format's first bytes
+    } cases[] = {
+        {"SVG", "plot", "plot.svg", "<?xml"},
+        {"PNG", "plot", "plot.png", "\x89PNG"},
+        {"SVG", "plot.png", "plot.png", "\x89PNG"},  // a typed suffix is kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " " + c.typed);
+        QTemporaryDir folder;
+        const kelvasto_test::ModalAnswer<QFileDialog> chosen([&](QFileDialog& dialog) {
+            const QString filter = dialog.nameFilters().filter(QLatin1String(c.filter)).value(0);
+            dialog.selectNameFilter(filter);
+            kelvasto_test::accept_file(dialog, folder.filePath(QLatin1String(c.typed)));
+        });
+        QString said;
+        const auto connection = QObject::connect(section, &explain::ResultSection::message,
+                                                 [&said](const QString& text) { said = text; });
+        QTest::mouseClick(section->save_chart_button(), Qt::LeftButton);
+        QObject::disconnect(connection);
+        ASSERT_TRUE(chosen.answered()) << "no file dialog";
+        const QString saved = folder.filePath(QLatin1String(c.saved));
+        EXPECT_EQ(said.toStdString(), (saved + QStringLiteral(" に保存しました。")).toStdString());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(' ').toStdString(), c.saved);
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith(c.starts)) << bytes.left(16).toStdString();
+    }
+}
+
+TEST(ExplanationWindow, KeyboardReachesEveryControlAndEachHasAName) {
+    ExplanationWindow window;
+    window.show();
+    std::set<QWidget*> reached;
+    QWidget* widget = window.input_box();
+    for (int i = 0; i < 200; ++i) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0)
+            reached.insert(widget);
+        widget = widget->nextInFocusChain();
+    }
+    std::vector<QWidget*> controls{window.input_box(), window.bits_box(), window.cycles_box(),
+                                   window.handout_button(), window.worksheet_button()};
+    for (const auto* section :
+         {window.sar_section(), window.delta_sigma_section(), window.comparison_section()}) {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 section->table_view(), section->chart_view(), section->copy_button(),
+                 section->save_table_button(), section->save_chart_button()}) {
+            controls.push_back(control);
+        }
+        EXPECT_FALSE(section->chart_view()->accessibleDescription().isEmpty());
+    }
+    for (QWidget* control : controls) {
+        EXPECT_TRUE(reached.count(control) == 1) << control->metaObject()->className();
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+    }
+    EXPECT_FALSE(window.sar_section()->table_view()->tabKeyNavigation());
+}
+
+TEST(ExplanationWindow, DocumentButtonsAskForTheCurrentTextAndSettings) {
+    ExplanationWindow window(QStringLiteral("0.25"), {5, 12});
+    // What a document would be made of, read when it is asked for: the text and the
+    // settings as the teacher last changed them in the boxes, not those it opened with.
+    std::vector<std::pair<QString, engine::ConverterSettings>> handouts, worksheets;
+    QObject::connect(&window, &ExplanationWindow::handoutRequested,
+                     [&] { handouts.emplace_back(window.input_text(), window.settings()); });
+    QObject::connect(&window, &ExplanationWindow::worksheetRequested,
+                     [&] { worksheets.emplace_back(window.input_text(), window.settings()); });
+    window.input_box()->setText(QStringLiteral("0.6"));
+    window.bits_box()->setValue(9);
+    window.cycles_box()->setValue(40);
+    QTest::mouseClick(window.handout_button(), Qt::LeftButton);
+    window.input_box()->setText(QStringLiteral("-.5"));
+    QTest::mouseClick(window.worksheet_button(), Qt::LeftButton);
+    QTest::mouseClick(window.worksheet_button(), Qt::LeftButton);
+    using Asked = std::vector<std::pair<QString, engine::ConverterSettings>>;
+    EXPECT_EQ(handouts, (Asked{{QStringLiteral("0.6"), {9, 40}}}));
+    EXPECT_EQ(worksheets, (Asked{{QStringLiteral("-.5"), {9, 40}}, {QStringLiteral("-.5"), {9, 40}}}));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#!/bin/bash
+# A lesson under Xvfb, driven by keys only and heard through AT-SPI as a screen
+# reader hears it. Usage: lesson_keys_test.sh PROGRAM [ARGUMENTS...]; the program
+# must open the lesson for 0.3 in predict mode.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -z ${LESSON_TEST_SESSION:-} ]]; then
+    # A private session bus, so the accessibility bus is ours alone.
+    LESSON_TEST_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+source "$here/../support/xvfb_display.sh"
+fail() { echo "lesson keys test: $*" >&2; exit 1; }
+start_xvfb 1280x1024x24
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+cleanup_extra+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+
+"$@" >"$work/program.log" 2>&1 &
+cleanup_extra+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^解説' | head -n1) ||
+    fail "no window appeared: $(cat "$work/program.log")"
+
+timeout 120 /usr/bin/python3 "$here/lesson_keys_test.py" "$window" ||
+    fail "program log: $(cat "$work/program.log")"

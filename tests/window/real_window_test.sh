@@ -1,0 +1,46 @@
+#!/bin/bash
+# A real window under Xvfb: start the program, press the button, see light-red
+# ink on the window, close it through its close command, expect status 0.
+set -euo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+source "$here/../support/xvfb_display.sh"
+program_pid=""
+fail() { echo "real window test: $*" >&2; exit 1; }
+start_xvfb
+
+env -u XDG_RUNTIME_DIR "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+cleanup_extra+=("$program_pid")
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelvasto$' | head -n1) ||
+    fail "no window appeared: $(cat "$work/program.log")"
+
+red_share() {
+    import -window "$window" "$work/shot.png"
+    convert "$work/shot.png" -fuzz 25% -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' \
+        -format '%[fx:mean]' info:
+}
+before=$(red_share)
+[[ $before == 0 ]] || fail "the window shows red before any press ($before)"
+
+# The button sits at 1710..2775 x 60..375 twips, 15 twips to a pixel.
+xdotool mousemove --window "$window" 149 14 click 1
+red=0
+for _ in $(seq 50); do
+    red=$(red_share)
+    [[ $red != 0 ]] && break
+    sleep 0.1
+done
+[[ $red != 0 ]] || fail "no red ink after pressing the button"
+
+/usr/bin/python3 "$here/close_window.py" "$window"
+status=0
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after its window was closed"
+wait "$program_pid" || status=$?
+program_pid=""
+[[ $status == 0 ]] || fail "exit status $status: $(cat "$work/program.log")"
+[[ ! -s $work/program.log ]] || fail "the window printed: $(cat "$work/program.log")"
+echo "real window test: window shown, red ink after the press (share $red), closed with status 0"
