@@ -2,8 +2,8 @@
 
 namespace engine {
 
-std::int16_t run_modulator(int order, std::span<const float> samples, int cycles, std::int16_t first_feedback,
-                           ModulatorSink sink) {
+void run_modulator(int order, std::span<const float> samples, int cycles, std::int16_t first_feedback,
+                   ModulatorSink sink) {
     const double reference_voltage = 1.0;
     const bool held = samples.size() == 1;
     std::array<float, 2> integrators{};
@@ -25,11 +25,13 @@ std::int16_t run_modulator(int order, std::span<const float> samples, int cycles
         feedback = taken.bit ? -1 : 0;
         sink(taken);
     }
-    return feedback;
 }
 
 void run_bit_stream(float input_voltage, BitRegister& bits, int cycles, CycleSink sink) {
-    bits[0] = run_modulator(1, {&input_voltage, 1}, cycles, bits[0], [&sink](const ModulatorCycle& cycle) {
+    // Each cycle's feedback is in cell 0 before the cycle reaches the sink.
+    std::int16_t& feedback = bits[0];
+    run_modulator(1, {&input_voltage, 1}, cycles, feedback, [&](const ModulatorCycle& cycle) {
+        feedback = cycle.bit ? -1 : 0;
         sink(Cycle{cycle.number, cycle.feedback, cycle.before[0], cycle.after[0], cycle.bit});
     });
 }

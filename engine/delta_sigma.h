@@ -26,12 +26,12 @@ using CycleSink = FunctionRef<void(const Cycle&)>;
 
 // One clock cycle of a first- or second-order modulator.
 struct ModulatorCycle {
-    int number = 0;                    // 1 to the number of cycles
-    float input = 0;                   // the input sample the cycle added
-    std::int16_t feedback = 0;         // the one-bit DAC's output the cycle added: 0 or -1 (1 only if started so)
-    std::array<float, 2> before{};     // the stored integrators the cycle started from; [1] unused at order 1
-    std::array<float, 2> after{};      // each sum rounded once to single precision
-    bool bit = false;                  // the last integrator after the cycle >= 0
+    int number = 0;             // 1 to the number of cycles
+    float input = 0;            // the input sample the cycle added
+    std::int16_t feedback = 0;  // the one-bit DAC's output the cycle added: 0 or -1 (1 only if started so)
+    std::array<float, 2> before{};  // the stored integrators the cycle started from; [1] unused at order 1
+    std::array<float, 2> after{};   // each sum rounded once to single precision
+    bool bit = false;               // the last integrator after the cycle >= 0
 };
 
 using ModulatorSink = FunctionRef<void(const ModulatorCycle&)>;
@@ -44,9 +44,8 @@ using ModulatorSink = FunctionRef<void(const ModulatorCycle&)>;
 // where v is the DAC's output, -1 after a 1 and 0 after a 0, and first_feedback
 // before the first bit (0 from reset). The bit is 1 when the last integrator is >= 0.
 // samples holds one sample a cycle, or a single sample held for every cycle.
-// Returns the feedback the last bit left.
-std::int16_t run_modulator(int order, std::span<const float> samples, int cycles, std::int16_t first_feedback,
-                           ModulatorSink sink);
+void run_modulator(int order, std::span<const float> samples, int cycles, std::int16_t first_feedback,
+                   ModulatorSink sink);
 
 // The main window's first-order modulator, clocked for the given number of cycles.
 // Its feedback lives in cell 0 of the register, which is deliberately not cleared

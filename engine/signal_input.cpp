@@ -46,7 +46,8 @@ void SignalSettings::require_valid() const {
     const auto refuse = [](const std::string& what) { throw std::invalid_argument(what); };
     if (!(amplitude >= 0.0 && amplitude <= kMaxAmplitude)) refuse("the amplitude must be 0 to 1");
     if (!(offset >= kMinOffset && offset <= kMaxOffset)) refuse("the offset must be -1 to 2");
-    if (!(frequency > 0.0 && frequency <= 0.5)) refuse("the frequency must be above 0 and at most 1/2 of the clock");
+    if (!(frequency > 0.0 && frequency <= 0.5))
+        refuse("the frequency must be above 0 and at most 1/2 of the clock");
     if (cycles < kMinCycles || cycles > kMaxCycles) refuse("the cycles must be 64 to 65536");
     if (order != 1 && order != 2) refuse("the order must be 1 or 2");
     if (filter_length < kMinFilterLength || filter_length > cycles) {

@@ -24,8 +24,8 @@ struct SignalSettings {
     static constexpr int kMinFilterLength = 1;
 
     SignalShape shape = SignalShape::sine;
-    double amplitude = 0.3;  // sine and triangle: the peak; step: half the jump; constant: unused
-    double offset = 0.5;     // the level the input moves around; constant: the input
+    double amplitude = 0.3;             // sine and triangle: the peak; step: half the jump; constant: unused
+    double offset = 0.5;                // the level the input moves around; constant: the input
     double frequency = 31.0 / 65536.0;  // periods per clock cycle, above 0 and at most 1/2
     int cycles = kMaxCycles;
     int order = 1;           // 1 or 2

@@ -22,7 +22,7 @@ struct SignalTrace {
     // away, so it is not clocked and the vectors below stay empty.
     bool overloaded = false;
     std::vector<ModulatorCycle> cycles;
-    std::vector<std::uint8_t> bits;  // 1 or 0, one a cycle
+    std::vector<std::uint8_t> bits;      // 1 or 0, one a cycle
     std::vector<double> moving_average;  // one output a cycle
     std::vector<double> sinc2;
 };

@@ -219,15 +219,17 @@ void exact_modulator(int order, std::span<const Binary32> samples, int first_fee
     int unit = 0;
     Binary32 widest;
     for (const Binary32& x : samples) {
-        if (x.kind != Binary32::Kind::finite) throw std::invalid_argument("exact model: a sample is not finite");
+        if (x.kind != Binary32::Kind::finite)
+            throw std::invalid_argument("exact model: a sample is not finite");
         if (x.is_zero()) continue;
         unit = std::min(unit, std::min(x.exponent, 0));
         if (widest.is_zero() || x.binade() > widest.binade()) widest = x;
     }
     // The second integrator sums the first, so its bound grows by the cycles once more.
     const int cycles = static_cast<int>(samples.size());
-    const int bound = units_bound_bits(widest, cycles, unit) +
-                      (order == 2 ? static_cast<int>(std::bit_width(static_cast<unsigned>(cycles) + 1)) + 1 : 0);
+    const int bound =
+        units_bound_bits(widest, cycles, unit) +
+        (order == 2 ? static_cast<int>(std::bit_width(static_cast<unsigned>(cycles) + 1)) + 1 : 0);
     if (bound > Int192::kBits - 3) throw std::overflow_error("exact model: stream too long for its integers");
     if (bound <= Int128::kBits - 3) {
         exact_modulator_with<Int128>(order, samples, unit, first_feedback, sink);

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/delta_sigma.h"
+#include "engine/signal_input.h"
 #include "mpfr_oracle.h"
 #include "pattern_plan.h"
 #include "recorded_conversion.h"
 #include "verification.h"
 #include "wide_int.h"
-#include "engine/delta_sigma.h"
-#include "engine/signal_input.h"
 
 namespace {
 
@@ -311,12 +311,13 @@ ModulatorRun model_modulator(int order, const std::vector<float>& samples, int f
 
 ModulatorRun engine_modulator(int order, const std::vector<float>& samples, std::int16_t first_feedback) {
     ModulatorRun run;
-    engine::run_modulator(order, samples, static_cast<int>(samples.size()), first_feedback,
-                          [&](const engine::ModulatorCycle& cycle) {
-                              run.bits += cycle.bit ? '1' : '0';
-                              run.first.push_back(std::bit_cast<std::uint32_t>(cycle.after[0]));
-                              run.second.push_back(order == 2 ? std::bit_cast<std::uint32_t>(cycle.after[1]) : 0);
-                          });
+    engine::run_modulator(
+        order, samples, static_cast<int>(samples.size()), first_feedback,
+        [&](const engine::ModulatorCycle& cycle) {
+            run.bits += cycle.bit ? '1' : '0';
+            run.first.push_back(std::bit_cast<std::uint32_t>(cycle.after[0]));
+            run.second.push_back(order == 2 ? std::bit_cast<std::uint32_t>(cycle.after[1]) : 0);
+        });
     return run;
 }
 
@@ -340,11 +341,11 @@ TEST(ExactModel, BothOrdersAgreeWithTheEngineOnMovingInputs) {
         int cycles;
     } inputs[] = {
         {SignalShape::sine, 0.3, 0.5, 31.0 / 65536, 65536},
-        {SignalShape::sine, 0.4, 0.5, 0.013, 4096},          // touches both of the second order's limits
-        {SignalShape::sine, 0.29, 0.3, 1.0 / 3, 3000},       // passes near 0, where the units are finest
+        {SignalShape::sine, 0.4, 0.5, 0.013, 4096},     // touches both of the second order's limits
+        {SignalShape::sine, 0.29, 0.3, 1.0 / 3, 3000},  // passes near 0, where the units are finest
         {SignalShape::triangle, 0.35, 0.45, 7.0 / 1024, 8192},
         {SignalShape::step, 0.2, 0.5, 0.5, 1000},
-        {SignalShape::constant, 0, 0.4, 0.5, 4096},          // an idle pattern with tones
+        {SignalShape::constant, 0, 0.4, 0.5, 4096},  // an idle pattern with tones
         {SignalShape::constant, 0, 0.1234567, 0.5, 64},
     };
     for (const auto& input : inputs) {
