@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace spectrum {
+
+// The one-sided spectrum of a record of N samples: bins 0 to N/2, bin k at k/N of
+// the clock. The mean is removed, the record weighted by a periodic Hann window
+// and normalised by the window's sum, so that a sine of amplitude A centred on a
+// bin reads A at that bin and A/2 at each neighbour.
+struct Spectrum {
+    // Per bin, relative to full scale: a sine from 0 to 1 (amplitude 0.5) reads 1.
+    std::vector<double> power;
+    // 10 log10 of the power, in dBFS; a bin of no power at all reads kFloorDbfs.
+    std::vector<double> level_dbfs;
+};
+
+inline constexpr double kFloorDbfs = -400.0;
+
+// The transform of one record length, planned once and run on any number of
+// records of that length.
+class Analyser {
+public:
+    // length: even, at least 8. Throws std::invalid_argument otherwise.
+    explicit Analyser(std::size_t length);
+    ~Analyser();
+    Analyser(const Analyser&) = delete;
+    Analyser& operator=(const Analyser&) = delete;
+
+    // samples.size() must be the length. Refills out, keeping its storage.
+    void run(std::span<const double> samples, Spectrum& out);
+
+private:
+    struct Plan;
+    std::unique_ptr<Plan> plan_;
+};
+
+// The highest bin of the signal band of oversampling ratio osr: N / (2 osr).
+std::size_t band_edge_bin(std::size_t length, int osr);
+
+// The in-band signal-to-quantisation-noise ratio in dB for oversampling ratio osr:
+// the signal is the tone's bin and its two neighbours, the noise every other bin
+// from 3 up to the band edge (bins 0 to 2, the mean's and the window's, left out).
+// None when the tone's bins do not lie between bin 3 and the band edge.
+std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr);
+
+}  // namespace spectrum
