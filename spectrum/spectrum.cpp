@@ -65,10 +65,6 @@ void Analyser::run(std::span<const double> samples, Spectrum& out) {
         out.level_dbfs[k] = 10.0 * std::log10(std::max(out.power[k], floor_power));
 }
 
-std::size_t band_edge_bin(std::size_t length, int osr) {
-    return length / (2 * static_cast<std::size_t>(osr));
-}
-
 std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr) {
     const std::size_t length = 2 * (spectrum.power.size() - 1);
     const std::size_t edge = band_edge_bin(length, osr);

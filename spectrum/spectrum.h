@@ -40,7 +40,9 @@ private:
 };
 
 // The highest bin of the signal band of oversampling ratio osr: N / (2 osr).
-std::size_t band_edge_bin(std::size_t length, int osr);
+inline std::size_t band_edge_bin(std::size_t length, int osr) {
+    return osr > 0 ? length / (2 * static_cast<std::size_t>(osr)) : 0;
+}
 
 // The in-band signal-to-quantisation-noise ratio in dB for oversampling ratio osr:
 // the signal is the tone's bin and its two neighbours, the noise every other bin
