@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "spectrum/spectrum.h"
+
 namespace cli {
 
 namespace {
@@ -375,6 +377,12 @@ void read_signal(const Parser& parser, Request& request) {
     const bool tone =
         signal.shape == engine::SignalShape::sine || signal.shape == engine::SignalShape::triangle;
     if (request.osr > 0 && !tone) throw UsageError{"--osr needs a tone: a sine or a triangle"};
+    const auto length = static_cast<std::size_t>(signal.cycles);
+    if (request.osr > 0 && !spectrum::tone_in_band(length, signal.tone_bin(), request.osr)) {
+        throw UsageError{"--osr " + std::to_string(request.osr) + ": the tone at bin " +
+                         std::to_string(signal.tone_bin()) + " does not lie within bins 4 to " +
+                         std::to_string(spectrum::band_edge_bin(length, request.osr) - 1) + " of its band"};
+    }
 }
 
 Request read_command_line(const std::vector<std::string>& arguments) {

@@ -126,23 +126,17 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
         return status;
     }
     const std::vector<double> bits(trace.bits.begin(), trace.bits.end());
-    const auto tone_bin = static_cast<std::size_t>(std::llround(signal.frequency * signal.cycles));
-    const spectrum::SpectrumQuery query{bits, tone_bin, osr};
+    const spectrum::SpectrumQuery query{bits, signal.tone_bin(), osr};
     spectrum::SpectrumResult result;
     if (!entry(&query, &result)) {
         err << "kelvasto: --spectrum needs an even number of cycles\n";
         return 2;
     }
     const std::size_t edge = spectrum::band_edge_bin(bits.size(), osr);
-    if (osr > 0 && !result.sqnr_db) {
-        err << "kelvasto: --osr " << std::to_string(osr) << ": the tone at bin " << std::to_string(tone_bin)
-            << " does not lie within bins 4 to " << std::to_string(edge > 0 ? edge - 1 : 0)
-            << " of its band\n";
-        return 2;
-    }
     std::vector<std::string> names{"bin", "frequency", "level_dbfs"};
     std::vector<std::string> titles{"bin", "frequency", "level (dBFS)"};
-    const std::string sqnr = osr > 0 ? forms::number_text(*result.sqnr_db) : "";
+    // The command line takes only a ratio whose band holds the tone.
+    const std::string sqnr = osr > 0 ? forms::number_text(result.sqnr_db.value()) : "";
     if (osr > 0 && format == Format::csv)
         names.emplace_back("sqnr_db");  // repeated, so that every row stands alone
     const RowWriter writer(format, names,
@@ -162,7 +156,7 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
         writer.row(out, fields);
     }
     if (osr > 0 && format == Format::text) {
-        std::snprintf(fixed.data(), fixed.size(), "%.2f", *result.sqnr_db);
+        std::snprintf(fixed.data(), fixed.size(), "%.2f", result.sqnr_db.value());
         out << "in-band SQNR at OSR " << std::to_string(osr) << " (bins 3 to " << std::to_string(edge)
             << ", up to " << forms::number_text(static_cast<double>(edge) / static_cast<double>(bits.size()))
             << " of the clock): " << fixed.data() << " dB\n";

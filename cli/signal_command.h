@@ -20,8 +20,8 @@ int run_signal_table(const engine::SignalSettings& signal, request::Format forma
                      CheckedOutput& err);
 
 // kelvasto --spectrum SHAPE: one row per bin of the bit stream's spectrum, and with
-// an oversampling ratio (osr > 0) the in-band SQNR. The same overload as above; 2
-// if the tone lies outside the band; the source's status if it finds no library.
+// an oversampling ratio (osr > 0, its band holding the tone) the in-band SQNR. The
+// same overload as above; the source's status if it finds no library.
 int run_spectrum_command(const engine::SignalSettings& signal, int osr, request::Format format,
                          const SpectrumSource& source, CheckedOutput& out, CheckedOutput& err);
 

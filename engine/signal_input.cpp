@@ -42,6 +42,10 @@ std::optional<SignalShape> shape_named(std::string_view name) {
     return std::nullopt;
 }
 
+std::size_t SignalSettings::tone_bin() const {
+    return static_cast<std::size_t>(std::llround(frequency * cycles));
+}
+
 void SignalSettings::require_valid() const {
     const auto refuse = [](const std::string& what) { throw std::invalid_argument(what); };
     if (!(amplitude >= 0.0 && amplitude <= kMaxAmplitude)) refuse("the amplitude must be 0 to 1");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct SignalSettings {
     int order = 1;           // 1 or 2
     int filter_length = 64;  // the moving average's length; the sinc² filter is two of them
 
+    // The bin of the tone in the spectrum of the cycles: the nearest whole number of periods.
+    std::size_t tone_bin() const;
     // Throws std::invalid_argument, saying which setting, unless every one is in range.
     void require_valid() const;
 };

@@ -68,7 +68,7 @@ void Analyser::run(std::span<const double> samples, Spectrum& out) {
 std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr) {
     const std::size_t length = 2 * (spectrum.power.size() - 1);
     const std::size_t edge = band_edge_bin(length, osr);
-    if (osr < 1 || tone_bin < 4 || tone_bin + 1 > edge) return std::nullopt;
+    if (!tone_in_band(length, tone_bin, osr)) return std::nullopt;
     double signal = 0.0;
     double noise = 0.0;
     for (std::size_t k = 3; k <= edge; ++k) {

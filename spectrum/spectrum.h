@@ -44,10 +44,15 @@ inline std::size_t band_edge_bin(std::size_t length, int osr) {
     return osr > 0 ? length / (2 * static_cast<std::size_t>(osr)) : 0;
 }
 
+// Whether the tone's bin and its two neighbours lie between bin 3 and the band edge.
+inline bool tone_in_band(std::size_t length, std::size_t tone_bin, int osr) {
+    return tone_bin >= 4 && tone_bin + 1 <= band_edge_bin(length, osr);
+}
+
 // The in-band signal-to-quantisation-noise ratio in dB for oversampling ratio osr:
 // the signal is the tone's bin and its two neighbours, the noise every other bin
 // from 3 up to the band edge (bins 0 to 2, the mean's and the window's, left out).
-// None when the tone's bins do not lie between bin 3 and the band edge.
+// None unless tone_in_band().
 std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr);
 
 }  // namespace spectrum
