@@ -142,13 +142,13 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
     const RowWriter writer(format, names,
                            {std::max<std::size_t>(3, std::to_string(bits.size() / 2).size()), 22, 12});
     writer.header(out, titles);
-    const std::vector<double>& levels = result.spectrum.level_dbfs;
     std::array<char, 32> fixed{};
-    for (std::size_t k = 0; k < levels.size(); ++k) {
+    for (std::size_t k = 0; k < result.spectrum.bins(); ++k) {
+        const double decibels = result.spectrum.level_dbfs(k);
         const double frequency = static_cast<double>(k) / static_cast<double>(bits.size());
-        std::string level = forms::number_text(levels[k]);
+        std::string level = forms::number_text(decibels);
         if (format == Format::text) {
-            std::snprintf(fixed.data(), fixed.size(), "%.2f", levels[k]);
+            std::snprintf(fixed.data(), fixed.size(), "%.2f", decibels);
             level = fixed.data();
         }
         std::vector<std::string> fields{std::to_string(k), forms::number_text(frequency), level};

@@ -12,8 +12,6 @@ namespace spectrum {
 
 struct Analyser::Plan {
     std::size_t length;
-    std::vector<double> window;
-    double window_sum;
     double* in;
     fftw_complex* out;
     fftw_plan plan;
@@ -24,11 +22,6 @@ Analyser::Analyser(std::size_t length) : plan_(std::make_unique<Plan>()) {
         throw std::invalid_argument("a spectrum needs an even length of 8 or more");
     Plan& p = *plan_;
     p.length = length;
-    p.window.resize(length);
-    for (std::size_t n = 0; n < length; ++n) {
-        p.window[n] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(n) / length);
-    }
-    p.window_sum = std::accumulate(p.window.begin(), p.window.end(), 0.0);
     p.in = fftw_alloc_real(length);
     p.out = fftw_alloc_complex(length / 2 + 1);
     // Planned by estimate: measuring would cost a one-off command more than the transform.
@@ -44,25 +37,44 @@ Analyser::~Analyser() {
 void Analyser::run(std::span<const double> samples, Spectrum& out) {
     Plan& p = *plan_;
     if (samples.size() != p.length) throw std::invalid_argument("the record's length is not the plan's");
-    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(p.length);
-    for (std::size_t n = 0; n < p.length; ++n) p.in[n] = (samples[n] - mean) * p.window[n];
-    fftw_execute(p.plan);
-
-    // A one-sided amplitude is 2 |X| / sum(w); full scale is amplitude 0.5.
-    const double scale = 2.0 / p.window_sum / 0.5;
-    const double to_power = scale * scale;
-    const std::size_t bins = p.length / 2 + 1;
-    out.power.resize(bins);
-    out.level_dbfs.resize(bins);
-    for (std::size_t k = 0; k < bins; ++k) {
-        out.power[k] = (p.out[k][0] * p.out[k][0] + p.out[k][1] * p.out[k][1]) * to_power;
+    // An out-of-place real transform leaves its input as it was, so a record aligned
+    // as the plan's own buffer is transformed where it lies.
+    double* record = const_cast<double*>(samples.data());
+    if (fftw_alignment_of(record) == fftw_alignment_of(p.in)) {
+        fftw_execute_dft_r2c(p.plan, record, p.out);
+    } else {
+        std::copy(samples.begin(), samples.end(), p.in);
+        fftw_execute(p.plan);
     }
-    // Bins 0 and N/2 have no mirror image to fold in.
-    out.power[0] /= 4.0;
-    out.power[bins - 1] /= 4.0;
-    const double floor_power = std::pow(10.0, kFloorDbfs / 10.0);
-    for (std::size_t k = 0; k < bins; ++k)
-        out.level_dbfs[k] = 10.0 * std::log10(std::max(out.power[k], floor_power));
+
+    // Both the mean and the window are applied to the transform, where they cost one
+    // pass over the bins instead of two over the record: the mean is all of bin 0,
+    // and the periodic Hann window 1/2 - cos(2 pi n / N)/2 turns each bin X[k] into
+    // X[k]/2 - (X[k-1] + X[k+1])/4, the bins beyond either end being the mirror
+    // images X[-1] = conj X[1] and X[N/2 + 1] = conj X[N/2 - 1].
+    const std::size_t bins = p.length / 2 + 1;
+    const std::size_t last = bins - 1;
+    fftw_complex* x = p.out;
+    x[0][0] = x[0][1] = 0.0;
+    // A one-sided amplitude is 2 |X| / sum(w), the window's sum being N/2; full
+    // scale is amplitude 0.5.
+    const double scale = 2.0 / (static_cast<double>(p.length) / 2.0) / 0.5;
+    const double to_power = scale * scale;
+    out.power.resize(bins);
+    // Apart, so that the loop is free to run several bins at once.
+    const double* __restrict parts = &x[0][0];
+    double* __restrict power = out.power.data();
+    for (std::size_t k = 1; k < last; ++k) {
+        const double re = 0.5 * parts[2 * k] - 0.25 * (parts[2 * k - 2] + parts[2 * k + 2]);
+        const double im = 0.5 * parts[2 * k + 1] - 0.25 * (parts[2 * k - 1] + parts[2 * k + 3]);
+        power[k] = (re * re + im * im) * to_power;
+    }
+    // The two ends meet their mirror images and are real; they have no image to fold
+    // into their one-sided amplitude, hence the quarter.
+    const double first = -0.5 * x[1][0];
+    const double end = 0.5 * x[last][0] - 0.5 * x[last - 1][0];
+    out.power.front() = first * first * to_power / 4.0;
+    out.power.back() = end * end * to_power / 4.0;
 }
 
 std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -8,6 +10,9 @@
 
 namespace spectrum {
 
+inline constexpr double kFloorDbfs = -400.0;
+inline constexpr double kFloorPower = 1e-40;  // 10^(kFloorDbfs / 10)
+
 // The one-sided spectrum of a record of N samples: bins 0 to N/2, bin k at k/N of
 // the clock. The mean is removed, the record weighted by a periodic Hann window
 // and normalised by the window's sum, so that a sine of amplitude A centred on a
@@ -15,11 +20,11 @@ namespace spectrum {
 struct Spectrum {
     // Per bin, relative to full scale: a sine from 0 to 1 (amplitude 0.5) reads 1.
     std::vector<double> power;
-    // 10 log10 of the power, in dBFS; a bin of no power at all reads kFloorDbfs.
-    std::vector<double> level_dbfs;
-};
 
-inline constexpr double kFloorDbfs = -400.0;
+    // 10 log10 of a bin's power, in dBFS; a bin of no power at all reads kFloorDbfs.
+    double level_dbfs(std::size_t bin) const { return 10.0 * std::log10(std::max(power[bin], kFloorPower)); }
+    std::size_t bins() const { return power.size(); }
+};
 
 // The transform of one record length, planned once and run on any number of
 // records of that length.

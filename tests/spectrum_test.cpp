@@ -42,15 +42,15 @@ TEST(Spectrum, ACoherentToneReadsItsAmplitudeInDbfsAndItsNeighbours6Lower) {
     };
     for (const auto& c : cases) {
         const spectrum::Spectrum s = spectrum_of(tones(c.length, 0.5, {{c.amplitude, c.bin}}));
-        ASSERT_EQ(s.level_dbfs.size(), c.length / 2 + 1);
+        ASSERT_EQ(s.bins(), c.length / 2 + 1);
         const auto k = static_cast<std::size_t>(c.bin);
         const double expected = 20.0 * std::log10(c.amplitude / 0.5);
-        EXPECT_NEAR(s.level_dbfs[k], expected, 0.01) << c.amplitude << " at bin " << c.bin;
-        EXPECT_NEAR(s.level_dbfs[k - 1], expected - 6.02, 0.01) << c.amplitude;
-        EXPECT_NEAR(s.level_dbfs[k + 1], expected - 6.02, 0.01) << c.amplitude;
-        EXPECT_LT(s.level_dbfs[k + 3], expected - 200) << "a coherent tone leaves no leakage";
+        EXPECT_NEAR(s.level_dbfs(k), expected, 0.01) << c.amplitude << " at bin " << c.bin;
+        EXPECT_NEAR(s.level_dbfs(k - 1), expected - 6.02, 0.01) << c.amplitude;
+        EXPECT_NEAR(s.level_dbfs(k + 1), expected - 6.02, 0.01) << c.amplitude;
+        EXPECT_LT(s.level_dbfs(k + 3), expected - 200) << "a coherent tone leaves no leakage";
     }
-    EXPECT_NEAR(spectrum_of(tones(kLength, 0.5, {{0.3, 31}})).level_dbfs[31], -4.44, 0.005);
+    EXPECT_NEAR(spectrum_of(tones(kLength, 0.5, {{0.3, 31}})).level_dbfs(31), -4.44, 0.005);
 }
 
 TEST(Spectrum, InBandRatioCountsTheTonesThreeBinsAgainstTheRestOfTheBand) {
@@ -105,12 +105,12 @@ TEST(Spectrum, TheModulatorsShapeTheirNoiseAsTheTextbookSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE("order " + std::to_string(c.order));
         const spectrum::Spectrum s = stream_spectrum(c.order);
-        EXPECT_NEAR(s.level_dbfs[31], -4.44, 0.1) << "the tone comes through";
+        EXPECT_NEAR(s.level_dbfs(31), -4.44, 0.1) << "the tone comes through";
 
         std::vector<double> log_frequency, level;
         for (std::size_t k = kLength / 256; k <= kLength / 8; ++k) {
             log_frequency.push_back(std::log10(static_cast<double>(k) / kLength));
-            level.push_back(s.level_dbfs[k]);
+            level.push_back(s.level_dbfs(k));
         }
         EXPECT_NEAR(slope(log_frequency, level), c.decade_slope, c.decade_tolerance) << "dB per decade";
 
