@@ -2,7 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
+#include <stdexcept>
+
+#include "spectrum/spectrum.h"
 
 namespace cli {
 
@@ -46,14 +51,28 @@ const OptionSpec kOptions[] = {
      "write the teacher's handout as PDF"},
     {"--worksheet", 1, kAny, "a FILE", Mode::worksheet, Values::texts, "FILE [TEXT...]",
      "write the students' worksheet as PDF"},
+    {"--signal-table", 1, 1, "a SHAPE: constant, sine, triangle or step", Mode::signal_table, Values::words,
+     "SHAPE",
+     "one row per cycle of a modulator from reset on an\ninput of SHAPE: constant, sine, triangle or step"},
+    {"--spectrum", 1, 1, "a SHAPE: constant, sine, triangle or step", Mode::spectrum, Values::words, "SHAPE",
+     "the same modulator's spectrum, one row per bin"},
     {"--input", 1, 1, "the input voltage as TEXT", std::nullopt, Values::texts, "TEXT",
      "--screenshot's input voltage (0.3)"},
     {"--bits", 1, 1, "a number N", std::nullopt, Values::number, "N",
      "successive-approximation bits, 1 to 16 (8)"},
     {"--cycles", 1, 1, "a number M", std::nullopt, Values::number, "M",
-     "delta-sigma clock cycles, 1 to 4096 (30)"},
+     "delta-sigma clock cycles, 1 to 4096 (30); for a\nsignal 64 to 65536 (65536)"},
+    {"--amplitude", 1, 1, "a number A", std::nullopt, Values::texts, "A",
+     "a signal's amplitude, 0 to 1 (0.3)"},
+    {"--offset", 1, 1, "a number B", std::nullopt, Values::texts, "B",
+     "the level a signal moves around, -1 to 2 (0.5)"},
+    {"--frequency", 1, 1, "a fraction of the clock F", std::nullopt, Values::texts, "F",
+     "a signal's periods per clock cycle, as 0.01 or\n31/65536: above 0, at most 1/2 (31/65536)"},
+    {"--order", 1, 1, "1 or 2", std::nullopt, Values::number, "1|2", "the modulator's order (1)"},
+    {"--osr", 1, 1, "a number R", std::nullopt, Values::number, "R",
+     "--spectrum: the in-band SQNR at oversampling\nratio R"},
     {"--format", 1, 1, "text, csv or json", std::nullopt, Values::words, "text|csv|json",
-     "how --report and --sweep write (text)"},
+     "how the text modes write (text)"},
     {"--predict", 0, 0, "", std::nullopt, Values::none, "", "--lesson: the student predicts each bit"},
     {"--help", 0, 0, "", std::nullopt, Values::none, "", ""},
     {"--version", 0, 0, "", std::nullopt, Values::none, "", ""},
@@ -189,6 +208,10 @@ struct Parser {
     CLI::Option* format_option = nullptr;
     CLI::Option* bits_option = nullptr;
     CLI::Option* cycles_option = nullptr;
+    // A signal's settings, read as texts and turned into numbers once the mode is known.
+    std::string amplitude, offset, frequency;
+    std::vector<CLI::Option*> signal_options;
+    CLI::Option* osr_option = nullptr;
 
     explicit Parser(Request& request);
 };
@@ -248,8 +271,7 @@ Parser::Parser(Request& request) {
                       ->check(CLI::Range(Settings::kMinBits, Settings::kMaxBits).description(""))
                       ->option_text(shown_of("--bits"));
     cycles_option = app.add_option("--cycles", request.settings.cycles, help_of("--cycles"))
-                        ->check(kDigits)
-                        ->check(CLI::Range(Settings::kMinCycles, Settings::kMaxCycles).description(""))
+                        ->check(kDigits)  // its range depends on the mode, checked once that is known
                         ->option_text(shown_of("--cycles"));
     // A transform runs before those added earlier: the name is checked, then turned into its format.
     const std::map<std::string, Format> formats{
@@ -258,8 +280,23 @@ Parser::Parser(Request& request) {
                         ->transform(CLI::Transformer(formats).description(""))
                         ->transform(CLI::IsMember({"text", "csv", "json"}).description(""))
                         ->option_text(shown_of("--format"));
+    for (auto [name, text] :
+         {std::pair{"--amplitude", &amplitude}, {"--offset", &offset}, {"--frequency", &frequency}}) {
+        signal_options.push_back(app.add_option(name, *text, help_of(name))->option_text(shown_of(name)));
+    }
+    signal_options.push_back(app.add_option("--order", request.signal.order, help_of("--order"))
+                                 ->check(kDigits)
+                                 ->check(CLI::IsMember({1, 2}).description(""))
+                                 ->option_text(shown_of("--order")));
+    osr_option = app.add_option("--osr", request.osr, help_of("--osr"))
+                     ->check(kDigits)
+                     ->check(CLI::Range(1, engine::SignalSettings::kMaxCycles / 2).description(""))
+                     ->needs(mode_option(Mode::spectrum))
+                     ->option_text(shown_of("--osr"));
     // The settings go with the modes that convert; the screenshot converts Form1's own way.
     bits_option->excludes(mode_option(Mode::screenshot));
+    bits_option->excludes(mode_option(Mode::signal_table));
+    bits_option->excludes(mode_option(Mode::spectrum));
     cycles_option->excludes(mode_option(Mode::screenshot));
     for (Mode other : {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet}) {
         format_option->excludes(mode_option(other));
@@ -270,6 +307,82 @@ Parser::Parser(Request& request) {
     app.set_help_flag("-h,--help", "show this help and exit");
     app.set_version_flag("--version", KELVASTO_VERSION, "show the version and exit")
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+}
+
+// A number as the signal options take it: plain decimal, sign and exponent allowed.
+std::optional<double> number_of(const std::string& text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+// A fraction of the clock: a number, or a ratio of two such as 31/65536.
+std::optional<double> fraction_of(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return number_of(text);
+    const auto over = number_of(text.substr(0, slash));
+    const auto under = number_of(text.substr(slash + 1));
+    if (!over || !under || *under == 0) return std::nullopt;
+    return *over / *under;
+}
+
+// --cycles in the range of its mode, in CLI::Range's words.
+void require_cycles_within(int cycles, int least, int most) {
+    if (cycles < least || cycles > most) {
+        throw UsageError{"--cycles: Value " + std::to_string(cycles) + " not in range " +
+                         std::to_string(least) + " to " + std::to_string(most)};
+    }
+}
+
+// The signal modes' shape and settings, from the texts CLI11 read.
+void read_signal(const Parser& parser, Request& request) {
+    engine::SignalSettings& signal = request.signal;
+    const char* mode = request.mode == Mode::spectrum ? "--spectrum" : "--signal-table";
+    const auto shape = engine::shape_named(request.texts.front());
+    if (!shape) throw UsageError{std::string(mode) + " needs a SHAPE: constant, sine, triangle or step"};
+    signal.shape = *shape;
+    request.texts.clear();
+    const struct {
+        const char* name;
+        const std::string& text;
+        double& value;
+        std::optional<double> (*read)(const std::string&);
+        const char* needs;
+    } numbers[] = {
+        {"--amplitude", parser.amplitude, signal.amplitude, number_of, "a number A"},
+        {"--offset", parser.offset, signal.offset, number_of, "a number B"},
+        {"--frequency", parser.frequency, signal.frequency, fraction_of, "a fraction of the clock F"},
+    };
+    for (const auto& n : numbers) {
+        if (n.text.empty()) continue;
+        const auto value = n.read(unmark(n.text));
+        if (!value)
+            throw UsageError{std::string(n.name) + " needs " + n.needs + ", not '" + unmark(n.text) + "'"};
+        n.value = *value;
+    }
+    if (parser.cycles_option->count() > 0) signal.cycles = request.settings.cycles;
+    require_cycles_within(signal.cycles, engine::SignalSettings::kMinCycles,
+                          engine::SignalSettings::kMaxCycles);
+    signal.filter_length = std::min(signal.filter_length, signal.cycles);
+    try {
+        signal.require_valid();
+    } catch (const std::invalid_argument& error) {
+        throw UsageError{error.what()};
+    }
+    if (request.mode == Mode::spectrum && signal.cycles % 2 != 0) {
+        throw UsageError{"--spectrum needs an even number of cycles"};
+    }
+    const bool tone =
+        signal.shape == engine::SignalShape::sine || signal.shape == engine::SignalShape::triangle;
+    if (request.osr > 0 && !tone) throw UsageError{"--osr needs a tone: a sine or a triangle"};
+    const auto length = static_cast<std::size_t>(signal.cycles);
+    if (request.osr > 0 && !spectrum::tone_in_band(length, signal.tone_bin(), request.osr)) {
+        throw UsageError{"--osr " + std::to_string(request.osr) + ": the tone at bin " +
+                         std::to_string(signal.tone_bin()) + " does not lie within bins 4 to " +
+                         std::to_string(spectrum::band_edge_bin(length, request.osr) - 1) + " of its band"};
+    }
 }
 
 Request read_command_line(const std::vector<std::string>& arguments) {
@@ -309,6 +422,15 @@ Request read_command_line(const std::vector<std::string>& arguments) {
         }
     }
     if (parser.input_option->count() > 0) request.input = unmark(parser.input);
+    if (request.mode == Mode::signal_table || request.mode == Mode::spectrum) {
+        read_signal(parser, request);
+    } else {
+        for (const CLI::Option* setting : parser.signal_options) {
+            if (setting->count() > 0)
+                throw UsageError{setting->get_name() + " needs --signal-table or --spectrum"};
+        }
+        require_cycles_within(request.settings.cycles, Settings::kMinCycles, Settings::kMaxCycles);
+    }
 
     // The modes that write a file take it as their first value.
     if (request.mode == Mode::screenshot || request.mode == Mode::handout ||

@@ -25,10 +25,10 @@ std::vector<fs::path> library_places(const char* library) {
 
 }  // namespace
 
-int run_desktop_half(int argc, char** argv, const request::Request& request, CheckedOutput& err) {
-    std::string reason = "the program's own path is unknown";
+void* load_library_entry(const char* library_name, const char* entry_name, std::string& reason) {
+    reason = "the program's own path is unknown";
     std::string missing;
-    for (const auto& place : library_places(request::desktop_library_for(request.mode))) {
+    for (const auto& place : library_places(library_name)) {
         std::error_code error;
         if (!fs::exists(place, error)) {
             missing += (missing.empty() ? "" : " nor ") + place.string();
@@ -40,18 +40,25 @@ int run_desktop_half(int argc, char** argv, const request::Request& request, Che
         void* library = ::dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (library == nullptr) {
             reason = ::dlerror();
-            break;
-        }
-        auto* entry = reinterpret_cast<request::DesktopEntry>(::dlsym(library, request::kDesktopEntryName));
-        if (entry == nullptr) {
-            reason = place.string() + " has no " + request::kDesktopEntryName;
-            break;
+            return nullptr;
         }
         // The library stays loaded to the end: the toolkit registers exit handlers.
-        return entry(&argc, argv, &request);
+        void* entry = ::dlsym(library, entry_name);
+        if (entry == nullptr) reason = place.string() + " has no " + entry_name;
+        return entry;
     }
-    err << "kelvasto: the desktop half could not be loaded: " << reason << '\n';
-    return 1;
+    return nullptr;
+}
+
+int run_desktop_half(int argc, char** argv, const request::Request& request, CheckedOutput& err) {
+    std::string reason;
+    void* entry =
+        load_library_entry(request::desktop_library_for(request.mode), request::kDesktopEntryName, reason);
+    if (entry == nullptr) {
+        err << "kelvasto: the desktop half could not be loaded: " << reason << '\n';
+        return 1;
+    }
+    return reinterpret_cast<request::DesktopEntry>(entry)(&argc, argv, &request);
 }
 
 }  // namespace cli

@@ -24,6 +24,9 @@ int run_mode(const request::Request& line, const FrontEndSurroundings& s) {
         case Mode::sweep:
             return run_sweep_command(line.texts[0], line.texts[1], line.texts[2],
                                      {line.settings, line.format, s.shows_progress}, s.out, s.err);
+        case Mode::signal_table: return run_signal_table(line.signal, line.format, s.out, s.err);
+        case Mode::spectrum:
+            return run_spectrum_command(line.signal, line.osr, line.format, s.spectrum, s.out, s.err);
         case Mode::window:
         case Mode::screenshot:
         case Mode::explain:

@@ -7,6 +7,7 @@
 
 #include "checked_output.h"
 #include "request/request.h"
+#include "signal_command.h"
 
 namespace cli {
 
@@ -18,6 +19,7 @@ struct FrontEndSurroundings {
     bool out_wants_colour;  // stdout is a terminal and colour is not switched off
     bool shows_progress;    // stderr is a terminal and stdout goes elsewhere
     std::function<int(const request::Request&)> run_desktop;  // a window, picture or document
+    SpectrumSource spectrum;                                  // --spectrum's library
 };
 
 // Runs the command line to its end and returns the exit status. The output is

@@ -20,6 +20,13 @@ int main(int argc, char** argv) {
         // Rows on the terminal show their own progress.
         ::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 0,
         [&](const request::Request& request) { return cli::run_desktop_half(argc, argv, request, err); },
+        [](std::string& reason, int& status) {
+            void* entry =
+                cli::load_library_entry(spectrum::kSpectrumLibraryName, spectrum::kSpectrumEntryName, reason);
+            if (entry == nullptr) reason = "the spectrum library could not be loaded: " + reason;
+            status = 1;
+            return reinterpret_cast<spectrum::SpectrumEntry>(entry);
+        },
     };
     return cli::run_front_end({argv + 1, argv + argc}, surroundings);
 }

@@ -57,6 +57,11 @@ int wmain(int argc, wchar_t** argv) {
                    "(--report, --sweep)\n";
             return 2;
         },
+        [](std::string& reason, int& status) {
+            reason = "the spectrum is not part of the Windows build; --signal-table is";
+            status = 2;
+            return spectrum::SpectrumEntry{};
+        },
     };
     return cli::run_front_end(arguments, surroundings);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "bit_register.h"
 #include "function_ref.h"
@@ -19,10 +21,33 @@ struct Cycle {
 // Receives each cycle as soon as it has stored its feedback.
 using CycleSink = FunctionRef<void(const Cycle&)>;
 
-// A first-order delta-sigma modulator with a reference voltage of 1.0, clocked
-// for the given number of cycles. Its feedback lives in cell 0 of the register,
-// which is deliberately not cleared first: an odd successive-approximation code
-// leaves 1 there, which cycle 1 adds to the integrator.
+// One clock cycle of a first- or second-order modulator.
+struct ModulatorCycle {
+    int number = 0;             // 1 to the number of cycles
+    float input = 0;            // the input sample the cycle added
+    std::int16_t feedback = 0;  // the one-bit DAC's output the cycle added: 0 or -1 (1 only if started so)
+    std::array<float, 2> before{};  // the stored integrators the cycle started from; [1] unused at order 1
+    std::array<float, 2> after{};   // each sum rounded once to single precision
+    bool bit = false;               // the last integrator after the cycle >= 0
+};
+
+using ModulatorSink = FunctionRef<void(const ModulatorCycle&)>;
+
+// A delta-sigma modulator of order 1 or 2 with a one-bit DAC of reference 1.0 and
+// integrators that start at 0. Each cycle forms every integrator's sum in double
+// and stores it in single precision:
+//   order 1: u1 = u1 + (x + v)
+//   order 2: u1 = u1 + (x + v),  u2 = u2 + (u1 + v)
+// where v is the DAC's output, -1 after a 1 and 0 after a 0, and first_feedback
+// before the first bit (0 from reset). The bit is 1 when the last integrator is >= 0.
+// samples holds one sample a cycle, or a single sample held for every cycle.
+void run_modulator(int order, std::span<const float> samples, int cycles, std::int16_t first_feedback,
+                   ModulatorSink sink);
+
+// The main window's first-order modulator, clocked for the given number of cycles.
+// Its feedback lives in cell 0 of the register, which is deliberately not cleared
+// first: an odd successive-approximation code leaves 1 there, which cycle 1 adds
+// to the integrator.
 void run_bit_stream(float input_voltage, BitRegister& bits, int cycles, CycleSink sink);
 
 }  // namespace engine

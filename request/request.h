@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/converter_settings.h"
+#include "engine/signal_input.h"
 
 namespace request {
 
-// How --report and --sweep write their results.
+// How the text modes write their results.
 enum class Format { text, csv, json };
 
 // What the user asked for, as the command line reads it: the text front end runs
@@ -17,14 +18,16 @@ enum class Format { text, csv, json };
 // toolkit.
 struct Request {
     enum class Mode {
-        window,      // Form1, the main window
-        report,      // the report of each text, on stdout
-        sweep,       // one row for each input of a decimal sweep
-        screenshot,  // Form1's picture after one press, as PNG
-        explain,     // the explanation window
-        lesson,      // the explanation window in step mode
-        handout,     // the teacher's PDF
-        worksheet,   // the student's PDF with its answer key
+        window,        // Form1, the main window
+        report,        // the report of each text, on stdout
+        sweep,         // one row for each input of a decimal sweep
+        screenshot,    // Form1's picture after one press, as PNG
+        explain,       // the explanation window
+        lesson,        // the explanation window in step mode
+        handout,       // the teacher's PDF
+        worksheet,     // the student's PDF with its answer key
+        signal_table,  // a modulator from reset on a moving input: one row per cycle
+        spectrum,      // the same modulator's bit stream: one row per frequency bin
         help,
         version,
         usage_error,
@@ -35,6 +38,8 @@ struct Request {
     std::optional<std::string> input;  // --screenshot: --input TEXT
     std::string file;                  // --screenshot, --handout, --worksheet: the file to write
     engine::ConverterSettings settings;
+    engine::SignalSettings signal;  // --signal-table and --spectrum: the input, the order, the cycles
+    int osr = 0;                    // --spectrum: the oversampling ratio of the in-band SQNR, 0 for none
     Format format = Format::text;
     bool predict = false;  // --lesson: the student predicts each step
     std::string error;     // usage_error: what was wrong, one line
@@ -53,6 +58,8 @@ constexpr const char* mode_name(Request::Mode mode) {
         case Mode::lesson: return "lesson";
         case Mode::handout: return "handout";
         case Mode::worksheet: return "worksheet";
+        case Mode::signal_table: return "signal-table";
+        case Mode::spectrum: return "spectrum";
         case Mode::help: return "help";
         case Mode::version: return "version";
         case Mode::usage_error: return "usage error";

@@ -26,7 +26,8 @@ ALLOWED = {
     "lesson": {"explain", "explanation", "engine", "forms", "forms/qt"},
     "handout": {"window", "explain", "explanation", "engine", "forms", "forms/qt"},
     "desktop": {"request", "window", "explain", "lesson", "handout", "engine", "forms", "forms/qt"},
-    "cli": {"request", "engine", "forms"},
+    "spectrum": set(),
+    "cli": {"request", "engine", "forms", "spectrum"},
 }
 
 # The converters and their trace stay bare of any drawing: of engine/, only the

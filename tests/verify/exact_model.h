@@ -17,11 +17,13 @@
 // an argument: the extremes get the wider integer. A store that would not fit throws
 // instead of wrapping, so a wrong bound can never pass as an answer. MPFR
 // (mpfr_oracle.h) checks this model on stratified samples of every sign and
-// exponent, both sides of the 128/192-bit choice included.
+// exponent, both sides of the 128/192-bit choice included. exact_modulator() extends
+// the stream to the second order and to moving inputs of up to 65,536 finite samples.
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 
 #include "binary32.h"
@@ -186,6 +188,53 @@ void exact_stream(const Binary32& x, int first_feedback, int cycles, Sink&& sink
         exact_stream_with<Int128>(x, unit, first_feedback, cycles, sink);
     } else {
         exact_stream_with<Int192>(x, unit, first_feedback, cycles, sink);
+    }
+}
+
+// The modulator of order 1 or 2 on a moving input, one finite binary32 sample a
+// cycle, taken as given: from integrators at +0 and first_feedback, each cycle stores
+// u1 + x + v and then, at order 2, u2 + u1 + v (the u1 just stored), each rounded
+// once; the bit is the last integrator >= 0 and the next v is -1 after a 1 and 0
+// after a 0. sink(bit, u1, u2) sees every cycle; u2 stays 0 at order 1.
+template <class Int, class Sink>
+void exact_modulator_with(int order, std::span<const Binary32> samples, int unit, int first_feedback,
+                          Sink&& sink) {
+    const Int one = Int::power_of_two(-unit);
+    Stored<Int> first = store(Int{}, unit);
+    Stored<Int> second = store(Int{}, unit);
+    int feedback = first_feedback;
+    for (const Binary32& x : samples) {
+        const Int fed_back = feedback == 0 ? Int{} : (feedback > 0 ? one : -one);
+        first = store(first.units + stored_input<Int>(x, unit).units + fed_back, unit);
+        if (order == 2) second = store(second.units + first.units + fed_back, unit);
+        const bool high = (order == 2 ? second : first).at_least_zero();
+        feedback = high ? -1 : 0;
+        sink(high, first, second);
+    }
+}
+
+template <class Sink>
+void exact_modulator(int order, std::span<const Binary32> samples, int first_feedback, Sink&& sink) {
+    if (order != 1 && order != 2) throw std::invalid_argument("exact model: the order is 1 or 2");
+    int unit = 0;
+    Binary32 widest;
+    for (const Binary32& x : samples) {
+        if (x.kind != Binary32::Kind::finite)
+            throw std::invalid_argument("exact model: a sample is not finite");
+        if (x.is_zero()) continue;
+        unit = std::min(unit, std::min(x.exponent, 0));
+        if (widest.is_zero() || x.binade() > widest.binade()) widest = x;
+    }
+    // The second integrator sums the first, so its bound grows by the cycles once more.
+    const int cycles = static_cast<int>(samples.size());
+    const int bound =
+        units_bound_bits(widest, cycles, unit) +
+        (order == 2 ? static_cast<int>(std::bit_width(static_cast<unsigned>(cycles) + 1)) + 1 : 0);
+    if (bound > Int192::kBits - 3) throw std::overflow_error("exact model: stream too long for its integers");
+    if (bound <= Int128::kBits - 3) {
+        exact_modulator_with<Int128>(order, samples, unit, first_feedback, sink);
+    } else {
+        exact_modulator_with<Int192>(order, samples, unit, first_feedback, sink);
     }
 }
 

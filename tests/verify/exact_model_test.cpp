@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/delta_sigma.h"
+#include "engine/signal_input.h"
 #include "mpfr_oracle.h"
 #include "pattern_plan.h"
 #include "recorded_conversion.h"
@@ -286,3 +289,83 @@ TEST(Verification, FindsNoFaultInTheEngineOnASample) {
 }
 
 }  // namespace
+
+// The modulator of either order on moving inputs, its samples taken as the engine
+// rounded them, against the engine bit for bit and integrator for integrator.
+struct ModulatorRun {
+    std::string bits;
+    std::vector<std::uint32_t> first, second;
+};
+
+ModulatorRun model_modulator(int order, const std::vector<float>& samples, int first_feedback) {
+    std::vector<verify::Binary32> decoded;
+    for (float x : samples) decoded.push_back(decode(std::bit_cast<std::uint32_t>(x)));
+    ModulatorRun run;
+    verify::exact_modulator(order, decoded, first_feedback, [&](bool bit, const auto& u1, const auto& u2) {
+        run.bits += bit ? '1' : '0';
+        run.first.push_back(u1.pattern());
+        run.second.push_back(u2.pattern());
+    });
+    return run;
+}
+
+ModulatorRun engine_modulator(int order, const std::vector<float>& samples, std::int16_t first_feedback) {
+    ModulatorRun run;
+    engine::run_modulator(
+        order, samples, static_cast<int>(samples.size()), first_feedback,
+        [&](const engine::ModulatorCycle& cycle) {
+            run.bits += cycle.bit ? '1' : '0';
+            run.first.push_back(std::bit_cast<std::uint32_t>(cycle.after[0]));
+            run.second.push_back(order == 2 ? std::bit_cast<std::uint32_t>(cycle.after[1]) : 0);
+        });
+    return run;
+}
+
+TEST(ExactModel, SecondOrderOnAHandCheckedInput) {
+    // 0.5 from reset: u1 = u1 + 0.5 + v, u2 = u2 + u1 + v, worked by hand.
+    const ModulatorRun run = model_modulator(2, std::vector<float>(12, 0.5f), 0);
+    EXPECT_EQ(run.bits, "101001100110");
+    const float u1[] = {0.5f, 0, 0.5f, 0, 0.5f, 1, 0.5f, 0};
+    const float u2[] = {0.5f, -0.5f, 0, -1, -0.5f, 0.5f, 0, -1};
+    for (std::size_t k = 0; k < std::size(u1); ++k) {
+        EXPECT_EQ(run.first[k], std::bit_cast<std::uint32_t>(u1[k])) << "cycle " << k + 1;
+        EXPECT_EQ(run.second[k], std::bit_cast<std::uint32_t>(u2[k])) << "cycle " << k + 1;
+    }
+}
+
+TEST(ExactModel, BothOrdersAgreeWithTheEngineOnMovingInputs) {
+    using engine::SignalShape;
+    const struct {
+        SignalShape shape;
+        double amplitude, offset, frequency;
+        int cycles;
+    } inputs[] = {
+        {SignalShape::sine, 0.3, 0.5, 31.0 / 65536, 65536},
+        {SignalShape::sine, 0.4, 0.5, 0.013, 4096},     // touches both of the second order's limits
+        {SignalShape::sine, 0.29, 0.3, 1.0 / 3, 3000},  // passes near 0, where the units are finest
+        {SignalShape::triangle, 0.35, 0.45, 7.0 / 1024, 8192},
+        {SignalShape::step, 0.2, 0.5, 0.5, 1000},
+        {SignalShape::constant, 0, 0.4, 0.5, 4096},  // an idle pattern with tones
+        {SignalShape::constant, 0, 0.1234567, 0.5, 64},
+    };
+    for (const auto& input : inputs) {
+        engine::SignalSettings settings;
+        settings.shape = input.shape;
+        settings.amplitude = input.amplitude;
+        settings.offset = input.offset;
+        settings.frequency = input.frequency;
+        settings.cycles = input.cycles;
+        const std::vector<float> samples = engine::signal_samples(settings);
+        for (int order : {1, 2}) {
+            for (std::int16_t start : {std::int16_t{0}, std::int16_t{1}}) {
+                const ModulatorRun expected = model_modulator(order, samples, start);
+                const ModulatorRun got = engine_modulator(order, samples, start);
+                const std::string where = std::string(engine::shape_name(input.shape)) + " order " +
+                                          std::to_string(order) + " from " + std::to_string(start);
+                ASSERT_EQ(got.bits, expected.bits) << where;
+                ASSERT_EQ(got.first, expected.first) << where;
+                ASSERT_EQ(got.second, expected.second) << where;
+            }
+        }
+    }
+}

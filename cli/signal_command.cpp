@@ -1,0 +1,172 @@
+#include "signal_command.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "engine/signal_trace.h"
+#include "forms/number_text.h"
+
+namespace cli {
+
+namespace {
+
+using request::Format;
+
+// The shortest text that reads back as the same single-precision value.
+std::string float_text(float number) {
+    std::array<char, 32> digits{};
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
+}
+
+std::string padded_left(std::string_view text, std::size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
+}
+
+// A row's fields, written aligned for people, as CSV or as one JSON object.
+class RowWriter {
+public:
+    RowWriter(Format format, std::vector<std::string> names, std::vector<std::size_t> widths)
+        : format_(format), names_(std::move(names)), widths_(std::move(widths)) {}
+
+    void header(CheckedOutput& out, const std::vector<std::string>& text_titles) const {
+        if (format_ == Format::json) return;
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (format_ == Format::csv) {
+                out << (i > 0 ? "," : "") << names_[i];
+            } else {
+                out << (i > 0 ? "  " : "") << padded_left(text_titles[i], widths_[i]);
+            }
+        }
+        out << '\n';
+    }
+
+    // Fields already in their number form; JSON quotes none of them.
+    void row(CheckedOutput& out, const std::vector<std::string>& fields) const {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            switch (format_) {
+                case Format::text: out << (i > 0 ? "  " : "") << padded_left(fields[i], widths_[i]); break;
+                case Format::csv: out << (i > 0 ? "," : "") << fields[i]; break;
+                case Format::json: out << (i > 0 ? ",\"" : "{\"") << names_[i] << "\":" << fields[i]; break;
+            }
+        }
+        out << (format_ == Format::json ? "}\n" : "\n");
+    }
+
+private:
+    Format format_;
+    std::vector<std::string> names_;
+    std::vector<std::size_t> widths_;
+};
+
+// The second order's overload, said in the output's own form and on err.
+int report_overload(const engine::SignalTrace& trace, Format format, CheckedOutput& out, CheckedOutput& err) {
+    const std::string lowest = float_text(trace.lowest), highest = float_text(trace.highest);
+    const std::string limits =
+        float_text(engine::kSecondOrderLowest) + " to " + float_text(engine::kSecondOrderHighest);
+    switch (format) {
+        case Format::text:
+            out << "overload: the second-order modulator follows inputs of " << limits
+                << " only; this one runs from " << lowest << " to " << highest << '\n';
+            break;
+        case Format::csv: out << "overload,lowest,highest\ntrue," << lowest << ',' << highest << '\n'; break;
+        case Format::json:
+            out << "{\"overload\":true,\"lowest\":" << lowest << ",\"highest\":" << highest << "}\n";
+            break;
+    }
+    err << "kelvasto: the second-order modulator overloads on an input outside " << limits
+        << "; no stream is written\n";
+    return 2;
+}
+
+}  // namespace
+
+int run_signal_table(const engine::SignalSettings& signal, Format format, CheckedOutput& out,
+                     CheckedOutput& err) {
+    const engine::SignalTrace trace = engine::trace_signal(signal);
+    if (trace.overloaded) return report_overload(trace, format, out, err);
+    const bool second = signal.order == 2;
+    std::vector<std::string> names{"cycle", "input", "integrator_1"};
+    std::vector<std::string> titles{"cycle", "input", "integrator 1"};
+    if (second) {
+        names.emplace_back("integrator_2");
+        titles.emplace_back("integrator 2");
+    }
+    names.insert(names.end(), {"bit", "moving_average", "sinc2"});
+    titles.insert(titles.end(), {"bit", "moving average", "sinc²"});
+    std::vector<std::size_t> widths{std::max<std::size_t>(5, std::to_string(signal.cycles).size())};
+    for (std::size_t i = 1; i < names.size(); ++i) widths.push_back(names[i] == "bit" ? 3 : 15);
+    widths.back() = 15;
+    const RowWriter writer(format, names, widths);
+    writer.header(out, titles);
+    std::vector<std::string> fields;
+    for (std::size_t n = 0; n < trace.cycles.size(); ++n) {
+        const engine::ModulatorCycle& cycle = trace.cycles[n];
+        fields = {std::to_string(cycle.number), float_text(cycle.input), float_text(cycle.after[0])};
+        if (second) fields.push_back(float_text(cycle.after[1]));
+        fields.insert(fields.end(), {cycle.bit ? "1" : "0", forms::number_text(trace.moving_average[n]),
+                                     forms::number_text(trace.sinc2[n])});
+        writer.row(out, fields);
+    }
+    return 0;
+}
+
+int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format format,
+                         const SpectrumSource& source, CheckedOutput& out, CheckedOutput& err) {
+    const engine::SignalTrace trace = engine::trace_signal(signal);
+    if (trace.overloaded) return report_overload(trace, format, out, err);
+    std::string reason;
+    int status = 1;
+    const spectrum::SpectrumEntry entry = source(reason, status);
+    if (entry == nullptr) {
+        err << "kelvasto: " << reason << '\n';
+        return status;
+    }
+    const std::vector<double> bits(trace.bits.begin(), trace.bits.end());
+    const spectrum::SpectrumQuery query{bits, signal.tone_bin(), osr};
+    spectrum::SpectrumResult result;
+    if (!entry(&query, &result)) {
+        err << "kelvasto: --spectrum needs an even number of cycles\n";
+        return 2;
+    }
+    const std::size_t edge = spectrum::band_edge_bin(bits.size(), osr);
+    std::vector<std::string> names{"bin", "frequency", "level_dbfs"};
+    std::vector<std::string> titles{"bin", "frequency", "level (dBFS)"};
+    // The command line takes only a ratio whose band holds the tone.
+    const std::string sqnr = osr > 0 ? forms::number_text(result.sqnr_db.value()) : "";
+    if (osr > 0 && format == Format::csv)
+        names.emplace_back("sqnr_db");  // repeated, so that every row stands alone
+    const RowWriter writer(format, names,
+                           {std::max<std::size_t>(3, std::to_string(bits.size() / 2).size()), 22, 12});
+    writer.header(out, titles);
+    std::array<char, 32> fixed{};
+    for (std::size_t k = 0; k < result.spectrum.bins(); ++k) {
+        const double decibels = result.spectrum.level_dbfs(k);
+        const double frequency = static_cast<double>(k) / static_cast<double>(bits.size());
+        std::string level = forms::number_text(decibels);
+        if (format == Format::text) {
+            std::snprintf(fixed.data(), fixed.size(), "%.2f", decibels);
+            level = fixed.data();
+        }
+        std::vector<std::string> fields{std::to_string(k), forms::number_text(frequency), level};
+        if (osr > 0 && format == Format::csv) fields.push_back(sqnr);
+        writer.row(out, fields);
+    }
+    if (osr > 0 && format == Format::text) {
+        std::snprintf(fixed.data(), fixed.size(), "%.2f", result.sqnr_db.value());
+        out << "in-band SQNR at OSR " << std::to_string(osr) << " (bins 3 to " << std::to_string(edge)
+            << ", up to " << forms::number_text(static_cast<double>(edge) / static_cast<double>(bits.size()))
+            << " of the clock): " << fixed.data() << " dB\n";
+    }
+    if (osr > 0 && format == Format::json) {
+        out << "{\"osr\":" << std::to_string(osr) << ",\"band_edge\":"
+            << forms::number_text(static_cast<double>(edge) / static_cast<double>(bits.size()))
+            << ",\"sqnr_db\":" << sqnr << "}\n";
+    }
+    return 0;
+}
+
+}  // namespace cli

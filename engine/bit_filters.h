@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+// The bits turned back into the signal, one output a cycle, from a filter that
+// starts empty (the bits before cycle 1 count as 0).
+// The moving average of the last `length` bits.
+std::vector<double> moving_average(std::span<const std::uint8_t> bits, int length);
+// The sinc² (second-order CIC) filter: two moving averages of `length` one after the
+// other, a triangle of weights over 2 length - 1 bits, with a gain of 1 at 0 Hz.
+std::vector<double> sinc2_filter(std::span<const std::uint8_t> bits, int length);
+
+}  // namespace engine

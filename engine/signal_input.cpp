@@ -1,0 +1,81 @@
+#include "signal_input.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr struct {
+    SignalShape shape;
+    const char* name;
+} kShapes[] = {
+    {SignalShape::constant, "constant"},
+    {SignalShape::sine, "sine"},
+    {SignalShape::triangle, "triangle"},
+    {SignalShape::step, "step"},
+};
+
+// A triangle of period 1 and peak 1 with the phase of a sine: 0 at 0, 1 at 1/4, -1 at 3/4.
+double triangle_at(double phase) {
+    if (phase < 0.25) return 4.0 * phase;
+    if (phase < 0.75) return 2.0 - 4.0 * phase;
+    return 4.0 * phase - 4.0;
+}
+
+}  // namespace
+
+const char* shape_name(SignalShape shape) {
+    for (const auto& s : kShapes) {
+        if (s.shape == shape) return s.name;
+    }
+    return "unknown";
+}
+
+std::optional<SignalShape> shape_named(std::string_view name) {
+    for (const auto& s : kShapes) {
+        if (name == s.name) return s.shape;
+    }
+    return std::nullopt;
+}
+
+std::size_t SignalSettings::tone_bin() const {
+    return static_cast<std::size_t>(std::llround(frequency * cycles));
+}
+
+void SignalSettings::require_valid() const {
+    const auto refuse = [](const std::string& what) { throw std::invalid_argument(what); };
+    if (!(amplitude >= 0.0 && amplitude <= kMaxAmplitude)) refuse("the amplitude must be 0 to 1");
+    if (!(offset >= kMinOffset && offset <= kMaxOffset)) refuse("the offset must be -1 to 2");
+    if (!(frequency > 0.0 && frequency <= 0.5))
+        refuse("the frequency must be above 0 and at most 1/2 of the clock");
+    if (cycles < kMinCycles || cycles > kMaxCycles) refuse("the cycles must be 64 to 65536");
+    if (order != 1 && order != 2) refuse("the order must be 1 or 2");
+    if (filter_length < kMinFilterLength || filter_length > cycles) {
+        refuse("the filter length must be 1 to the number of cycles");
+    }
+}
+
+std::vector<float> signal_samples(const SignalSettings& settings) {
+    settings.require_valid();
+    std::vector<float> samples(static_cast<std::size_t>(settings.cycles));
+    for (int n = 0; n < settings.cycles; ++n) {
+        // The phase kept within one period, so that late cycles keep their precision.
+        const double phase = std::fmod(settings.frequency * n, 1.0);
+        double moved = 0.0;
+        switch (settings.shape) {
+            case SignalShape::constant: moved = 0.0; break;
+            case SignalShape::sine: moved = std::sin(2.0 * std::numbers::pi * phase); break;
+            case SignalShape::triangle: moved = triangle_at(phase); break;
+            case SignalShape::step: moved = n < settings.cycles / 2 ? -1.0 : 1.0; break;
+        }
+        const double amplitude = settings.shape == SignalShape::constant ? 0.0 : settings.amplitude;
+        samples[static_cast<std::size_t>(n)] = static_cast<float>(settings.offset + amplitude * moved);
+    }
+    return samples;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The shapes an input that moves can take.
+enum class SignalShape { constant, sine, triangle, step };
+
+// The shape's name as the command line spells it, and the shape of a name.
+const char* shape_name(SignalShape shape);
+std::optional<SignalShape> shape_named(std::string_view name);
+
+// What a moving input and the modulator it drives are set to. The defaults are a
+// tone of 31 whole periods over 65,536 cycles around mid-scale.
+struct SignalSettings {
+    static constexpr int kMinCycles = 64;
+    static constexpr int kMaxCycles = 65536;
+    static constexpr double kMaxAmplitude = 1.0;
+    static constexpr double kMinOffset = -1.0;
+    static constexpr double kMaxOffset = 2.0;
+    static constexpr int kMinFilterLength = 1;
+
+    SignalShape shape = SignalShape::sine;
+    double amplitude = 0.3;             // sine and triangle: the peak; step: half the jump; constant: unused
+    double offset = 0.5;                // the level the input moves around; constant: the input
+    double frequency = 31.0 / 65536.0;  // periods per clock cycle, above 0 and at most 1/2
+    int cycles = kMaxCycles;
+    int order = 1;           // 1 or 2
+    int filter_length = 64;  // the moving average's length; the sinc² filter is two of them
+
+    // The bin of the tone in the spectrum of the cycles: the nearest whole number of periods.
+    std::size_t tone_bin() const;
+    // Throws std::invalid_argument, saying which setting, unless every one is in range.
+    void require_valid() const;
+};
+
+// The input samples, one a cycle starting at phase 0, each rounded once to single
+// precision: offset + amplitude times sin(2 pi f n), a triangle of the same phase
+// (rising through 0 at n = 0), or a step from offset - amplitude to offset +
+// amplitude at the middle cycle.
+std::vector<float> signal_samples(const SignalSettings& settings);
+
+}  // namespace engine

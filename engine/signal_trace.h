@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "delta_sigma.h"
+#include "signal_input.h"
+
+namespace engine {
+
+// The inputs the second-order modulator follows; outside them it overloads.
+inline constexpr float kSecondOrderLowest = 0.1f;
+inline constexpr float kSecondOrderHighest = 0.9f;
+
+// A modulator from reset driven by a moving input, with its filtered outputs.
+struct SignalTrace {
+    SignalSettings settings;
+    std::vector<float> samples;  // the input, one sample a cycle, as the modulator adds it
+    float lowest = 0;            // the lowest and highest sample
+    float highest = 0;
+    // The second order with a sample outside [0.1, 0.9]: its integrators would run
+    // away, so it is not clocked and the vectors below stay empty.
+    bool overloaded = false;
+    std::vector<ModulatorCycle> cycles;
+    std::vector<std::uint8_t> bits;      // 1 or 0, one a cycle
+    std::vector<double> moving_average;  // one output a cycle
+    std::vector<double> sinc2;
+};
+
+// Runs the modulator of the settings' order from reset on the settings' input.
+// Throws std::invalid_argument for settings outside their ranges.
+SignalTrace trace_signal(const SignalSettings& settings);
+
+}  // namespace engine

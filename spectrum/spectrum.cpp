@@ -1,0 +1,93 @@
+#include "spectrum.h"
+
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+#include <stdexcept>
+
+namespace spectrum {
+
+struct Analyser::Plan {
+    std::size_t length;
+    double* in;
+    fftw_complex* out;
+    fftw_plan plan;
+};
+
+Analyser::Analyser(std::size_t length) : plan_(std::make_unique<Plan>()) {
+    if (length < 8 || length % 2 != 0)
+        throw std::invalid_argument("a spectrum needs an even length of 8 or more");
+    Plan& p = *plan_;
+    p.length = length;
+    p.in = fftw_alloc_real(length);
+    p.out = fftw_alloc_complex(length / 2 + 1);
+    // Planned by estimate: measuring would cost a one-off command more than the transform.
+    p.plan = fftw_plan_dft_r2c_1d(static_cast<int>(length), p.in, p.out, FFTW_ESTIMATE);
+}
+
+Analyser::~Analyser() {
+    fftw_destroy_plan(plan_->plan);
+    fftw_free(plan_->out);
+    fftw_free(plan_->in);
+}
+
+void Analyser::run(std::span<const double> samples, Spectrum& out) {
+    Plan& p = *plan_;
+    if (samples.size() != p.length) throw std::invalid_argument("the record's length is not the plan's");
+    // An out-of-place real transform leaves its input as it was, so a record aligned
+    // as the plan's own buffer is transformed where it lies.
+    double* record = const_cast<double*>(samples.data());
+    if (fftw_alignment_of(record) == fftw_alignment_of(p.in)) {
+        fftw_execute_dft_r2c(p.plan, record, p.out);
+    } else {
+        std::copy(samples.begin(), samples.end(), p.in);
+        fftw_execute(p.plan);
+    }
+
+    // Both the mean and the window are applied to the transform, where they cost one
+    // pass over the bins instead of two over the record: the mean is all of bin 0,
+    // and the periodic Hann window 1/2 - cos(2 pi n / N)/2 turns each bin X[k] into
+    // X[k]/2 - (X[k-1] + X[k+1])/4, the bins beyond either end being the mirror
+    // images X[-1] = conj X[1] and X[N/2 + 1] = conj X[N/2 - 1].
+    const std::size_t bins = p.length / 2 + 1;
+    const std::size_t last = bins - 1;
+    fftw_complex* x = p.out;
+    x[0][0] = x[0][1] = 0.0;
+    // A one-sided amplitude is 2 |X| / sum(w), the window's sum being N/2; full
+    // scale is amplitude 0.5.
+    const double scale = 2.0 / (static_cast<double>(p.length) / 2.0) / 0.5;
+    const double to_power = scale * scale;
+    out.power.resize(bins);
+    // Apart, so that the loop is free to run several bins at once.
+    const double* __restrict parts = &x[0][0];
+    double* __restrict power = out.power.data();
+    for (std::size_t k = 1; k < last; ++k) {
+        const double re = 0.5 * parts[2 * k] - 0.25 * (parts[2 * k - 2] + parts[2 * k + 2]);
+        const double im = 0.5 * parts[2 * k + 1] - 0.25 * (parts[2 * k - 1] + parts[2 * k + 3]);
+        power[k] = (re * re + im * im) * to_power;
+    }
+    // The two ends meet their mirror images and are real; they have no image to fold
+    // into their one-sided amplitude, hence the quarter.
+    const double first = -0.5 * x[1][0];
+    const double end = 0.5 * x[last][0] - 0.5 * x[last - 1][0];
+    out.power.front() = first * first * to_power / 4.0;
+    out.power.back() = end * end * to_power / 4.0;
+}
+
+std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr) {
+    const std::size_t length = 2 * (spectrum.power.size() - 1);
+    const std::size_t edge = band_edge_bin(length, osr);
+    if (!tone_in_band(length, tone_bin, osr)) return std::nullopt;
+    double signal = 0.0;
+    double noise = 0.0;
+    for (std::size_t k = 3; k <= edge; ++k) {
+        const bool of_the_tone = k + 1 >= tone_bin && k <= tone_bin + 1;
+        (of_the_tone ? signal : noise) += spectrum.power[k];
+    }
+    return 10.0 * std::log10(signal / noise);
+}
+
+}  // namespace spectrum

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace spectrum {
+
+inline constexpr double kFloorDbfs = -400.0;
+inline constexpr double kFloorPower = 1e-40;  // 10^(kFloorDbfs / 10)
+
+// The one-sided spectrum of a record of N samples: bins 0 to N/2, bin k at k/N of
+// the clock. The mean is removed, the record weighted by a periodic Hann window
+// and normalised by the window's sum, so that a sine of amplitude A centred on a
+// bin reads A at that bin and A/2 at each neighbour.
+struct Spectrum {
+    // Per bin, relative to full scale: a sine from 0 to 1 (amplitude 0.5) reads 1.
+    std::vector<double> power;
+
+    // 10 log10 of a bin's power, in dBFS; a bin of no power at all reads kFloorDbfs.
+    double level_dbfs(std::size_t bin) const { return 10.0 * std::log10(std::max(power[bin], kFloorPower)); }
+    std::size_t bins() const { return power.size(); }
+};
+
+// The transform of one record length, planned once and run on any number of
+// records of that length.
+class Analyser {
+public:
+    // length: even, at least 8. Throws std::invalid_argument otherwise.
+    explicit Analyser(std::size_t length);
+    ~Analyser();
+    Analyser(const Analyser&) = delete;
+    Analyser& operator=(const Analyser&) = delete;
+
+    // samples.size() must be the length. Refills out, keeping its storage.
+    void run(std::span<const double> samples, Spectrum& out);
+
+private:
+    struct Plan;
+    std::unique_ptr<Plan> plan_;
+};
+
+// The highest bin of the signal band of oversampling ratio osr: N / (2 osr).
+inline std::size_t band_edge_bin(std::size_t length, int osr) {
+    return osr > 0 ? length / (2 * static_cast<std::size_t>(osr)) : 0;
+}
+
+// Whether the tone's bin and its two neighbours lie between bin 3 and the band edge.
+inline bool tone_in_band(std::size_t length, std::size_t tone_bin, int osr) {
+    return tone_bin >= 4 && tone_bin + 1 <= band_edge_bin(length, osr);
+}
+
+// The in-band signal-to-quantisation-noise ratio in dB for oversampling ratio osr:
+// the signal is the tone's bin and its two neighbours, the noise every other bin
+// from 3 up to the band edge (bins 0 to 2, the mean's and the window's, left out).
+// None unless tone_in_band().
+std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr);
+
+}  // namespace spectrum

@@ -1,0 +1,186 @@
+// --signal-table and --spectrum as users run them: their rows against the engine,
+// the overload, the refusals, and the spectrum library loaded only for --spectrum.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/signal_trace.h"
+#include "support/kelvasto_program.h"
+#include "support/scratch.h"
+
+namespace {
+
+using kelvasto_test::line_count;
+using kelvasto_test::Outcome;
+using kelvasto_test::run;
+using kelvasto_test::run_shell;
+
+std::vector<nlohmann::json> json_lines(const std::string& text) {
+    std::vector<nlohmann::json> objects;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) objects.push_back(nlohmann::json::parse(line));
+    return objects;
+}
+
+TEST(SignalModes, TheTableIsTheEnginesTraceInEveryFormat) {
+    for (int order : {1, 2}) {
+        SCOPED_TRACE("order " + std::to_string(order));
+        const std::string settings =
+            "--signal-table triangle --amplitude 0.35 --offset 0.45 --frequency 3/256 --cycles 256 --order " +
+            std::to_string(order);
+        engine::SignalSettings signal;
+        signal.shape = engine::SignalShape::triangle;
+        signal.amplitude = 0.35;
+        signal.offset = 0.45;
+        signal.frequency = 3.0 / 256;
+        signal.cycles = 256;
+        signal.order = order;
+        const engine::SignalTrace trace = engine::trace_signal(signal);
+
+        const Outcome json = run(settings + " --format json");
+        ASSERT_EQ(json.status, 0) << json.err;
+        const std::vector<nlohmann::json> rows = json_lines(json.out);
+        ASSERT_EQ(rows.size(), 256U);
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            const auto& row = rows[n];
+            const auto& cycle = trace.cycles[n];
+            ASSERT_EQ(row["cycle"], n + 1);
+            ASSERT_EQ(row["input"].get<float>(), cycle.input) << n;
+            ASSERT_EQ(row["integrator_1"].get<float>(), cycle.after[0]) << n;
+            ASSERT_EQ(row.contains("integrator_2"), order == 2);
+            if (order == 2) ASSERT_EQ(row["integrator_2"].get<float>(), cycle.after[1]) << n;
+            ASSERT_EQ(row["bit"], cycle.bit ? 1 : 0) << n;
+            ASSERT_EQ(row["moving_average"].get<double>(), trace.moving_average[n]) << n;
+            ASSERT_EQ(row["sinc2"].get<double>(), trace.sinc2[n]) << n;
+        }
+
+        const Outcome csv = run(settings + " --format csv");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
+                  order == 1 ? "cycle,input,integrator_1,bit,moving_average,sinc2"
+                             : "cycle,input,integrator_1,integrator_2,bit,moving_average,sinc2");
+        EXPECT_EQ(line_count(csv.out), 257);
+        const Outcome text = run(settings);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(line_count(text.out), 257);
+        EXPECT_NE(text.out.find("moving average"), std::string::npos);
+    }
+}
+
+TEST(SignalModes, AnOverloadedSecondOrderSaysSoInsteadOfAStream) {
+    const struct {
+        const char* format;
+        const char* says;
+    } cases[] = {
+        {"text",
+         "overload: the second-order modulator follows inputs of 0.1 to 0.9 only; this one runs from 0.05 to "
+         "0.95\n"},
+        {"csv", "overload,lowest,highest\ntrue,0.05,0.95\n"},
+        {"json", "{\"overload\":true,\"lowest\":0.05,\"highest\":0.95}\n"},
+    };
+    for (const char* mode : {"--signal-table", "--spectrum"}) {
+        for (const auto& c : cases) {
+            const Outcome o =
+                run(std::string(mode) + " sine --amplitude 0.45 --order 2 --format " + c.format);
+            EXPECT_EQ(o.status, 2) << mode << ' ' << c.format;
+            EXPECT_EQ(o.out, c.says) << mode;
+            EXPECT_EQ(
+                o.err,
+                "kelvasto: the second-order modulator overloads on an input outside 0.1 to 0.9; no stream is "
+                "written\n");
+        }
+    }
+    EXPECT_EQ(run("--signal-table sine --amplitude 0.45 --order 1 --cycles 64").status, 0)
+        << "the first order follows";
+}
+
+TEST(SignalModes, TheSpectrumReadsTheToneAndTheInBandRatio) {
+    const Outcome json = run("--spectrum sine --osr 64 --format json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::vector<nlohmann::json> rows = json_lines(json.out);
+    ASSERT_EQ(rows.size(), 32769U + 1);
+    EXPECT_EQ(rows[31]["bin"], 31);
+    EXPECT_EQ(rows[31]["frequency"].get<double>(), 31.0 / 65536);
+    EXPECT_NEAR(rows[31]["level_dbfs"].get<double>(), -4.44, 0.1) << "a sine of 0.3";
+    EXPECT_EQ(rows.back()["osr"], 64);
+    EXPECT_EQ(rows.back()["band_edge"].get<double>(), 1.0 / 128);
+    const double sqnr = rows.back()["sqnr_db"].get<double>();
+
+    const Outcome text = run("--spectrum sine --osr 64");
+    ASSERT_EQ(text.status, 0) << text.err;
+    char expected[128];
+    std::snprintf(expected, sizeof expected,
+                  "in-band SQNR at OSR 64 (bins 3 to 512, up to 0.0078125 of the clock): %.2f dB\n", sqnr);
+    EXPECT_EQ(text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1), expected);
+    const Outcome csv = run("--spectrum sine --osr 64 --format csv");
+    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')), "bin,frequency,level_dbfs,sqnr_db");
+    EXPECT_EQ(line_count(csv.out), 32770);
+    EXPECT_EQ(line_count(run("--spectrum sine --cycles 64 --frequency 5/64").out), 34)
+        << "a header and 33 bins";
+}
+
+TEST(SignalModes, RefusalsAreOneLineWithTheHint) {
+    const struct {
+        const char* arguments;
+        const char* says;
+    } cases[] = {
+        {"--signal-table square", "--signal-table needs a SHAPE: constant, sine, triangle or step"},
+        {"--signal-table sine --cycles 63", "--cycles: Value 63 not in range 64 to 65536"},
+        {"--spectrum sine --cycles 65537", "--cycles: Value 65537 not in range 64 to 65536"},
+        {"--report 0.3 --cycles 4097", "--cycles: Value 4097 not in range 1 to 4096"},
+        {"--spectrum sine --cycles 101", "--spectrum needs an even number of cycles"},
+        {"--signal-table sine --amplitude 1.5", "the amplitude must be 0 to 1"},
+        {"--signal-table sine --amplitude x", "--amplitude needs a number A, not 'x'"},
+        {"--signal-table sine --offset 3", "the offset must be -1 to 2"},
+        {"--signal-table sine --frequency 0", "the frequency must be above 0 and at most 1/2 of the clock"},
+        {"--signal-table sine --frequency 31/", "--frequency needs a fraction of the clock F, not '31/'"},
+        {"--signal-table sine --order 3", "--order: 3 not in {1,2}"},
+        {"--spectrum step --osr 16", "--osr needs a tone: a sine or a triangle"},
+        {"--spectrum sine --osr 2048",
+         "--osr 2048: the tone at bin 31 does not lie within bins 4 to 15 of its band"},
+        {"--signal-table sine --osr 16", "--osr requires --spectrum"},
+        {"--report 0.3 --order 2", "--order needs --signal-table or --spectrum"},
+        {"--signal-table sine --bits 4", "--signal-table excludes --bits"},
+        {"--signal-table sine --spectrum sine", "--signal-table excludes --spectrum"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run(c.arguments);
+        EXPECT_EQ(o.status, 2) << c.arguments;
+        EXPECT_EQ(o.out, "") << c.arguments;
+        EXPECT_EQ(o.err, "kelvasto: " + std::string(c.says) + "\nTry 'kelvasto --help'.\n") << c.arguments;
+    }
+}
+
+TEST(SignalModes, OnlyTheSpectrumLoadsItsLibraryAndFftw) {
+    for (const char* arguments : {"--signal-table sine --cycles 64", "--report 0.3"}) {
+        const Outcome loaded = run(arguments, "LD_DEBUG=libs");
+        ASSERT_EQ(loaded.status, 0) << arguments;
+        EXPECT_EQ(loaded.err.find("libfftw3"), std::string::npos) << arguments;
+        EXPECT_EQ(loaded.err.find("libkelvasto-spectrum"), std::string::npos) << arguments;
+    }
+    const Outcome spectrum = run("--spectrum sine --cycles 64", "LD_DEBUG=libs");
+    ASSERT_EQ(spectrum.status, 0);
+    EXPECT_NE(spectrum.err.find("libkelvasto-spectrum.so"), std::string::npos);
+    EXPECT_NE(spectrum.err.find("libfftw3"), std::string::npos);
+
+    // The executable alone, as if the library were not installed: the table still works.
+    const kelvasto_test::Scratch scratch;
+    const std::filesystem::path& folder = scratch.folder();
+    std::filesystem::copy_file(KELVASTO_EXECUTABLE, folder / "kelvasto",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string alone = "'" + (folder / "kelvasto").string() + "'";
+    const Outcome missing = run_shell(alone + " --spectrum sine --cycles 64");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(line_count(missing.err), 1) << missing.err;
+    EXPECT_EQ(missing.err.rfind("kelvasto: the spectrum library could not be loaded: found neither ", 0), 0U)
+        << missing.err;
+    EXPECT_EQ(run_shell(alone + " --signal-table sine --cycles 64").status, 0);
+}
+
+}  // namespace

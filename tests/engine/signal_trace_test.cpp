@@ -1,0 +1,147 @@
+#include "engine/signal_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/bit_filters.h"
+#include "engine/conversion_trace.h"
+
+namespace {
+
+using engine::SignalSettings;
+using engine::SignalShape;
+
+SignalSettings settings_of(SignalShape shape, double amplitude, double offset, double frequency, int cycles,
+                           int order = 1) {
+    SignalSettings settings;
+    settings.shape = shape;
+    settings.amplitude = amplitude;
+    settings.offset = offset;
+    settings.frequency = frequency;
+    settings.cycles = cycles;
+    settings.order = order;
+    return settings;
+}
+
+std::string bits_of(const engine::SignalTrace& trace) {
+    std::string bits;
+    for (auto bit : trace.bits) bits += bit != 0 ? '1' : '0';
+    return bits;
+}
+
+TEST(SignalTrace, FirstOrderFromResetIsTheMainWindowsStreamWhereTheLastCodeBitIs0) {
+    int compared = 0;
+    for (int k = 0; k <= 1000; ++k) {
+        const float input = static_cast<float>(k) / 1000.0f;
+        const engine::ConversionTrace window = engine::trace_conversion(input, {8, 4096});
+        const engine::SignalTrace reset =
+            engine::trace_signal(settings_of(SignalShape::constant, 0, input, 0.5, 4096));
+        ASSERT_EQ(reset.samples.front(), input);
+        std::string window_bits;
+        for (const auto& cycle : window.cycles) window_bits += cycle.bit ? '1' : '0';
+        if ((window.final_code & 1) == 0) {
+            ASSERT_EQ(bits_of(reset), window_bits) << input;
+            ++compared;
+        } else {
+            // The leftover 1 is cycle 1's feedback in the window, never from reset.
+            EXPECT_EQ(window.cycles.front().feedback, 1) << input;
+            EXPECT_EQ(reset.cycles.front().feedback, 0) << input;
+        }
+    }
+    EXPECT_GT(compared, 400);  // about half the inputs have an even code
+    const engine::SignalTrace reset =
+        engine::trace_signal(settings_of(SignalShape::constant, 0, 0.3, 0.5, 64));
+    EXPECT_EQ(bits_of(reset).substr(0, 30), "100100100100010010010001001001");
+}
+
+TEST(SignalTrace, InputShapesAtTheirQuarterPeriods) {
+    const struct {
+        SignalShape shape;
+        std::vector<float> first;  // the first eight samples at 1/8 of the clock
+    } cases[] = {
+        {SignalShape::constant, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
+        {SignalShape::sine,
+         {0.5f, static_cast<float>(0.5 + 0.4 * 0.70710678118654752), 0.9f,
+          static_cast<float>(0.5 + 0.4 * 0.70710678118654752), 0.5f,
+          static_cast<float>(0.5 - 0.4 * 0.70710678118654752), 0.1f,
+          static_cast<float>(0.5 - 0.4 * 0.70710678118654752)}},
+        {SignalShape::triangle, {0.5f, 0.7f, 0.9f, 0.7f, 0.5f, 0.3f, 0.1f, 0.3f}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<float> samples = engine::signal_samples(settings_of(c.shape, 0.4, 0.5, 0.125, 64));
+        ASSERT_EQ(samples.size(), 64U);
+        for (std::size_t n = 0; n < c.first.size(); ++n) {
+            EXPECT_NEAR(samples[n], c.first[n], 1e-7f) << engine::shape_name(c.shape) << " sample " << n;
+            EXPECT_EQ(samples[n + 8], samples[n]) << engine::shape_name(c.shape) << " repeats after a period";
+        }
+    }
+    const std::vector<float> step =
+        engine::signal_samples(settings_of(SignalShape::step, 0.2, 0.5, 0.5, 100));
+    EXPECT_EQ(step[49], 0.3f);
+    EXPECT_EQ(step[50], 0.7f);
+}
+
+TEST(SignalTrace, TheSecondOrderOverloadsOutsideItsRangeAndIsNotClocked) {
+    const struct {
+        double amplitude, offset;
+        int order;
+        bool overloaded;
+    } cases[] = {
+        {0.4, 0.5, 2, false},   // exactly 0.1 to 0.9
+        {0.41, 0.5, 2, true},   // beyond both limits
+        {0.1, 0.85, 2, true},   // above only
+        {0.0, 0.05, 2, true},   // a constant below
+        {0.45, 0.5, 1, false},  // the first order follows it
+    };
+    for (const auto& c : cases) {
+        const auto shape = c.amplitude == 0 ? SignalShape::constant : SignalShape::sine;
+        const engine::SignalTrace trace =
+            engine::trace_signal(settings_of(shape, c.amplitude, c.offset, 0.25, 64, c.order));
+        EXPECT_EQ(trace.overloaded, c.overloaded) << c.amplitude << " around " << c.offset;
+        EXPECT_EQ(trace.cycles.size(), c.overloaded ? 0U : 64U);
+        EXPECT_EQ(trace.moving_average.size(), trace.cycles.size());
+    }
+}
+
+TEST(BitFilters, StartEmptyAndAverageTheBits) {
+    const std::vector<std::uint8_t> bits = {1, 0, 1, 1, 0, 0};
+    EXPECT_EQ(engine::moving_average(bits, 2), (std::vector<double>{0.5, 0.5, 0.5, 1, 0.5, 0}));
+    // Sums of two: 1 1 1 2 1 0; of those two at a time: 1 2 2 3 3 1; over 4.
+    EXPECT_EQ(engine::sinc2_filter(bits, 2), (std::vector<double>{0.25, 0.5, 0.5, 0.75, 0.75, 0.25}));
+
+    // A constant 0.25 gives 1000 repeated from reset: whole periods average to it exactly.
+    const engine::SignalTrace trace =
+        engine::trace_signal(settings_of(SignalShape::constant, 0, 0.25, 0.5, 256));
+    for (std::size_t n = 2 * 64; n < 256; ++n) {
+        ASSERT_EQ(trace.moving_average[n], 0.25) << n;
+        ASSERT_EQ(trace.sinc2[n], 0.25) << n;
+    }
+}
+
+TEST(SignalSettings, RefusesEveryValueOutOfRange) {
+    const auto with = [](auto change) {
+        SignalSettings settings;
+        change(settings);
+        return settings;
+    };
+    const SignalSettings refused[] = {
+        with([](SignalSettings& s) { s.cycles = 63; }),
+        with([](SignalSettings& s) { s.cycles = 65537; }),
+        with([](SignalSettings& s) { s.order = 3; }),
+        with([](SignalSettings& s) { s.frequency = 0; }),
+        with([](SignalSettings& s) { s.frequency = 0.51; }),
+        with([](SignalSettings& s) { s.amplitude = -0.1; }),
+        with([](SignalSettings& s) { s.amplitude = 1.5; }),
+        with([](SignalSettings& s) { s.offset = 2.5; }),
+        with([](SignalSettings& s) { s.offset = std::numeric_limits<double>::quiet_NaN(); }),
+        with([](SignalSettings& s) { s.filter_length = 0; }),
+    };
+    for (const auto& settings : refused) EXPECT_THROW(engine::trace_signal(settings), std::invalid_argument);
+    EXPECT_NO_THROW(engine::trace_signal(with([](SignalSettings& s) { s.cycles = 64; })));
+}
+
+}  // namespace
