@@ -21,6 +21,12 @@ else()
   find_package(nlohmann_json 3 REQUIRED)
 endif()
 
+if(NOT CMAKE_CROSSCOMPILING)
+  # FFTW 3 for the spectrum library, and MPFR for the verifier, through pkg-config.
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(FFTW3 REQUIRED IMPORTED_TARGET GLOBAL fftw3)
+endif()
+
 if(KELVASTO_WINDOW)
   set(qt_components Gui Widgets PrintSupport Charts Svg)
   if(KELVASTO_TESTS)
@@ -37,7 +43,6 @@ if(KELVASTO_TESTS)
     find_package(GTest REQUIRED)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
     # MPFR, the every-input verifier's second oracle.
-    find_package(PkgConfig REQUIRED)
     pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
   endif()
 endif()
