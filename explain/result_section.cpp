@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <bit>
 #include <climits>
 
@@ -116,17 +117,17 @@ void ResultSection::follow_font() {
     set_chart_font(*chart_, font());
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     fit_columns();
-    choose_direction();
 }
 
 void ResultSection::fit_columns() {
     table_->resizeColumnsToContents();
     // Room shared in proportion to what each wants: every column of the table, and a
     // plot a little wider than its smallest.
-    const int columns = table_->horizontalHeader()->length() +
-                        table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
-    table_and_chart_->setStretch(0, columns);
+    columns_width_ = table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() +
+                     2 * table_->frameWidth();
+    table_and_chart_->setStretch(0, columns_width_);
     table_and_chart_->setStretch(1, chart_view_->minimumWidth() * 4 / 3);
+    choose_direction();
 }
 
 void ResultSection::resizeEvent(QResizeEvent* event) {
@@ -135,9 +136,11 @@ void ResultSection::resizeEvent(QResizeEvent* event) {
 }
 
 void ResultSection::choose_direction() {
-    // Side by side when the table keeps at least as much room as the plot's
-    // smallest width; the switch back needs that room too, so it cannot swing.
-    const bool side_by_side = width() >= 3 * chart_view_->minimumWidth();
+    // Side by side when every column and the plot at its smallest fit, and the
+    // table keeps at least twice the plot's smallest width; else the plot goes under
+    // the table. Neither depends on the direction, so it cannot swing.
+    const int plot = chart_view_->minimumWidth();
+    const bool side_by_side = width() >= std::max(columns_width_, 2 * plot) + plot + 4 * layout()->spacing();
     const auto direction = side_by_side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (table_and_chart_->direction() != direction) table_and_chart_->setDirection(direction);
 }

@@ -88,6 +88,7 @@ private:
     QPushButton* save_chart_button_;
     QLabel* message_;
     QBoxLayout* table_and_chart_;
+    int columns_width_ = 0;  // every column of the table, its frame and scroll bar
 
     // What the section shows, so that a step of a lesson that changes nothing here
     // costs nothing here.
