@@ -48,6 +48,7 @@ QSpinBox* setting_box(QWidget* parent, int lowest, int highest, int value, const
 class FittedContent : public QWidget {
 public:
     explicit FittedContent(QWidget* inner) : inner_(inner) { inner_->setParent(this); }
+    void set_area(const QScrollArea* area) { area_ = area; }
     QSize sizeHint() const override { return inner_->sizeHint(); }
     QSize minimumSizeHint() const override { return inner_->minimumSizeHint(); }
 
@@ -57,12 +58,15 @@ protected:
         inner_->setGeometry(rect());
     }
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) updateGeometry();  // the inner smallest size changed
+        // The inner smallest size changed: the view, or more if the view is smaller.
+        if (event->type() == QEvent::LayoutRequest && area_ != nullptr)
+            resize(area_->viewport()->size().expandedTo(minimumSizeHint()));
         return QWidget::event(event);
     }
 
 private:
     QWidget* inner_;
+    const QScrollArea* area_ = nullptr;
 };
 
 // A part of the window that scrolls when the window is smaller than it.
@@ -161,7 +165,10 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     parts_ = new QSplitter(Qt::Vertical, this);
     parts_->setChildrenCollapsible(false);
     parts_->addWidget(scrolling(head));
-    parts_->addWidget(scrolling(new FittedContent(body)));
+    auto* fitted = new FittedContent(body);
+    QScrollArea* body_area = scrolling(fitted);
+    fitted->set_area(body_area);
+    parts_->addWidget(body_area);
     // More room goes to the tables and plots; the upper part keeps its height.
     parts_->setStretchFactor(0, 0);
     parts_->setStretchFactor(1, 1);
@@ -201,8 +208,12 @@ void ExplanationWindow::showEvent(QShowEvent* event) {
     parted_ = true;
     // The upper part as tall as it needs, up to half the window: the lesson's
     // sentences in sight, and the tables below.
-    const int total = parts_->height();
-    const int head = std::min(parts_->widget(0)->sizeHint().height(), total / 2);
+    // The splitter's own height is not laid out yet on the first show; the window's is.
+    const int total = std::max(parts_->height(), contentsRect().height() - layout()->contentsMargins().top() -
+                                                     layout()->contentsMargins().bottom());
+    // The content's own hint: the scroll area keeps the one from before the lesson came.
+    const QWidget* head_content = static_cast<QScrollArea*>(parts_->widget(0))->widget();
+    const int head = std::min(head_content->sizeHint().height(), total / 2);
     parts_->setSizes({head, total - head});
 }
 

@@ -29,6 +29,14 @@ constexpr int kChartHeight = 260;
 // Rows measured for the column widths beyond those in sight.
 constexpr int kRowsMeasured = 64;
 
+// A plot asks for a size from its smallest one only: a graphics view's own hint
+// follows its scene, which grows with the zoom and never shrinks back.
+class PlotView : public QChartView {
+public:
+    using QChartView::QChartView;
+    QSize sizeHint() const override { return minimumSize() * 5 / 4; }
+};
+
 void add_shortcut(QWidget* widget, QKeySequence::StandardKey key, const QString& text,
                   const std::function<void()>& act) {
     auto* action = new QAction(text, widget);
@@ -50,7 +58,7 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
       table_(new QTableView(this)),
       result_(new WrappedText(title + QStringLiteral("の結果"), this)),
       chart_(make_chart(chart).release()),
-      chart_view_(new QChartView(chart_, this)),
+      chart_view_(new PlotView(chart_, this)),
       copy_button_(new QPushButton(QStringLiteral("表をコピー"), this)),
       save_table_button_(new QPushButton(QStringLiteral("表を CSV で保存…"), this)),
       save_chart_button_(new QPushButton(QStringLiteral("図を保存…"), this)),

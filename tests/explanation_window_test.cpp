@@ -205,12 +205,15 @@ TEST(ExplanationWindow, LongExactValuesAreCutOnScreenAndWholeInTheTipTheCopyAndT
 
 // The window as it shows once the layouts and the plots, which lay out on posted
 // events, have settled.
-QImage settled_picture(QWidget& window) {
+QImage settled_picture(ExplanationWindow& window) {
     QTest::qWait(300);
     return window.grab().toImage();
 }
 
 TEST(ExplanationWindow, ZoomKeysScaleTheWindowAndCtrl0GivesTheFirstPictureAgain) {
+    // A steady caret in the input box, so that two pictures differ only by the window.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
     ExplanationWindow window;
     window.resize(1200, 900);
     window.show();
@@ -237,6 +240,7 @@ TEST(ExplanationWindow, ZoomKeysScaleTheWindowAndCtrl0GivesTheFirstPictureAgain)
     EXPECT_EQ(window.zoom(), 300);
     window.set_zoom(10);
     EXPECT_EQ(window.zoom(), 100);
+    QApplication::setCursorFlashTime(flash);
 }
 
 TEST(ExplanationWindow, AFailedSaveIsToldBesideTheButtons) {
