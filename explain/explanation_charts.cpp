@@ -1,6 +1,7 @@
 #include "explanation_charts.h"
 
 #include <QAreaSeries>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
@@ -32,6 +33,20 @@ constexpr int kDrawnRuns = 320;
 constexpr const char* kCurveBitsProperty = "kelvasto_curve_bits";
 
 constexpr double kLargestSingle = std::numeric_limits<float>::max();
+
+// The Okabe–Ito colours, which stay apart under the common colour-vision
+// deficiencies; each series also has its own line style, so that no series is
+// told by its colour alone.
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 114, 178);
+const QColor kSkyBlue(86, 180, 233);
+const QColor kVermillion(213, 94, 0);
+const QColor kYellow(240, 228, 66);
+// The input is drawn alike on every plot.
+const QColor& kInputColour = kVermillion;
+constexpr Qt::PenStyle kInputStyle = Qt::DashLine;
+// Up to this many points a line marks each of its points too.
+constexpr int kMostMarkedPoints = 64;
 
 double drawn_input(const engine::ConversionTrace& trace) {
     return std::clamp(static_cast<double>(trace.input_voltage), kLowestDrawnInput, kHighestDrawnInput);
@@ -97,11 +112,11 @@ std::unique_ptr<QChart> make_sar_chart() {
     auto* upper = new QLineSeries(chart.get());
     auto* interval = new QAreaSeries(upper, lower);
     interval->setName(QString::fromUtf8(kFinalIntervalSeries));
-    interval->setColor(QColor(255, 200, 120, 160));
-    interval->setBorderColor(QColor(230, 140, 40));
+    interval->setColor(kYellow);
+    interval->setBorderColor(kBlack);
     chart->addSeries(interval);
-    add_line(*chart, kThresholdSeries, QColor(30, 90, 200));
-    add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
+    add_line(*chart, kThresholdSeries, kBlue)->setPointsVisible(true);
+    add_line(*chart, kInputSeries, kInputColour, kInputStyle);
     add_captions(*chart, explanation::sar_staircase_captions());
     return chart;
 }
@@ -136,10 +151,10 @@ void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, c
 
 std::unique_ptr<QChart> make_delta_sigma_chart() {
     auto chart = std::make_unique<QChart>();
-    add_line(*chart, kBitSeries, QColor(150, 150, 150));
-    add_line(*chart, kIntegratorSeries, QColor(30, 90, 200));
-    add_line(*chart, kAverageSeries, QColor(20, 150, 60));
-    add_line(*chart, kInputSeries, QColor(220, 30, 30), Qt::DashLine);
+    add_line(*chart, kBitSeries, kBlack, Qt::DotLine);
+    add_line(*chart, kIntegratorSeries, kBlue);
+    add_line(*chart, kAverageSeries, kSkyBlue, Qt::DashDotLine);
+    add_line(*chart, kInputSeries, kInputColour, kInputStyle);
     add_captions(*chart, explanation::delta_sigma_captions());
     QValueAxis* cycle_axis = axis(*chart, Qt::Horizontal);
     cycle_axis->setLabelFormat(QStringLiteral("%d"));
@@ -219,16 +234,19 @@ void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& 
     axis(chart, Qt::Horizontal)->setTickInterval(round_step(cycles / 6.0));
     series_named<QLineSeries>(chart, kIntegratorSeries)->replace(integrator);
     series_named<QLineSeries>(chart, kBitSeries)->replace(pulses);
-    series_named<QLineSeries>(chart, kAverageSeries)->replace(cycle_points(shown, average));
+    auto* average_line = series_named<QLineSeries>(chart, kAverageSeries);
+    average_line->replace(cycle_points(shown, average));
+    average_line->setPointsVisible(shown <= kMostMarkedPoints);
     series_named<QLineSeries>(chart, kInputSeries)->replace({{0.0, input}, {cycles, input}});
 }
 
 std::unique_ptr<QChart> make_transfer_chart() {
     auto chart = std::make_unique<QChart>();
-    add_line(*chart, kTransferSeries, QColor(30, 90, 200));
+    add_line(*chart, kTransferSeries, kBlue);
     auto* marker = new QScatterSeries(chart.get());
     marker->setName(QString::fromUtf8(kInputMarkerSeries));
-    marker->setColor(QColor(220, 30, 30));
+    marker->setColor(kInputColour);
+    marker->setBorderColor(kBlack);
     marker->setMarkerSize(11.0);
     chart->addSeries(marker);
     add_captions(*chart, explanation::transfer_curve_captions());
@@ -290,6 +308,8 @@ std::unique_ptr<QChart> make_chart(ChartKind kind) {
         case ChartKind::transfer_curve: chart = make_transfer_chart(); break;
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // The legend shows each line's style and marker, not only its colour.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
 }
 
@@ -298,6 +318,18 @@ void fill_chart(QChart& chart, ChartKind kind, const engine::ConversionTrace& tr
         case ChartKind::sar_staircase: fill_sar_chart(chart, trace, reveal); return;
         case ChartKind::delta_sigma: fill_delta_sigma_chart(chart, trace, reveal); return;
         case ChartKind::transfer_curve: fill_transfer_chart(chart, trace, reveal); return;
+    }
+}
+
+void set_chart_font(QChart& chart, const QFont& font) {
+    QFont title = font;
+    title.setBold(true);
+    title.setPointSizeF(font.pointSizeF() * 1.15);
+    chart.setTitleFont(title);
+    chart.legend()->setFont(font);
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(font);
+        axis->setTitleFont(font);
     }
 }
 

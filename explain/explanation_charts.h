@@ -47,6 +47,10 @@ void fill_chart(QChart& chart, ChartKind kind, const engine::ConversionTrace& tr
 // lines draw several times faster, and look the same, without antialiasing.
 bool is_dense(ChartKind kind, const engine::ConversionTrace& trace);
 
+// The chart's title, axes and legend written in the font (the title in bold, a
+// little larger), so that a plot grows with the window's zoom.
+void set_chart_font(QChart& chart, const QFont& font);
+
 // make_chart and fill_chart with everything shown.
 std::unique_ptr<QChart> build_chart(ChartKind kind, const engine::ConversionTrace& trace);
 

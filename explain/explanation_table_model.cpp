@@ -32,20 +32,20 @@ void ExplanationTableModel::show_trace(const engine::ConversionTrace& trace, int
             shown_rows_ = std::clamp(shown_rows, 0, static_cast<int>(trace.cycles.size()));
             break;
         case TableKind::comparison:
-            comparison_rows_ = comparison_table(trace).rows;
+            comparison_rows_ = explanation::comparison_table(trace).rows;
             shown_rows_ = std::clamp(shown_rows, 0, static_cast<int>(comparison_rows_.size()));
             break;
     }
     endResetModel();
 }
 
-const QStringList& ExplanationTableModel::row(int index) const {
-    if (kind_ == TableKind::comparison) return comparison_rows_[index];
+const ExplanationTableModel::Row& ExplanationTableModel::row(int index) const {
+    if (kind_ == TableKind::comparison) return comparison_rows_[static_cast<std::size_t>(index)];
     if (index != cached_index_) {
-        cached_row_ = message_texts(
+        cached_row_ =
             kind_ == TableKind::sar
                 ? explanation::sar_row(trace_, index)
-                : explanation::delta_sigma_row(trace_, averages_[static_cast<std::size_t>(index)], index));
+                : explanation::delta_sigma_row(trace_, averages_[static_cast<std::size_t>(index)], index);
         cached_index_ = index;
     }
     return cached_row_;
@@ -54,8 +54,15 @@ const QStringList& ExplanationTableModel::row(int index) const {
 Table ExplanationTableModel::shown_table() const {
     Table table{headers_, {}};
     table.rows.reserve(shown_rows_);
-    for (int i = 0; i < shown_rows_; ++i) table.rows.append(row(i));
+    for (int i = 0; i < shown_rows_; ++i) table.rows.append(message_texts(row(i)));
     return table;
+}
+
+void ExplanationTableModel::set_digits(CellDigits digits) {
+    if (digits == digits_) return;
+    beginResetModel();
+    digits_ = digits;
+    endResetModel();
 }
 
 int ExplanationTableModel::rowCount(const QModelIndex& parent) const {
@@ -68,9 +75,11 @@ int ExplanationTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ExplanationTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= shown_rows_) return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) {
-        return row(index.row()).value(index.column());
-    }
+    const Row& cells = row(index.row());
+    const auto column = static_cast<std::size_t>(index.column());
+    if (column >= cells.size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return cell_text(cells[column], digits_);
+    if (role == Qt::ToolTipRole) return message_text(cells[column]);
     if (role == Qt::BackgroundRole && index.row() == highlighted_row_) return QBrush(QColor(255, 236, 150));
     if (role == Qt::TextAlignmentRole && kind_ != TableKind::comparison && index.column() != 1) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

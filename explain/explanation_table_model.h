@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "cell_text.h"
 #include "engine/conversion_trace.h"
 #include "explanation/explanation_tables.h"
 #include "table_text.h"
@@ -17,6 +18,8 @@ enum class TableKind {
 
 // One explanation table over a trace, for a QTableView. Rows are written only when
 // the view asks for them, so a 4096-cycle table costs no more than the rows shown.
+// A cell shows its digits as cell_text writes them (shortened unless every digit is
+// asked for); its tool tip, and every copy of the table, hold the exact text.
 class ExplanationTableModel : public QAbstractTableModel {
 public:
     explicit ExplanationTableModel(TableKind kind, QObject* parent = nullptr);
@@ -24,8 +27,10 @@ public:
     // Shows the first shown_rows rows of the trace's table, with the row
     // highlighted if it is given.
     void show_trace(const engine::ConversionTrace& trace, int shown_rows, int highlighted_row = -1);
-    // The rows shown, as text for copying and saving.
+    // The rows shown, as text for copying and saving: every digit, as it stands.
     Table shown_table() const;
+    void set_digits(CellDigits digits);
+    CellDigits digits() const { return digits_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,18 +38,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const QStringList& row(int index) const;
+    using Row = std::vector<explanation::Message>;
+    const Row& row(int index) const;
 
     TableKind kind_;
     QStringList headers_;
     engine::ConversionTrace trace_;
     std::vector<explanation::RunningAverage> averages_;
-    QList<QStringList> comparison_rows_;
+    std::vector<Row> comparison_rows_;
     int shown_rows_ = 0;
     int highlighted_row_ = -1;
-    // A view asks for a row cell by cell, so the last row written is kept.
+    CellDigits digits_ = CellDigits::shortened;
+    // A view asks for a row cell by cell, so the last row made is kept.
     mutable int cached_index_ = -1;
-    mutable QStringList cached_row_;
+    mutable Row cached_row_;
 };
 
 }  // namespace explain

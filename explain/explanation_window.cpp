@@ -1,11 +1,16 @@
 #include "explanation_window.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -36,18 +41,65 @@ QSpinBox* setting_box(QWidget* parent, int lowest, int highest, int value, const
     return box;
 }
 
+// A scroll area's content that takes the area's whole view while its smallest size
+// fits and scrolls only past that. It keeps its layout's height for width from the
+// area, which would make it as tall as its preferred height, and so the same view
+// comes back after the zoom went up and down again.
+class FittedContent : public QWidget {
+public:
+    explicit FittedContent(QWidget* inner) : inner_(inner) { inner_->setParent(this); }
+    void set_area(const QScrollArea* area) { area_ = area; }
+    QSize sizeHint() const override { return inner_->sizeHint(); }
+    QSize minimumSizeHint() const override { return inner_->minimumSizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        inner_->setGeometry(rect());
+    }
+    bool event(QEvent* event) override {
+        // The inner smallest size changed: the view, or more if the view is smaller.
+        if (event->type() == QEvent::LayoutRequest && area_ != nullptr)
+            resize(area_->viewport()->size().expandedTo(minimumSizeHint()));
+        return QWidget::event(event);
+    }
+
+private:
+    QWidget* inner_;
+    const QScrollArea* area_ = nullptr;
+};
+
+// A part of the window that scrolls when the window is smaller than it.
+QScrollArea* scrolling(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls inside
+    return area;
+}
+
+// The size the window asks for on a screen large enough: every column of every
+// table beside its plot at 1920 pixels wide.
+constexpr QSize kPreferredSize(1900, 1040);
+// Room left on the screen's free area for the window's frame and title.
+constexpr QSize kFrameRoom(16, 48);
+
 }  // namespace
 
 ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSettings settings, QWidget* parent)
     : QWidget(parent),
       input_(new QLineEdit(text, this)),
-      exact_value_(selectable_label(this, QStringLiteral("単精度の値"))),
+      exact_value_(new WrappedText(QStringLiteral("単精度の値"), this)),
       bit_pattern_(selectable_label(this, QStringLiteral("単精度のビット列"))),
       refusal_(selectable_label(this, QStringLiteral("入力の誤り"))),
       bits_(setting_box(this, engine::ConverterSettings::kMinBits, engine::ConverterSettings::kMaxBits,
                         settings.bits, QStringLiteral("ビット数"))),
       cycles_(setting_box(this, engine::ConverterSettings::kMinCycles, engine::ConverterSettings::kMaxCycles,
                           settings.cycles, QStringLiteral("サイクル数"))),
+      all_digits_(new QCheckBox(QStringLiteral("正確な値"), this)),
+      zoom_(setting_box(this, kLeastZoom, kMostZoom, kLeastZoom, QStringLiteral("拡大"))),
+      unzoomed_font_(font()),
       handout_button_(new QPushButton(QStringLiteral("配布資料を保存…"), this)),
       worksheet_button_(new QPushButton(QStringLiteral("ワークシートを保存…"), this)),
       lesson_area_(new QVBoxLayout),
@@ -56,8 +108,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       delta_sigma_(new ResultSection(QStringLiteral("ΔΣ型"), TableKind::delta_sigma, ChartKind::delta_sigma,
                                      QStringLiteral("delta_sigma"), this)),
       comparison_(new ResultSection(QStringLiteral("比較"), TableKind::comparison, ChartKind::transfer_curve,
-                                    QStringLiteral("comparison"), this)),
-      status_(selectable_label(this, QStringLiteral("状態"))) {
+                                    QStringLiteral("comparison"), this)) {
     setWindowTitle(QStringLiteral("解説 - Kelvasto"));
     setAccessibleName(QStringLiteral("解説"));
     input_->setAccessibleName(QStringLiteral("入力電圧"));
@@ -78,35 +129,104 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     auto* settings_form = new QFormLayout(settings_box);
     settings_form->addRow(QStringLiteral("ビット数:"), bits_);
     settings_form->addRow(QStringLiteral("サイクル数:"), cycles_);
+    settings_form->addRow(all_digits_);
+    settings_form->addRow(QStringLiteral("拡大:"), zoom_);
+    all_digits_->setAccessibleName(QStringLiteral("表に正確な値をすべての桁で表示"));
+    all_digits_->setToolTip(QStringLiteral("表の長い値を省略せずに表示します"));
+    zoom_->setSingleStep(kZoomStep);
+    zoom_->setSuffix(QStringLiteral(" %"));
+    zoom_->setToolTip(
+        QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText) + QStringLiteral(" / ") +
+        QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText) + QStringLiteral(" / Ctrl+0"));
 
     auto* documents = new QVBoxLayout;
     documents->addWidget(handout_button_);
     documents->addWidget(worksheet_button_);
     documents->addStretch();
 
+    auto* head = new QWidget;
+    auto* head_layout = new QVBoxLayout(head);
     auto* top = new QHBoxLayout;
     top->addWidget(input_box, 3);
     top->addWidget(settings_box, 1);
     top->addLayout(documents);
+    head_layout->addLayout(top);
+    head_layout->addLayout(lesson_area_);
+    head_layout->addStretch();
+    head_layout->setContentsMargins(0, 0, 0, 0);
 
+    auto* body = new QWidget;
+    auto* body_layout = new QVBoxLayout(body);
+    body_layout->addWidget(sar_, 4);
+    body_layout->addWidget(delta_sigma_, 4);
+    body_layout->addWidget(comparison_, 3);
+    body_layout->setContentsMargins(0, 0, 0, 0);
+
+    parts_ = new QSplitter(Qt::Vertical, this);
+    parts_->setChildrenCollapsible(false);
+    parts_->addWidget(scrolling(head));
+    auto* fitted = new FittedContent(body);
+    QScrollArea* body_area = scrolling(fitted);
+    fitted->set_area(body_area);
+    parts_->addWidget(body_area);
+    // More room goes to the tables and plots; the upper part keeps its height.
+    parts_->setStretchFactor(0, 0);
+    parts_->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(lesson_area_);
-    layout->addWidget(sar_, 4);
-    layout->addWidget(delta_sigma_, 4);
-    layout->addWidget(comparison_, 3);
-    layout->addWidget(status_);
+    layout->addWidget(parts_);
 
     connect(input_, &QLineEdit::textChanged, this, &ExplanationWindow::convert);
     connect(bits_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
     connect(cycles_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
     connect(handout_button_, &QPushButton::clicked, this, &ExplanationWindow::handoutRequested);
     connect(worksheet_button_, &QPushButton::clicked, this, &ExplanationWindow::worksheetRequested);
-    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) {
-        connect(section, &ResultSection::message, status_, &QLabel::setText);
-    }
-    resize(1280, 1000);
+    connect(all_digits_, &QCheckBox::toggled, this, [this](bool all) {
+        for (ResultSection* section : {sar_, delta_sigma_, comparison_})
+            section->set_digits(all ? CellDigits::all : CellDigits::shortened);
+    });
+    connect(zoom_, &QSpinBox::valueChanged, this, &ExplanationWindow::apply_zoom);
+    const auto bind = [this](const QKeySequence& key, auto act) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, act);
+    };
+    bind(QKeySequence::ZoomIn, [this] { set_zoom(zoom() + kZoomStep); });
+    bind(QKeySequence::ZoomOut, [this] { set_zoom(zoom() - kZoomStep); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { set_zoom(kLeastZoom); });
+    open_within_screen();
     convert();
+}
+
+void ExplanationWindow::open_within_screen() {
+    const QSize room = screen()->availableGeometry().size() - kFrameRoom;
+    resize(kPreferredSize.boundedTo(room));
+}
+
+void ExplanationWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (parted_) return;
+    parted_ = true;
+    // The upper part as tall as it needs, up to half the window: the lesson's
+    // sentences in sight, and the tables below.
+    // The splitter's own height is not laid out yet on the first show; the window's is.
+    const int total = std::max(parts_->height(), contentsRect().height() - layout()->contentsMargins().top() -
+                                                     layout()->contentsMargins().bottom());
+    // The content's own hint: the scroll area keeps the one from before the lesson came.
+    const QWidget* head_content = static_cast<QScrollArea*>(parts_->widget(0))->widget();
+    const int head = std::min(head_content->sizeHint().height(), total / 2);
+    parts_->setSizes({head, total - head});
+}
+
+void ExplanationWindow::set_zoom(int percent) { zoom_->setValue(percent); }
+
+int ExplanationWindow::zoom() const { return zoom_->value(); }
+
+void ExplanationWindow::apply_zoom() {
+    QFont zoomed = unzoomed_font_;
+    zoomed.setPointSizeF(unzoomed_font_.pointSizeF() * zoom() / 100.0);
+    setFont(zoomed);
+    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->follow_font();
+    emit zoomChanged(zoom());
 }
 
 QString ExplanationWindow::input_text() const { return input_->text(); }
@@ -139,7 +259,7 @@ void ExplanationWindow::convert() {
     refusal_->hide();
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(false);
     trace_ = engine::trace_conversion(input.value, settings());
-    exact_value_->setText(exact_decimal(input.value));
+    exact_value_->set_text(exact_decimal(input.value));
     bit_pattern_->setText(bit_pattern(input.value));
     show_trace();
     emit conversionChanged();
@@ -171,12 +291,13 @@ void ExplanationWindow::show_trace() {
     sar_->result_label()->setVisible(complete);
     delta_sigma_->result_label()->setVisible(complete);
     if (!complete) {
-        for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->result_label()->clear();
+        for (ResultSection* section : {sar_, delta_sigma_, comparison_})
+            section->result_label()->set_text({});
         return;
     }
-    sar_->result_label()->setText(message_text(explanation::final_code_line(trace)));
-    delta_sigma_->result_label()->setText(message_text(explanation::bit_stream_line(trace)));
-    comparison_->result_label()->setText(message_text(explanation::comparison_line(trace)));
+    sar_->result_label()->set_text(message_text(explanation::final_code_line(trace)));
+    delta_sigma_->result_label()->set_text(message_text(explanation::bit_stream_line(trace)));
+    comparison_->result_label()->set_text(message_text(explanation::comparison_line(trace)));
 }
 
 }  // namespace explain

@@ -7,11 +7,14 @@
 #include "engine/converter_settings.h"
 #include "result_section.h"
 #include "reveal.h"
+#include "wrapped_text.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 class QVBoxLayout;
 
 namespace explain {
@@ -34,6 +37,13 @@ namespace explain {
 //   tells the lesson so that it can start again.
 // - lesson_area() is an empty layout between the input and the sections, for the
 //   lesson's own controls.
+//
+// The window fits any screen: it opens no larger than the screen's free area, and
+// its upper part (input, settings, lesson) and the sections each scroll in their own
+// part of a splitter rather than ask for more room. 「正確な値」 shows every digit in
+// the tables, which otherwise cut long exact values by the lesson's rule. The zoom
+// (100 % to 300 %, the standard zoom keys and Ctrl+0, or its box) scales the fonts,
+// tables and plots; whoever opens the window for a user remembers it.
 class ExplanationWindow : public QWidget {
     Q_OBJECT
 
@@ -52,17 +62,25 @@ public:
     // Settings outside their ranges are brought into them by the boxes.
     void set_settings(engine::ConverterSettings settings);
 
+    // 100 to 300; a zoom outside is brought into the range.
+    void set_zoom(int percent);
+    int zoom() const;
+    static constexpr int kLeastZoom = 100;
+    static constexpr int kMostZoom = 300;
+    static constexpr int kZoomStep = 25;
+
     void set_reveal(std::optional<Reveal> reveal);
     const std::optional<Reveal>& reveal() const { return reveal_; }
     QVBoxLayout* lesson_area() const { return lesson_area_; }
 
     QLineEdit* input_box() const { return input_; }
-    QLabel* exact_value_label() const { return exact_value_; }
+    WrappedText* exact_value_label() const { return exact_value_; }
     QLabel* bit_pattern_label() const { return bit_pattern_; }
     QLabel* refusal_label() const { return refusal_; }
-    QLabel* status_label() const { return status_; }
     QSpinBox* bits_box() const { return bits_; }
     QSpinBox* cycles_box() const { return cycles_; }
+    QCheckBox* all_digits_box() const { return all_digits_; }
+    QSpinBox* zoom_box() const { return zoom_; }
     QPushButton* handout_button() const { return handout_button_; }
     QPushButton* worksheet_button() const { return worksheet_button_; }
     ResultSection* sar_section() const { return sar_; }
@@ -75,25 +93,35 @@ signals:
     void worksheetRequested();
     // A new trace is shown: the text or a setting changed to something good.
     void conversionChanged();
+    void zoomChanged(int percent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void convert();
+    void apply_zoom();
+    void open_within_screen();
     void show_refusal(const QString& reason);
     void show_trace();
 
     QLineEdit* input_;
-    QLabel* exact_value_;
+    WrappedText* exact_value_;
     QLabel* bit_pattern_;
     QLabel* refusal_;
     QSpinBox* bits_;
     QSpinBox* cycles_;
+    QCheckBox* all_digits_;
+    QSpinBox* zoom_;
+    QFont unzoomed_font_;
+    QSplitter* parts_;
+    bool parted_ = false;
     QPushButton* handout_button_;
     QPushButton* worksheet_button_;
     QVBoxLayout* lesson_area_;
     ResultSection* sar_;
     ResultSection* delta_sigma_;
     ResultSection* comparison_;
-    QLabel* status_;
     std::optional<engine::ConversionTrace> trace_;
     std::optional<Reveal> reveal_;
 };

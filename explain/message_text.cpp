@@ -16,6 +16,11 @@ QString message_text(const explanation::Message& message) {
     return QString::fromStdString(explanation::rendered(message, translated_pattern));
 }
 
+QString message_text(const explanation::Message& message,
+                     std::string (*verbatim_of)(const explanation::Message&)) {
+    return QString::fromStdString(explanation::rendered(message, translated_pattern, verbatim_of));
+}
+
 QStringList message_texts(const std::vector<explanation::Message>& messages) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(messages.size()));

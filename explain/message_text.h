@@ -12,6 +12,9 @@ namespace explain {
 // (QCoreApplication::translate), then its arguments, each rendered so too, put in
 // their places. With no translator it reads as explanation::plain_text.
 QString message_text(const explanation::Message& message);
+// The same with each verbatim text written as verbatim_of gives it.
+QString message_text(const explanation::Message& message,
+                     std::string (*verbatim_of)(const explanation::Message&));
 QStringList message_texts(const std::vector<explanation::Message>& messages);
 
 }  // namespace explain

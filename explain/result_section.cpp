@@ -9,8 +9,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <bit>
 #include <climits>
 
@@ -20,6 +22,20 @@
 namespace explain {
 
 namespace {
+
+// The plot's smallest size at the window's own font size; it grows with the zoom.
+constexpr int kChartWidth = 380;
+constexpr int kChartHeight = 260;
+// Rows measured for the column widths beyond those in sight.
+constexpr int kRowsMeasured = 64;
+
+// A plot asks for a size from its smallest one only: a graphics view's own hint
+// follows its scene, which grows with the zoom and never shrinks back.
+class PlotView : public QChartView {
+public:
+    using QChartView::QChartView;
+    QSize sizeHint() const override { return minimumSize() * 5 / 4; }
+};
 
 void add_shortcut(QWidget* widget, QKeySequence::StandardKey key, const QString& text,
                   const std::function<void()>& act) {
@@ -40,12 +56,14 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
       file_stem_(file_stem),
       model_(new ExplanationTableModel(table, this)),
       table_(new QTableView(this)),
-      result_(new QLabel(this)),
+      result_(new WrappedText(title + QStringLiteral("の結果"), this)),
       chart_(make_chart(chart).release()),
-      chart_view_(new QChartView(chart_, this)),
+      chart_view_(new PlotView(chart_, this)),
       copy_button_(new QPushButton(QStringLiteral("表をコピー"), this)),
       save_table_button_(new QPushButton(QStringLiteral("表を CSV で保存…"), this)),
-      save_chart_button_(new QPushButton(QStringLiteral("図を保存…"), this)) {
+      save_chart_button_(new QPushButton(QStringLiteral("図を保存…"), this)),
+      message_(new QLabel(this)),
+      table_and_chart_(new QHBoxLayout) {
     setAccessibleName(title);
 
     table_->setModel(model_);
@@ -56,17 +74,15 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideNone);  // one line a cell; wrapping lays out every cell again
     table_->verticalHeader()->hide();
-    // Column widths from the rows in sight only: a 4096-cycle table is not read
-    // through on every change.
-    table_->horizontalHeader()->setResizeContentsPrecision(0);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    // Column widths from the rows in sight and the next rows around them: a
+    // 4096-cycle table is not read through on every change, and a short table is
+    // measured whole, whatever its rows in sight.
+    table_->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    // A long header takes two lines rather than widen its column past its values.
+    table_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     add_shortcut(table_, QKeySequence::Copy, QStringLiteral("コピー"), [this] { copy_table(); });
     add_shortcut(table_, QKeySequence::Save, QStringLiteral("CSV で保存…"), [this] { ask_and_save_table(); });
-
-    result_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    result_->setWordWrap(true);
-    result_->setAccessibleDescription(title + QStringLiteral("の結果"));  // its text is what is read
 
     chart_view_->setFocusPolicy(Qt::StrongFocus);
     // A plot has no caret or selection, so its frame shows where the keyboard is.
@@ -74,7 +90,6 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
         QStringLiteral("QChartView { border: 2px solid transparent; }"
                        "QChartView:focus { border: 2px solid palette(highlight); }"));
     chart_view_->setAccessibleName(title + QStringLiteral("の図"));
-    chart_view_->setMinimumSize(380, 260);
     chart_view_->setContextMenuPolicy(Qt::ActionsContextMenu);
     add_shortcut(chart_view_, QKeySequence::Save, QStringLiteral("図を保存…"),
                  [this] { ask_and_save_chart(); });
@@ -85,19 +100,57 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     connect(copy_button_, &QPushButton::clicked, this, &ResultSection::copy_table);
     connect(save_table_button_, &QPushButton::clicked, this, &ResultSection::ask_and_save_table);
     connect(save_chart_button_, &QPushButton::clicked, this, &ResultSection::ask_and_save_chart);
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    message_->setAccessibleDescription(title + QStringLiteral("の保存の結果"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy_button_);
     buttons->addWidget(save_table_button_);
     buttons->addWidget(save_chart_button_);
-    buttons->addStretch();
+    buttons->addWidget(message_, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(table_, 1);
     left->addWidget(result_);
     left->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 3);
-    layout->addWidget(chart_view_, 2);
+    table_and_chart_->addLayout(left, 3);
+    table_and_chart_->addWidget(chart_view_, 2);
+    setLayout(table_and_chart_);
+    follow_font();
+}
+
+void ResultSection::follow_font() {
+    const double scale = font().pointSizeF() / QApplication::font().pointSizeF();
+    chart_view_->setMinimumSize(qRound(kChartWidth * scale), qRound(kChartHeight * scale));
+    set_chart_font(*chart_, font());
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    fit_columns();
+}
+
+void ResultSection::fit_columns() {
+    table_->resizeColumnsToContents();
+    // Room shared in proportion to what each wants: every column of the table, and a
+    // plot a little wider than its smallest.
+    columns_width_ = table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() +
+                     2 * table_->frameWidth();
+    table_and_chart_->setStretch(0, columns_width_);
+    table_and_chart_->setStretch(1, chart_view_->minimumWidth() * 4 / 3);
+    choose_direction();
+}
+
+void ResultSection::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    choose_direction();
+}
+
+void ResultSection::choose_direction() {
+    // Side by side when every column and the plot at its smallest fit, and the
+    // table keeps at least twice the plot's smallest width; else the plot goes under
+    // the table. Neither depends on the direction, so it cannot swing.
+    const int plot = chart_view_->minimumWidth();
+    const bool side_by_side = width() >= std::max(columns_width_, 2 * plot) + plot + 4 * layout()->spacing();
+    const auto direction = side_by_side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (table_and_chart_->direction() != direction) table_and_chart_->setDirection(direction);
 }
 
 void ResultSection::show_trace(const engine::ConversionTrace& trace, const Reveal& reveal,
@@ -110,7 +163,7 @@ void ResultSection::show_trace(const engine::ConversionTrace& trace, const Revea
     if (shown_ == now) return;
     shown_ = now;
     model_->show_trace(trace, rows, highlighted_row);
-    table_->resizeColumnsToContents();
+    fit_columns();
     if (highlighted_row >= 0) table_->scrollTo(model_->index(highlighted_row, 0));
     fill_chart(*chart_, chart_kind_, trace, reveal);
     chart_view_->setRenderHint(QPainter::Antialiasing, !is_dense(chart_kind_, trace));
@@ -120,6 +173,11 @@ void ResultSection::show_trace(const engine::ConversionTrace& trace, const Revea
 void ResultSection::set_greyed(bool greyed) {
     setEnabled(!greyed);
     chart_->setOpacity(greyed ? 0.35 : 1.0);
+}
+
+void ResultSection::set_digits(CellDigits digits) {
+    model_->set_digits(digits);
+    fit_columns();
 }
 
 QString ResultSection::table_tsv() const { return tsv_text(model_->shown_table()); }
@@ -134,7 +192,7 @@ std::optional<QString> ResultSection::save_chart(const QString& path) {
 
 void ResultSection::copy_table() {
     QApplication::clipboard()->setText(table_tsv());
-    emit message(QStringLiteral("%1の表をコピーしました。").arg(title()));
+    say(QStringLiteral("%1の表をコピーしました。").arg(title()), false);
 }
 
 void ResultSection::ask_and_save_table() {
@@ -154,8 +212,16 @@ void ResultSection::ask_and_save_chart() {
 }
 
 void ResultSection::report_save(const QString& path, const std::optional<QString>& failure) {
-    emit message(failure ? QStringLiteral("%1 に書き込めませんでした: %2").arg(path, *failure)
-                         : QStringLiteral("%1 に保存しました。").arg(path));
+    if (failure)
+        say(QStringLiteral("%1 に書き込めませんでした: %2").arg(path, *failure), true);
+    else
+        say(QStringLiteral("%1 に保存しました。").arg(path), false);
+}
+
+void ResultSection::say(const QString& text, bool failed) {
+    message_->setStyleSheet(failed ? QStringLiteral("color: #c00000;") : QString());
+    message_->setText(text);
+    emit message(text);
 }
 
 }  // namespace explain

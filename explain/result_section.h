@@ -8,7 +8,9 @@
 #include "explanation_charts.h"
 #include "explanation_table_model.h"
 #include "reveal.h"
+#include "wrapped_text.h"
 
+class QBoxLayout;
 class QChartView;
 class QLabel;
 class QPushButton;
@@ -19,7 +21,9 @@ namespace explain {
 // One section of the explanation window: a table, a line for its result, and a
 // plot beside them, each copied or saved by the standard keys or by its buttons.
 // Copy (on the table) puts the shown rows on the clipboard as tab-separated text;
-// Save on the table writes CSV, Save on the plot writes PNG or SVG.
+// Save on the table writes CSV, Save on the plot writes PNG or SVG; what became of
+// it is said beside the buttons. The plot goes under the table when the section is
+// too narrow for both side by side.
 class ResultSection : public QGroupBox {
     Q_OBJECT
 
@@ -32,6 +36,11 @@ public:
     void show_trace(const engine::ConversionTrace& trace, const Reveal& reveal, int highlighted_row);
     // Greys the last good view while the input text is no number.
     void set_greyed(bool greyed);
+    // Every digit of the exact values in the table, or the short form.
+    void set_digits(CellDigits digits);
+    // The section's font changed (the window's zoom): the plot, the rows and the
+    // columns follow it.
+    void follow_font();
 
     QString table_tsv() const;
     // CSV in UTF-8 with a byte-order mark, which spreadsheet programs need to read
@@ -43,16 +52,24 @@ public:
     QTableView* table_view() const { return table_; }
     QChartView* chart_view() const { return chart_view_; }
     QChart* chart() const { return chart_; }
-    QLabel* result_label() const { return result_; }
+    WrappedText* result_label() const { return result_; }
+    // Beside the buttons: the file written by the last save or copy, or why it was not.
+    QLabel* message_label() const { return message_; }
     QPushButton* copy_button() const { return copy_button_; }
     QPushButton* save_table_button() const { return save_table_button_; }
     QPushButton* save_chart_button() const { return save_chart_button_; }
 
 signals:
-    // A line for the window's status: a file written, or why it was not.
+    // A file written, or why it was not; also shown in message_label().
     void message(const QString& text);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void say(const QString& text, bool failed);
+    void fit_columns();
+    void choose_direction();
     void copy_table();
     void ask_and_save_table();
     void ask_and_save_chart();
@@ -63,12 +80,15 @@ private:
     QString file_stem_;
     ExplanationTableModel* model_;
     QTableView* table_;
-    QLabel* result_;
+    WrappedText* result_;
     QChart* chart_;
     QChartView* chart_view_;
     QPushButton* copy_button_;
     QPushButton* save_table_button_;
     QPushButton* save_chart_button_;
+    QLabel* message_;
+    QBoxLayout* table_and_chart_;
+    int columns_width_ = 0;  // every column of the table, its frame and scroll bar
 
     // What the section shows, so that a step of a lesson that changes nothing here
     // costs nothing here.

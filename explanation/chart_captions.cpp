@@ -52,7 +52,7 @@ ChartCaptions transfer_curve_captions() {
 
 Message sar_staircase_summary(const engine::ConversionTrace& trace, int shown_steps, bool complete) {
     const int shown = std::clamp(shown_steps, 0, static_cast<int>(trace.steps.size()));
-    std::vector<Message> values{verbatim(exact_decimal(trace.input_voltage)), whole(shown),
+    std::vector<Message> values{exact_number(exact_decimal(trace.input_voltage)), whole(shown),
                                 thresholds_text(trace, shown)};
     if (!complete) {
         return caption(KELVASTO_TRANSLATABLE("explanation::charts",
@@ -86,7 +86,7 @@ Message delta_sigma_summary(const engine::ConversionTrace& trace, int shown_cycl
                        "explanation::charts",
                        "ΔΣ型の図。入力 %1。%2 サイクルで積分器は %3 から %4 の間を動き、出力ビットの 1 "
                        "は %5 個、平均 %6 は入力との差 %7。"),
-                   {verbatim(exact_decimal(trace.input_voltage)), whole(shown), eight_digits(lowest),
+                   {exact_number(exact_decimal(trace.input_voltage)), whole(shown), eight_digits(lowest),
                     eight_digits(highest), whole(last.ones), verbatim(fixed_six(last.average)),
                     verbatim(significant(last.error, 6))});
 }
@@ -102,8 +102,8 @@ Message transfer_curve_summary(const engine::ConversionTrace& trace, bool comple
     return caption(KELVASTO_TRANSLATABLE("explanation::charts",
                                          "変換特性の図。入力 0〜1 に対するコード/2^N の %1 段の階段。"
                                          "現在の入力 %2 はコード %3 (%4)。"),
-                   {steps, verbatim(exact_decimal(trace.input_voltage)), code_digits(trace.final_code, bits),
-                    code_over_full_scale(trace.final_code, bits)});
+                   {steps, exact_number(exact_decimal(trace.input_voltage)),
+                    code_digits(trace.final_code, bits), code_over_full_scale(trace.final_code, bits)});
 }
 
 }  // namespace explanation

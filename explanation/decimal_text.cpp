@@ -104,8 +104,9 @@ std::string exact_fraction(std::uint32_t code, int bits) {
     return exact_decimal(static_cast<float>(engine::code_fraction(code, bits)));
 }
 
-std::string short_decimal(float value) {
-    std::string digits = exact_decimal(value);
+std::string short_decimal(float value) { return short_digits(exact_decimal(value)); }
+
+std::string short_digits(const std::string& digits) {
     const std::size_t point = digits.find('.');
     if (point == std::string::npos) return digits;
     // Count significant digits from the first non-zero one.

@@ -12,8 +12,11 @@ namespace explanation {
 std::string exact_decimal(float value);
 // code / 2^N as its exact decimal, e.g. "0.296875" for 76 in 8 bits.
 std::string exact_fraction(std::uint32_t code, int bits);
-// The exact digits cut after ten significant ones with 「…」 when more follow, for a
-// sentence: 0.3000000119… and 0.5; whole digits are never cut.
+// Decimal digits cut after ten significant ones with 「…」 when more follow, never
+// rounded: "0.300000011920928955078125" is 0.3000000119…, 0.5 stays; whole digits
+// are never cut.
+std::string short_digits(const std::string& digits);
+// The value's exact digits so cut, for a sentence.
 std::string short_decimal(float value);
 // printf's %.6f and %.{digits}g.
 std::string fixed_six(double value);

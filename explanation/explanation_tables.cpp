@@ -27,8 +27,8 @@ Message remaining_codes(const engine::SarStep& step, int bits) {
     const std::uint32_t open = (std::uint32_t{1} << (bits - step.step)) - 1;
     const std::uint32_t lowest = step.code_after;
     const std::uint32_t highest = step.code_after + open;
-    const Message low = verbatim(exact_fraction(lowest, bits));
-    const Message high = verbatim(exact_fraction(highest + 1, bits));
+    const Message low = exact_number(exact_fraction(lowest, bits));
+    const Message high = exact_number(exact_fraction(highest + 1, bits));
     if (open == 0)
         return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 [%2, %3)"), {whole(lowest), low, high});
     return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1〜%2 [%3, %4)"),
@@ -57,7 +57,11 @@ std::vector<RunningAverage> running_averages(const engine::ConversionTrace& trac
     return averages;
 }
 
-Message code_digits(std::uint32_t code, int bits) { return verbatim(engine::BinaryCode(code, bits).text()); }
+Message code_digits(std::uint32_t code, int bits) {
+    Message digits = verbatim(engine::BinaryCode(code, bits).text());
+    digits.digits = Message::Digits::code;
+    return digits;
+}
 
 Message ratio(long long numerator, long long denominator) {
     return verbatim(std::to_string(numerator) + "/" + std::to_string(denominator));
@@ -82,7 +86,7 @@ std::vector<Message> sar_row(const engine::ConversionTrace& trace, int index) {
     return {whole(step.step),
             code_digits(step.trial_code, bits),
             whole(step.trial_code),
-            verbatim(exact_decimal(step.threshold)),
+            exact_number(exact_decimal(step.threshold)),
             code_over_full_scale(step.trial_code, bits),
             yes_no(step.kept),
             step.kept ? cell(KELVASTO_TRANSLATABLE("explanation::tables", "1 を残す"))
@@ -113,8 +117,8 @@ std::vector<Message> delta_sigma_row(const engine::ConversionTrace& trace, const
     const engine::Cycle& cycle = trace.cycles.at(static_cast<std::size_t>(index));
     return {whole(cycle.number),
             feedback_cell(trace, cycle),
-            verbatim(exact_decimal(cycle.integrator_before)),
-            verbatim(exact_decimal(cycle.integrator_after)),
+            exact_number(exact_decimal(cycle.integrator_before)),
+            exact_number(exact_decimal(cycle.integrator_after)),
             verbatim(std::string(1, engine::bit_digit(cycle.bit))),
             whole(average.ones),
             verbatim(fixed_six(average.average)),
@@ -144,13 +148,14 @@ Table comparison_table(const engine::ConversionTrace& trace) {
     const double sar_estimate = engine::code_fraction(trace.final_code, bits);
     const int cycles = static_cast<int>(trace.cycles.size());
     const double stream_estimate = cycles > 0 ? static_cast<double>(trace.ones) / cycles : 0.0;
-    return {comparison_headers(),
-            {{cell(KELVASTO_TRANSLATABLE("explanation::tables", "逐次比較型 (コード/2^N)")),
-              code_over_full_scale(trace.final_code, bits), verbatim(exact_fraction(trace.final_code, bits)),
-              verbatim(six_digits_kept(sar_estimate - input))},
-             {cell(KELVASTO_TRANSLATABLE("explanation::tables", "ΔΣ型 (1 の数/サイクル)")),
-              ratio(trace.ones, cycles), verbatim(six_digits_kept(stream_estimate)),
-              verbatim(six_digits_kept(stream_estimate - input))}}};
+    return {
+        comparison_headers(),
+        {{cell(KELVASTO_TRANSLATABLE("explanation::tables", "逐次比較型 (コード/2^N)")),
+          code_over_full_scale(trace.final_code, bits), exact_number(exact_fraction(trace.final_code, bits)),
+          verbatim(six_digits_kept(sar_estimate - input))},
+         {cell(KELVASTO_TRANSLATABLE("explanation::tables", "ΔΣ型 (1 の数/サイクル)")),
+          ratio(trace.ones, cycles), verbatim(six_digits_kept(stream_estimate)),
+          verbatim(six_digits_kept(stream_estimate - input))}}};
 }
 
 }  // namespace explanation

@@ -8,6 +8,12 @@ Message verbatim(std::string text) { return {nullptr, nullptr, {}, std::move(tex
 
 Message whole(long long number) { return verbatim(std::to_string(number)); }
 
+Message exact_number(std::string digits) {
+    Message number = verbatim(std::move(digits));
+    number.digits = Message::Digits::exact;
+    return number;
+}
+
 Message translatable(const char* context, const char* source, std::vector<Message> arguments) {
     return {context, source, std::move(arguments), {}};
 }
@@ -37,11 +43,13 @@ std::string substitute(std::string_view pattern, const std::vector<std::string>&
     return text;
 }
 
-std::string rendered(const Message& message, std::string (*pattern_of)(const Message&)) {
-    if (message.verbatim()) return message.text;
+std::string rendered(const Message& message, std::string (*pattern_of)(const Message&),
+                     std::string (*verbatim_of)(const Message&)) {
+    if (message.verbatim()) return verbatim_of != nullptr ? verbatim_of(message) : message.text;
     std::vector<std::string> arguments;
     arguments.reserve(message.arguments.size());
-    for (const Message& argument : message.arguments) arguments.push_back(rendered(argument, pattern_of));
+    for (const Message& argument : message.arguments)
+        arguments.push_back(rendered(argument, pattern_of, verbatim_of));
     return substitute(pattern_of(message), arguments);
 }
 

@@ -20,7 +20,7 @@ Message final_code_line(const engine::ConversionTrace& trace) {
     return translatable("explanation::results",
                         KELVASTO_TRANSLATABLE("explanation::results", "最終コード (A-D変換値): %1 = %2 = %3"),
                         {code_digits(trace.final_code, bits), code_over_full_scale(trace.final_code, bits),
-                         verbatim(exact_fraction(trace.final_code, bits))});
+                         exact_number(exact_fraction(trace.final_code, bits))});
 }
 
 Message bit_stream_line(const engine::ConversionTrace& trace) {

@@ -159,15 +159,15 @@ TEST(ExplanationCharts, TransferCurveIsTheConvertersStaircase) {
     EXPECT_EQ(corners[1024], QPointF(1.0, 65535 / 65536.0));
 }
 
-TEST(ExplanationCharts, PaintsTheInputInRedWhereItsValueIsOffscreenWithoutAView) {
+TEST(ExplanationCharts, PaintsTheInputInVermillionWhereItsValueIsOffscreenWithoutAView) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.4f);
-    // The red of the input: a dashed line across the plot at the input, or on the
+    // The vermillion of the input: a dashed line across the plot at the input, or on the
     // transfer curve one marker at the input and its code.
     const struct {
         ChartKind kind;
         const char* series;
         QPointF value;
-        double reach;  // how far from the value's place red may be drawn, in pixels
+        double reach;  // how far from the value's place vermillion may be drawn, in pixels
     } cases[] = {
         {ChartKind::sar_staircase, explain::kInputSeries, {4, 0.4f}, 2},
         {ChartKind::delta_sigma, explain::kInputSeries, {15, 0.4f}, 2},
@@ -194,13 +194,14 @@ TEST(ExplanationCharts, PaintsTheInputInRedWhereItsValueIsOffscreenWithoutAView)
         for (int y = plot.top(); y <= plot.bottom(); ++y) {
             for (int x = plot.left(); x <= plot.right(); ++x) {
                 const QRgb p = image.pixel(x, y);
-                if (qRed(p) <= 180 || qGreen(p) >= 90 || qBlue(p) >= 90) continue;
+                // Vermillion (213, 94, 0) and its edges on white; no other series comes near.
+                if (qRed(p) <= 180 || qGreen(p) < 60 || qGreen(p) >= 140 || qBlue(p) >= 70) continue;
                 const double off = line ? std::abs(y - at.y()) : std::hypot(x - at.x(), y - at.y());
                 (off <= c.reach ? near : far) += 1;
             }
         }
-        EXPECT_GT(near, line ? plot.width() / 3 : 20) << "red at " << at.x() << ", " << at.y();
-        EXPECT_EQ(far, 0) << "red away from " << at.x() << ", " << at.y();
+        EXPECT_GT(near, line ? plot.width() / 3 : 20) << "vermillion at " << at.x() << ", " << at.y();
+        EXPECT_EQ(far, 0) << "vermillion away from " << at.x() << ", " << at.y();
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +34,14 @@ using explain::ExplanationWindow;
 
 int rows_of(const explain::ResultSection* section) { return section->table_view()->model()->rowCount(); }
 
-QString cell(const explain::ResultSection* section, int row, int column) {
+QString cell(const explain::ResultSection* section, int row, int column, int role = Qt::DisplayRole) {
     const QAbstractItemModel* model = section->table_view()->model();
-    return model->data(model->index(row, column), Qt::DisplayRole).toString();
+    return model->data(model->index(row, column), role).toString();
+}
+
+// The cell's exact text, which its tool tip holds whatever the view shows.
+QString exact_cell(const explain::ResultSection* section, int row, int column) {
+    return cell(section, row, column, Qt::ToolTipRole);
 }
 
 void type_text(ExplanationWindow& window, const QString& text) {
@@ -76,7 +83,7 @@ TEST(ExplanationWindow, TypingUpdatesAtOnceAndABadTextKeepsTheLastGoodViewGreyed
     EXPECT_EQ(window.exact_value_label()->text(), QStringLiteral("0.4000000059604644775390625"));
     EXPECT_EQ(window.trace()->input_voltage, 0.4f);
     const explain::Table stream = explain::delta_sigma_table(engine::trace_conversion(0.4f));
-    EXPECT_EQ(cell(window.delta_sigma_section(), 29, 3), stream.rows[29][3]);
+    EXPECT_EQ(exact_cell(window.delta_sigma_section(), 29, 3), stream.rows[29][3]);
     EXPECT_GE(changes.count(), 1);
 
     changes.clear();
@@ -85,7 +92,7 @@ TEST(ExplanationWindow, TypingUpdatesAtOnceAndABadTextKeepsTheLastGoodViewGreyed
     EXPECT_TRUE(window.refusal_label()->text().startsWith(QStringLiteral("数値ではありません。")));
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(window.exact_value_label()->text(), QStringLiteral("0.4000000059604644775390625"));
-    EXPECT_EQ(cell(window.delta_sigma_section(), 29, 3), stream.rows[29][3]);
+    EXPECT_EQ(exact_cell(window.delta_sigma_section(), 29, 3), stream.rows[29][3]);
     for (const auto* section :
          {window.sar_section(), window.delta_sigma_section(), window.comparison_section()}) {
         EXPECT_FALSE(section->isEnabled());
@@ -157,6 +164,107 @@ TEST(ExplanationWindow, RevealShowsTheFirstRowsAndHidesTheResultUntilTheEnd) {
     EXPECT_TRUE(window.sar_section()->result_label()->isVisible());
     window.set_reveal(std::nullopt);
     EXPECT_EQ(rows_of(window.delta_sigma_section()), 30);
+}
+
+TEST(ExplanationWindow, LongExactValuesAreCutOnScreenAndWholeInTheTipTheCopyAndTheSwitch) {
+    ExplanationWindow window(QStringLiteral("0.3"), {16, 30});
+    window.show();
+    const explain::ResultSection* sar = window.sar_section();
+    // Step 16 tries 19661 = 0100110011001101, its threshold 19661/65536 exactly.
+    const struct {
+        int column;
+        const char* shown;  // cut after ten significant digits, never rounded
+        const char* exact;
+    } cells[] = {
+        {1, "0100 1100 1100 1101", "0100110011001101"},
+        {3, "0.3000030517…", "0.3000030517578125"},
+        {7, "19660 [0.2999877929…, 0.3000030517…)", "19660 [0.29998779296875, 0.3000030517578125)"},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(cell(sar, 15, c.column).toStdString(), c.shown);
+        EXPECT_EQ(exact_cell(sar, 15, c.column).toStdString(), c.exact);
+        EXPECT_TRUE(sar->table_tsv().contains(QString::fromUtf8(c.exact)));
+    }
+    EXPECT_FALSE(sar->table_tsv().contains(QStringLiteral("…")));
+    EXPECT_FALSE(sar->table_tsv().contains(QStringLiteral("0100 1100")));
+    // 入力 is never cut.
+    EXPECT_EQ(window.exact_value_label()->text(), QStringLiteral("0.300000011920928955078125"));
+
+    window.all_digits_box()->click();
+    EXPECT_EQ(cell(sar, 15, 3), QStringLiteral("0.3000030517578125"));
+    EXPECT_EQ(cell(sar, 15, 1), QStringLiteral("0100 1100 1100 1101")) << "codes stay grouped";
+    window.all_digits_box()->click();
+    EXPECT_EQ(cell(sar, 15, 3), QStringLiteral("0.3000030517…"));
+
+    // Eight bits and short values stand as they are.
+    window.set_settings({8, 30});
+    EXPECT_EQ(cell(sar, 7, 1), QStringLiteral("01001101"));
+    EXPECT_EQ(cell(sar, 7, 3), QStringLiteral("0.30078125"));
+}
+
+// The window as it shows once the layouts and the plots, which lay out on posted
+// events, have settled.
+QImage settled_picture(ExplanationWindow& window) {
+    QTest::qWait(300);
+    return window.grab().toImage();
+}
+
+TEST(ExplanationWindow, ZoomKeysScaleTheWindowAndCtrl0GivesTheFirstPictureAgain) {
+    // A steady caret in the input box, so that two pictures differ only by the window.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    ExplanationWindow window;
+    window.resize(1200, 900);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QSignalSpy zooms(&window, &ExplanationWindow::zoomChanged);
+    const QImage first = settled_picture(window);
+    const qreal text_size = window.sar_section()->table_view()->font().pointSizeF();
+    const qreal title_size = window.sar_section()->chart()->titleFont().pointSizeF();
+    for (int i = 0; i < 3; ++i) QTest::keySequence(&window, QKeySequence::ZoomIn);
+    EXPECT_EQ(window.zoom(), 175);
+    EXPECT_EQ(window.zoom_box()->value(), 175);
+    EXPECT_DOUBLE_EQ(window.sar_section()->table_view()->font().pointSizeF(), text_size * 1.75);
+    EXPECT_DOUBLE_EQ(window.sar_section()->chart()->titleFont().pointSizeF(), title_size * 1.75);
+    EXPECT_NE(settled_picture(window), first);
+    QTest::keySequence(&window, QKeySequence::ZoomOut);
+    EXPECT_EQ(window.zoom(), 150);
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_0));
+    EXPECT_EQ(window.zoom(), 100);
+    const QImage again = settled_picture(window);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(zooms.count(), 5);
+    // The box keeps the zoom in its range.
+    window.set_zoom(1000);
+    EXPECT_EQ(window.zoom(), 300);
+    window.set_zoom(10);
+    EXPECT_EQ(window.zoom(), 100);
+    QApplication::setCursorFlashTime(flash);
+}
+
+TEST(ExplanationWindow, AFailedSaveIsToldBesideTheButtons) {
+    ExplanationWindow window;
+    window.show();
+    explain::ResultSection* section = window.sar_section();
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // A file that exists and takes no data.
+    const kelvasto_test::ModalAnswer<QFileDialog> chosen([](QFileDialog& dialog) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        kelvasto_test::accept_file(dialog, QStringLiteral("/dev/full"));
+    });
+    QTest::mouseClick(section->save_table_button(), Qt::LeftButton);
+    ASSERT_TRUE(chosen.answered());
+    EXPECT_TRUE(section->message_label()->isVisible());
+    EXPECT_TRUE(
+        section->message_label()->text().startsWith(QStringLiteral("/dev/full に書き込めませんでした")))
+        << section->message_label()->text().toStdString();
+    // Beside the button that was pressed, on the same line.
+    const QRect button = section->save_table_button()->geometry();
+    const QRect said = section->message_label()->geometry();
+    EXPECT_LT(said.top(), button.bottom());
+    EXPECT_GT(said.bottom(), button.top());
+    EXPECT_GE(said.left(), button.right());
 }
 
 TEST(ExplanationWindow, TablesCopyAsTabSeparatedTextAndSaveAsCsv) {

@@ -1,0 +1,41 @@
+#include "cell_text.h"
+
+#include "explanation/decimal_text.h"
+#include "message_text.h"
+
+namespace explain {
+
+namespace {
+
+using Digits = explanation::Message::Digits;
+
+constexpr std::size_t kUngroupedCodeDigits = 8;
+constexpr std::size_t kGroup = 4;
+
+std::string every_digit(const explanation::Message& verbatim) {
+    return verbatim.digits == Digits::code ? grouped_code(verbatim.text) : verbatim.text;
+}
+
+std::string short_form(const explanation::Message& verbatim) {
+    return verbatim.digits == Digits::exact ? explanation::short_digits(verbatim.text)
+                                            : every_digit(verbatim);
+}
+
+}  // namespace
+
+std::string grouped_code(const std::string& code) {
+    if (code.size() <= kUngroupedCodeDigits) return code;
+    std::string grouped;
+    grouped.reserve(code.size() + code.size() / kGroup);
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (i > 0 && (code.size() - i) % kGroup == 0) grouped += ' ';
+        grouped += code[i];
+    }
+    return grouped;
+}
+
+QString cell_text(const explanation::Message& cell, CellDigits digits) {
+    return message_text(cell, digits == CellDigits::shortened ? short_form : every_digit);
+}
+
+}  // namespace explain

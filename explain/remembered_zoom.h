@@ -1,0 +1,13 @@
+#pragma once
+
+namespace explain {
+
+class ExplanationWindow;
+
+// Opens the window at the zoom the user chose last and keeps each new choice, in
+// the user's settings of the program (on Linux $XDG_CONFIG_HOME/Kelvasto/kelvasto.conf).
+// Only the windows opened for a user call this; the main window reads and writes
+// no settings.
+void remember_zoom(ExplanationWindow& window);
+
+}  // namespace explain

@@ -1,0 +1,74 @@
+#include "wrapped_text.h"
+
+#include <QEvent>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+
+namespace explain {
+
+namespace {
+
+// Wide enough for a short value on one line, narrow enough for any screen.
+constexpr int kShortestLineCharacters = 12;
+
+}  // namespace
+
+WrappedText::WrappedText(const QString& description, QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFrameShape(QFrame::NoFrame);
+    setWordWrapMode(QTextOption::WrapAnywhere);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundVisible(false);
+    viewport()->setAutoFillBackground(false);
+    setAccessibleDescription(description);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void WrappedText::set_text(const QString& text) {
+    if (text == toPlainText()) return;
+    setPlainText(text);
+    setAccessibleName(text);
+    updateGeometry();
+}
+
+int WrappedText::heightForWidth(int width) const {
+    const qreal margin = document()->documentMargin();
+    const qreal line_width = width - 2 * margin - contentsMargins().left() - contentsMargins().right();
+    QTextLayout layout(toPlainText(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(line_width, qreal{1}));
+        ++lines;
+    }
+    layout.endLayout();
+    return qCeil(std::max(lines, 1) * fontMetrics().lineSpacing() + 2 * margin) + contentsMargins().top() +
+           contentsMargins().bottom();
+}
+
+QSize WrappedText::sizeHint() const {
+    const int one_line =
+        fontMetrics().horizontalAdvance(toPlainText()) + 4 * fontMetrics().averageCharWidth();
+    return {one_line, heightForWidth(one_line)};
+}
+
+QSize WrappedText::minimumSizeHint() const {
+    const int width = kShortestLineCharacters * fontMetrics().averageCharWidth();
+    return {width, heightForWidth(width)};
+}
+
+void WrappedText::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) updateGeometry();
+}
+
+}  // namespace explain
