@@ -21,7 +21,7 @@ SignalTrace trace_signal(const SignalSettings& settings) {
     trace.bits.reserve(trace.samples.size());
     run_modulator(settings.order, trace.samples, settings.cycles, 0, [&trace](const ModulatorCycle& cycle) {
         trace.cycles.push_back(cycle);
-        trace.bits.push_back(cycle.bit);
+        trace.bits.push_back(cycle.bit ? 1 : 0);
     });
     trace.moving_average = moving_average(trace.bits, settings.filter_length);
     trace.sinc2 = sinc2_filter(trace.bits, settings.filter_length);

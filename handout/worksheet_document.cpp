@@ -116,7 +116,7 @@ void paint_answers(PageFlow& flow, const PageFonts& fonts, const engine::Convers
     const QStringList values = explain::message_texts(explanation::worksheet_answer_values(trace));
     const double box = flow.mm(kAnswerBoxMillimetres);
     const double gap = flow.mm(1.5);
-    flow.keep_together(caption_height(flow, fonts) + labels.size() * (box + gap));
+    flow.keep_together(caption_height(flow, fonts) + static_cast<double>(labels.size()) * (box + gap));
     paint_caption(flow, fonts, QStringLiteral("答え"));
     const double labels_width = label_width(flow.painter(), fonts, labels);
     for (qsizetype i = 0; i < labels.size(); ++i) {

@@ -116,7 +116,7 @@ TEST(BitFilters, StartEmptyAndAverageTheBits) {
     // A constant 0.25 gives 1000 repeated from reset: whole periods average to it exactly.
     const engine::SignalTrace trace =
         engine::trace_signal(settings_of(SignalShape::constant, 0, 0.25, 0.5, 256));
-    for (std::size_t n = 2 * 64; n < 256; ++n) {
+    for (std::size_t n = std::size_t{2} * 64; n < 256; ++n) {
         ASSERT_EQ(trace.moving_average[n], 0.25) << n;
         ASSERT_EQ(trace.sinc2[n], 0.25) << n;
     }

@@ -138,8 +138,9 @@ QColor drawn_colour(const QAbstractSeries* series) {
         colour = qobject_cast<const QXYSeries*>(series)->pen().color();
     const double alpha = colour.alphaF();
     const auto over_white = [alpha](double c) { return c * alpha + (1 - alpha); };
-    return QColor::fromRgbF(over_white(colour.redF()), over_white(colour.greenF()),
-                            over_white(colour.blueF()));
+    return QColor::fromRgbF(static_cast<float>(over_white(colour.redF())),
+                            static_cast<float>(over_white(colour.greenF())),
+                            static_cast<float>(over_white(colour.blueF())));
 }
 
 TEST(PlotColours, EverySeriesOfAPlotStaysApartForProtanopesAndDeuteranopes) {

@@ -49,7 +49,7 @@ std::vector<std::string> page_words(const std::string& text) {
     for (std::string word; in >> word;) words.push_back(word);
     const std::size_t n = words.size();
     if (n >= 3 && words[n - 3] == "-" && words[n - 1] == "-" &&
-        std::isdigit(static_cast<unsigned char>(words[n - 2][0])))
+        std::isdigit(static_cast<unsigned char>(words[n - 2][0])) != 0)
         words.resize(n - 3);
     return words;
 }
@@ -426,6 +426,7 @@ std::vector<std::string> sections(const std::string& text, const std::vector<std
 
 std::vector<std::string> plain_texts(const std::vector<explanation::Message>& messages) {
     std::vector<std::string> texts;
+    texts.reserve(messages.size());
     for (const explanation::Message& message : messages) texts.push_back(explanation::plain_text(message));
     return texts;
 }
@@ -548,7 +549,7 @@ fs::path made(const Scratch& scratch, const WideDocument& document) {
     for (const std::string& input : document.inputs) arguments += " " + input;
     arguments += " --bits " + std::to_string(document.settings.bits) + " --cycles " +
                  std::to_string(document.settings.cycles);
-    const fs::path pdf = scratch / (document.kind + ".pdf");
+    fs::path pdf = scratch / (document.kind + ".pdf");
     const Outcome o = make_document(document.kind, pdf, arguments);
     EXPECT_EQ(o.status, 0) << o.err;
     return pdf;

@@ -299,6 +299,7 @@ struct ModulatorRun {
 
 ModulatorRun model_modulator(int order, const std::vector<float>& samples, int first_feedback) {
     std::vector<verify::Binary32> decoded;
+    decoded.reserve(samples.size());
     for (float x : samples) decoded.push_back(decode(std::bit_cast<std::uint32_t>(x)));
     ModulatorRun run;
     verify::exact_modulator(order, decoded, first_feedback, [&](bool bit, const auto& u1, const auto& u2) {
