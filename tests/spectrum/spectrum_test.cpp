@@ -18,7 +18,8 @@ std::vector<double> tones(std::size_t length, double offset,
     std::vector<double> samples(length, offset);
     for (std::size_t n = 0; n < length; ++n) {
         for (const auto& [amplitude, bin] : parts) {
-            const double phase = static_cast<double>((static_cast<std::size_t>(bin) * n) % length) / static_cast<double>(length);
+            const double phase = static_cast<double>((static_cast<std::size_t>(bin) * n) % length) /
+                                 static_cast<double>(length);
             samples[n] += amplitude * std::sin(2.0 * std::numbers::pi * phase);
         }
     }
