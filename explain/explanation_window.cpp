@@ -266,7 +266,10 @@ void ExplanationWindow::convert() {
 }
 
 void ExplanationWindow::show_refusal(const QString& reason) {
-    refusal_->setText(reason + QStringLiteral(" 表示は最後に変換できた値のままです。"));
+    // Nothing converted yet is no "last value" to keep.
+    refusal_->setText(reason +
+                      (trace_ ? QStringLiteral(" 表示は最後に変換できた値のままです。")
+                              : QStringLiteral(" 数として読める値を入れると、変換の様子を表示します。")));
     refusal_->show();
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(true);
 }

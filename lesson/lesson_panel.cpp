@@ -113,7 +113,8 @@ LessonPanel::LessonPanel(QWidget* parent)
 
 void LessonPanel::set_trace(const engine::ConversionTrace& trace) {
     trace_ = trace;
-    if (lesson_) restart();
+    // A lesson asked for before any text read as a number starts on the first that does.
+    if (wanted()) restart();
 }
 
 void LessonPanel::start(bool predict) {
@@ -123,8 +124,7 @@ void LessonPanel::start(bool predict) {
         step_mode_->setChecked(true);
         predict_mode_->setChecked(predict);
     }
-    if (!trace_) return;
-    lesson_.emplace(explanation::make_lesson_plan(*trace_), predict);
+    if (trace_) lesson_.emplace(explanation::make_lesson_plan(*trace_), predict);
     show_state();
     emit lessonChanged();
 }
@@ -161,6 +161,8 @@ Reveal LessonPanel::reveal() const {
         shown.current = Reveal::Current::sar_step;
     return shown;
 }
+
+bool LessonPanel::wanted() const { return step_mode_->isChecked(); }
 
 bool LessonPanel::agree_to_new_lesson() {
     if (!lesson_ || lesson_->shown() == 0 || lesson_->finished()) return true;
@@ -203,15 +205,15 @@ void LessonPanel::show_state() {
     one_->setVisible(predicting);
     zero_->setVisible(predicting);
     score_->setVisible(predicting);
-    for (QLabel* label : {sentence_, question_, summary_}) label->setVisible(on);
+    sentence_->setVisible(wanted());
+    for (QLabel* label : {question_, summary_}) label->setVisible(on);
     if (!on) {
-        for (QLabel* label : {sentence_, question_, summary_, score_}) label->clear();
+        for (QLabel* label : {question_, summary_, score_}) label->clear();
+        announce(sentence_, wanted() ? message_text(waiting_text()) : QString());
         return;
     }
-    QString sentence = message_text(lesson_->current_text());
-    if (lesson_->shown() == 0 && !predicting)
-        sentence = QStringLiteral("「次へ」(→) で最初の比較を表示します");
-    announce(sentence_, sentence);
+    announce(sentence_,
+             message_text(lesson_->shown() == 0 ? lesson_->guidance_text() : lesson_->current_text()));
     announce(question_, message_text(lesson_->question_text()));
     if (predicting) announce(score_, message_text(lesson_->score_text()));
     announce(summary_, message_text(lesson_->summary_text()));

@@ -31,14 +31,16 @@ public:
     void start(bool predict);
     void stop();
 
+    // Whether the lesson is on: under way, or waiting for a text that reads as a number.
+    bool wanted() const;
     // The lesson, or nothing when the window shows everything at once.
     const LessonState* lesson() const { return lesson_ ? &*lesson_ : nullptr; }
 
     // Puts the panel and its controls next in the Tab order after the given widget.
     void follow_in_tab_order(QWidget* before);
 
-    // What the window may show: everything without a lesson, else the decisions
-    // shown so far with the current one highlighted.
+    // What the window may show: everything without a lesson, nothing while one waits
+    // for a number, else the decisions shown so far with the current one highlighted.
     Reveal reveal() const;
 
     // Whether the conversion may change now: true with no lesson under way, else

@@ -85,6 +85,16 @@ Message LessonState::current_text() const {
                      std::move(values));
 }
 
+Message LessonState::guidance_text() const {
+    if (awaiting_answer())
+        return translatable(kContext,
+                            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                  "最初のビットを予想して、「1」か「0」のボタン (キー 1、0) "
+                                                  "で答えてください。"));
+    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                        "「次へ」(キー →) で最初の比較を表示します。"));
+}
+
 Message LessonState::question_text() const {
     if (!awaiting_answer()) return {};
     return plan_.steps[static_cast<std::size_t>(shown_)].question;
@@ -116,6 +126,13 @@ Message LessonState::summary_text() const {
     }
     return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。間違えた問: %2"),
                         {score_text(), *std::move(missed)});
+}
+
+Message waiting_text() {
+    return translatable(kContext, KELVASTO_TRANSLATABLE(
+                                      "explanation::lesson",
+                                      "入力電圧を数として読める形 (例: 0.3) で入れると、レッスンがステップ 1 "
+                                      "から始まります。"));
 }
 
 }  // namespace explain

@@ -45,6 +45,8 @@ public:
     // behind 「正解」 or 「不正解」 and the answer given in predict mode.
     // Empty before the first.
     explanation::Message current_text() const;
+    // Before the first decision: what to press to see it, or to answer it.
+    explanation::Message guidance_text() const;
     // In predict mode, the question for the decision that waits for an answer.
     explanation::Message question_text() const;
     // 「N問中M問正解」 so far.
@@ -60,5 +62,8 @@ private:
     int shown_ = 0;
     std::vector<std::optional<bool>> answers_;
 };
+
+// While the lesson waits for a text that reads as a number.
+explanation::Message waiting_text();
 
 }  // namespace explain
