@@ -20,7 +20,7 @@ namespace {
 bool ask_for_new_lesson(QWidget* parent) {
     return QMessageBox::question(parent, QStringLiteral("レッスン"),
                                  QStringLiteral("入力や設定が変わると、レッスンは最初からになります。"
-                                                "新しいレッスンを始めますか?")) == QMessageBox::Yes;
+                                                "新しいレッスンを始めますか？")) == QMessageBox::Yes;
 }
 
 QPushButton* lesson_button(const QString& text, const QString& name, const QString& key, QWidget* parent) {
@@ -48,7 +48,7 @@ QLabel* announced_label(const QString& name, QWidget* parent) {
 
 LessonPanel::LessonPanel(QWidget* parent)
     : QFrame(parent),
-      step_mode_(new QCheckBox(QStringLiteral("ステップ"), this)),
+      step_mode_(new QCheckBox(QStringLiteral("1 ステップずつ表示"), this)),
       predict_mode_(new QCheckBox(QStringLiteral("予想モード"), this)),
       back_(lesson_button(QStringLiteral("戻る"), QStringLiteral("戻る"), QStringLiteral("←"), this)),
       next_(lesson_button(QStringLiteral("次へ"), QStringLiteral("次へ"), QStringLiteral("→"), this)),
@@ -173,8 +173,8 @@ bool LessonPanel::next() {
     if (!lesson_) return false;
     if (lesson_->awaiting_answer()) {
         // Said aloud too, so that a student who cannot see the buttons knows why nothing moved.
-        announce(question_,
-                 QStringLiteral("先に 1 か 0 で答えてください。") + message_text(lesson_->question_text()));
+        announce(question_, QStringLiteral("先に「1」か「0」で答えてください。") +
+                                message_text(lesson_->question_text()));
         return false;
     }
     if (!lesson_->next()) return false;

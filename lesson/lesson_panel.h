@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace explain {
 
-// The lesson under the explanation window's tables: 「ステップ」 walks through the
+// The lesson under the explanation window's tables: 「1 ステップずつ表示」 walks through the
 // conversion one decision at a time with 戻る and 次へ (Left and Right), and
 // 「予想モード」 asks for each bit first (1 and 0). The keys work wherever the focus
 // is inside the panel. Each sentence and verdict is announced to assistive

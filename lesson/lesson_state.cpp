@@ -76,13 +76,14 @@ Message LessonState::current_text() const {
     if (!given.has_value()) return step.sentence;
     std::vector<Message> values{bit_text(*given), bit_text(step.bit), step.sentence};
     return answered_right(index)
-               ? translatable(kContext,
-                              KELVASTO_TRANSLATABLE("explanation::lesson", "正解 (答え %1、正しくは %2): %3"),
-                              std::move(values))
-               : translatable(
+               ? translatable(
                      kContext,
-                     KELVASTO_TRANSLATABLE("explanation::lesson", "不正解 (答え %1、正しくは %2): %3"),
-                     std::move(values));
+                     KELVASTO_TRANSLATABLE("explanation::lesson", "○ 正解 (あなたの答え: %1、正解: %2): %3"),
+                     std::move(values))
+               : translatable(kContext,
+                              KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                    "× 不正解 (あなたの答え: %1、正解: %2): %3"),
+                              std::move(values));
 }
 
 Message LessonState::guidance_text() const {
@@ -124,7 +125,7 @@ Message LessonState::summary_text() const {
         return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。全問正解です"),
                             {score_text()});
     }
-    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。間違えた問: %2"),
+    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。間違えた問題: %2"),
                         {score_text(), *std::move(missed)});
 }
 
