@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -16,11 +17,13 @@
 
 #include "explain/explanation_charts.h"
 #include "explain/explanation_window.h"
+#include "explain/japanese_toolkit.h"
 #include "explain/message_text.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
 #include "lesson/lesson_state.h"
 #include "lesson/lesson_window.h"
+#include "support/modal_answer.h"
 
 namespace {
 
@@ -227,6 +230,32 @@ TEST(LessonWindow, BackAtTheStartThePanelSaysWhatToPress) {
     ASSERT_TRUE(panel->back());
     EXPECT_TRUE(sentence->text().contains(QStringLiteral("キー →"))) << sentence->text().toStdString();
     ASSERT_TRUE(panel->next());
+    EXPECT_EQ(panel->lesson()->shown(), 1);
+}
+
+// The question when the text changes mid-lesson is Qt's own box, in Japanese as
+// 解説's and the lesson's modes set it up; いいえ keeps the lesson.
+TEST(LessonWindow, ChangingTheTextMidLessonAsksWithJapaneseButtons) {
+    ASSERT_TRUE(explain::speak_japanese()) << "qtbase_ja.qm from qt6-translations-l10n";
+    ExplanationWindow window(QStringLiteral("0.3"));
+    LessonPanel* panel = explain::add_lesson(window);
+    window.show();
+    panel->start(true);
+    ASSERT_TRUE(panel->answer(false));
+    QStringList buttons;
+    QString question;
+    kelvasto_test::ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+        question = box.text();
+        for (QAbstractButton* button : box.buttons()) buttons << button->text();
+        box.button(QMessageBox::No)->click();
+    });
+    window.set_input_text(QStringLiteral("0.4"));
+    ASSERT_TRUE(answer.answered());
+    EXPECT_TRUE(question.endsWith(QStringLiteral("新しいレッスンを始めますか？"))) << question.toStdString();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}))
+        << buttons.join(' ').toStdString();
+    EXPECT_EQ(window.input_text(), "0.3");
     EXPECT_EQ(panel->lesson()->shown(), 1);
 }
 
