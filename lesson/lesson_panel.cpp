@@ -209,11 +209,17 @@ void LessonPanel::show_state() {
     for (QLabel* label : {question_, summary_}) label->setVisible(on);
     if (!on) {
         for (QLabel* label : {question_, summary_, score_}) label->clear();
+        sentence_->setStyleSheet(QString());
         announce(sentence_, wanted() ? message_text(waiting_text()) : QString());
         return;
     }
     announce(sentence_,
              message_text(lesson_->shown() == 0 ? lesson_->guidance_text() : lesson_->current_text()));
+    // The colour goes with the ○ or × the verdict starts with, never alone.
+    const std::optional<bool> verdict = lesson_->current_verdict();
+    sentence_->setStyleSheet(!verdict   ? QString()
+                             : *verdict ? QStringLiteral("color: #006400;")
+                                        : QStringLiteral("color: #c00000;"));
     announce(question_, message_text(lesson_->question_text()));
     if (predicting) announce(score_, message_text(lesson_->score_text()));
     announce(summary_, message_text(lesson_->summary_text()));

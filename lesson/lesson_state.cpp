@@ -61,6 +61,11 @@ int LessonState::answered() const {
                       [](const std::optional<bool>& given) { return given.has_value(); }));
 }
 
+std::optional<bool> LessonState::current_verdict() const {
+    if (shown_ == 0 || !answers_[static_cast<std::size_t>(shown_ - 1)].has_value()) return std::nullopt;
+    return answered_right(shown_ - 1);
+}
+
 int LessonState::correct() const {
     int right = 0;
     for (int index = 0; index < total(); ++index)

@@ -37,6 +37,8 @@ public:
     // Whether the next decision, the one still hidden, waits for an answer.
     bool awaiting_answer() const;
     std::optional<bool> answer_of(int index) const { return answers_.at(static_cast<std::size_t>(index)); }
+    // Whether the current decision was answered right; nothing when it was not answered.
+    std::optional<bool> current_verdict() const;
     // Answered decisions and those answered right.
     int answered() const;
     int correct() const;
