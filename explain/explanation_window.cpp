@@ -16,6 +16,7 @@
 
 #include "exact_decimal.h"
 #include "explanation/result_lines.h"
+#include "explanation/section_texts.h"
 #include "forms/japanese_refusal.h"
 #include "forms/number_text.h"
 #include "message_text.h"
@@ -108,7 +109,9 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       delta_sigma_(new ResultSection(QStringLiteral("ΔΣ型"), TableKind::delta_sigma, ChartKind::delta_sigma,
                                      QStringLiteral("delta_sigma"), this)),
       comparison_(new ResultSection(QStringLiteral("比較"), TableKind::comparison, ChartKind::transfer_curve,
-                                    QStringLiteral("comparison"), this)) {
+                                    QStringLiteral("comparison"), this)),
+      reset_stream_box_(new QCheckBox(QStringLiteral("リセットからのストリームも表示"), this)),
+      reset_stream_(new WrappedText(QStringLiteral("リセットから始めた場合のビットストリーム"), this)) {
     setWindowTitle(QStringLiteral("解説 - Kelvasto"));
     setAccessibleName(QStringLiteral("解説"));
     input_->setAccessibleName(QStringLiteral("入力電圧"));
@@ -119,12 +122,15 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     auto* input_box = new QGroupBox(QStringLiteral("入力"), this);
     input_box->setAccessibleName(QStringLiteral("入力"));
     auto* input_form = new QFormLayout(input_box);
+    auto* input_introduction = new WrappedText(QStringLiteral("入力の説明"), input_box);
+    input_introduction->set_text(message_text(explanation::input_introduction()));
+    input_form->addRow(input_introduction);
     input_form->addRow(QStringLiteral("入力電圧 (フルスケール 1):"), input_);
     input_form->addRow(QStringLiteral("単精度の値:"), exact_value_);
     input_form->addRow(QStringLiteral("ビット列 (符号 指数 仮数):"), bit_pattern_);
     input_form->addRow(refusal_);
 
-    auto* settings_box = new QGroupBox(QStringLiteral("設定 (この窓だけ)"), this);
+    auto* settings_box = new QGroupBox(QStringLiteral("設定 (この画面のみ)"), this);
     settings_box->setAccessibleName(QStringLiteral("設定"));
     auto* settings_form = new QFormLayout(settings_box);
     settings_form->addRow(QStringLiteral("ビット数:"), bits_);
@@ -138,6 +144,18 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     zoom_->setToolTip(
         QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText) + QStringLiteral(" / ") +
         QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText) + QStringLiteral(" / Ctrl+0"));
+
+    sar_->introduction_label()->set_text(message_text(explanation::sar_introduction()));
+    delta_sigma_->introduction_label()->set_text(message_text(explanation::delta_sigma_introduction()));
+    comparison_->introduction_label()->set_text(message_text(explanation::comparison_introduction()));
+    reset_stream_box_->setAccessibleName(
+        QStringLiteral("リセット (最初の帰還 0) から始めた場合のストリームも表示"));
+    delta_sigma_->add_result(reset_stream_box_);
+    delta_sigma_->add_result(reset_stream_);
+    reset_stream_->hide();
+    connect(reset_stream_box_, &QCheckBox::toggled, this, [this] {
+        if (trace_) show_trace();
+    });
 
     auto* documents = new QVBoxLayout;
     documents->addWidget(handout_button_);
@@ -266,7 +284,10 @@ void ExplanationWindow::convert() {
 }
 
 void ExplanationWindow::show_refusal(const QString& reason) {
-    refusal_->setText(reason + QStringLiteral(" 表示は最後に変換できた値のままです。"));
+    // Nothing converted yet is no "last value" to keep.
+    refusal_->setText(reason +
+                      (trace_ ? QStringLiteral(" 表示は最後に変換できた値のままです。")
+                              : QStringLiteral(" 数として読める値を入れると、変換の様子を表示します。")));
     refusal_->show();
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(true);
 }
@@ -290,13 +311,24 @@ void ExplanationWindow::show_trace() {
 
     sar_->result_label()->setVisible(complete);
     delta_sigma_->result_label()->setVisible(complete);
+    // The notes and the stream from reset tell the last bit and the stream: they wait for the end too.
+    for (ResultSection* section : {sar_, delta_sigma_}) section->note_label()->setVisible(complete);
+    reset_stream_box_->setVisible(complete);
+    reset_stream_->setVisible(complete && reset_stream_box_->isChecked());
     if (!complete) {
-        for (ResultSection* section : {sar_, delta_sigma_, comparison_})
+        for (ResultSection* section : {sar_, delta_sigma_, comparison_}) {
             section->result_label()->set_text({});
+            section->note_label()->set_text({});
+        }
+        reset_stream_->set_text({});
         return;
     }
     sar_->result_label()->set_text(message_text(explanation::final_code_line(trace)));
+    sar_->note_label()->set_text(message_text(explanation::last_step_note(trace)));
     delta_sigma_->result_label()->set_text(message_text(explanation::bit_stream_line(trace)));
+    delta_sigma_->note_label()->set_text(message_text(explanation::first_feedback_note(trace)));
+    reset_stream_->set_text(
+        reset_stream_box_->isChecked() ? message_text(explanation::reset_stream_line(trace)) : QString());
     comparison_->result_label()->set_text(message_text(explanation::comparison_line(trace)));
 }
 

@@ -86,6 +86,9 @@ public:
     ResultSection* sar_section() const { return sar_; }
     ResultSection* delta_sigma_section() const { return delta_sigma_; }
     ResultSection* comparison_section() const { return comparison_; }
+    // Beside the window's stream, the same modulator's from reset (first feedback 0).
+    QCheckBox* reset_stream_box() const { return reset_stream_box_; }
+    WrappedText* reset_stream_label() const { return reset_stream_; }
 
 signals:
     // The teacher asks for a handout or a worksheet of the current text and settings.
@@ -122,6 +125,8 @@ private:
     ResultSection* sar_;
     ResultSection* delta_sigma_;
     ResultSection* comparison_;
+    QCheckBox* reset_stream_box_;
+    WrappedText* reset_stream_;
     std::optional<engine::ConversionTrace> trace_;
     std::optional<Reveal> reveal_;
 };

@@ -56,7 +56,10 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
       file_stem_(file_stem),
       model_(new ExplanationTableModel(table, this)),
       table_(new QTableView(this)),
+      introduction_(new WrappedText(title + QStringLiteral("の説明"), this)),
       result_(new WrappedText(title + QStringLiteral("の結果"), this)),
+      note_(new WrappedText(title + QStringLiteral("の注意"), this)),
+      results_(new QVBoxLayout),
       chart_(make_chart(chart).release()),
       chart_view_(new PlotView(chart_, this)),
       copy_button_(new QPushButton(QStringLiteral("表をコピー"), this)),
@@ -111,13 +114,20 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     buttons->addWidget(message_, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(table_, 1);
-    left->addWidget(result_);
+    results_->addWidget(result_);
+    results_->addWidget(note_);
+    left->addLayout(results_);
     left->addLayout(buttons);
     table_and_chart_->addLayout(left, 3);
     table_and_chart_->addWidget(chart_view_, 2);
-    setLayout(table_and_chart_);
+    auto* whole = new QVBoxLayout(this);
+    whole->addWidget(introduction_);
+    whole->addLayout(table_and_chart_, 1);
+    note_->hide();
     follow_font();
 }
+
+void ResultSection::add_result(QWidget* widget) { results_->addWidget(widget); }
 
 void ResultSection::follow_font() {
     const double scale = font().pointSizeF() / QApplication::font().pointSizeF();

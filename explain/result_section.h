@@ -15,6 +15,7 @@ class QChartView;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace explain {
 
@@ -42,6 +43,9 @@ public:
     // columns follow it.
     void follow_font();
 
+    // Puts a widget under the result line and its note.
+    void add_result(QWidget* widget);
+
     QString table_tsv() const;
     // CSV in UTF-8 with a byte-order mark, which spreadsheet programs need to read
     // Japanese headers. Returns the reason if the file could not be written.
@@ -52,7 +56,11 @@ public:
     QTableView* table_view() const { return table_; }
     QChartView* chart_view() const { return chart_view_; }
     QChart* chart() const { return chart_; }
+    // The words at the section's head: what the converter does here.
+    WrappedText* introduction_label() const { return introduction_; }
     WrappedText* result_label() const { return result_; }
+    // Under the result: what differs from the main window, hidden when empty.
+    WrappedText* note_label() const { return note_; }
     // Beside the buttons: the file written by the last save or copy, or why it was not.
     QLabel* message_label() const { return message_; }
     QPushButton* copy_button() const { return copy_button_; }
@@ -80,7 +88,10 @@ private:
     QString file_stem_;
     ExplanationTableModel* model_;
     QTableView* table_;
+    WrappedText* introduction_;
     WrappedText* result_;
+    WrappedText* note_;
+    QVBoxLayout* results_;
     QChart* chart_;
     QChartView* chart_view_;
     QPushButton* copy_button_;

@@ -73,11 +73,11 @@ std::vector<Message> sar_headers() {
     return {cell(KELVASTO_TRANSLATABLE("explanation::tables", "ステップ")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "試行コード (2進)")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "試行コード (10進)")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "しきい値 (単精度の正確な値)")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "しきい値 (コード/2^N)")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "入力 ≥ しきい値?")),
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "しきい値 (10進)")),
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "しきい値 (分数)")),
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "入力 ≥ しきい値？")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "ビット")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "残るコード [区間)"))};
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "残りの候補コード [範囲)"))};
 }
 
 std::vector<Message> sar_row(const engine::ConversionTrace& trace, int index) {
@@ -89,8 +89,8 @@ std::vector<Message> sar_row(const engine::ConversionTrace& trace, int index) {
             exact_number(exact_decimal(step.threshold)),
             code_over_full_scale(step.trial_code, bits),
             yes_no(step.kept),
-            step.kept ? cell(KELVASTO_TRANSLATABLE("explanation::tables", "1 を残す"))
-                      : cell(KELVASTO_TRANSLATABLE("explanation::tables", "0 に戻す")),
+            step.kept ? cell(KELVASTO_TRANSLATABLE("explanation::tables", "1 に確定"))
+                      : cell(KELVASTO_TRANSLATABLE("explanation::tables", "0 に確定")),
             remaining_codes(step, bits)};
 }
 
@@ -104,12 +104,12 @@ Table sar_table(const engine::ConversionTrace& trace) {
 std::vector<Message> delta_sigma_headers() {
     return {cell(KELVASTO_TRANSLATABLE("explanation::tables", "サイクル")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "帰還")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "積分器 (前)")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "積分器 (後)")),
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "積分器の値 (更新前)")),
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "積分器の値 (更新後)")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "出力ビット")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "1 の数")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "平均 (1 の数/サイクル)")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "誤差 (平均 − 入力)"))};
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "1 の割合 (1 の数÷サイクル数)")),
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "誤差 (1 の割合 − 入力)"))};
 }
 
 std::vector<Message> delta_sigma_row(const engine::ConversionTrace& trace, const RunningAverage& average,
@@ -137,9 +137,9 @@ Table delta_sigma_table(const engine::ConversionTrace& trace) {
 
 std::vector<Message> comparison_headers() {
     return {cell(KELVASTO_TRANSLATABLE("explanation::tables", "方式")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "推定")),
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "推定値")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "値")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "誤差 (推定 − 入力)"))};
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "量子化誤差 (推定値 − 入力)"))};
 }
 
 Table comparison_table(const engine::ConversionTrace& trace) {
@@ -153,7 +153,7 @@ Table comparison_table(const engine::ConversionTrace& trace) {
         {{cell(KELVASTO_TRANSLATABLE("explanation::tables", "逐次比較型 (コード/2^N)")),
           code_over_full_scale(trace.final_code, bits), exact_number(exact_fraction(trace.final_code, bits)),
           verbatim(six_digits_kept(sar_estimate - input))},
-         {cell(KELVASTO_TRANSLATABLE("explanation::tables", "ΔΣ型 (1 の数/サイクル)")),
+         {cell(KELVASTO_TRANSLATABLE("explanation::tables", "ΔΣ型 (1 の数÷サイクル数)")),
           ratio(trace.ones, cycles), verbatim(six_digits_kept(stream_estimate)),
           verbatim(six_digits_kept(stream_estimate - input))}}};
 }

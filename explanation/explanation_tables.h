@@ -34,7 +34,7 @@ Message ratio(long long numerator, long long denominator);
 Message code_over_full_scale(std::uint32_t code, int bits);
 
 // Columns: step, trial code in binary and in decimal, the threshold's exact
-// single-precision value and as code/2^N, 入力 ≥ しきい値?, the bit kept or
+// single-precision value and as code/2^N, 入力 ≥ しきい値？, the bit kept or
 // dropped, and the codes (and input interval) still possible after the step.
 std::vector<Message> sar_headers();
 std::vector<Message> sar_row(const engine::ConversionTrace& trace, int index);

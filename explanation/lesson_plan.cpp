@@ -35,19 +35,21 @@ LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::S
         step.step,
         step.kept,
         sentence(KELVASTO_TRANSLATABLE("explanation::lesson", "ステップ %1"), {whole(step.step)}),
-        sentence(KELVASTO_TRANSLATABLE(
-                     "explanation::lesson",
-                     "ステップ %1/%2: 試行コード %3、しきい値 %4 ≦ 入力 %5? ビット%6 は 1 か 0 か"),
-                 values),
+        sentence(
+            KELVASTO_TRANSLATABLE(
+                "explanation::lesson",
+                "ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ ビット%6 は 1 と 0 のどちらですか？"),
+            values),
         step.kept
             ? sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
-                                             "ステップ %1/%2: 試行コード %3、しきい値 %4 ≦ 入力 %5? はい → "
-                                             "ビット%6 は 1"),
+                                             "ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ はい → "
+                                             "ビット%6 は 1 に確定"),
                        values)
-            : sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
-                                             "ステップ %1/%2: 試行コード %3、しきい値 %4 ≦ 入力 %5? いいえ → "
-                                             "ビット%6 は 0"),
-                       values)};
+            : sentence(
+                  KELVASTO_TRANSLATABLE("explanation::lesson",
+                                        "ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ いいえ → "
+                                        "ビット%6 は 0 に確定"),
+                  values)};
 }
 
 // Cycle 1 reads the cell the last comparison left behind, not a fresh zero, and
@@ -56,12 +58,12 @@ Message cycle_question(bool first, std::vector<Message> values) {
     return first ? sentence(KELVASTO_TRANSLATABLE(
                                 "explanation::lesson",
                                 "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後の"
-                                "ビット) を単精度に丸めた値は 0 以上か? 出力は 1 か 0 か"),
+                                "ビット) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？"),
                             std::move(values))
                  : sentence(KELVASTO_TRANSLATABLE(
                                 "explanation::lesson",
-                                "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めた値は 0 "
-                                "以上か? 出力は 1 か 0 か"),
+                                "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めた値 ≥ 0？ "
+                                "出力は 1 と 0 のどちらですか？"),
                             std::move(values));
 }
 
@@ -70,23 +72,23 @@ Message cycle_sentence(bool first, bool bit, std::vector<Message> values) {
         return sentence(KELVASTO_TRANSLATABLE(
                             "explanation::lesson",
                             "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) "
-                            "を単精度に丸めて %6、0 ≦ %6? はい → 出力 1"),
+                            "を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
                         std::move(values));
     if (first)
         return sentence(KELVASTO_TRANSLATABLE(
                             "explanation::lesson",
                             "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) "
-                            "を単精度に丸めて %6、0 ≦ %6? いいえ → 出力 0"),
+                            "を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0"),
                         std::move(values));
     if (bit)
         return sentence(
             KELVASTO_TRANSLATABLE("explanation::lesson",
-                                  "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、0 ≦ "
-                                  "%6? はい → 出力 1"),
+                                  "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ "
+                                  "0？ はい → 出力 1"),
             std::move(values));
     return sentence(
         KELVASTO_TRANSLATABLE("explanation::lesson",
-                              "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、0 ≦ %6? "
+                              "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ "
                               "いいえ → 出力 0"),
         std::move(values));
 }

@@ -13,6 +13,11 @@ namespace {
 // A stream longer than this is shown by its start; the table has every bit.
 constexpr int kStreamShown = 64;
 
+Message shown_stream(const std::string& stream) {
+    if (static_cast<int>(stream.size()) <= kStreamShown) return verbatim(stream);
+    return verbatim(stream.substr(0, kStreamShown) + "…");
+}
+
 }  // namespace
 
 Message final_code_line(const engine::ConversionTrace& trace) {
@@ -25,13 +30,25 @@ Message final_code_line(const engine::ConversionTrace& trace) {
 
 Message bit_stream_line(const engine::ConversionTrace& trace) {
     std::string stream;
-    const int shown = std::min(kStreamShown, static_cast<int>(trace.cycles.size()));
-    for (int i = 0; i < shown; ++i)
-        stream += engine::bit_digit(trace.cycles[static_cast<std::size_t>(i)].bit);
-    if (shown < static_cast<int>(trace.cycles.size())) stream += "…";
+    for (const engine::Cycle& cycle : trace.cycles) stream += engine::bit_digit(cycle.bit);
     return translatable("explanation::results",
                         KELVASTO_TRANSLATABLE("explanation::results", "ビットストリーム: %1 (1 の数 %2)"),
-                        {verbatim(stream), ratio(trace.ones, static_cast<long long>(trace.cycles.size()))});
+                        {shown_stream(stream), ratio(trace.ones, static_cast<long long>(stream.size()))});
+}
+
+Message reset_stream_line(const engine::ConversionTrace& trace) {
+    std::string stream;
+    int ones = 0;
+    const float input = trace.input_voltage;
+    engine::run_modulator(1, {&input, 1}, trace.settings.cycles, 0, [&](const engine::ModulatorCycle& cycle) {
+        stream += engine::bit_digit(cycle.bit);
+        ones += cycle.bit ? 1 : 0;
+    });
+    return translatable(
+        "explanation::results",
+        KELVASTO_TRANSLATABLE("explanation::results",
+                              "リセット (最初の帰還 0) から始めた場合のビットストリーム: %1 (1 の数 %2)"),
+        {shown_stream(stream), ratio(ones, static_cast<long long>(stream.size()))});
 }
 
 Message comparison_line(const engine::ConversionTrace& trace) {

@@ -50,13 +50,14 @@ std::vector<Message> worksheet_rules() {
     return {
         text(KELVASTO_TRANSLATABLE("explanation::worksheet", "しきい値 = 試行コード / 2^N (N はビット数)")),
         text(KELVASTO_TRANSLATABLE("explanation::worksheet",
-                                   "入力 ≥ しきい値 なら試行ビットは 1 のまま残し、そうでなければ 0 に戻す")),
-        text(KELVASTO_TRANSLATABLE(
-            "explanation::worksheet",
-            "積分器 (後) = 積分器 (前) + 入力 + 帰還。帰還は前のサイクルの出力ビットが 1 なら "
-            "-1、0 なら 0 (サイクル 1 では逐次比較のコードの最下位ビット: 0 か +1)")),
+                                   "入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定")),
         text(KELVASTO_TRANSLATABLE("explanation::worksheet",
-                                   "積分器 (後) ≥ 0 なら出力ビットは 1、そうでなければ 0")),
+                                   "積分器の値 (更新後) = 積分器の値 (更新前) + 入力 + 帰還")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet",
+                                   "帰還は前のサイクルの出力ビットが 1 なら -1、0 なら 0。サイクル 1 の帰還は"
+                                   "逐次比較のコードの最下位ビット (0 か +1)")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet",
+                                   "積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0")),
         text(KELVASTO_TRANSLATABLE(
             "explanation::worksheet",
             "積分器は小数第 4 位まで書く (第 5 位以下を四捨五入)。0 に丸まっても符号は残す: "
@@ -68,14 +69,14 @@ std::vector<Message> worksheet_delta_sigma_headers(bool with_exact_values) {
     std::vector<Message> headers = {
         text(KELVASTO_TRANSLATABLE("explanation::worksheet", "サイクル")),
         text(KELVASTO_TRANSLATABLE("explanation::worksheet", "帰還")),
-        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "積分器 (前) 小数 4 桁")),
-        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "積分器 (後) 小数 4 桁")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "積分器の値 (更新前) 小数 4 桁")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "積分器の値 (更新後) 小数 4 桁")),
         text(KELVASTO_TRANSLATABLE("explanation::worksheet", "出力ビット")),
         text(KELVASTO_TRANSLATABLE("explanation::worksheet", "1 の数")),
     };
     if (with_exact_values)
         headers.push_back(
-            text(KELVASTO_TRANSLATABLE("explanation::worksheet", "積分器 (後) の単精度の正確な値")));
+            text(KELVASTO_TRANSLATABLE("explanation::worksheet", "積分器の値 (更新後) の単精度の正確な値")));
     return headers;
 }
 

@@ -30,7 +30,7 @@ LessonLink::LessonLink(ExplanationWindow& window)
 }
 
 void LessonLink::show_lesson() {
-    if (panel_->lesson() == nullptr)
+    if (!panel_->wanted())
         window_.set_reveal(std::nullopt);
     else
         window_.set_reveal(panel_->reveal());

@@ -20,7 +20,7 @@ namespace {
 bool ask_for_new_lesson(QWidget* parent) {
     return QMessageBox::question(parent, QStringLiteral("レッスン"),
                                  QStringLiteral("入力や設定が変わると、レッスンは最初からになります。"
-                                                "新しいレッスンを始めますか?")) == QMessageBox::Yes;
+                                                "新しいレッスンを始めますか？")) == QMessageBox::Yes;
 }
 
 QPushButton* lesson_button(const QString& text, const QString& name, const QString& key, QWidget* parent) {
@@ -48,7 +48,7 @@ QLabel* announced_label(const QString& name, QWidget* parent) {
 
 LessonPanel::LessonPanel(QWidget* parent)
     : QFrame(parent),
-      step_mode_(new QCheckBox(QStringLiteral("ステップ"), this)),
+      step_mode_(new QCheckBox(QStringLiteral("1 ステップずつ表示"), this)),
       predict_mode_(new QCheckBox(QStringLiteral("予想モード"), this)),
       back_(lesson_button(QStringLiteral("戻る"), QStringLiteral("戻る"), QStringLiteral("←"), this)),
       next_(lesson_button(QStringLiteral("次へ"), QStringLiteral("次へ"), QStringLiteral("→"), this)),
@@ -113,7 +113,8 @@ LessonPanel::LessonPanel(QWidget* parent)
 
 void LessonPanel::set_trace(const engine::ConversionTrace& trace) {
     trace_ = trace;
-    if (lesson_) restart();
+    // A lesson asked for before any text read as a number starts on the first that does.
+    if (wanted()) restart();
 }
 
 void LessonPanel::start(bool predict) {
@@ -123,8 +124,7 @@ void LessonPanel::start(bool predict) {
         step_mode_->setChecked(true);
         predict_mode_->setChecked(predict);
     }
-    if (!trace_) return;
-    lesson_.emplace(explanation::make_lesson_plan(*trace_), predict);
+    if (trace_) lesson_.emplace(explanation::make_lesson_plan(*trace_), predict);
     show_state();
     emit lessonChanged();
 }
@@ -162,6 +162,8 @@ Reveal LessonPanel::reveal() const {
     return shown;
 }
 
+bool LessonPanel::wanted() const { return step_mode_->isChecked(); }
+
 bool LessonPanel::agree_to_new_lesson() {
     if (!lesson_ || lesson_->shown() == 0 || lesson_->finished()) return true;
     return confirm_(this);
@@ -171,8 +173,8 @@ bool LessonPanel::next() {
     if (!lesson_) return false;
     if (lesson_->awaiting_answer()) {
         // Said aloud too, so that a student who cannot see the buttons knows why nothing moved.
-        announce(question_,
-                 QStringLiteral("先に 1 か 0 で答えてください。") + message_text(lesson_->question_text()));
+        announce(question_, QStringLiteral("先に「1」か「0」で答えてください。") +
+                                message_text(lesson_->question_text()));
         return false;
     }
     if (!lesson_->next()) return false;
@@ -203,15 +205,21 @@ void LessonPanel::show_state() {
     one_->setVisible(predicting);
     zero_->setVisible(predicting);
     score_->setVisible(predicting);
-    for (QLabel* label : {sentence_, question_, summary_}) label->setVisible(on);
+    sentence_->setVisible(wanted());
+    for (QLabel* label : {question_, summary_}) label->setVisible(on);
     if (!on) {
-        for (QLabel* label : {sentence_, question_, summary_, score_}) label->clear();
+        for (QLabel* label : {question_, summary_, score_}) label->clear();
+        sentence_->setStyleSheet(QString());
+        announce(sentence_, wanted() ? message_text(waiting_text()) : QString());
         return;
     }
-    QString sentence = message_text(lesson_->current_text());
-    if (lesson_->shown() == 0 && !predicting)
-        sentence = QStringLiteral("「次へ」(→) で最初の比較を表示します");
-    announce(sentence_, sentence);
+    announce(sentence_,
+             message_text(lesson_->shown() == 0 ? lesson_->guidance_text() : lesson_->current_text()));
+    // The colour goes with the ○ or × the verdict starts with, never alone.
+    const std::optional<bool> verdict = lesson_->current_verdict();
+    sentence_->setStyleSheet(!verdict   ? QString()
+                             : *verdict ? QStringLiteral("color: #006400;")
+                                        : QStringLiteral("color: #c00000;"));
     announce(question_, message_text(lesson_->question_text()));
     if (predicting) announce(score_, message_text(lesson_->score_text()));
     announce(summary_, message_text(lesson_->summary_text()));

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace explain {
 
-// The lesson under the explanation window's tables: 「ステップ」 walks through the
+// The lesson under the explanation window's tables: 「1 ステップずつ表示」 walks through the
 // conversion one decision at a time with 戻る and 次へ (Left and Right), and
 // 「予想モード」 asks for each bit first (1 and 0). The keys work wherever the focus
 // is inside the panel. Each sentence and verdict is announced to assistive
@@ -31,14 +31,16 @@ public:
     void start(bool predict);
     void stop();
 
+    // Whether the lesson is on: under way, or waiting for a text that reads as a number.
+    bool wanted() const;
     // The lesson, or nothing when the window shows everything at once.
     const LessonState* lesson() const { return lesson_ ? &*lesson_ : nullptr; }
 
     // Puts the panel and its controls next in the Tab order after the given widget.
     void follow_in_tab_order(QWidget* before);
 
-    // What the window may show: everything without a lesson, else the decisions
-    // shown so far with the current one highlighted.
+    // What the window may show: everything without a lesson, nothing while one waits
+    // for a number, else the decisions shown so far with the current one highlighted.
     Reveal reveal() const;
 
     // Whether the conversion may change now: true with no lesson under way, else

@@ -61,6 +61,11 @@ int LessonState::answered() const {
                       [](const std::optional<bool>& given) { return given.has_value(); }));
 }
 
+std::optional<bool> LessonState::current_verdict() const {
+    if (shown_ == 0 || !answers_[static_cast<std::size_t>(shown_ - 1)].has_value()) return std::nullopt;
+    return answered_right(shown_ - 1);
+}
+
 int LessonState::correct() const {
     int right = 0;
     for (int index = 0; index < total(); ++index)
@@ -76,13 +81,24 @@ Message LessonState::current_text() const {
     if (!given.has_value()) return step.sentence;
     std::vector<Message> values{bit_text(*given), bit_text(step.bit), step.sentence};
     return answered_right(index)
-               ? translatable(kContext,
-                              KELVASTO_TRANSLATABLE("explanation::lesson", "正解 (答え %1、正しくは %2): %3"),
-                              std::move(values))
-               : translatable(
+               ? translatable(
                      kContext,
-                     KELVASTO_TRANSLATABLE("explanation::lesson", "不正解 (答え %1、正しくは %2): %3"),
-                     std::move(values));
+                     KELVASTO_TRANSLATABLE("explanation::lesson", "○ 正解 (あなたの答え: %1、正解: %2): %3"),
+                     std::move(values))
+               : translatable(kContext,
+                              KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                    "× 不正解 (あなたの答え: %1、正解: %2): %3"),
+                              std::move(values));
+}
+
+Message LessonState::guidance_text() const {
+    if (awaiting_answer())
+        return translatable(kContext,
+                            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                  "最初のビットを予想して、「1」か「0」のボタン (キー 1、0) "
+                                                  "で答えてください。"));
+    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                        "「次へ」(キー →) で最初の比較を表示します。"));
 }
 
 Message LessonState::question_text() const {
@@ -114,8 +130,15 @@ Message LessonState::summary_text() const {
         return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。全問正解です"),
                             {score_text()});
     }
-    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。間違えた問: %2"),
+    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。間違えた問題: %2"),
                         {score_text(), *std::move(missed)});
+}
+
+Message waiting_text() {
+    return translatable(kContext, KELVASTO_TRANSLATABLE(
+                                      "explanation::lesson",
+                                      "入力電圧を数として読める形 (例: 0.3) で入れると、レッスンがステップ 1 "
+                                      "から始まります。"));
 }
 
 }  // namespace explain

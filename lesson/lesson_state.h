@@ -37,6 +37,8 @@ public:
     // Whether the next decision, the one still hidden, waits for an answer.
     bool awaiting_answer() const;
     std::optional<bool> answer_of(int index) const { return answers_.at(static_cast<std::size_t>(index)); }
+    // Whether the current decision was answered right; nothing when it was not answered.
+    std::optional<bool> current_verdict() const;
     // Answered decisions and those answered right.
     int answered() const;
     int correct() const;
@@ -45,6 +47,8 @@ public:
     // behind 「正解」 or 「不正解」 and the answer given in predict mode.
     // Empty before the first.
     explanation::Message current_text() const;
+    // Before the first decision: what to press to see it, or to answer it.
+    explanation::Message guidance_text() const;
     // In predict mode, the question for the decision that waits for an answer.
     explanation::Message question_text() const;
     // 「N問中M問正解」 so far.
@@ -60,5 +64,8 @@ private:
     int shown_ = 0;
     std::vector<std::optional<bool>> answers_;
 };
+
+// While the lesson waits for a text that reads as a number.
+explanation::Message waiting_text();
 
 }  // namespace explain

@@ -16,11 +16,10 @@ enum class LessonStart {
     predicting,  // under way, the student predicting each bit
 };
 
-// Opens the explanation window on the text and settings with its lesson panel, and
-// runs it until it is closed. Returns the exit status. A lesson under way at once
-// holds the focus, so that 1, 0, Left and Right act at once rather than type into
-// the input box. prepare, if given, sees the window before it shows: the place to
-// connect its signals.
+// Opens the explanation window on the text and settings with its lesson panel, in
+// Japanese (speak_japanese), and runs it until it is closed. Returns the exit status. A lesson under way at
+// once holds the focus, so that 1, 0, Left and Right act at once rather than type into the input box.
+// prepare, if given, sees the window before it shows: the place to connect its signals.
 int run_lesson_window(const std::string& text, engine::ConverterSettings settings, LessonStart start,
                       const std::function<void(ExplanationWindow&)>& prepare = {});
 

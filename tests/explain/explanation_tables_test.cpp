@@ -95,7 +95,7 @@ TEST(SarTable, EveryRowAgreesWithTheExactModel) {
                 EXPECT_EQ(row[3], explain::exact_decimal(static_cast<float>(threshold)));
                 EXPECT_EQ(row[4], QStringLiteral("%1/%2").arg(trial).arg(full_scale));
                 EXPECT_EQ(row[5], kept ? QStringLiteral("はい") : QStringLiteral("いいえ"));
-                EXPECT_EQ(row[6], kept ? QStringLiteral("1 を残す") : QStringLiteral("0 に戻す"));
+                EXPECT_EQ(row[6], kept ? QStringLiteral("1 に確定") : QStringLiteral("0 に確定"));
                 const std::uint32_t highest = code + (1U << (bits - 1 - i)) - 1;
                 const QString codes =
                     highest == code ? QString::number(code) : QStringLiteral("%1〜%2").arg(code).arg(highest);
@@ -247,7 +247,7 @@ TEST(ExplanationTables, ComparisonOfTheDefaultInput) {
     const explain::Table table = explain::comparison_table(engine::trace_conversion(0.3f));
     EXPECT_EQ(table.rows[0], (QStringList{QStringLiteral("逐次比較型 (コード/2^N)"), QStringLiteral("76/256"),
                                           QStringLiteral("0.296875"), QStringLiteral("-0.00312501")}));
-    EXPECT_EQ(table.rows[1], (QStringList{QStringLiteral("ΔΣ型 (1 の数/サイクル)"), QStringLiteral("10/30"),
+    EXPECT_EQ(table.rows[1], (QStringList{QStringLiteral("ΔΣ型 (1 の数÷サイクル数)"), QStringLiteral("10/30"),
                                           QStringLiteral("0.333333"), QStringLiteral("0.0333333")}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 
 #include "explain/exact_decimal.h"
 #include "explain/table_text.h"
+#include "support/exact.h"
 #include "support/modal_answer.h"
 
 namespace {
@@ -395,6 +397,77 @@ TEST(ExplanationWindow, DocumentButtonsAskForTheCurrentTextAndSettings) {
     using Asked = std::vector<std::pair<QString, engine::ConverterSettings>>;
     EXPECT_EQ(handouts, (Asked{{QStringLiteral("0.6"), {9, 40}}}));
     EXPECT_EQ(worksheets, (Asked{{QStringLiteral("-.5"), {9, 40}}, {QStringLiteral("-.5"), {9, 40}}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The switch shows, beside the window's own stream, the one the same modulator gives
+// from reset; the window's figures stay the main window's. 0.3's code is even (both
+// streams start alike), 0.7's odd.
+TEST(ExplanationWindow, TheSwitchShowsTheStreamFromResetBesideTheWindows) {
+    const struct {
+        const char* text;
+        float input;
+        bool odd_code;
+    } cases[] = {{"0.3", 0.3f, false}, {"0.7", 0.7f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExplanationWindow window(QString::fromLatin1(c.text));
+        EXPECT_FALSE(window.reset_stream_label()->isVisibleTo(&window));
+        EXPECT_EQ(window.reset_stream_label()->text(), "");
+        window.reset_stream_box()->setChecked(true);
+        EXPECT_TRUE(window.reset_stream_label()->isVisibleTo(&window));
+
+        const std::string reset = kelvasto_test::exact_reset_stream(c.input);
+        const std::string own = kelvasto_test::exact_stream(c.input);
+        EXPECT_EQ(reset != own, c.odd_code);
+        const auto ones = std::count(reset.begin(), reset.end(), '1');
+        EXPECT_EQ(window.reset_stream_label()->text().toStdString(),
+                  "リセット (最初の帰還 0) から始めた場合のビットストリーム: " + reset + " (1 の数 " +
+                      std::to_string(ones) + "/30)");
+        EXPECT_TRUE(
+            window.delta_sigma_section()->result_label()->text().contains(QString::fromStdString(own)));
+        EXPECT_TRUE(cell(window.delta_sigma_section(), 0, 1).startsWith(c.odd_code ? "+1" : "0"));
+
+        window.reset_stream_box()->setChecked(false);
+        EXPECT_FALSE(window.reset_stream_label()->isVisibleTo(&window));
+    }
+}
+
+QString accessible(QWidget* widget, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+// Each section's head and the notes on the main window's quirks reach a screen
+// reader: the text is the name, and the description says which it is.
+TEST(ExplanationWindow, SectionHeadsAndQuirkNotesReachAScreenReader) {
+    // 0.3's last bit goes to 0: the last trial code 01001101 is not the final 01001100.
+    ExplanationWindow window(QStringLiteral("0.3"));
+    window.show();
+    const struct {
+        QString description;
+        QString part;
+    } texts[] = {
+        {"入力の説明", "単精度"},
+        {"逐次比較型の説明", "入力 ≥ しきい値"},
+        {"ΔΣ型の説明", "積分器"},
+        {"比較の説明", "量子化誤差"},
+        {"逐次比較型の注意", "試行コード 01001101 です。最終コードは最後の判定のあとの 01001100"},
+        {"ΔΣ型の注意", "コード 01001100 の最下位ビット 0"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.description.toStdString());
+        QWidget* found = nullptr;
+        for (auto* text : window.findChildren<explain::WrappedText*>())
+            if (text->accessibleDescription() == t.description) found = text;
+        ASSERT_NE(found, nullptr);
+        EXPECT_TRUE(found->isVisible());
+        EXPECT_EQ(accessible(found, QAccessible::Description), t.description);
+        EXPECT_TRUE(accessible(found, QAccessible::Name).contains(t.part))
+            << accessible(found, QAccessible::Name).toStdString();
+    }
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(ExplanationTables, CellsReadAsTheWindowShowsThem) {
     const explanation::Table sar = explanation::sar_table(trace);
     std::vector<std::string> row;
     for (const Message& cell : sar.rows.at(1)) row.push_back(plain_text(cell));
-    EXPECT_EQ(row, (std::vector<std::string>{"2", "01000000", "64", "0.25", "64/256", "はい", "1 を残す",
+    EXPECT_EQ(row, (std::vector<std::string>{"2", "01000000", "64", "0.25", "64/256", "はい", "1 に確定",
                                              "64〜127 [0.25, 0.5)"}));
     const explanation::Table stream = explanation::delta_sigma_table(engine::trace_conversion(0.7f));
     EXPECT_EQ(plain_text(stream.rows.at(0).at(1)),

@@ -53,18 +53,21 @@ TEST(LessonPlan, WorkedSentencesForTheDefaultInput) {
     const explanation::LessonPlan plan = explanation::make_lesson_plan(engine::trace_conversion(0.3f));
     ASSERT_EQ(plan.steps.size(), 38u);
     EXPECT_EQ(text(plan.steps[0].sentence),
-              "ステップ 1/8: 試行コード 10000000、しきい値 0.5 ≦ 入力 0.3000000119…? いいえ → ビット7 は 0");
-    EXPECT_EQ(text(plan.steps[1].sentence),
-              "ステップ 2/8: 試行コード 01000000、しきい値 0.25 ≦ 入力 0.3000000119…? はい → ビット6 は 1");
+              "ステップ 1/8: 試行コード 10000000、入力 0.3000000119… ≥ しきい値 0.5？ いいえ → ビット7 は 0 "
+              "に確定");
+    EXPECT_EQ(
+        text(plan.steps[1].sentence),
+        "ステップ 2/8: 試行コード 01000000、入力 0.3000000119… ≥ しきい値 0.25？ はい → ビット6 は 1 に確定");
     EXPECT_EQ(text(plan.steps[0].question),
-              "ステップ 1/8: 試行コード 10000000、しきい値 0.5 ≦ 入力 0.3000000119…? ビット7 は 1 か 0 か");
+              "ステップ 1/8: 試行コード 10000000、入力 0.3000000119… ≥ しきい値 0.5？ ビット7 は 1 と 0 "
+              "のどちらですか？");
     EXPECT_EQ(text(plan.steps[8].sentence),
               "サイクル 1/30: 積分器 0 + 入力 0.3000000119… + 帰還 0 (逐次比較コードの最後のビット) "
               "を単精度に丸めて 0.3000000119…、"
-              "0 ≦ 0.3000000119…? はい → 出力 1");
+              "0.3000000119… ≥ 0？ はい → 出力 1");
     EXPECT_EQ(text(plan.steps[9].sentence),
               "サイクル 2/30: 積分器 0.3000000119… + 入力 0.3000000119… + 帰還 (-1) を単精度に丸めて "
-              "-0.3999999761…、0 ≦ -0.3999999761…? いいえ → 出力 0");
+              "-0.3999999761…、-0.3999999761… ≥ 0？ いいえ → 出力 0");
     EXPECT_EQ(text(plan.steps[9].name), "サイクル 2");
     EXPECT_EQ(text(plan.steps[2].name), "ステップ 3");
 }
@@ -95,7 +98,7 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
         const explanation::LessonPlan plan = explanation::make_lesson_plan(trace);
         ASSERT_EQ(plan.comparisons(), c.bits);
         ASSERT_EQ(plan.steps.size(), static_cast<std::size_t>(c.bits + c.cycles));
-        const std::string input = " 入力 " + explanation::short_decimal(trace.input_voltage);
+        const std::string input = "入力 " + explanation::short_decimal(trace.input_voltage);
         for (int i = 0; i < c.bits; ++i) {
             const engine::SarStep& taken = trace.steps[static_cast<std::size_t>(i)];
             const LessonStep& step = plan.steps[static_cast<std::size_t>(i)];
@@ -104,7 +107,7 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
             EXPECT_EQ(step.bit, taken.kept);
             EXPECT_EQ(step.bit, trace.input_voltage >= taken.threshold);
             const std::string decided =
-                "ビット" + std::to_string(taken.cell) + " は " + (taken.kept ? "1" : "0");
+                "ビット" + std::to_string(taken.cell) + " は " + (taken.kept ? "1" : "0") + " に確定";
             for (const std::string& part :
                  {"しきい値 " + explanation::short_decimal(taken.threshold), input,
                   "試行コード " + engine::BinaryCode(taken.trial_code, c.bits).text()}) {
@@ -124,14 +127,14 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
             EXPECT_EQ(step.bit, cycle.bit);
             const std::string feedback = cycle.feedback < 0 ? "(-1)" : std::to_string(cycle.feedback);
             std::string sum = "積分器 " + explanation::short_decimal(cycle.integrator_before);
-            sum += " +" + input;
+            sum += " + " + input;
             sum += " + 帰還 " + feedback;
             EXPECT_TRUE(contains(text(step.question), sum)) << text(step.question);
             EXPECT_TRUE(contains(text(step.sentence), sum)) << text(step.sentence);
             const std::string after = explanation::short_decimal(cycle.integrator_after);
             std::string decided = "丸めて " + after;
-            decided += "、0 ≦ " + after;
-            decided += cycle.bit ? "? はい → 出力 1" : "? いいえ → 出力 0";
+            decided += "、" + after;
+            decided += cycle.bit ? " ≥ 0？ はい → 出力 1" : " ≥ 0？ いいえ → 出力 0";
             EXPECT_TRUE(contains(text(step.sentence), decided)) << text(step.sentence);
             EXPECT_FALSE(contains(text(step.question), "→")) << text(step.question);
         }

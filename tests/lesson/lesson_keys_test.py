@@ -18,7 +18,7 @@ from gi.repository import GLib
 CODE = "01001100"
 STREAM = "100100100100010010010001001001"
 WRONG = {2, 12}  # step 3 and cycle 5 are answered wrong on purpose
-SUMMARY = "終了: 38問中36問正解。間違えた問: ステップ 3、サイクル 5"
+SUMMARY = "終了: 38問中36問正解。間違えた問題: ステップ 3、サイクル 5"
 
 window = sys.argv[1]
 heard = []
@@ -90,7 +90,7 @@ subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 answers = CODE + STREAM
 for index, right in enumerate(answers):
     given = right if index not in WRONG else ("1" if right == "0" else "0")
-    verdict = ("正解" if given == right else "不正解") + f" (答え {given}、正しくは {right}): "
+    verdict = ("○ 正解" if given == right else "× 不正解") + f" (あなたの答え: {given}、正解: {right}): "
     heard.clear()
     key(given)
     if not pump(5, lambda: any(text.startswith(verdict) for text in heard)):
@@ -99,7 +99,7 @@ if not pump(5, lambda: SUMMARY in heard):
     fail(f"no summary announced; heard {heard}")
 
 # Back and forth again: the last verdict is read once more, unchanged.
-last_before = [text for text in heard if text.startswith("正解") or text.startswith("不正解")][-1]
+last_before = [text for text in heard if text.startswith("○ 正解") or text.startswith("× 不正解")][-1]
 heard.clear()
 key("Left")
 key("Right")

@@ -86,8 +86,9 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
               explanation::plain_text(lesson.plan().steps[0].question));
     key(Qt::Key_Right);
     EXPECT_EQ(lesson.shown(), 0) << "次へ waits for an answer";
-    EXPECT_EQ(label("lesson_question").toStdString(),
-              "先に 1 か 0 で答えてください。" + explanation::plain_text(lesson.plan().steps[0].question));
+    EXPECT_EQ(
+        label("lesson_question").toStdString(),
+        "先に「1」か「0」で答えてください。" + explanation::plain_text(lesson.plan().steps[0].question));
 
     // Every answer right except step 3 and cycle 1.
     for (int i = 0; i < lesson.total(); ++i) {
@@ -96,11 +97,15 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
         key(given ? Qt::Key_1 : Qt::Key_0);
         ASSERT_EQ(lesson.shown(), i + 1);
         const QString verdict = label("lesson_sentence");
-        EXPECT_TRUE(verdict.startsWith(given == right ? "正解" : "不正解")) << verdict.toStdString();
+        EXPECT_TRUE(verdict.startsWith(given == right ? "○ 正解" : "× 不正解")) << verdict.toStdString();
+        // Green for ○, red for ×: the colour with the sign, never instead of it.
+        EXPECT_TRUE(panel_.findChild<QLabel*>("lesson_sentence")
+                        ->styleSheet()
+                        .contains(given == right ? "#006400" : "#c00000"));
         EXPECT_TRUE(verdict.endsWith(QString::fromStdString(step_text(i))));
     }
     EXPECT_EQ(label("lesson_score"), "38問中36問正解");
-    EXPECT_EQ(label("lesson_summary"), "終了: 38問中36問正解。間違えた問: ステップ 3、サイクル 1");
+    EXPECT_EQ(label("lesson_summary"), "終了: 38問中36問正解。間違えた問題: ステップ 3、サイクル 1");
     EXPECT_EQ(label("lesson_question"), "");
 
     // Back never loses an answer.
@@ -116,7 +121,7 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
 TEST_F(LessonPanelTest, ControlsAndVerdictsHaveAccessibleNames) {
     panel_.start(true);
     key(Qt::Key_1);
-    const QString verdict = "不正解 (答え 1、正しくは 0): " + QString::fromStdString(step_text(0));
+    const QString verdict = "× 不正解 (あなたの答え: 1、正解: 0): " + QString::fromStdString(step_text(0));
     EXPECT_EQ(label("lesson_sentence"), verdict);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(panel_.findChild<QLabel*>("lesson_sentence"))
                   ->text(QAccessible::Name),

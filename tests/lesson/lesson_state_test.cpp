@@ -48,11 +48,11 @@ TEST(LessonState, PredictModeWaitsForAnAnswerAndGivesTheVerdict) {
     ASSERT_TRUE(state.answer(true));
     EXPECT_EQ(state.shown(), 1);
     EXPECT_EQ(text(state.current_text()),
-              "不正解 (答え 1、正しくは 0): " + text(state.plan().steps[0].sentence));
+              "× 不正解 (あなたの答え: 1、正解: 0): " + text(state.plan().steps[0].sentence));
     EXPECT_EQ(text(state.score_text()), "1問中0問正解");
     ASSERT_TRUE(state.answer(true));
     EXPECT_EQ(text(state.current_text()),
-              "正解 (答え 1、正しくは 1): " + text(state.plan().steps[1].sentence));
+              "○ 正解 (あなたの答え: 1、正解: 1): " + text(state.plan().steps[1].sentence));
     EXPECT_EQ(text(state.score_text()), "2問中1問正解");
 }
 
@@ -82,14 +82,14 @@ TEST(LessonState, SummaryNamesTheMissedSteps) {
         std::set<int> wrong;  // indices into the plan
         const char* summary;
     } cases[] = {
-        {0.3f, {}, {2, 12, 37}, "終了: 38問中35問正解。間違えた問: ステップ 3、サイクル 5、サイクル 30"},
+        {0.3f, {}, {2, 12, 37}, "終了: 38問中35問正解。間違えた問題: ステップ 3、サイクル 5、サイクル 30"},
         {0.3f, {}, {}, "終了: 38問中38問正解。全問正解です"},
         {-0.25f,
          {4, 3},
          {0, 1, 2, 3, 4, 5, 6},
-         "終了: 7問中0問正解。間違えた問: ステップ 1、ステップ 2、"
+         "終了: 7問中0問正解。間違えた問題: ステップ 1、ステップ 2、"
          "ステップ 3、ステップ 4、サイクル 1、サイクル 2、サイクル 3"},
-        {1.5f, {16, 1}, {16}, "終了: 17問中16問正解。間違えた問: サイクル 1"},
+        {1.5f, {16, 1}, {16}, "終了: 17問中16問正解。間違えた問題: サイクル 1"},
     };
     for (const auto& c : cases) {
         explain::LessonState state = lesson(c.input, true, c.settings);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -16,9 +17,13 @@
 
 #include "explain/explanation_charts.h"
 #include "explain/explanation_window.h"
+#include "explain/japanese_toolkit.h"
+#include "explain/message_text.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
+#include "lesson/lesson_state.h"
 #include "lesson/lesson_window.h"
+#include "support/modal_answer.h"
 
 namespace {
 
@@ -174,6 +179,84 @@ TEST(LessonWindow, ANewTextOrSettingAsksThenStartsANewLessonOrGoesBack) {
     window.set_input_text(QStringLiteral("0.4"));
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(panel->lesson()->plan().trace.input_voltage, 0.4f);
+}
+
+// Opened on a typo, the lesson waits and shows nothing; the first text that reads
+// as a number starts it at step 1, every later step hidden.
+TEST(LessonWindow, ALessonOpenedOnATypoStartsOnceTheTextReadsAsANumber) {
+    for (const bool predict : {false, true}) {
+        SCOPED_TRACE(predict);
+        ExplanationWindow window(QStringLiteral("0.3x"));
+        LessonPanel* panel = explain::add_lesson(window);
+        panel->start(predict);
+        ASSERT_FALSE(window.trace().has_value());
+        EXPECT_EQ(panel->lesson(), nullptr);
+        EXPECT_TRUE(panel->wanted());
+        EXPECT_FALSE(window.refusal_label()->text().contains(QStringLiteral("最後に変換できた値")));
+        const auto* sentence = panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"));
+        EXPECT_EQ(sentence->text(), explain::message_text(explain::waiting_text()));
+
+        window.input_box()->clear();
+        QTest::keyClicks(window.input_box(), QStringLiteral("0.3"));
+        ASSERT_TRUE(window.trace().has_value());
+        EXPECT_FALSE(window.showing_refusal());
+        ASSERT_NE(panel->lesson(), nullptr);
+        EXPECT_EQ(panel->lesson()->predicting(), predict);
+        EXPECT_EQ(panel->lesson()->plan().trace.input_voltage, 0.3f);
+        EXPECT_EQ(panel->lesson()->shown(), 0);
+        EXPECT_EQ(window.sar_section()->table_view()->model()->rowCount(), 0);
+        EXPECT_EQ(window.delta_sigma_section()->table_view()->model()->rowCount(), 0);
+        EXPECT_FALSE(window.comparison_section()->isVisibleTo(&window));
+        EXPECT_FALSE(holds(all_texts(window), stream_text(*window.trace())));
+        EXPECT_EQ(sentence->text(), explain::message_text(panel->lesson()->guidance_text()));
+        if (predict) {
+            ASSERT_TRUE(panel->answer(false));
+        } else {
+            ASSERT_TRUE(panel->next());
+        }
+        EXPECT_EQ(window.sar_section()->table_view()->model()->rowCount(), 1);
+    }
+}
+
+// Back at the start of a predict lesson, the first answer stands: the panel says to
+// go on with 次へ, where before the answer it said to press 1 or 0.
+TEST(LessonWindow, BackAtTheStartThePanelSaysWhatToPress) {
+    ExplanationWindow window(QStringLiteral("0.3"));
+    LessonPanel* panel = explain::add_lesson(window);
+    panel->start(true);
+    const auto* sentence = panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"));
+    EXPECT_TRUE(sentence->text().contains(QStringLiteral("キー 1、0"))) << sentence->text().toStdString();
+    ASSERT_TRUE(panel->answer(false));
+    ASSERT_TRUE(panel->back());
+    EXPECT_TRUE(sentence->text().contains(QStringLiteral("キー →"))) << sentence->text().toStdString();
+    ASSERT_TRUE(panel->next());
+    EXPECT_EQ(panel->lesson()->shown(), 1);
+}
+
+// The question when the text changes mid-lesson is Qt's own box, in Japanese as
+// 解説's and the lesson's modes set it up; いいえ keeps the lesson.
+TEST(LessonWindow, ChangingTheTextMidLessonAsksWithJapaneseButtons) {
+    ASSERT_TRUE(explain::speak_japanese()) << "qtbase_ja.qm from qt6-translations-l10n";
+    ExplanationWindow window(QStringLiteral("0.3"));
+    LessonPanel* panel = explain::add_lesson(window);
+    window.show();
+    panel->start(true);
+    ASSERT_TRUE(panel->answer(false));
+    QStringList buttons;
+    QString question;
+    kelvasto_test::ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+        question = box.text();
+        for (QAbstractButton* button : box.buttons()) buttons << button->text();
+        box.button(QMessageBox::No)->click();
+    });
+    window.set_input_text(QStringLiteral("0.4"));
+    ASSERT_TRUE(answer.answered());
+    EXPECT_TRUE(question.endsWith(QStringLiteral("新しいレッスンを始めますか？"))) << question.toStdString();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}))
+        << buttons.join(' ').toStdString();
+    EXPECT_EQ(window.input_text(), "0.3");
+    EXPECT_EQ(panel->lesson()->shown(), 1);
 }
 
 TEST(LessonWindow, WithoutALessonTheWindowShowsEverything) {
