@@ -366,6 +366,7 @@ void read_signal(const Parser& parser, Request& request) {
     require_cycles_within(signal.cycles, engine::SignalSettings::kMinCycles,
                           engine::SignalSettings::kMaxCycles);
     signal.filter_length = std::min(signal.filter_length, signal.cycles);
+    signal.sinc2_length = std::min(signal.sinc2_length, signal.cycles);
     try {
         signal.require_valid();
     } catch (const std::invalid_argument& error) {
