@@ -140,7 +140,10 @@ TEST(SignalSettings, RefusesEveryValueOutOfRange) {
         with([](SignalSettings& s) { s.offset = std::numeric_limits<double>::quiet_NaN(); }),
         with([](SignalSettings& s) { s.filter_length = 0; }),
         with([](SignalSettings& s) { s.sinc2_length = 0; }),
-        with([](SignalSettings& s) { s.sinc2_length = 65; }),
+        with([](SignalSettings& s) {
+            s.cycles = 64;
+            s.sinc2_length = 65;
+        }),
     };
     for (const auto& settings : refused) EXPECT_THROW(engine::trace_signal(settings), std::invalid_argument);
     EXPECT_NO_THROW(engine::trace_signal(with([](SignalSettings& s) { s.cycles = 64; })));
