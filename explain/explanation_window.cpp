@@ -102,6 +102,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       unzoomed_font_(font()),
       handout_button_(new QPushButton(QStringLiteral("配布資料を保存…"), this)),
       worksheet_button_(new QPushButton(QStringLiteral("ワークシートを保存…"), this)),
+      signal_button_(new QPushButton(QStringLiteral("信号…"), this)),
       lesson_area_(new QVBoxLayout),
       sar_(new ResultSection(QStringLiteral("逐次比較型"), TableKind::sar, ChartKind::sar_staircase,
                              QStringLiteral("sar"), this)),
@@ -115,6 +116,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     refusal_->setStyleSheet(QStringLiteral("color: #c00000;"));
     handout_button_->setAccessibleName(QStringLiteral("配布資料を PDF で保存"));
     worksheet_button_->setAccessibleName(QStringLiteral("ワークシートを PDF で保存"));
+    signal_button_->setAccessibleName(QStringLiteral("動く入力の窓 信号 を開く"));
 
     auto* input_box = new QGroupBox(QStringLiteral("入力"), this);
     input_box->setAccessibleName(QStringLiteral("入力"));
@@ -142,6 +144,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     auto* documents = new QVBoxLayout;
     documents->addWidget(handout_button_);
     documents->addWidget(worksheet_button_);
+    documents->addWidget(signal_button_);
     documents->addStretch();
 
     auto* head = new QWidget;
@@ -180,6 +183,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     connect(cycles_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
     connect(handout_button_, &QPushButton::clicked, this, &ExplanationWindow::handoutRequested);
     connect(worksheet_button_, &QPushButton::clicked, this, &ExplanationWindow::worksheetRequested);
+    connect(signal_button_, &QPushButton::clicked, this, &ExplanationWindow::signalRequested);
     connect(all_digits_, &QCheckBox::toggled, this, [this](bool all) {
         for (ResultSection* section : {sar_, delta_sigma_, comparison_})
             section->set_digits(all ? CellDigits::all : CellDigits::shortened);

@@ -8,7 +8,8 @@ namespace {
 
 TEST(NoiseShaping, TheIdealCurveRises20DbADecadePerOrder) {
     for (int order : {1, 2}) {
-        const double decade = spectrum::noise_transfer_db(order, 1e-3) - spectrum::noise_transfer_db(order, 1e-4);
+        const double decade =
+            spectrum::noise_transfer_db(order, 1e-3) - spectrum::noise_transfer_db(order, 1e-4);
         EXPECT_NEAR(decade, 20.0 * order, 0.01) << order;
     }
     // At half the clock |1 - z^-1| is 2: 6.02 dB an order.
