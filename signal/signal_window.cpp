@@ -104,7 +104,7 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
           decimal_box(this, engine::SignalSettings::kMinOffset, engine::SignalSettings::kMaxOffset, "中心")),
       periods_(whole_box(this, 1, engine::SignalSettings::kMaxCycles / 2, "記録中の周期数")),
       cycles_(new QComboBox(this)),
-      order_(new QComboBox(this)),
+      order_(whole_box(this, 1, 2, "次数")),
       osr_(new QComboBox(this)),
       average_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, "移動平均の長さ")),
       sinc2_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, "sinc² の長さ")),
@@ -123,15 +123,11 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     shape_->setAccessibleName(QStringLiteral("入力の形"));
     add_powers_of_two(cycles_, engine::SignalSettings::kMinCycles, engine::SignalSettings::kMaxCycles);
     cycles_->setAccessibleName(QStringLiteral("サイクル数"));
-    order_->addItem(QStringLiteral("1 次"), 1);
-    order_->addItem(QStringLiteral("2 次"), 2);
-    order_->setAccessibleName(QStringLiteral("次数"));
+    order_->setSuffix(QStringLiteral(" 次"));
     add_powers_of_two(osr_, kLeastOsr, kMostOsr);
     osr_->setAccessibleName(QStringLiteral("オーバーサンプリング比"));
     shown_cycles_->setSingleStep(64);
     first_cycle_->setAccessibleName(QStringLiteral("表示の始まりのサイクル"));
-    result_->setAccessibleName(QStringLiteral("次数と帯域内 SQNR"));
-    stream_->setAccessibleName(QStringLiteral("ビット列の繰り返し"));
     QFont emphasis = result_->font();
     emphasis.setBold(true);
     result_->setFont(emphasis);
@@ -198,11 +194,11 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
 
     set_choice(choice);
     shown_cycles_->setValue(128);
-    for (QComboBox* box : {shape_, cycles_, order_, osr_})
+    for (QComboBox* box : {shape_, cycles_, osr_})
         connect(box, &QComboBox::currentIndexChanged, this, &SignalWindow::analyse);
     for (QDoubleSpinBox* box : {amplitude_, offset_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &SignalWindow::analyse);
-    for (QSpinBox* box : {periods_, average_length_, sinc2_length_, sar_bits_})
+    for (QSpinBox* box : {periods_, order_, average_length_, sinc2_length_, sar_bits_})
         connect(box, &QSpinBox::valueChanged, this, &SignalWindow::analyse);
     connect(shown_cycles_, &QSpinBox::valueChanged, this, &SignalWindow::redraw);
     connect(first_cycle_, &QScrollBar::valueChanged, this, &SignalWindow::redraw);
@@ -293,7 +289,7 @@ SignalChoice SignalWindow::choice() const {
     s.offset = offset_->value();
     s.cycles = cycles_->currentData().toInt();
     s.frequency = static_cast<double>(std::min(periods_->value(), s.cycles / 2)) / s.cycles;
-    s.order = order_->currentData().toInt();
+    s.order = order_->value();
     s.filter_length = std::min(average_length_->value(), s.cycles);
     s.sinc2_length = std::min(sinc2_length_->value(), s.cycles);
     c.osr = osr_->currentData().toInt();
@@ -309,7 +305,7 @@ void SignalWindow::set_choice(const SignalChoice& c) {
     offset_->setValue(s.offset);
     choose_value(cycles_, s.cycles);
     periods_->setValue(static_cast<int>(std::max<long long>(1, std::llround(s.frequency * s.cycles))));
-    order_->setCurrentIndex(order_->findData(s.order));
+    order_->setValue(s.order);
     average_length_->setValue(s.filter_length);
     sinc2_length_->setValue(s.sinc2_length);
     choose_value(osr_, c.osr);

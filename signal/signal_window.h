@@ -56,7 +56,7 @@ public:
     // The sentence with the order and the in-band SQNR, and the one about the stream's pattern.
     QLabel* result_label() const { return result_; }
     QLabel* stream_label() const { return stream_; }
-    QComboBox* order_box() const { return order_; }
+    QSpinBox* order_box() const { return order_; }
 
 signals:
     void zoomChanged(int percent);
@@ -75,7 +75,7 @@ private:
     QDoubleSpinBox* offset_;
     QSpinBox* periods_;
     QComboBox* cycles_;
-    QComboBox* order_;
+    QSpinBox* order_;
     QComboBox* osr_;
     QSpinBox* average_length_;
     QSpinBox* sinc2_length_;
