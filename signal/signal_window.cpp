@@ -396,7 +396,7 @@ void SignalWindow::say_results() {
                       .arg(a.period->first_cycle + 1)
                       .arg(a.period->period);
     }
-    if (!a.trace.overloaded && a.spectrum.bins() > 0) {
+    if (!a.trace.overloaded && a.spectrum.bins() > 0 && !a.period) {
         stream += QStringLiteral(
                       " 理想の雑音伝達曲線 |1−z⁻¹|^%1 は、クロックの 1/%2 以下のビン (音を除く) "
                       "で測定との差の平均 %3 dB だけずらしてあります。")
