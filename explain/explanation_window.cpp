@@ -100,9 +100,10 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       all_digits_(new QCheckBox(QStringLiteral("正確な値"), this)),
       zoom_(setting_box(this, kLeastZoom, kMostZoom, kLeastZoom, QStringLiteral("拡大"))),
       unzoomed_font_(font()),
+      // Ahead of the documents' buttons, so that the lesson follows them in the focus chain.
+      signal_button_(new QPushButton(QStringLiteral("信号…"), this)),
       handout_button_(new QPushButton(QStringLiteral("配布資料を保存…"), this)),
       worksheet_button_(new QPushButton(QStringLiteral("ワークシートを保存…"), this)),
-      signal_button_(new QPushButton(QStringLiteral("信号…"), this)),
       lesson_area_(new QVBoxLayout),
       sar_(new ResultSection(QStringLiteral("逐次比較型"), TableKind::sar, ChartKind::sar_staircase,
                              QStringLiteral("sar"), this)),
@@ -142,9 +143,9 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
         QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText) + QStringLiteral(" / Ctrl+0"));
 
     auto* documents = new QVBoxLayout;
+    documents->addWidget(signal_button_);
     documents->addWidget(handout_button_);
     documents->addWidget(worksheet_button_);
-    documents->addWidget(signal_button_);
     documents->addStretch();
 
     auto* head = new QWidget;

@@ -119,9 +119,9 @@ private:
     QFont unzoomed_font_;
     QSplitter* parts_;
     bool parted_ = false;
+    QPushButton* signal_button_;
     QPushButton* handout_button_;
     QPushButton* worksheet_button_;
-    QPushButton* signal_button_;
     QVBoxLayout* lesson_area_;
     ResultSection* sar_;
     ResultSection* delta_sigma_;
