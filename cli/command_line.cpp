@@ -56,6 +56,8 @@ const OptionSpec kOptions[] = {
      "one row per cycle of a modulator from reset on an\ninput of SHAPE: constant, sine, triangle or step"},
     {"--spectrum", 1, 1, "a SHAPE: constant, sine, triangle or step", Mode::spectrum, Values::words, "SHAPE",
      "the same modulator's spectrum, one row per bin"},
+    {"--signal", 0, 1, "", Mode::signal, Values::words, "[SHAPE]",
+     "open the window 信号 on an input of SHAPE (sine)"},
     {"--input", 1, 1, "the input voltage as TEXT", std::nullopt, Values::texts, "TEXT",
      "--screenshot's input voltage (0.3)"},
     {"--bits", 1, 1, "a number N", std::nullopt, Values::number, "N",
@@ -69,8 +71,12 @@ const OptionSpec kOptions[] = {
     {"--frequency", 1, 1, "a fraction of the clock F", std::nullopt, Values::texts, "F",
      "a signal's periods per clock cycle, as 0.01 or\n31/65536: above 0, at most 1/2 (31/65536)"},
     {"--order", 1, 1, "1 or 2", std::nullopt, Values::number, "1|2", "the modulator's order (1)"},
+    {"--filter-length", 1, 1, "a number L", std::nullopt, Values::number, "L",
+     "a signal's moving average over L bits (64)"},
+    {"--sinc2-length", 1, 1, "a number L", std::nullopt, Values::number, "L",
+     "each of the sinc² filter's two averages (64)"},
     {"--osr", 1, 1, "a number R", std::nullopt, Values::number, "R",
-     "--spectrum: the in-band SQNR at oversampling\nratio R"},
+     "--spectrum, --signal: the in-band SQNR at\noversampling ratio R"},
     {"--format", 1, 1, "text, csv or json", std::nullopt, Values::words, "text|csv|json",
      "how the text modes write (text)"},
     {"--predict", 0, 0, "", std::nullopt, Values::none, "", "--lesson: the student predicts each bit"},
@@ -284,6 +290,11 @@ Parser::Parser(Request& request) {
          {std::pair{"--amplitude", &amplitude}, {"--offset", &offset}, {"--frequency", &frequency}}) {
         signal_options.push_back(app.add_option(name, *text, help_of(name))->option_text(shown_of(name)));
     }
+    for (auto [name, length] : {std::pair{"--filter-length", &request.signal.filter_length},
+                                {"--sinc2-length", &request.signal.sinc2_length}}) {
+        signal_options.push_back(
+            app.add_option(name, *length, help_of(name))->check(kDigits)->option_text(shown_of(name)));
+    }
     signal_options.push_back(app.add_option("--order", request.signal.order, help_of("--order"))
                                  ->check(kDigits)
                                  ->check(CLI::IsMember({1, 2}).description(""))
@@ -291,14 +302,14 @@ Parser::Parser(Request& request) {
     osr_option = app.add_option("--osr", request.osr, help_of("--osr"))
                      ->check(kDigits)
                      ->check(CLI::Range(1, engine::SignalSettings::kMaxCycles / 2).description(""))
-                     ->needs(mode_option(Mode::spectrum))
                      ->option_text(shown_of("--osr"));
     // The settings go with the modes that convert; the screenshot converts Form1's own way.
     bits_option->excludes(mode_option(Mode::screenshot));
     bits_option->excludes(mode_option(Mode::signal_table));
     bits_option->excludes(mode_option(Mode::spectrum));
     cycles_option->excludes(mode_option(Mode::screenshot));
-    for (Mode other : {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet}) {
+    for (Mode other :
+         {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet, Mode::signal}) {
         format_option->excludes(mode_option(other));
     }
     app.add_flag("--predict", request.predict, help_of("--predict"))
@@ -339,8 +350,11 @@ void require_cycles_within(int cycles, int least, int most) {
 // The signal modes' shape and settings, from the texts CLI11 read.
 void read_signal(const Parser& parser, Request& request) {
     engine::SignalSettings& signal = request.signal;
-    const char* mode = request.mode == Mode::spectrum ? "--spectrum" : "--signal-table";
-    const auto shape = engine::shape_named(request.texts.front());
+    const char* mode = request.mode == Mode::spectrum ? "--spectrum"
+                       : request.mode == Mode::signal ? "--signal"
+                                                      : "--signal-table";
+    const auto shape =
+        request.texts.empty() ? engine::SignalShape::sine : engine::shape_named(request.texts.front());
     if (!shape) throw UsageError{std::string(mode) + " needs a SHAPE: constant, sine, triangle or step"};
     signal.shape = *shape;
     request.texts.clear();
@@ -365,7 +379,6 @@ void read_signal(const Parser& parser, Request& request) {
     if (parser.cycles_option->count() > 0) signal.cycles = request.settings.cycles;
     require_cycles_within(signal.cycles, engine::SignalSettings::kMinCycles,
                           engine::SignalSettings::kMaxCycles);
-    signal.filter_length = std::min(signal.filter_length, signal.cycles);
     try {
         signal.require_valid();
     } catch (const std::invalid_argument& error) {
@@ -376,6 +389,8 @@ void read_signal(const Parser& parser, Request& request) {
     }
     const bool tone =
         signal.shape == engine::SignalShape::sine || signal.shape == engine::SignalShape::triangle;
+    // The window says in words what the command line refuses.
+    if (request.mode == Mode::signal) return;
     if (request.osr > 0 && !tone) throw UsageError{"--osr needs a tone: a sine or a triangle"};
     const auto length = static_cast<std::size_t>(signal.cycles);
     if (request.osr > 0 && !spectrum::tone_in_band(length, signal.tone_bin(), request.osr)) {
@@ -422,12 +437,16 @@ Request read_command_line(const std::vector<std::string>& arguments) {
         }
     }
     if (parser.input_option->count() > 0) request.input = unmark(parser.input);
-    if (request.mode == Mode::signal_table || request.mode == Mode::spectrum) {
+    const bool signal_mode =
+        request.mode == Mode::signal_table || request.mode == Mode::spectrum || request.mode == Mode::signal;
+    if (parser.osr_option->count() > 0 && request.mode != Mode::spectrum && request.mode != Mode::signal)
+        throw UsageError{"--osr needs --spectrum or --signal"};
+    if (signal_mode) {
         read_signal(parser, request);
     } else {
         for (const CLI::Option* setting : parser.signal_options) {
             if (setting->count() > 0)
-                throw UsageError{setting->get_name() + " needs --signal-table or --spectrum"};
+                throw UsageError{setting->get_name() + " needs --signal-table, --spectrum or --signal"};
         }
         require_cycles_within(request.settings.cycles, Settings::kMinCycles, Settings::kMaxCycles);
     }

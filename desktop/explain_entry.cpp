@@ -1,11 +1,13 @@
-// The explanation library of the desktop half: 解説, the lesson and the documents.
+// The explanation library of the desktop half: 解説, the lesson, the documents and 信号.
 
 #include "desktop_modes.h"
 #include "engine/converter_settings.h"
+#include "explain/explanation_window.h"
 #include "explain_documents.h"
 #include "handout/document_command.h"
 #include "lesson/lesson_window.h"
 #include "request/desktop_entry.h"
+#include "signal/signal_window.h"
 
 namespace desktop {
 
@@ -18,17 +20,33 @@ std::string text_to_explain(const request::Request& request) {
     return request.texts.empty() ? engine::kDefaultInputText : request.texts.front();
 }
 
+// 解説's buttons: the documents, and 「信号…」 opening the window 信号 beside it.
+void connect_requests(explain::ExplanationWindow& window) {
+    connect_document_requests(window);
+    QObject::connect(&window, &explain::ExplanationWindow::signalRequested, &window, [] {
+        auto* shown = new signal_ui::SignalWindow;
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        shown->show();
+    });
+}
+
 int run_explain(const request::Request& request, const OpenToolkit& open) {
     const auto application = open();
     return explain::run_lesson_window(text_to_explain(request), request.settings,
-                                      explain::LessonStart::on_request, connect_document_requests);
+                                      explain::LessonStart::on_request, connect_requests);
 }
 
 int run_lesson(const request::Request& request, const OpenToolkit& open) {
     const auto application = open();
     const auto start = request.predict ? explain::LessonStart::predicting : explain::LessonStart::stepping;
-    return explain::run_lesson_window(text_to_explain(request), request.settings, start,
-                                      connect_document_requests);
+    return explain::run_lesson_window(text_to_explain(request), request.settings, start, connect_requests);
+}
+
+int run_signal(const request::Request& request, const OpenToolkit& open) {
+    const auto application = open();
+    return signal_ui::run_signal_window({request.signal,
+                                         request.osr > 0 ? request.osr : signal_ui::SignalChoice{}.osr,
+                                         request.settings.bits});
 }
 
 // A document's texts are read before the toolkit starts, so a refused one is told
@@ -44,6 +62,7 @@ int run_document(const request::Request& request, const OpenToolkit& open) {
 const DesktopMode kModes[] = {
     {Mode::explain, true, forms::TextUse::screen, run_explain},
     {Mode::lesson, true, forms::TextUse::screen, run_lesson},
+    {Mode::signal, true, forms::TextUse::screen, run_signal},
     {Mode::handout, false, forms::TextUse::document, run_document<handout::DocumentKind::handout>},
     {Mode::worksheet, false, forms::TextUse::document, run_document<handout::DocumentKind::worksheet>},
 };

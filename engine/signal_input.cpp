@@ -57,6 +57,9 @@ void SignalSettings::require_valid() const {
     if (filter_length < kMinFilterLength || filter_length > cycles) {
         refuse("the filter length must be 1 to the number of cycles");
     }
+    if (sinc2_length < kMinFilterLength || sinc2_length > cycles) {
+        refuse("the sinc2 length must be 1 to the number of cycles");
+    }
 }
 
 std::vector<float> signal_samples(const SignalSettings& settings) {

@@ -29,8 +29,10 @@ struct SignalSettings {
     double offset = 0.5;                // the level the input moves around; constant: the input
     double frequency = 31.0 / 65536.0;  // periods per clock cycle, above 0 and at most 1/2
     int cycles = kMaxCycles;
-    int order = 1;           // 1 or 2
-    int filter_length = 64;  // the moving average's length; the sinc² filter is two of them
+    int order = 1;  // 1 or 2
+    static constexpr int kDefaultFilterLength = 64;
+    int filter_length = kDefaultFilterLength;  // the moving average's length
+    int sinc2_length = kDefaultFilterLength;   // each of the sinc² filter's two averages
 
     // The bin of the tone in the spectrum of the cycles: the nearest whole number of periods.
     std::size_t tone_bin() const;

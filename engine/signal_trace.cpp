@@ -24,7 +24,7 @@ SignalTrace trace_signal(const SignalSettings& settings) {
         trace.bits.push_back(cycle.bit ? 1 : 0);
     });
     trace.moving_average = moving_average(trace.bits, settings.filter_length);
-    trace.sinc2 = sinc2_filter(trace.bits, settings.filter_length);
+    trace.sinc2 = sinc2_filter(trace.bits, settings.sinc2_length);
     return trace;
 }
 

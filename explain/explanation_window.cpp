@@ -101,6 +101,8 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       all_digits_(new QCheckBox(QStringLiteral("正確な値"), this)),
       zoom_(setting_box(this, kLeastZoom, kMostZoom, kLeastZoom, QStringLiteral("拡大"))),
       unzoomed_font_(font()),
+      // Ahead of the documents' buttons, so that the lesson follows them in the focus chain.
+      signal_button_(new QPushButton(QStringLiteral("信号…"), this)),
       handout_button_(new QPushButton(QStringLiteral("配布資料を保存…"), this)),
       worksheet_button_(new QPushButton(QStringLiteral("ワークシートを保存…"), this)),
       lesson_area_(new QVBoxLayout),
@@ -118,6 +120,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     refusal_->setStyleSheet(QStringLiteral("color: #c00000;"));
     handout_button_->setAccessibleName(QStringLiteral("配布資料を PDF で保存"));
     worksheet_button_->setAccessibleName(QStringLiteral("ワークシートを PDF で保存"));
+    signal_button_->setAccessibleName(QStringLiteral("動く入力の窓 信号 を開く"));
 
     auto* input_box = new QGroupBox(QStringLiteral("入力"), this);
     input_box->setAccessibleName(QStringLiteral("入力"));
@@ -158,6 +161,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     });
 
     auto* documents = new QVBoxLayout;
+    documents->addWidget(signal_button_);
     documents->addWidget(handout_button_);
     documents->addWidget(worksheet_button_);
     documents->addStretch();
@@ -198,6 +202,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     connect(cycles_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
     connect(handout_button_, &QPushButton::clicked, this, &ExplanationWindow::handoutRequested);
     connect(worksheet_button_, &QPushButton::clicked, this, &ExplanationWindow::worksheetRequested);
+    connect(signal_button_, &QPushButton::clicked, this, &ExplanationWindow::signalRequested);
     connect(all_digits_, &QCheckBox::toggled, this, [this](bool all) {
         for (ResultSection* section : {sar_, delta_sigma_, comparison_})
             section->set_digits(all ? CellDigits::all : CellDigits::shortened);

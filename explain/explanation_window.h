@@ -83,6 +83,7 @@ public:
     QSpinBox* zoom_box() const { return zoom_; }
     QPushButton* handout_button() const { return handout_button_; }
     QPushButton* worksheet_button() const { return worksheet_button_; }
+    QPushButton* signal_button() const { return signal_button_; }
     ResultSection* sar_section() const { return sar_; }
     ResultSection* delta_sigma_section() const { return delta_sigma_; }
     ResultSection* comparison_section() const { return comparison_; }
@@ -94,6 +95,8 @@ signals:
     // The teacher asks for a handout or a worksheet of the current text and settings.
     void handoutRequested();
     void worksheetRequested();
+    // The teacher asks for the window 信号, the converters on an input that moves.
+    void signalRequested();
     // A new trace is shown: the text or a setting changed to something good.
     void conversionChanged();
     void zoomChanged(int percent);
@@ -119,6 +122,7 @@ private:
     QFont unzoomed_font_;
     QSplitter* parts_;
     bool parted_ = false;
+    QPushButton* signal_button_;
     QPushButton* handout_button_;
     QPushButton* worksheet_button_;
     QVBoxLayout* lesson_area_;

@@ -28,6 +28,7 @@ struct Request {
         worksheet,     // the student's PDF with its answer key
         signal_table,  // a modulator from reset on a moving input: one row per cycle
         spectrum,      // the same modulator's bit stream: one row per frequency bin
+        signal,        // the window 信号: both converters on a moving input, its spectrum
         help,
         version,
         usage_error,
@@ -38,8 +39,9 @@ struct Request {
     std::optional<std::string> input;  // --screenshot: --input TEXT
     std::string file;                  // --screenshot, --handout, --worksheet: the file to write
     engine::ConverterSettings settings;
-    engine::SignalSettings signal;  // --signal-table and --spectrum: the input, the order, the cycles
-    int osr = 0;                    // --spectrum: the oversampling ratio of the in-band SQNR, 0 for none
+    engine::SignalSettings signal;  // --signal-table, --spectrum, --signal: the input, the order, the cycles
+    int osr =
+        0;  // --spectrum, --signal: the oversampling ratio of the in-band SQNR, 0 for none (--signal: 64)
     Format format = Format::text;
     bool predict = false;  // --lesson: the student predicts each step
     std::string error;     // usage_error: what was wrong, one line
@@ -60,6 +62,7 @@ constexpr const char* mode_name(Request::Mode mode) {
         case Mode::worksheet: return "worksheet";
         case Mode::signal_table: return "signal-table";
         case Mode::spectrum: return "spectrum";
+        case Mode::signal: return "signal";
         case Mode::help: return "help";
         case Mode::version: return "version";
         case Mode::usage_error: return "usage error";

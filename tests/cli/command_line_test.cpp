@@ -47,6 +47,27 @@ TEST(CommandLine, ReadsEachModeAndItsTexts) {
     }
 }
 
+TEST(CommandLine, TheWindowSignalTakesTheSignalsSettingsTheRatioAndTheConvertersBits) {
+    const Request line = parse_command_line({"--signal", "triangle", "--order", "2", "--osr", "32", "--bits",
+                                             "10", "--filter-length", "16", "--sinc2-length", "40",
+                                             "--cycles", "4096", "--frequency", "3/4096"});
+    ASSERT_EQ(line.mode, Mode::signal) << line.error;
+    EXPECT_EQ(line.signal.shape, engine::SignalShape::triangle);
+    EXPECT_EQ(line.signal.order, 2);
+    EXPECT_EQ(line.signal.cycles, 4096);
+    EXPECT_EQ(line.signal.frequency, 3.0 / 4096.0);
+    EXPECT_EQ(line.signal.filter_length, 16);
+    EXPECT_EQ(line.signal.sinc2_length, 40);
+    EXPECT_EQ(line.osr, 32);
+    EXPECT_EQ(line.settings.bits, 10);
+    EXPECT_TRUE(line.texts.empty());
+    // No shape is a sine; a ratio whose band misses the tone is the window's to say.
+    const Request plain = parse_command_line({"--signal", "--osr", "4096"});
+    ASSERT_EQ(plain.mode, Mode::signal) << plain.error;
+    EXPECT_EQ(plain.signal.shape, engine::SignalShape::sine);
+    EXPECT_EQ(plain.osr, 4096);
+}
+
 TEST(CommandLine, ReadsTheSettingsAndFormat) {
     const Request line =
         parse_command_line({"--bits", "12", "--report", "0.3", "--cycles=1000", "--format", "json"});

@@ -139,9 +139,24 @@ TEST(SignalSettings, RefusesEveryValueOutOfRange) {
         with([](SignalSettings& s) { s.offset = 2.5; }),
         with([](SignalSettings& s) { s.offset = std::numeric_limits<double>::quiet_NaN(); }),
         with([](SignalSettings& s) { s.filter_length = 0; }),
+        with([](SignalSettings& s) { s.sinc2_length = 0; }),
+        with([](SignalSettings& s) {
+            s.cycles = 64;
+            s.sinc2_length = 65;
+        }),
     };
     for (const auto& settings : refused) EXPECT_THROW(engine::trace_signal(settings), std::invalid_argument);
     EXPECT_NO_THROW(engine::trace_signal(with([](SignalSettings& s) { s.cycles = 64; })));
+}
+
+TEST(SignalTrace, EachFilterTakesItsOwnLength) {
+    SignalSettings settings = settings_of(SignalShape::sine, 0.3, 0.5, 31.0 / 65536.0, 4096);
+    settings.filter_length = 16;
+    settings.sinc2_length = 100;
+    const engine::SignalTrace trace = engine::trace_signal(settings);
+    EXPECT_EQ(trace.moving_average, engine::moving_average(trace.bits, 16));
+    EXPECT_EQ(trace.sinc2, engine::sinc2_filter(trace.bits, 100));
+    EXPECT_NE(trace.sinc2, engine::sinc2_filter(trace.bits, 16));
 }
 
 }  // namespace

@@ -25,8 +25,10 @@ ALLOWED = {
     "explain": {"explanation", "engine", "forms", "forms/qt"},
     "lesson": {"explain", "explanation", "engine", "forms", "forms/qt"},
     "handout": {"window", "explain", "explanation", "engine", "forms", "forms/qt"},
-    "desktop": {"request", "window", "explain", "lesson", "handout", "engine", "forms", "forms/qt"},
     "spectrum": set(),
+    "signal": {"explanation", "engine", "forms", "forms/qt", "spectrum"},
+    "desktop": {"request", "window", "explain", "lesson", "handout", "signal", "spectrum", "engine", "forms",
+                "forms/qt"},
     "cli": {"request", "engine", "forms", "spectrum"},
 }
 

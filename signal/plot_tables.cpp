@@ -1,0 +1,106 @@
+#include "plot_tables.h"
+
+#include <array>
+#include <charconv>
+#include <vector>
+
+#include "forms/number_text.h"
+#include "spectrum/noise_shaping.h"
+
+namespace signal_ui {
+
+namespace {
+
+void write_row(std::string& out, const std::vector<std::string>& fields, char separator) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += separator;
+        out += fields[i];
+    }
+    out += '\n';
+}
+
+}  // namespace
+
+std::string float_text(float number) {
+    std::array<char, 32> digits{};
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
+}
+
+std::string time_table(const SignalAnalysis& analysis, char separator) {
+    const engine::SignalTrace& trace = analysis.trace;
+    std::string out;
+    if (trace.overloaded) {
+        write_row(out, {"cycle", "input", "sar"}, separator);
+        for (std::size_t n = 0; n < trace.samples.size(); ++n) {
+            write_row(out,
+                      {std::to_string(n + 1), float_text(trace.samples[n]),
+                       forms::number_text(analysis.sar_held[n])},
+                      separator);
+        }
+        return out;
+    }
+    const bool second = trace.settings.order == 2;
+    std::vector<std::string> names{"cycle", "input", "integrator_1"};
+    if (second) names.emplace_back("integrator_2");
+    names.insert(names.end(), {"bit", "moving_average", "sinc2", "sar"});
+    write_row(out, names, separator);
+    std::vector<std::string> fields;
+    for (std::size_t n = 0; n < trace.cycles.size(); ++n) {
+        const engine::ModulatorCycle& cycle = trace.cycles[n];
+        fields = {std::to_string(cycle.number), float_text(cycle.input), float_text(cycle.after[0])};
+        if (second) fields.push_back(float_text(cycle.after[1]));
+        fields.insert(fields.end(),
+                      {cycle.bit ? "1" : "0", forms::number_text(trace.moving_average[n]),
+                       forms::number_text(trace.sinc2[n]), forms::number_text(analysis.sar_held[n])});
+        write_row(out, fields, separator);
+    }
+    return out;
+}
+
+std::string spectrum_table(const SignalAnalysis& analysis, char separator) {
+    std::string out;
+    write_row(out, {"bin", "frequency", "level_dbfs", "noise_transfer_db"}, separator);
+    const spectrum::Spectrum& s = analysis.spectrum;
+    if (s.bins() == 0) return out;
+    const double length = 2.0 * static_cast<double>(s.bins() - 1);
+    for (std::size_t k = 0; k < s.bins(); ++k) {
+        const double frequency = static_cast<double>(k) / length;
+        // Bin 0 has no logarithm: the ideal curve starts at bin 1.
+        const std::string ideal =
+            k == 0 ? ""
+                   : forms::number_text(spectrum::noise_transfer_db(analysis.choice.signal.order, frequency) +
+                                        analysis.noise_transfer_offset_db);
+        write_row(
+            out,
+            {std::to_string(k), forms::number_text(frequency), forms::number_text(s.level_dbfs(k)), ideal},
+            separator);
+    }
+    return out;
+}
+
+std::string sqnr_table(const SignalAnalysis& analysis, char separator) {
+    std::string out;
+    write_row(out,
+              {"osr", "measured_order_1", "measured_order_2", "textbook_order_1", "textbook_order_2",
+               "successive_approximation"},
+              separator);
+    const double amplitude = analysis.choice.signal.amplitude;
+    for (int osr = kLeastOsr; osr <= kMostOsr; osr *= 2) {
+        std::vector<std::string> fields{std::to_string(osr)};
+        for (const auto& points : analysis.measured) {
+            std::string value;
+            for (const OsrPoint& p : points) {
+                if (p.osr == osr) value = forms::number_text(p.sqnr_db);
+            }
+            fields.push_back(value);
+        }
+        for (int order : {1, 2})
+            fields.push_back(forms::number_text(spectrum::textbook_sqnr_db(order, osr, amplitude)));
+        fields.push_back(forms::number_text(
+            spectrum::successive_approximation_sqnr_db(analysis.choice.sar_bits, amplitude)));
+        write_row(out, fields, separator);
+    }
+    return out;
+}
+
+}  // namespace signal_ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "signal_analysis.h"
+
+namespace signal_ui {
+
+// Each plot's numbers as a table, one header line and one row a line (LF), as the
+// Save and Copy of its plot write them: the command line's own columns and numbers
+// first, so that a row reads as `kelvasto --signal-table` or `--spectrum --format csv`
+// writes it, then the window's own.
+// Time: cycle, input, integrator_1 (and _2), bit, moving_average, sinc2, then sar
+// (the converter's held code/2^N), for every cycle. Overloaded: cycle, input, sar.
+std::string time_table(const SignalAnalysis& analysis, char separator = ',');
+// Spectrum: bin, frequency, level_dbfs, then noise_transfer_db (the ideal curve as drawn).
+std::string spectrum_table(const SignalAnalysis& analysis, char separator = ',');
+// SQNR against OSR: osr, measured_order_1, measured_order_2, textbook_order_1,
+// textbook_order_2, successive_approximation; a measurement missing is left empty.
+std::string sqnr_table(const SignalAnalysis& analysis, char separator = ',');
+
+// The shortest text that reads back as the same single-precision value.
+std::string float_text(float number);
+
+}  // namespace signal_ui

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/signal_trace.h"
+#include "engine/stream_period.h"
+#include "spectrum/spectrum.h"
+
+namespace signal_ui {
+
+// What the window 信号 is set to: the input and modulator as the command line takes
+// them, the oversampling ratio of the signal band, and the word length of the
+// successive-approximation converter set beside the modulator.
+struct SignalChoice {
+    engine::SignalSettings signal;
+    int osr = 64;
+    int sar_bits = 8;
+};
+
+// The ratios whose measured SQNR the window plots: powers of two whose band holds the tone.
+inline constexpr int kLeastOsr = 4;
+inline constexpr int kMostOsr = 1024;
+
+struct OsrPoint {
+    int osr = 0;
+    double sqnr_db = 0;
+};
+
+// Everything the window shows, computed without the toolkit.
+struct SignalAnalysis {
+    SignalChoice choice;
+    engine::SignalTrace trace;
+    // The converter samples the input at cycle 1, N + 2, 2N + 3, …: N clocks for its
+    // N comparisons and one to take the next sample. Its code/2^N, held from each
+    // sample to the next, one value a cycle.
+    std::vector<double> sar_held;
+    std::optional<engine::StreamPeriod> period;  // an idle tone: the stream repeats
+    spectrum::Spectrum spectrum;                 // empty when overloaded or of odd length
+    double noise_transfer_offset_db = 0;         // the ideal curve's height on this floor
+    std::optional<double> sqnr_db;               // in band at choice.osr, for a tone in band
+    // The measured in-band SQNR against the ratio, order 1 at [0] and 2 at [1]; the
+    // other order's stream is run for it. Empty for an order that overloads or an
+    // input that is no tone.
+    std::array<std::vector<OsrPoint>, 2> measured;
+    std::array<bool, 2> overloaded{};
+};
+
+// The cycles at which the converter takes its samples, and why, in one place.
+int sar_sample_spacing(int bits);
+
+// Runs the modulators and their spectra for a choice, keeping the transform's plan
+// for the next choice of the same length.
+class SignalAnalyser {
+public:
+    SignalAnalyser();
+    ~SignalAnalyser();
+    // Throws std::invalid_argument for settings outside their ranges.
+    SignalAnalysis analyse(const SignalChoice& choice);
+
+private:
+    spectrum::Spectrum spectrum_of(const std::vector<std::uint8_t>& bits);
+    std::map<std::size_t, std::unique_ptr<spectrum::Analyser>> plans_;
+    std::vector<double> record_;
+};
+
+}  // namespace signal_ui

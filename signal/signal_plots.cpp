@@ -1,0 +1,359 @@
+#include "signal_plots.h"
+
+#include <QAreaSeries>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "spectrum/noise_shaping.h"
+
+namespace signal_ui {
+
+namespace {
+
+// The Okabe–Ito colours, apart under the common colour-vision deficiencies; every
+// line also has a style of its own, so that none is told by its colour alone.
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 114, 178);
+const QColor kSkyBlue(86, 180, 233);
+const QColor kVermillion(213, 94, 0);
+const QColor kGreen(0, 158, 115);
+const QColor kYellow(240, 228, 66);
+
+// Runs of bins on the logarithmic axis: about two a pixel column of a plot at its largest.
+constexpr int kSpectrumRuns = 1200;
+// The lowest level drawn: below it a bin holds no power worth showing.
+constexpr double kLowestDrawnDbfs = -200.0;
+
+QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour, Qt::PenStyle style,
+                      double width = 1.5) {
+    auto* series = new QLineSeries(&chart);
+    series->setName(QString::fromUtf8(name));
+    QPen pen(colour);
+    pen.setWidthF(width);
+    pen.setStyle(style);
+    series->setPen(pen);
+    chart.addSeries(series);
+    return series;
+}
+
+QScatterSeries* add_points(QChart& chart, const char* name, const QColor& colour,
+                           QScatterSeries::MarkerShape shape) {
+    auto* series = new QScatterSeries(&chart);
+    series->setName(QString::fromUtf8(name));
+    series->setColor(colour);
+    series->setMarkerShape(shape);
+    series->setMarkerSize(9.0);
+    chart.addSeries(series);
+    return series;
+}
+
+void attach_axes(QChart& chart, QAbstractAxis* x, QAbstractAxis* y, const QString& x_title,
+                 const QString& y_title) {
+    x->setTitleText(x_title);
+    y->setTitleText(y_title);
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+template <class Series>
+Series* series_named(const QChart& chart, const char* name) {
+    return static_cast<Series*>(find_series(chart, QString::fromUtf8(name)));
+}
+
+QValueAxis* value_axis(const QChart& chart, Qt::Orientation orientation) {
+    return static_cast<QValueAxis*>(chart.axes(orientation).front());
+}
+
+void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
+    const engine::SignalTrace& t = a.trace;
+    QList<QPointF> input, average, sinc2, sar;
+    for (int n = w.first; n < w.first + w.count; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        input.append({n + 1.0, t.samples[i]});
+        sar.append({static_cast<double>(n), a.sar_held[i]});
+        sar.append({n + 1.0, a.sar_held[i]});
+        if (t.overloaded) continue;
+        average.append({n + 1.0, t.moving_average[i]});
+        sinc2.append({n + 1.0, t.sinc2[i]});
+    }
+    series_named<QLineSeries>(chart, kInputSeries)->replace(input);
+    series_named<QLineSeries>(chart, kAverageSeries)->replace(average);
+    series_named<QLineSeries>(chart, kSinc2Series)->replace(sinc2);
+    series_named<QLineSeries>(chart, kSarSeries)->replace(sar);
+    value_axis(chart, Qt::Horizontal)->setRange(w.first, w.first + w.count);
+    const double low = std::min({0.0, static_cast<double>(t.lowest)});
+    const double high = std::max({1.0, static_cast<double>(t.highest)});
+    value_axis(chart, Qt::Vertical)->setRange(low - 0.05, high + 0.05);
+}
+
+void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
+    const engine::SignalTrace& t = a.trace;
+    QList<QPointF> first, second, bits, starts;
+    double low = 0.0, high = 1.0;
+    if (!t.overloaded) {
+        for (int n = w.first; n < w.first + w.count; ++n) {
+            const engine::ModulatorCycle& cycle = t.cycles[static_cast<std::size_t>(n)];
+            first.append({n + 1.0, cycle.after[0]});
+            if (t.settings.order == 2) second.append({n + 1.0, cycle.after[1]});
+            bits.append({static_cast<double>(n), cycle.bit ? 1.0 : 0.0});
+            bits.append({n + 1.0, cycle.bit ? 1.0 : 0.0});
+            for (float v : {cycle.after[0], t.settings.order == 2 ? cycle.after[1] : 0.0f}) {
+                low = std::min(low, static_cast<double>(v));
+                high = std::max(high, static_cast<double>(v));
+            }
+        }
+        if (a.period) {
+            // Each repeat of the pattern starts a period after the last.
+            const auto period = static_cast<int>(a.period->period);
+            const auto from = static_cast<int>(a.period->first_cycle);
+            int start = from + std::max(0, (w.first - from + period - 1) / period) * period;
+            for (; start < w.first + w.count; start += period) starts.append({start + 0.5, 1.15});
+        }
+    }
+    series_named<QLineSeries>(chart, kIntegrator1Series)->replace(first);
+    series_named<QLineSeries>(chart, kIntegrator2Series)->replace(second);
+    series_named<QLineSeries>(chart, kBitSeries)->replace(bits);
+    series_named<QScatterSeries>(chart, kPeriodSeries)->replace(starts);
+    value_axis(chart, Qt::Horizontal)->setRange(w.first, w.first + w.count);
+    value_axis(chart, Qt::Vertical)->setRange(low - 0.1, std::max(high, 1.2) + 0.1);
+}
+
+void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
+    const spectrum::Spectrum& s = a.spectrum;
+    QList<QPointF> levels, ideal, band_top, band_bottom;
+    auto* x = static_cast<QLogValueAxis*>(chart.axes(Qt::Horizontal).front());
+    if (s.bins() > 1) {
+        const std::size_t last = s.bins() - 1;
+        const double length = 2.0 * static_cast<double>(last);
+        const int order = a.choice.signal.order;
+        const double top_run = std::log(static_cast<double>(last));
+        // Bins 1 to last in runs of equal width on the log axis: a run ends where the next starts.
+        double lowest = 0.0;
+        std::size_t k = 1;
+        while (k <= last) {
+            const int run = static_cast<int>(std::log(static_cast<double>(k)) / top_run * kSpectrumRuns);
+            std::size_t end = k + 1;
+            while (end <= last &&
+                   static_cast<int>(std::log(static_cast<double>(end)) / top_run * kSpectrumRuns) == run)
+                ++end;
+            double power = 0.0, bins = 0.0;
+            for (std::size_t j = k; j < end; ++j) {
+                power += s.power[j];
+                bins += static_cast<double>(j);
+            }
+            const double count = static_cast<double>(end - k);
+            const double frequency = bins / count / length;
+            const double level =
+                std::max(10.0 * std::log10(std::max(power / count, spectrum::kFloorPower)), kLowestDrawnDbfs);
+            lowest = std::min(lowest, level);
+            levels.append({frequency, level});
+            ideal.append(
+                {frequency, spectrum::noise_transfer_db(order, frequency) + a.noise_transfer_offset_db});
+            k = end;
+        }
+        const double bottom = std::floor(lowest / 20.0) * 20.0;
+        const double edge = static_cast<double>(spectrum::band_edge_bin(last * 2, a.choice.osr)) / length;
+        for (double f : {1.0 / length, edge}) {
+            band_top.append({f, 10.0});
+            band_bottom.append({f, bottom});
+        }
+        x->setRange(1.0 / length, 0.5);
+        value_axis(chart, Qt::Vertical)->setRange(bottom, 10.0);
+    }
+    series_named<QLineSeries>(chart, kLevelSeries)->replace(levels);
+    series_named<QLineSeries>(chart, kIdealSeries)->replace(ideal);
+    chart.setTitle(a.sqnr_db ? QStringLiteral("ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB")
+                                   .arg(a.choice.osr)
+                                   .arg(QString::number(*a.sqnr_db, 'f', 1))
+                             : QStringLiteral("ビット列のスペクトル"));
+    auto* band = series_named<QAreaSeries>(chart, kBandSeries);
+    band->upperSeries()->replace(band_top);
+    band->lowerSeries()->replace(band_bottom);
+}
+
+void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
+    const double amplitude = a.choice.signal.amplitude;
+    const char* measured_names[] = {kMeasured1Series, kMeasured2Series};
+    const char* textbook_names[] = {kTextbook1Series, kTextbook2Series};
+    double low = 0.0, high = 20.0;
+    const auto take = [&](double v) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    };
+    for (int order : {1, 2}) {
+        const auto i = static_cast<std::size_t>(order - 1);
+        QList<QPointF> measured, textbook;
+        for (const OsrPoint& p : a.measured[i]) {
+            measured.append({static_cast<double>(p.osr), p.sqnr_db});
+            take(p.sqnr_db);
+        }
+        for (int osr = kLeastOsr; osr <= kMostOsr; osr *= 2) {
+            const double v = spectrum::textbook_sqnr_db(order, osr, amplitude);
+            textbook.append({static_cast<double>(osr), v});
+            take(v);
+        }
+        series_named<QScatterSeries>(chart, measured_names[i])->replace(measured);
+        series_named<QLineSeries>(chart, textbook_names[i])->replace(textbook);
+    }
+    const double sar = spectrum::successive_approximation_sqnr_db(a.choice.sar_bits, amplitude);
+    take(sar);
+    auto* sar_line = series_named<QLineSeries>(chart, kSarLineSeries);
+    sar_line->replace(QList<QPointF>{{double(kLeastOsr), sar}, {double(kMostOsr), sar}});
+    value_axis(chart, Qt::Vertical)->setRange(std::floor(low / 20.0) * 20.0, std::ceil(high / 20.0) * 20.0);
+}
+
+QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+
+}  // namespace
+
+std::unique_ptr<QChart> make_plot(PlotKind kind) {
+    auto chart = std::make_unique<QChart>();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    QChart& c = *chart;
+    switch (kind) {
+        case PlotKind::waveforms:
+            c.setTitle(QStringLiteral("入力とビット列から戻した信号"));
+            add_line(c, kInputSeries, kVermillion, Qt::DashLine, 2.0);
+            add_line(c, kAverageSeries, kBlue, Qt::SolidLine);
+            add_line(c, kSinc2Series, kGreen, Qt::DashDotLine, 2.0);
+            add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
+            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), QStringLiteral("サイクル"),
+                        QStringLiteral("フルスケールに対する値"));
+            break;
+        case PlotKind::modulator:
+            c.setTitle(QStringLiteral("積分器と出力ビット"));
+            add_line(c, kIntegrator1Series, kBlue, Qt::SolidLine);
+            add_line(c, kIntegrator2Series, kSkyBlue, Qt::DashLine);
+            add_line(c, kBitSeries, kBlack, Qt::SolidLine, 1.0);
+            add_points(c, kPeriodSeries, kVermillion, QScatterSeries::MarkerShapeTriangle);
+            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), QStringLiteral("サイクル"),
+                        QStringLiteral("値"));
+            break;
+        case PlotKind::spectrum: {
+            c.setTitle(QStringLiteral("ビット列のスペクトル"));
+            auto* band = new QAreaSeries(new QLineSeries(&c), new QLineSeries(&c));
+            band->setName(QString::fromUtf8(kBandSeries));
+            QColor fill = kYellow;
+            fill.setAlpha(110);
+            band->setBrush(fill);
+            band->setPen(QPen(Qt::NoPen));
+            c.addSeries(band);
+            add_line(c, kLevelSeries, kBlue, Qt::SolidLine, 1.0);
+            add_line(c, kIdealSeries, kVermillion, Qt::DashLine, 2.0);
+            auto* x = new QLogValueAxis(&c);
+            x->setBase(10.0);
+            x->setLabelFormat(QStringLiteral("%g"));
+            x->setMinorTickCount(8);
+            attach_axes(c, x, new QValueAxis(&c), QStringLiteral("周波数 (クロックに対する比)"),
+                        QStringLiteral("レベル (dBFS)"));
+            break;
+        }
+        case PlotKind::sqnr: {
+            c.setTitle(QStringLiteral("帯域内 SQNR とオーバーサンプリング比"));
+            add_points(c, kMeasured1Series, kBlue, QScatterSeries::MarkerShapeCircle);
+            add_points(c, kMeasured2Series, kVermillion, QScatterSeries::MarkerShapeRectangle);
+            add_line(c, kTextbook1Series, kBlue, Qt::DashLine);
+            add_line(c, kTextbook2Series, kVermillion, Qt::DashDotLine);
+            add_line(c, kSarLineSeries, kBlack, Qt::DotLine, 2.0);
+            auto* x = new QLogValueAxis(&c);
+            x->setBase(2.0);
+            x->setLabelFormat(QStringLiteral("%g"));
+            x->setRange(kLeastOsr / 1.2, kMostOsr * 1.2);
+            attach_axes(c, x, new QValueAxis(&c), QStringLiteral("オーバーサンプリング比 (OSR)"),
+                        QStringLiteral("SQNR (dB)"));
+            break;
+        }
+    }
+    return chart;
+}
+
+void fill_plot(QChart& chart, PlotKind kind, const SignalAnalysis& analysis, CycleWindow window) {
+    switch (kind) {
+        case PlotKind::waveforms: fill_signals(chart, analysis, window); break;
+        case PlotKind::modulator: fill_modulator(chart, analysis, window); break;
+        case PlotKind::spectrum: fill_spectrum(chart, analysis); break;
+        case PlotKind::sqnr: fill_sqnr(chart, analysis); break;
+    }
+}
+
+QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
+    const int order = a.choice.signal.order;
+    const QString cycles = QStringLiteral("サイクル %1 から %2").arg(w.first + 1).arg(w.first + w.count);
+    switch (kind) {
+        case PlotKind::waveforms:
+            return QStringLiteral(
+                       "%1: 入力 %2 から %3、移動平均 (長さ %4) と sinc² (長さ %5) で戻した信号、"
+                       "%6 ビットの逐次比較型が %7 サイクルごとに取った値の保持")
+                .arg(cycles, number(a.trace.lowest, 3), number(a.trace.highest, 3))
+                .arg(a.choice.signal.filter_length)
+                .arg(a.choice.signal.sinc2_length)
+                .arg(a.choice.sar_bits)
+                .arg(sar_sample_spacing(a.choice.sar_bits));
+        case PlotKind::modulator:
+            if (a.trace.overloaded)
+                return QStringLiteral("%1 次の変調器は過負荷: ビット列はありません").arg(order);
+            return QStringLiteral("%1: %2 次の変調器の積分器と出力ビット%3")
+                .arg(cycles)
+                .arg(order)
+                .arg(a.period ? QStringLiteral("、%1 サイクルごとに繰り返すパターンの始まりに印")
+                                    .arg(a.period->period)
+                              : QString());
+        case PlotKind::spectrum:
+            if (a.spectrum.bins() == 0) return QStringLiteral("スペクトルはありません");
+            return QStringLiteral(
+                       "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は "
+                       "%2 dB ずらして重ねています。OSR %3 の信号帯域%4")
+                .arg(order)
+                .arg(number(a.noise_transfer_offset_db))
+                .arg(a.choice.osr)
+                .arg(a.sqnr_db ? QStringLiteral("、帯域内 SQNR %1 dB").arg(number(*a.sqnr_db)) : QString());
+        case PlotKind::sqnr: {
+            QString text = QStringLiteral("振幅 %1 の帯域内 SQNR: ").arg(a.choice.signal.amplitude);
+            for (int o : {1, 2}) {
+                const auto& points = a.measured[static_cast<std::size_t>(o - 1)];
+                if (points.empty()) continue;
+                text += QStringLiteral("%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、")
+                            .arg(o)
+                            .arg(points.front().osr)
+                            .arg(number(points.front().sqnr_db))
+                            .arg(points.back().osr)
+                            .arg(number(points.back().sqnr_db));
+            }
+            return text + QStringLiteral("逐次比較型 %1 ビットは %2 dB")
+                              .arg(a.choice.sar_bits)
+                              .arg(number(spectrum::successive_approximation_sqnr_db(
+                                  a.choice.sar_bits, a.choice.signal.amplitude)));
+        }
+    }
+    return {};
+}
+
+void set_plot_font(QChart& chart, const QFont& font) {
+    QFont title = font;
+    title.setBold(true);
+    chart.setTitleFont(title);
+    chart.legend()->setFont(font);
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(font);
+        axis->setTitleFont(font);
+    }
+}
+
+QAbstractSeries* find_series(const QChart& chart, const QString& name) {
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->name() == name) return series;
+    }
+    return nullptr;
+}
+
+}  // namespace signal_ui

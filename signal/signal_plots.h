@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QChart>
+#include <QString>
+#include <memory>
+
+#include "signal_analysis.h"
+
+namespace signal_ui {
+
+// The four plots of the window 信号.
+enum class PlotKind {
+    waveforms,  // the input, the bits turned back by both filters, the converter's held steps
+    modulator,  // the integrators and the bits as pulses, the repeating pattern marked
+    spectrum,   // the bit stream's spectrum, the ideal noise transfer, the signal band
+    sqnr,       // the in-band SQNR against the oversampling ratio, measured and textbook
+};
+
+// The cycles the time plots show: from first (0-based) for count cycles.
+struct CycleWindow {
+    int first = 0;
+    int count = 256;
+};
+
+// Series names, by which a plot's series can be found.
+inline constexpr const char* kInputSeries = "入力";
+inline constexpr const char* kAverageSeries = "移動平均";
+inline constexpr const char* kSinc2Series = "sinc²";
+inline constexpr const char* kSarSeries = "逐次比較 (保持)";
+inline constexpr const char* kIntegrator1Series = "積分器 1";
+inline constexpr const char* kIntegrator2Series = "積分器 2";
+inline constexpr const char* kBitSeries = "出力ビット";
+inline constexpr const char* kPeriodSeries = "繰り返しの始まり";
+inline constexpr const char* kLevelSeries = "ビット列のスペクトル";
+inline constexpr const char* kIdealSeries = "理想の雑音伝達";
+inline constexpr const char* kBandSeries = "信号帯域";
+inline constexpr const char* kMeasured1Series = "測定 1 次";
+inline constexpr const char* kMeasured2Series = "測定 2 次";
+inline constexpr const char* kTextbook1Series = "教科書 1 次";
+inline constexpr const char* kTextbook2Series = "教科書 2 次";
+inline constexpr const char* kSarLineSeries = "逐次比較";
+
+// A plot with its series and axes but no points.
+std::unique_ptr<QChart> make_plot(PlotKind kind);
+
+// Puts the analysis into a plot from make_plot. The time plots hold every shown
+// cycle: the input, filters and integrators one point a cycle (n, value) for cycles
+// n = first + 1 … first + count, the bits and the held steps two, (n - 1, v) and (n, v).
+// The spectrum holds bins 1 up to the highest; where a decade holds more bins than
+// the plot can part, the bins are taken in runs of equal width on the logarithmic
+// axis, each drawn at its mean frequency with its mean power.
+void fill_plot(QChart& chart, PlotKind kind, const SignalAnalysis& analysis, CycleWindow window);
+
+// The plot in words, for a screen reader: what it shows and its chief numbers.
+QString plot_summary(PlotKind kind, const SignalAnalysis& analysis, CycleWindow window);
+
+// The plot's title, axes and legend in the font (the title bold), for the zoom.
+void set_plot_font(QChart& chart, const QFont& font);
+
+// The plot's series of that name, or nullptr.
+QAbstractSeries* find_series(const QChart& chart, const QString& name);
+
+}  // namespace signal_ui

@@ -1,0 +1,439 @@
+#include "signal_window.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "forms/qt/saved_file.h"
+#include "forms/qt/widget_png.h"
+#include "plot_tables.h"
+#include "spectrum/noise_shaping.h"
+
+namespace signal_ui {
+
+namespace {
+
+constexpr struct {
+    engine::SignalShape shape;
+    const char* name;
+} kShapeNames[] = {
+    {engine::SignalShape::sine, "正弦波"},
+    {engine::SignalShape::triangle, "三角波"},
+    {engine::SignalShape::step, "ステップ"},
+    {engine::SignalShape::constant, "一定"},
+};
+
+constexpr const char* kPlotNames[] = {"signals", "modulator", "spectrum", "sqnr"};
+constexpr const char* kPlotTitles[] = {"入力と復元", "変調器", "スペクトル", "SQNR と OSR"};
+// The plots' height at 100 %: two rows of them and the settings fit 768 pixels.
+constexpr int kPlotHeight = 250;
+constexpr int kMostShownCycles = 4096;
+const QSize kFrameRoom(16, 40);
+// Large enough for every plot at 100 %; a smaller screen gets its free area.
+const QSize kLargestOpening(1600, 1000);
+
+QScrollArea* scrolling(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+void add_powers_of_two(QComboBox* box, int least, int most) {
+    for (int v = least; v <= most; v *= 2) box->addItem(QString::number(v), v);
+}
+
+// The box's item of that value, added in order if the box lacks it.
+void choose_value(QComboBox* box, int value) {
+    int at = box->findData(value);
+    if (at < 0) {
+        at = 0;
+        while (at < box->count() && box->itemData(at).toInt() < value) ++at;
+        box->insertItem(at, QString::number(value), value);
+    }
+    box->setCurrentIndex(at);
+}
+
+QSpinBox* whole_box(QWidget* parent, int least, int most, const char* name) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(least, most);
+    box->setAccessibleName(QString::fromUtf8(name));
+    return box;
+}
+
+QDoubleSpinBox* decimal_box(QWidget* parent, double least, double most, const char* name) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setRange(least, most);
+    box->setDecimals(3);
+    box->setSingleStep(0.05);
+    box->setAccessibleName(QString::fromUtf8(name));
+    return box;
+}
+
+QLabel* sentence(QWidget* parent, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+}  // namespace
+
+SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
+    : QWidget(parent),
+      shape_(new QComboBox(this)),
+      amplitude_(decimal_box(this, 0.0, engine::SignalSettings::kMaxAmplitude, "振幅")),
+      offset_(
+          decimal_box(this, engine::SignalSettings::kMinOffset, engine::SignalSettings::kMaxOffset, "中心")),
+      periods_(whole_box(this, 1, engine::SignalSettings::kMaxCycles / 2, "記録中の周期数")),
+      cycles_(new QComboBox(this)),
+      order_(whole_box(this, 1, 2, "次数")),
+      osr_(new QComboBox(this)),
+      average_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, "移動平均の長さ")),
+      sinc2_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, "sinc² の長さ")),
+      sar_bits_(whole_box(this, 1, 16, "逐次比較のビット数")),
+      zoom_(whole_box(this, kLeastZoom, kMostZoom, "拡大")),
+      shown_cycles_(whole_box(this, 16, kMostShownCycles, "表示するサイクル数")),
+      first_cycle_(new QScrollBar(Qt::Horizontal, this)),
+      result_(sentence(this)),
+      stream_(sentence(this)),
+      frequency_(new QLabel(this)),
+      save_status_(sentence(this)),
+      unzoomed_font_(font()) {
+    setWindowTitle(QStringLiteral("信号 - Kelvasto"));
+    setAccessibleName(QStringLiteral("信号"));
+    for (const auto& s : kShapeNames) shape_->addItem(QString::fromUtf8(s.name), static_cast<int>(s.shape));
+    shape_->setAccessibleName(QStringLiteral("入力の形"));
+    add_powers_of_two(cycles_, engine::SignalSettings::kMinCycles, engine::SignalSettings::kMaxCycles);
+    cycles_->setAccessibleName(QStringLiteral("サイクル数"));
+    order_->setSuffix(QStringLiteral(" 次"));
+    add_powers_of_two(osr_, kLeastOsr, kMostOsr);
+    osr_->setAccessibleName(QStringLiteral("オーバーサンプリング比"));
+    shown_cycles_->setSingleStep(64);
+    first_cycle_->setAccessibleName(QStringLiteral("表示の始まりのサイクル"));
+    QFont emphasis = result_->font();
+    emphasis.setBold(true);
+    result_->setFont(emphasis);
+    zoom_->setSingleStep(kZoomStep);
+    zoom_->setSuffix(QStringLiteral(" %"));
+
+    auto* input_box = new QGroupBox(QStringLiteral("入力"), this);
+    auto* input_form = new QFormLayout(input_box);
+    input_form->addRow(QStringLiteral("形:"), shape_);
+    input_form->addRow(QStringLiteral("振幅:"), amplitude_);
+    input_form->addRow(QStringLiteral("中心:"), offset_);
+    auto* periods_row = new QHBoxLayout;
+    periods_row->addWidget(periods_);
+    periods_row->addWidget(frequency_);
+    input_form->addRow(QStringLiteral("周期数:"), periods_row);
+
+    auto* converter_box = new QGroupBox(QStringLiteral("変換器"), this);
+    auto* converter_form = new QFormLayout(converter_box);
+    converter_form->addRow(QStringLiteral("サイクル数:"), cycles_);
+    converter_form->addRow(QStringLiteral("ΔΣ の次数:"), order_);
+    converter_form->addRow(QStringLiteral("OSR:"), osr_);
+    converter_form->addRow(QStringLiteral("逐次比較のビット数:"), sar_bits_);
+
+    auto* view_box = new QGroupBox(QStringLiteral("フィルタと表示"), this);
+    auto* view_form = new QFormLayout(view_box);
+    view_form->addRow(QStringLiteral("移動平均の長さ:"), average_length_);
+    view_form->addRow(QStringLiteral("sinc² の長さ:"), sinc2_length_);
+    view_form->addRow(QStringLiteral("表示するサイクル数:"), shown_cycles_);
+    view_form->addRow(QStringLiteral("拡大:"), zoom_);
+
+    auto* words = new QVBoxLayout;
+    words->addWidget(result_);
+    words->addWidget(stream_);
+    words->addWidget(save_status_);
+    words->addStretch();
+
+    auto* head = new QWidget;
+    auto* head_layout = new QHBoxLayout(head);
+    head_layout->addWidget(input_box);
+    head_layout->addWidget(converter_box);
+    head_layout->addWidget(view_box);
+    head_layout->addLayout(words, 1);
+    head_layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* body = new QWidget;
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 0, 0);
+    // The time plots above the scroll bar that moves their window of cycles, the
+    // frequency plots below.
+    grid->addWidget(plot_box(PlotKind::waveforms), 0, 0);
+    grid->addWidget(plot_box(PlotKind::modulator), 0, 1);
+    grid->addWidget(first_cycle_, 1, 0, 1, 2);
+    grid->addWidget(plot_box(PlotKind::spectrum), 2, 0);
+    grid->addWidget(plot_box(PlotKind::sqnr), 2, 1);
+
+    parts_ = new QSplitter(Qt::Vertical, this);
+    parts_->setChildrenCollapsible(false);
+    parts_->addWidget(scrolling(head));
+    parts_->addWidget(scrolling(body));
+    parts_->setStretchFactor(0, 0);
+    parts_->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(parts_);
+
+    set_choice(choice);
+    shown_cycles_->setValue(128);
+    for (QComboBox* box : {shape_, cycles_, osr_})
+        connect(box, &QComboBox::currentIndexChanged, this, &SignalWindow::analyse);
+    for (QDoubleSpinBox* box : {amplitude_, offset_})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &SignalWindow::analyse);
+    for (QSpinBox* box : {periods_, order_, average_length_, sinc2_length_, sar_bits_})
+        connect(box, &QSpinBox::valueChanged, this, &SignalWindow::analyse);
+    connect(shown_cycles_, &QSpinBox::valueChanged, this, &SignalWindow::redraw);
+    connect(first_cycle_, &QScrollBar::valueChanged, this, &SignalWindow::redraw);
+    connect(zoom_, &QSpinBox::valueChanged, this, &SignalWindow::apply_zoom);
+    const auto bind = [this](const QKeySequence& key, auto act) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, act);
+    };
+    bind(QKeySequence::ZoomIn, [this] { set_zoom(zoom() + kZoomStep); });
+    bind(QKeySequence::ZoomOut, [this] { set_zoom(zoom() - kZoomStep); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { set_zoom(kLeastZoom); });
+    apply_zoom();
+    analyse();
+    open_within_screen();
+}
+
+SignalWindow::~SignalWindow() = default;
+
+QGroupBox* SignalWindow::plot_box(PlotKind kind) {
+    const auto i = static_cast<std::size_t>(kind);
+    auto* box = new QGroupBox(QString::fromUtf8(kPlotTitles[i]), this);
+    auto* view = new QChartView(make_plot(kind).release(), box);
+    view->chart()->setParent(view);
+    view->setAccessibleName(QString::fromUtf8(kPlotTitles[i]));
+    view->setFocusPolicy(Qt::StrongFocus);
+    views_[i] = view;
+    auto* png = new QPushButton(QStringLiteral("画像を保存…"), box);
+    auto* csv = new QPushButton(QStringLiteral("CSV を保存…"), box);
+    auto* copy = new QPushButton(QStringLiteral("コピー"), box);
+    png->setAccessibleName(QStringLiteral("%1 の図を PNG で保存").arg(box->title()));
+    csv->setAccessibleName(QStringLiteral("%1 の数値を CSV で保存").arg(box->title()));
+    copy->setAccessibleName(QStringLiteral("%1 の数値をコピー").arg(box->title()));
+    connect(png, &QPushButton::clicked, this, [this, kind] { save_plot(kind, false); });
+    connect(csv, &QPushButton::clicked, this, [this, kind] { save_plot(kind, true); });
+    const auto copy_table = [this, kind] {
+        QApplication::clipboard()->setText(QString::fromStdString(plot_table(kind, '\t')));
+        save_status_->setText(QStringLiteral("%1 の数値をコピーしました")
+                                  .arg(QString::fromUtf8(kPlotTitles[static_cast<int>(kind)])));
+    };
+    connect(copy, &QPushButton::clicked, this, copy_table);
+    auto* copy_key = new QShortcut(QKeySequence::Copy, view);
+    copy_key->setContext(Qt::WidgetShortcut);
+    connect(copy_key, &QShortcut::activated, this, copy_table);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(png);
+    buttons->addWidget(csv);
+    buttons->addWidget(copy);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(view, 1);
+    layout->addLayout(buttons);
+    return box;
+}
+
+std::string SignalWindow::plot_table(PlotKind kind, char separator) const {
+    switch (kind) {
+        case PlotKind::waveforms:
+        case PlotKind::modulator: return time_table(analysis_, separator);
+        case PlotKind::spectrum: return spectrum_table(analysis_, separator);
+        case PlotKind::sqnr: return sqnr_table(analysis_, separator);
+    }
+    return {};
+}
+
+void SignalWindow::save_plot(PlotKind kind, bool table) {
+    const auto i = static_cast<std::size_t>(kind);
+    const QString suggested =
+        QStringLiteral("signal_%1.%2")
+            .arg(QString::fromUtf8(kPlotNames[i]), table ? QStringLiteral("csv") : QStringLiteral("png"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("保存"), suggested,
+                                     table ? QStringLiteral("CSV (*.csv)") : QStringLiteral("PNG (*.png)"));
+    if (path.isEmpty()) return;
+    const QByteArray bytes =
+        table ? QByteArray::fromStdString(plot_table(kind)) : forms::picture_png(*views_[i]);
+    const auto failure = forms::save_file(path, bytes);
+    save_status_->setText(failure ? QStringLiteral("保存できませんでした: %1").arg(*failure)
+                                  : QStringLiteral("%1 に保存しました").arg(path));
+}
+
+SignalChoice SignalWindow::choice() const {
+    SignalChoice c;
+    engine::SignalSettings& s = c.signal;
+    s.shape = static_cast<engine::SignalShape>(shape_->currentData().toInt());
+    s.amplitude = amplitude_->value();
+    s.offset = offset_->value();
+    s.cycles = cycles_->currentData().toInt();
+    s.frequency = static_cast<double>(std::min(periods_->value(), s.cycles / 2)) / s.cycles;
+    s.order = order_->value();
+    s.filter_length = std::min(average_length_->value(), s.cycles);
+    s.sinc2_length = std::min(sinc2_length_->value(), s.cycles);
+    c.osr = osr_->currentData().toInt();
+    c.sar_bits = sar_bits_->value();
+    return c;
+}
+
+void SignalWindow::set_choice(const SignalChoice& c) {
+    filling_ = true;
+    const engine::SignalSettings& s = c.signal;
+    shape_->setCurrentIndex(shape_->findData(static_cast<int>(s.shape)));
+    amplitude_->setValue(s.amplitude);
+    offset_->setValue(s.offset);
+    choose_value(cycles_, s.cycles);
+    periods_->setValue(static_cast<int>(std::max<long long>(1, std::llround(s.frequency * s.cycles))));
+    order_->setValue(s.order);
+    average_length_->setValue(s.filter_length);
+    sinc2_length_->setValue(s.sinc2_length);
+    choose_value(osr_, c.osr);
+    sar_bits_->setValue(c.sar_bits);
+    filling_ = false;
+    analyse();
+}
+
+CycleWindow SignalWindow::cycle_window() const {
+    const int cycles = static_cast<int>(analysis_.trace.samples.size());
+    const int count = std::min(shown_cycles_->value(), cycles);
+    return {std::min(first_cycle_->value(), cycles - count), count};
+}
+
+void SignalWindow::set_cycle_window(int first, int count) {
+    shown_cycles_->setValue(count);
+    first_cycle_->setValue(first);
+}
+
+void SignalWindow::analyse() {
+    if (filling_) return;
+    const SignalChoice c = choice();
+    periods_->setMaximum(c.signal.cycles / 2);
+    frequency_->setText(QStringLiteral("= %1/%2 クロック").arg(periods_->value()).arg(c.signal.cycles));
+    analysis_ = analyser_.analyse(c);
+    say_results();
+    redraw();
+}
+
+void SignalWindow::redraw() {
+    if (filling_ || analysis_.trace.samples.empty()) return;
+    const int cycles = static_cast<int>(analysis_.trace.samples.size());
+    const int count = std::min(shown_cycles_->value(), cycles);
+    first_cycle_->setRange(0, cycles - count);
+    first_cycle_->setPageStep(count);
+    first_cycle_->setSingleStep(std::max(1, count / 8));
+    const CycleWindow window = cycle_window();
+    for (PlotKind kind : kPlots) {
+        QChartView* view = views_[static_cast<std::size_t>(kind)];
+        fill_plot(*view->chart(), kind, analysis_, window);
+        view->setAccessibleDescription(plot_summary(kind, analysis_, window));
+    }
+}
+
+void SignalWindow::say_results() {
+    const SignalAnalysis& a = analysis_;
+    const int order = a.choice.signal.order;
+    const int spacing = sar_sample_spacing(a.choice.sar_bits);
+    QString result;
+    if (a.trace.overloaded) {
+        result =
+            QStringLiteral(
+                "%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するので"
+                "ビット列は示しません。")
+                .arg(order)
+                .arg(a.trace.lowest)
+                .arg(a.trace.highest)
+                .arg(engine::kSecondOrderLowest)
+                .arg(engine::kSecondOrderHighest);
+    } else if (a.sqnr_db) {
+        result = QStringLiteral(
+                     "%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)")
+                     .arg(order)
+                     .arg(a.choice.osr)
+                     .arg(QString::number(*a.sqnr_db, 'f', 1))
+                     .arg(a.choice.sar_bits)
+                     .arg(QString::number(spectrum::successive_approximation_sqnr_db(
+                                              a.choice.sar_bits, a.choice.signal.amplitude),
+                                          'f', 1));
+    } else {
+        result = QStringLiteral(
+                     "%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は正弦波か三角波で、その周波数が信号帯域に"
+                     "入るときだけ求められます")
+                     .arg(order)
+                     .arg(a.choice.osr);
+    }
+    result_->setText(result);
+    QString stream =
+        QStringLiteral(
+            "逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに "
+            "1 クロック。")
+            .arg(spacing)
+            .arg(a.choice.sar_bits);
+    if (a.period) {
+        stream += QStringLiteral(
+                      " ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します"
+                      " (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。")
+                      .arg(a.period->first_cycle + 1)
+                      .arg(a.period->period);
+    }
+    if (!a.trace.overloaded && a.spectrum.bins() > 0 && !a.period) {
+        stream += QStringLiteral(
+                      " 理想の雑音伝達曲線 |1−z⁻¹|^%1 は、クロックの 1/%2 以下のビン (音を除く) "
+                      "で測定との差の平均 %3 dB だけずらしてあります。")
+                      .arg(2 * order)
+                      .arg(8)
+                      .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));
+    }
+    stream_->setText(stream);
+}
+
+void SignalWindow::set_zoom(int percent) { zoom_->setValue(percent); }
+
+int SignalWindow::zoom() const { return zoom_->value(); }
+
+void SignalWindow::apply_zoom() {
+    QFont zoomed = unzoomed_font_;
+    zoomed.setPointSizeF(unzoomed_font_.pointSizeF() * zoom() / 100.0);
+    setFont(zoomed);
+    for (QChartView* view : views_) {
+        set_plot_font(*view->chart(), zoomed);
+        view->setMinimumHeight(kPlotHeight * zoom() / 100);
+    }
+    emit zoomChanged(zoom());
+}
+
+void SignalWindow::open_within_screen() {
+    const QSize room = screen()->availableGeometry().size() - kFrameRoom;
+    resize(kLargestOpening.boundedTo(room));
+    // The settings as tall as they need, the plots the rest.
+    const int head = static_cast<QScrollArea*>(parts_->widget(0))->widget()->sizeHint().height() + 4;
+    parts_->setSizes({head, std::max(height() - head, kPlotHeight)});
+}
+
+int run_signal_window(const SignalChoice& choice) {
+    SignalWindow window(choice);
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace signal_ui

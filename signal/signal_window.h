@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "signal_analysis.h"
+#include "signal_plots.h"
+
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QScrollBar;
+class QSpinBox;
+class QSplitter;
+
+namespace signal_ui {
+
+// 信号: a delta-sigma modulator of order 1 or 2 on an input that moves, beside a
+// successive-approximation converter on the same input. Every change of a setting
+// runs the modulators and the spectra again and redraws at once. Four plots: the
+// input and the bits turned back into it, the integrators and the bits (a window of
+// cycles moved by a scroll bar), the spectrum with the ideal noise transfer and the
+// signal band, and the in-band SQNR against the oversampling ratio. An idle tone (a
+// stream that repeats) and an overloaded second order are said in words.
+//
+// The window fits any screen: it opens within the screen's free area, its settings
+// and its plots each scroll in their own part of a splitter. The zoom (100 % to
+// 300 %, the standard zoom keys and Ctrl+0, or its box) scales the fonts and plots.
+class SignalWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SignalWindow(const SignalChoice& choice = {}, QWidget* parent = nullptr);
+    ~SignalWindow() override;
+
+    SignalChoice choice() const;
+    // Settings outside the boxes' ranges are brought into them.
+    void set_choice(const SignalChoice& choice);
+    const SignalAnalysis& analysis() const { return analysis_; }
+    CycleWindow cycle_window() const;
+    void set_cycle_window(int first, int count);
+
+    void set_zoom(int percent);
+    int zoom() const;
+    static constexpr int kLeastZoom = 100;
+    static constexpr int kMostZoom = 300;
+    static constexpr int kZoomStep = 25;
+
+    static constexpr std::array<PlotKind, 4> kPlots{PlotKind::waveforms, PlotKind::modulator,
+                                                    PlotKind::spectrum, PlotKind::sqnr};
+    QChartView* plot_view(PlotKind kind) const { return views_[static_cast<std::size_t>(kind)]; }
+    // The plot's numbers as its Save writes them (CSV) and its Copy copies them (tabs).
+    std::string plot_table(PlotKind kind, char separator = ',') const;
+    // The sentence with the order and the in-band SQNR, and the one about the stream's pattern.
+    QLabel* result_label() const { return result_; }
+    QLabel* stream_label() const { return stream_; }
+    QSpinBox* order_box() const { return order_; }
+
+signals:
+    void zoomChanged(int percent);
+
+private:
+    void analyse();
+    void redraw();
+    void say_results();
+    void apply_zoom();
+    void open_within_screen();
+    QGroupBox* plot_box(PlotKind kind);
+    void save_plot(PlotKind kind, bool table);
+
+    QComboBox* shape_;
+    QDoubleSpinBox* amplitude_;
+    QDoubleSpinBox* offset_;
+    QSpinBox* periods_;
+    QComboBox* cycles_;
+    QSpinBox* order_;
+    QComboBox* osr_;
+    QSpinBox* average_length_;
+    QSpinBox* sinc2_length_;
+    QSpinBox* sar_bits_;
+    QSpinBox* zoom_;
+    QSpinBox* shown_cycles_;
+    QScrollBar* first_cycle_;
+    QLabel* result_;
+    QLabel* stream_;
+    QLabel* frequency_;
+    QLabel* save_status_;
+    QSplitter* parts_;
+    QFont unzoomed_font_;
+    std::array<QChartView*, 4> views_{};
+    SignalAnalyser analyser_;
+    SignalAnalysis analysis_;
+    bool filling_ = false;
+};
+
+// Opens the window on the choice and runs it until it is closed; the exit status.
+int run_signal_window(const SignalChoice& choice);
+
+}  // namespace signal_ui

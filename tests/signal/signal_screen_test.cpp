@@ -1,0 +1,58 @@
+// 信号 on a real screen (run under Xvfb by explain/explain_screen_test.sh at 1366×768
+// and 1920×1080, at scale 1 and 1.5): it opens inside the screen's free area, at
+// every zoom it can be made no larger than the screen, and its settings and plots
+// stay in sight.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+
+#include "forms/qt/application.h"
+#include "signal/signal_window.h"
+
+namespace {
+
+using signal_ui::SignalWindow;
+
+TEST(SignalOnScreen, OpensInsideTheFreeAreaAndShrinksToItAtEveryZoom) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run it on a display";
+    for (int zoom : {SignalWindow::kLeastZoom, 200, SignalWindow::kMostZoom}) {
+        SCOPED_TRACE(zoom);
+        SignalWindow window;
+        window.set_zoom(zoom);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(100);
+        const QRect free = window.screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(window.frameGeometry()))
+            << window.frameGeometry().width() << "×" << window.frameGeometry().height() << " on "
+            << free.width() << "×" << free.height();
+        const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
+        EXPECT_LE(smallest.width(), free.width());
+        EXPECT_LE(smallest.height(), free.height());
+        if (zoom == SignalWindow::kLeastZoom) {
+            // At 100 % the time plots and the spectrum's title are in sight without scrolling.
+            for (auto kind : {signal_ui::PlotKind::waveforms, signal_ui::PlotKind::modulator}) {
+                const QChartView* view = window.plot_view(kind);
+                const QWidget* area = view->parentWidget();
+                while (qobject_cast<const QScrollArea*>(area) == nullptr) area = area->parentWidget();
+                const QWidget* port = static_cast<const QScrollArea*>(area)->viewport();
+                const QRect shown = QRect(view->mapTo(port, QPoint(0, 0)), view->size()) & port->rect();
+                EXPECT_GE(shown.height(), view->height() * 9 / 10);
+                EXPECT_EQ(shown.width(), view->width());
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    int qt_argc = 1;
+    const auto application = forms::open_application(qt_argc, argv, false);
+    return RUN_ALL_TESTS();
+}

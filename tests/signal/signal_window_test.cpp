@@ -1,0 +1,209 @@
+// The window 信号 offscreen: its series and tables against the command line's rows
+// for the same settings, its words for an overload and an idle tone, and what a
+// screen reader finds.
+#include "signal/signal_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <sstream>
+
+#include "signal/plot_tables.h"
+#include "support/kelvasto_program.h"
+
+namespace {
+
+using signal_ui::PlotKind;
+using signal_ui::SignalChoice;
+using signal_ui::SignalWindow;
+
+std::vector<std::vector<std::string>> rows_of(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+        if (!line.empty() && line.back() == ',') fields.emplace_back();
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// The window's rows cut to the command line's columns.
+std::vector<std::vector<std::string>> first_columns(std::vector<std::vector<std::string>> rows,
+                                                    std::size_t n) {
+    for (auto& row : rows) row.resize(n);
+    return rows;
+}
+
+// Settings off every default, and the command line that says the same.
+SignalChoice moved_choice(int order) {
+    SignalChoice choice;
+    choice.signal.shape = engine::SignalShape::sine;
+    choice.signal.amplitude = 0.25;
+    choice.signal.offset = 0.45;
+    choice.signal.cycles = 2048;
+    choice.signal.frequency = 5.0 / 2048.0;
+    choice.signal.order = order;
+    choice.signal.filter_length = 32;
+    choice.signal.sinc2_length = 50;
+    choice.osr = 16;
+    return choice;
+}
+
+std::vector<std::string> arguments_of(const char* mode, int order) {
+    return {mode,
+            "sine",
+            "--amplitude",
+            "0.25",
+            "--offset",
+            "0.45",
+            "--cycles",
+            "2048",
+            "--frequency",
+            "5/2048",
+            "--order",
+            std::to_string(order),
+            "--filter-length",
+            "32",
+            "--sinc2-length",
+            "50",
+            "--format",
+            "csv"};
+}
+
+QList<QPointF> points_of(const SignalWindow& window, PlotKind kind, const char* name) {
+    const auto* series = signal_ui::find_series(*window.plot_view(kind)->chart(), QString::fromUtf8(name));
+    if (const auto* line = qobject_cast<const QXYSeries*>(series)) return line->points();
+    ADD_FAILURE() << "no series " << name;
+    return {};
+}
+
+TEST(SignalWindow, ItsTablesAndSeriesAreTheCommandLinesRows) {
+    for (int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        const SignalWindow window(moved_choice(order));
+        const kelvasto_test::Outcome table =
+            kelvasto_test::run_program(arguments_of("--signal-table", order));
+        ASSERT_EQ(table.status, 0) << table.err;
+        const auto cli_rows = rows_of(table.out);
+        const auto window_rows = rows_of(window.plot_table(PlotKind::waveforms));
+        ASSERT_EQ(window_rows.front().back(), "sar");
+        EXPECT_EQ(first_columns(window_rows, cli_rows.front().size()), cli_rows);
+
+        const kelvasto_test::Outcome spectrum = kelvasto_test::run_program(arguments_of("--spectrum", order));
+        ASSERT_EQ(spectrum.status, 0) << spectrum.err;
+        const auto cli_bins = rows_of(spectrum.out);
+        EXPECT_EQ(first_columns(rows_of(window.plot_table(PlotKind::spectrum)), 3), cli_bins);
+
+        // The plotted points are those rows: the input and the bits of cycles 301 to 364.
+        SignalWindow moved(moved_choice(order));
+        moved.set_cycle_window(300, 64);
+        const QList<QPointF> input = points_of(moved, PlotKind::waveforms, signal_ui::kInputSeries);
+        const QList<QPointF> bits = points_of(moved, PlotKind::modulator, signal_ui::kBitSeries);
+        ASSERT_EQ(input.size(), 64);
+        ASSERT_EQ(bits.size(), 128);
+        for (int i = 0; i < 64; ++i) {
+            const auto& row = cli_rows[static_cast<std::size_t>(301 + i)];
+            EXPECT_EQ(input[i].x(), 301 + i);
+            EXPECT_EQ(signal_ui::float_text(static_cast<float>(input[i].y())), row[1]);
+            EXPECT_EQ(bits[2 * i + 1].y(), std::stod(row[order == 2 ? 4 : 3]));
+        }
+    }
+}
+
+double cli_sqnr(int order) {
+    std::vector<std::string> words = arguments_of("--spectrum", order);
+    words.back() = "json";
+    words.insert(words.end(), {"--osr", "16"});
+    const kelvasto_test::Outcome spectrum = kelvasto_test::run_program(words);
+    EXPECT_EQ(spectrum.status, 0) << spectrum.err;
+    const std::string last = spectrum.out.substr(spectrum.out.rfind("{\"osr\""));
+    return std::stod(last.substr(last.find("\"sqnr_db\":") + 10));
+}
+
+TEST(SignalWindow, TheSqnrIsTheCommandLinesAndEverySettingActsAtOnce) {
+    SignalWindow window(moved_choice(1));
+    for (int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        window.order_box()->setValue(order);
+        const double sqnr = cli_sqnr(order);
+        EXPECT_EQ(window.analysis().choice.signal.order, order);
+        ASSERT_TRUE(window.analysis().sqnr_db.has_value());
+        EXPECT_EQ(*window.analysis().sqnr_db, sqnr);
+        const QString said = window.result_label()->text();
+        EXPECT_TRUE(said.startsWith(QStringLiteral("%1 次").arg(order))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("SQNR %1 dB").arg(QString::number(sqnr, 'f', 1))))
+            << said.toStdString();
+        // Both orders' measured points whatever the order shown.
+        EXPECT_EQ(window.analysis().measured[0].size(), window.analysis().measured[1].size());
+        EXPECT_FALSE(window.analysis().measured[0].empty());
+    }
+}
+
+TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
+    SignalChoice choice = moved_choice(2);
+    choice.signal.offset = 0.75;  // runs to 1.0, above 0.9
+    const SignalWindow window(choice);
+    EXPECT_TRUE(window.analysis().trace.overloaded);
+    EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("過負荷")));
+    EXPECT_TRUE(points_of(window, PlotKind::modulator, signal_ui::kBitSeries).isEmpty());
+    EXPECT_FALSE(points_of(window, PlotKind::waveforms, signal_ui::kInputSeries).isEmpty());
+    EXPECT_EQ(rows_of(window.plot_table(PlotKind::waveforms)).front(),
+              (std::vector<std::string>{"cycle", "input", "sar"}));
+    const QString said = window.plot_view(PlotKind::modulator)->accessibleDescription();
+    EXPECT_TRUE(said.contains(QStringLiteral("過負荷"))) << said.toStdString();
+}
+
+TEST(SignalWindow, AnIdleToneIsSaidAndItsPatternMarked) {
+    SignalChoice choice;
+    choice.signal.shape = engine::SignalShape::constant;
+    choice.signal.offset = 0.4;
+    SignalWindow window(choice);
+    window.set_cycle_window(1000, 64);
+    ASSERT_TRUE(window.analysis().period.has_value());
+    EXPECT_TRUE(window.stream_label()->text().contains(QStringLiteral("5 サイクルごと")))
+        << window.stream_label()->text().toStdString();
+    const QList<QPointF> starts = points_of(window, PlotKind::modulator, signal_ui::kPeriodSeries);
+    ASSERT_GE(starts.size(), 12);
+    for (qsizetype i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i].x() - starts[i - 1].x(), 5.0);
+
+    choice.signal.shape = engine::SignalShape::sine;
+    window.set_choice(choice);
+    EXPECT_FALSE(window.stream_label()->text().contains(QStringLiteral("繰り返します")));
+    EXPECT_TRUE(points_of(window, PlotKind::modulator, signal_ui::kPeriodSeries).isEmpty());
+}
+
+// Every accessible text under the interface, names and descriptions alike.
+void collect_texts(QAccessibleInterface* node, QStringList& texts, int depth = 0) {
+    if (node == nullptr || depth > 30) return;
+    texts << node->text(QAccessible::Name) << node->text(QAccessible::Description)
+          << node->text(QAccessible::Value);
+    for (int i = 0; i < node->childCount(); ++i) collect_texts(node->child(i), texts, depth + 1);
+}
+
+TEST(SignalWindow, AScreenReaderFindsTheOrderTheSqnrAndEveryPlotInWords) {
+    SignalWindow window(moved_choice(2));
+    window.show();
+    QStringList texts;
+    collect_texts(QAccessible::queryAccessibleInterface(&window), texts);
+    const QString sqnr = QString::number(*window.analysis().sqnr_db, 'f', 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("次数"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("2 次"))) << "the order box's value";
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+        return t.contains(QStringLiteral("2 次")) && t.contains(QStringLiteral("SQNR ") + sqnr);
+    })) << texts.join(QLatin1Char('|')).toStdString();
+    for (PlotKind kind : SignalWindow::kPlots) {
+        const QString description = window.plot_view(kind)->accessibleDescription();
+        EXPECT_FALSE(description.isEmpty());
+        EXPECT_TRUE(texts.contains(description)) << description.toStdString();
+    }
+}
+
+}  // namespace
