@@ -203,14 +203,7 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     connect(shown_cycles_, &QSpinBox::valueChanged, this, &SignalWindow::redraw);
     connect(first_cycle_, &QScrollBar::valueChanged, this, &SignalWindow::redraw);
     connect(zoom_, &QSpinBox::valueChanged, this, &SignalWindow::apply_zoom);
-    const auto bind = [this](const QKeySequence& key, auto act) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, act);
-    };
-    bind(QKeySequence::ZoomIn, [this] { set_zoom(zoom() + kZoomStep); });
-    bind(QKeySequence::ZoomOut, [this] { set_zoom(zoom() - kZoomStep); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { set_zoom(kLeastZoom); });
+    forms::bind_zoom_keys(*this, *zoom_);
     apply_zoom();
     analyse();
     open_within_screen();
@@ -423,8 +416,7 @@ void SignalWindow::apply_zoom() {
 }
 
 void SignalWindow::open_within_screen() {
-    const QSize room = screen()->availableGeometry().size() - kFrameRoom;
-    resize(kLargestOpening.boundedTo(room));
+    forms::open_within_screen(*this, kLargestOpening, kFrameRoom);
     // The settings as tall as they need, the plots the rest.
     const int head = static_cast<QScrollArea*>(parts_->widget(0))->widget()->sizeHint().height() + 4;
     parts_->setSizes({head, std::max(height() - head, kPlotHeight)});

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "forms/qt/window_zoom.h"
 #include "signal_analysis.h"
 #include "signal_plots.h"
 
@@ -44,9 +45,9 @@ public:
 
     void set_zoom(int percent);
     int zoom() const;
-    static constexpr int kLeastZoom = 100;
-    static constexpr int kMostZoom = 300;
-    static constexpr int kZoomStep = 25;
+    static constexpr int kLeastZoom = forms::kLeastZoom;
+    static constexpr int kMostZoom = forms::kMostZoom;
+    static constexpr int kZoomStep = forms::kZoomStep;
 
     static constexpr std::array<PlotKind, 4> kPlots{PlotKind::waveforms, PlotKind::modulator,
                                                     PlotKind::spectrum, PlotKind::sqnr};
