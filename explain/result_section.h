@@ -14,6 +14,7 @@ class QBoxLayout;
 class QChartView;
 class QLabel;
 class QPushButton;
+class QScrollBar;
 class QTableView;
 
 namespace explain {
@@ -52,6 +53,9 @@ public:
     QTableView* table_view() const { return table_; }
     QChartView* chart_view() const { return chart_view_; }
     QChart* chart() const { return chart_; }
+    // Under a delta-sigma plot of more cycles than it shows at once: the first
+    // cycle of its window. Hidden for a shorter stream and for the other plots.
+    QScrollBar* cycle_scroll() const { return cycle_scroll_; }
     WrappedText* result_label() const { return result_; }
     // Beside the buttons: the file written by the last save or copy, or why it was not.
     QLabel* message_label() const { return message_; }
@@ -74,6 +78,8 @@ private:
     void ask_and_save_table();
     void ask_and_save_chart();
     void report_save(const QString& path, const std::optional<QString>& failure);
+    void follow_cycles(const engine::ConversionTrace& trace, const Reveal& reveal);
+    void move_cycles(int first_cycle);
 
     TableKind table_kind_;
     ChartKind chart_kind_;
@@ -83,6 +89,7 @@ private:
     WrappedText* result_;
     QChart* chart_;
     QChartView* chart_view_;
+    QScrollBar* cycle_scroll_;
     QPushButton* copy_button_;
     QPushButton* save_table_button_;
     QPushButton* save_chart_button_;
@@ -101,6 +108,9 @@ private:
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     std::optional<Shown> shown_;
+    // The delta-sigma plot's stream, for its window to move along.
+    std::optional<engine::ConversionTrace> trace_;
+    Reveal reveal_;
 };
 
 }  // namespace explain
