@@ -29,6 +29,8 @@ constexpr double kHighestDrawnInput = 2.0;
 // The zoom under the staircase and the error under the transfer curve take this
 // part of their chart.
 constexpr double kInnerShare = 0.42;
+// Below this height (a plot on a page) there is no room for the second plot.
+constexpr double kLeastHeightForInner = 400;
 // The error axis: one LSB below zero, with a little room on both sides.
 constexpr double kLowestDrawnError = -1.2;
 constexpr double kHighestDrawnError = 0.2;
@@ -169,7 +171,7 @@ std::unique_ptr<QChart> make_sar_chart() {
     add_line(*zoom, kThresholdSeries, kBlue)->setPointsVisible(true);
     add_line(*zoom, kInputSeries, kInputColour, kInputStyle);
     add_captions(*zoom, explanation::step_zoom_captions());
-    add_inner_chart(*chart, zoom, kInnerShare);
+    add_inner_chart(*chart, zoom, kInnerShare, kLeastHeightForInner);
     return chart;
 }
 
@@ -242,7 +244,7 @@ std::unique_ptr<QChart> make_transfer_chart() {
     add_line(*error, kErrorSeries, kBlue);
     add_marker(*error, kInputErrorSeries);
     add_captions(*error, explanation::quantisation_error_captions());
-    add_inner_chart(*chart, error, kInnerShare);
+    add_inner_chart(*chart, error, kInnerShare, kLeastHeightForInner);
     return chart;
 }
 

@@ -26,14 +26,15 @@ struct LaidOut {
     QGraphicsScene scene;
     QChart* chart = nullptr;
 
-    LaidOut(ChartKind kind, const engine::ConversionTrace& trace, double zoom) {
+    // At the plot's smallest size for the zoom, or at the given size.
+    LaidOut(ChartKind kind, const engine::ConversionTrace& trace, double zoom, QSizeF size = {}) {
         std::unique_ptr<QChart> built = explain::build_chart(kind, trace);
         QFont font = QApplication::font();
         font.setPointSizeF(font.pointSizeF() * zoom);
         explain::set_chart_font(*built, font);
         chart = built.release();
         scene.addItem(chart);
-        chart->resize(QSizeF(explain::smallest_chart_size(kind)) * zoom);
+        chart->resize(size.isEmpty() ? QSizeF(explain::smallest_chart_size(kind)) * zoom : size);
     }
 };
 
@@ -64,7 +65,8 @@ bool is_number(const QString& text) {
 QString axis_titles(const QChart& chart) {
     QString titles;
     for (const QAbstractAxis* axis : chart.axes()) titles += axis->titleText() + QLatin1Char('|');
-    if (const QChart* inner = explain::inner_chart(chart)) titles += axis_titles(*inner);
+    const QChart* inner = explain::inner_chart(chart);
+    if (inner != nullptr && inner->isVisible()) titles += axis_titles(*inner);
     return titles;
 }
 
@@ -73,22 +75,30 @@ TEST(PlotLayout, AxisTitlesAndTickLabelsStayApartAndWholeAtEveryZoom) {
         float input;
         engine::ConverterSettings settings;
     } conversions[] = {{0.3f, {8, 30}}, {0.3f, {16, 4096}}, {-0.25f, {12, 200}}, {1e-45f, {1, 1}}};
-    for (const double zoom : {1.0, 3.0}) {
+    // The window at 100 % and 300 %, and a handout's plot, too short for a second plot.
+    const struct {
+        double zoom;
+        QSizeF size;
+    } layouts[] = {{1.0, {}}, {3.0, {}}, {1.0, {330, 220}}};
+    for (const auto& [zoom, size] : layouts) {
         for (const auto& conversion : conversions) {
             const engine::ConversionTrace trace =
                 engine::trace_conversion(conversion.input, conversion.settings);
             for (const auto kind :
                  {ChartKind::sar_staircase, ChartKind::delta_sigma, ChartKind::transfer_curve}) {
-                SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", plot " << static_cast<int>(kind)
-                                                << ", " << conversion.settings.bits << " bits");
-                const LaidOut drawn(kind, trace, zoom);
+                SCOPED_TRACE(testing::Message()
+                             << "zoom " << zoom << " at " << size.height() << ", plot "
+                             << static_cast<int>(kind) << ", " << conversion.settings.bits << " bits");
+                const LaidOut drawn(kind, trace, zoom, size);
                 const QStringList titles =
                     axis_titles(*drawn.chart).split(QLatin1Char('|'), Qt::SkipEmptyParts);
                 const std::vector<Text> texts = shown_texts(drawn);
                 int labels = 0;
                 int titles_seen = 0;
                 const QChart* inner = explain::inner_chart(*drawn.chart);
-                const QRectF inner_place = inner != nullptr ? inner->sceneBoundingRect() : QRectF();
+                const bool inner_shown = inner != nullptr && inner->isVisible();
+                EXPECT_EQ(inner_shown, kind != ChartKind::delta_sigma && size.isEmpty());
+                const QRectF inner_place = inner_shown ? inner->sceneBoundingRect() : QRectF();
                 for (const Text& label : texts) {
                     if (!is_number(label.text)) continue;
                     ++labels;
