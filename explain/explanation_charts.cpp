@@ -13,6 +13,9 @@
 #include "engine/successive_approximation.h"
 #include "explanation/chart_captions.h"
 #include "explanation/explanation_tables.h"
+#include "explanation/plot_windows.h"
+#include "explanation/zoom_captions.h"
+#include "inner_chart.h"
 #include "message_text.h"
 
 namespace explain {
@@ -23,14 +26,14 @@ namespace {
 // drawn at the edge of this band and the text alternative gives the true value.
 constexpr double kLowestDrawnInput = -1.0;
 constexpr double kHighestDrawnInput = 2.0;
-// Above this many codes a step is narrower than a plot's pixel.
-constexpr int kMostDrawnSteps = 1024;
-// Above this many cycles a plot has fewer pixel columns than cycles, and the
-// cycles are drawn in this many runs, about one a pixel column at the window's size.
-constexpr int kMostDrawnCycles = 1024;
-constexpr int kDrawnRuns = 320;
-// The word length whose curve a transfer chart holds.
-constexpr const char* kCurveBitsProperty = "kelvasto_curve_bits";
+// The zoom under the staircase and the error under the transfer curve take this
+// part of their chart.
+constexpr double kInnerShare = 0.42;
+// Below this height (a plot on a page) there is no room for the second plot.
+constexpr double kLeastHeightForInner = 400;
+// The error axis: one LSB below zero, with a little room on both sides.
+constexpr double kLowestDrawnError = -1.2;
+constexpr double kHighestDrawnError = 0.2;
 
 constexpr double kLargestSingle = std::numeric_limits<float>::max();
 
@@ -64,6 +67,28 @@ QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour,
     return series;
 }
 
+// The band of the final code: yellow between two lines, outlined.
+QAreaSeries* add_band(QChart& chart) {
+    auto* lower = new QLineSeries(&chart);
+    auto* upper = new QLineSeries(&chart);
+    auto* band = new QAreaSeries(upper, lower);
+    band->setName(QString::fromUtf8(kFinalIntervalSeries));
+    band->setColor(kYellow);
+    band->setBorderColor(kBlack);
+    chart.addSeries(band);
+    return band;
+}
+
+QScatterSeries* add_marker(QChart& chart, const char* name) {
+    auto* marker = new QScatterSeries(&chart);
+    marker->setName(QString::fromUtf8(name));
+    marker->setColor(kInputColour);
+    marker->setBorderColor(kBlack);
+    marker->setMarkerSize(11.0);
+    chart.addSeries(marker);
+    return marker;
+}
+
 // The title and the axes with their titles, attached to every series so far.
 void add_captions(QChart& chart, const explanation::ChartCaptions& captions) {
     chart.setTitle(message_text(captions.title));
@@ -91,6 +116,15 @@ void set_ranges(const QChart& chart, double x_low, double x_high, double y_low, 
     y_axis->applyNiceNumbers();
 }
 
+// An axis of whole codes or steps from low to high, a tick every few of them.
+void set_whole_axis(QValueAxis* axis, double low, double high, double tick) {
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(low);
+    axis->setTickInterval(std::max(1.0, tick));
+    axis->setRange(low, high);
+}
+
 // The nearest of 1, 2 and 5 times a power of ten at or above the step, so that
 // cycle ticks fall on whole, round numbers.
 double round_step(double step) {
@@ -106,47 +140,85 @@ Series* series_named(const QChart& chart, const char* name) {
     return qobject_cast<Series*>(find_series(chart, QString::fromUtf8(name)));
 }
 
+// A band over the x range, between two heights.
+void set_band(QAreaSeries* band, double x_low, double x_high, double low, double high) {
+    band->lowerSeries()->replace({{x_low, low}, {x_high, low}});
+    band->upperSeries()->replace({{x_low, high}, {x_high, high}});
+}
+
+// Two points per step, (k-1, value) and (k, value), for steps first + 1 to last.
+template <typename Value>
+QList<QPointF> step_points(const engine::ConversionTrace& trace, int first, int last, Value value) {
+    QList<QPointF> points;
+    for (int i = first; i < last; ++i) {
+        const double height = value(trace.steps[static_cast<std::size_t>(i)]);
+        points.append({static_cast<double>(i), height});
+        points.append({static_cast<double>(i + 1), height});
+    }
+    return points;
+}
+
+double full_scale(int bits) { return std::ldexp(1.0, bits); }
+
 std::unique_ptr<QChart> make_sar_chart() {
     auto chart = std::make_unique<QChart>();
-    auto* lower = new QLineSeries(chart.get());
-    auto* upper = new QLineSeries(chart.get());
-    auto* interval = new QAreaSeries(upper, lower);
-    interval->setName(QString::fromUtf8(kFinalIntervalSeries));
-    interval->setColor(kYellow);
-    interval->setBorderColor(kBlack);
-    chart->addSeries(interval);
+    add_band(*chart);
     add_line(*chart, kThresholdSeries, kBlue)->setPointsVisible(true);
     add_line(*chart, kInputSeries, kInputColour, kInputStyle);
     add_captions(*chart, explanation::sar_staircase_captions());
+    auto* zoom = new QChart;
+    add_band(*zoom);
+    add_line(*zoom, kThresholdSeries, kBlue)->setPointsVisible(true);
+    add_line(*zoom, kInputSeries, kInputColour, kInputStyle);
+    add_captions(*zoom, explanation::step_zoom_captions());
+    add_inner_chart(*chart, zoom, kInnerShare, kLeastHeightForInner);
     return chart;
+}
+
+// The last shown steps again, in codes, inside the codes that were left before
+// them: at 8 bits the final code's band is an eighth of the zoom's height.
+void fill_step_zoom(const QChart& zoom, const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int bits = trace.settings.bits;
+    const int shown = std::clamp(reveal.sar_steps, 0, static_cast<int>(trace.steps.size()));
+    const explanation::StepZoom part = explanation::step_zoom(trace, shown);
+    const auto first = static_cast<double>(part.first_step);
+    const auto last = static_cast<double>(part.last_step);
+    const auto low = static_cast<double>(part.low_code);
+    const auto codes = static_cast<double>(part.codes);
+    set_whole_axis(axis(zoom, Qt::Horizontal), first, last, 1.0);
+    set_whole_axis(axis(zoom, Qt::Vertical), low, low + codes, codes / 4);
+    series_named<QLineSeries>(zoom, kThresholdSeries)
+        ->replace(step_points(trace, part.first_step, shown, [](const engine::SarStep& step) {
+            return static_cast<double>(step.trial_code);
+        }));
+    const double input = drawn_input(trace) * full_scale(bits);
+    series_named<QLineSeries>(zoom, kInputSeries)->replace({{first, input}, {last, input}});
+    auto* band = series_named<QAreaSeries>(zoom, kFinalIntervalSeries);
+    const auto code = static_cast<double>(trace.final_code);
+    set_band(band, first, last, code, code + 1);
+    band->setVisible(reveal.shows_everything(trace));
 }
 
 void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
     const int bits = trace.settings.bits;
     const double input = drawn_input(trace);
-    auto* x_axis = axis(chart, Qt::Horizontal);
-    x_axis->setTickCount(bits + 1);
-    x_axis->setLabelFormat(QStringLiteral("%d"));
     set_ranges(chart, 0.0, bits, std::min(0.0, input), std::max(1.0, input));
+    // Past 8 steps a label every other step, so that the labels fit the smallest plot.
+    set_whole_axis(axis(chart, Qt::Horizontal), 0.0, bits, bits > 8 ? 2.0 : 1.0);
 
     const int shown = std::clamp(reveal.sar_steps, 0, static_cast<int>(trace.steps.size()));
-    QList<QPointF> staircase;
-    staircase.reserve(qsizetype{2} * shown);
-    for (int i = 0; i < shown; ++i) {
-        const engine::SarStep& step = trace.steps[static_cast<std::size_t>(i)];
-        staircase.append({static_cast<double>(step.step - 1), static_cast<double>(step.threshold)});
-        staircase.append({static_cast<double>(step.step), static_cast<double>(step.threshold)});
-    }
-    series_named<QLineSeries>(chart, kThresholdSeries)->replace(staircase);
+    series_named<QLineSeries>(chart, kThresholdSeries)
+        ->replace(step_points(trace, 0, shown, [](const engine::SarStep& step) {
+            return static_cast<double>(step.threshold);
+        }));
     series_named<QLineSeries>(chart, kInputSeries)
         ->replace({{0.0, input}, {static_cast<double>(bits), input}});
 
     auto* interval = series_named<QAreaSeries>(chart, kFinalIntervalSeries);
-    const double low = engine::code_fraction(trace.final_code, bits);
-    const double high = engine::code_fraction(trace.final_code + 1, bits);
-    interval->lowerSeries()->replace({{0.0, low}, {static_cast<double>(bits), low}});
-    interval->upperSeries()->replace({{0.0, high}, {static_cast<double>(bits), high}});
+    set_band(interval, 0.0, bits, engine::code_fraction(trace.final_code, bits),
+             engine::code_fraction(trace.final_code + 1, bits));
     interval->setVisible(reveal.shows_everything(trace));
+    fill_step_zoom(*inner_chart(chart), trace, reveal);
 }
 
 std::unique_ptr<QChart> make_delta_sigma_chart() {
@@ -163,142 +235,78 @@ std::unique_ptr<QChart> make_delta_sigma_chart() {
     return chart;
 }
 
-// Points (n, value of cycle n) for cycles 1 to shown. A long stream is cut into
-// kDrawnRuns runs, and of each run only the lowest and highest point are kept, in
-// the order they came, and the last cycle: the line spans the same values in every
-// run and ends where the stream ends.
-template <typename Value>
-QList<QPointF> cycle_points(int shown, Value value) {
-    QList<QPointF> points;
-    if (shown <= kMostDrawnCycles) {
-        points.reserve(shown);
-        for (int i = 0; i < shown; ++i) points.append({static_cast<double>(i + 1), value(i)});
-        return points;
-    }
-    const int run = (shown + kDrawnRuns - 1) / kDrawnRuns;
-    points.reserve(qsizetype{2} * (shown / run + 1));
-    for (int start = 0; start < shown; start += run) {
-        const int end = std::min(start + run, shown);
-        int lowest = start;
-        int highest = start;
-        for (int i = start + 1; i < end; ++i) {
-            if (value(i) < value(lowest)) lowest = i;
-            if (value(i) > value(highest)) highest = i;
-        }
-        const int first = std::min(lowest, highest);
-        const int second = std::max(lowest, highest);
-        points.append({static_cast<double>(first + 1), value(first)});
-        if (second != first) points.append({static_cast<double>(second + 1), value(second)});
-    }
-    // The lines end where the stream ends, at its last cycle.
-    if (points.back().x() < shown) points.append({static_cast<double>(shown), value(shown - 1)});
-    return points;
-}
-
-void fill_delta_sigma_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
-    const int shown = std::clamp(reveal.cycles, 0, static_cast<int>(trace.cycles.size()));
-    const std::vector<explanation::RunningAverage> averages = explanation::running_averages(trace);
-    auto cycle = [&trace](int i) -> const engine::Cycle& {
-        return trace.cycles[static_cast<std::size_t>(i)];
-    };
-    // An integrator that overflowed single precision is drawn at its edge.
-    auto integrator_after = [&cycle](int i) {
-        return std::clamp(static_cast<double>(cycle(i).integrator_after), -kLargestSingle, kLargestSingle);
-    };
-    auto bit = [&cycle](int i) { return cycle(i).bit ? 1.0 : 0.0; };
-    auto average = [&averages](int i) { return averages[static_cast<std::size_t>(i)].average; };
-
-    QList<QPointF> integrator;
-    if (shown > 0) integrator.append({0.0, static_cast<double>(trace.cycles.front().integrator_before)});
-    integrator.append(cycle_points(shown, integrator_after));
-    QList<QPointF> pulses;
-    if (shown <= kMostDrawnCycles) {
-        pulses.reserve(qsizetype{2} * shown);
-        for (int i = 0; i < shown; ++i) {
-            pulses.append({static_cast<double>(i), bit(i)});
-            pulses.append({static_cast<double>(i + 1), bit(i)});
-        }
-    } else {
-        pulses = cycle_points(shown, bit);
-    }
-    const double input = drawn_input(trace);
-    double low = std::min({0.0, input, -1.0});
-    double high = std::max({1.0, input});
-    for (const QPointF& point : std::as_const(integrator)) {
-        low = std::min(low, point.y());
-        high = std::max(high, point.y());
-    }
-    // Axes first: a series lays out its points again on every change of range.
-    const auto cycles = static_cast<double>(trace.cycles.size());
-    set_ranges(chart, 0.0, cycles, low, high);
-    axis(chart, Qt::Horizontal)->setTickInterval(round_step(cycles / 6.0));
-    series_named<QLineSeries>(chart, kIntegratorSeries)->replace(integrator);
-    series_named<QLineSeries>(chart, kBitSeries)->replace(pulses);
-    auto* average_line = series_named<QLineSeries>(chart, kAverageSeries);
-    average_line->replace(cycle_points(shown, average));
-    average_line->setPointsVisible(shown <= kMostMarkedPoints);
-    series_named<QLineSeries>(chart, kInputSeries)->replace({{0.0, input}, {cycles, input}});
-}
-
 std::unique_ptr<QChart> make_transfer_chart() {
     auto chart = std::make_unique<QChart>();
     add_line(*chart, kTransferSeries, kBlue);
-    auto* marker = new QScatterSeries(chart.get());
-    marker->setName(QString::fromUtf8(kInputMarkerSeries));
-    marker->setColor(kInputColour);
-    marker->setBorderColor(kBlack);
-    marker->setMarkerSize(11.0);
-    chart->addSeries(marker);
+    add_marker(*chart, kInputMarkerSeries);
     add_captions(*chart, explanation::transfer_curve_captions());
+    auto* error = new QChart;
+    add_line(*error, kErrorSeries, kBlue);
+    add_marker(*error, kInputErrorSeries);
+    add_captions(*error, explanation::quantisation_error_captions());
+    add_inner_chart(*chart, error, kInnerShare, kLeastHeightForInner);
     return chart;
 }
 
-double converted_fraction(double input, int bits) {
-    engine::SuccessiveApproximation conversion(static_cast<float>(input), bits);
+// The code the converter gives for the input code/2^N.
+double converted_code(std::uint32_t code, int bits) {
+    engine::SuccessiveApproximation conversion(static_cast<float>(engine::code_fraction(code, bits)), bits);
     conversion.convert();
-    return engine::code_fraction(conversion.code(), bits);
+    return static_cast<double>(conversion.code());
 }
 
-QList<QPointF> transfer_curve(int bits) {
-    const int codes = 1 << bits;
-    QList<QPointF> curve;
-    if (codes <= kMostDrawnSteps) {
-        curve.reserve(qsizetype{2} * codes);
-        for (int code = 0; code < codes; ++code) {
-            const double left = engine::code_fraction(static_cast<std::uint32_t>(code), bits);
-            const double right = engine::code_fraction(static_cast<std::uint32_t>(code) + 1, bits);
-            const double level = converted_fraction(left, bits);
-            curve.append({left, level});
-            curve.append({right, level});
-        }
-    } else {
-        curve.reserve(kMostDrawnSteps + 1);
-        for (int corner = 0; corner <= kMostDrawnSteps; ++corner) {
-            const double input = static_cast<double>(corner) / kMostDrawnSteps;
-            curve.append({input, converted_fraction(input, bits)});
-        }
-    }
-    return curve;
-}
-
+// The staircase and its error in the codes around the input, in LSB: each code's
+// input range [c, c + 1) held at the converter's code for its left end.
 void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
     const int bits = trace.settings.bits;
-    auto* staircase = series_named<QLineSeries>(chart, kTransferSeries);
-    // The curve depends on the word length only; typing a new input just moves the marker.
-    if (staircase->property(kCurveBitsProperty).toInt() != bits) {
-        staircase->replace(transfer_curve(bits));
-        staircase->setProperty(kCurveBitsProperty, bits);
+    const double lsb = full_scale(bits);
+    const explanation::CodeWindow window = explanation::transfer_window(trace);
+    QList<QPointF> staircase;
+    QList<QPointF> error;
+    for (std::uint32_t code = window.first_code; code < window.first_code + window.codes; ++code) {
+        const double level = converted_code(code, bits);
+        for (const double left_or_right : {0.0, 1.0}) {
+            const double at = code + left_or_right;
+            staircase.append({at, level});
+            error.append({at, explanation::error_in_lsb(level / lsb, at / lsb, bits)});
+        }
     }
+    const auto low = static_cast<double>(window.first_code);
+    const double high = low + window.codes;
+    const double tick = window.codes / 4.0;
+    set_whole_axis(axis(chart, Qt::Horizontal), low, high, tick);
+    set_whole_axis(axis(chart, Qt::Vertical), low, high, tick);
+    series_named<QLineSeries>(chart, kTransferSeries)->replace(staircase);
+
+    const QChart& under = *inner_chart(chart);
+    set_whole_axis(axis(under, Qt::Horizontal), low, high, tick);
+    QValueAxis* error_axis = axis(under, Qt::Vertical);
+    error_axis->setTickType(QValueAxis::TicksDynamic);
+    error_axis->setTickAnchor(0.0);
+    error_axis->setTickInterval(0.5);
+    error_axis->setLabelFormat(QStringLiteral("%.1f"));
+    error_axis->setRange(kLowestDrawnError, kHighestDrawnError);
+    series_named<QLineSeries>(under, kErrorSeries)->replace(error);
+
     auto* marker = series_named<QScatterSeries>(chart, kInputMarkerSeries);
+    auto* marker_error = series_named<QScatterSeries>(under, kInputErrorSeries);
     marker->clear();
-    if (reveal.shows_everything(trace)) {
-        marker->append(std::clamp(static_cast<double>(trace.input_voltage), 0.0, 1.0),
-                       engine::code_fraction(trace.final_code, bits));
-    }
-    set_ranges(chart, 0.0, 1.0, 0.0, 1.0);
+    marker_error->clear();
+    if (!reveal.shows_everything(trace)) return;
+    const double input = std::clamp(static_cast<double>(trace.input_voltage), 0.0, 1.0);
+    const double estimate = engine::code_fraction(trace.final_code, bits);
+    marker->append(input * lsb, static_cast<double>(trace.final_code));
+    // Outside full scale the error runs off the plot; the tables give it.
+    if (input == static_cast<double>(trace.input_voltage))
+        marker_error->append(input * lsb, explanation::error_in_lsb(estimate, input, bits));
 }
 
 }  // namespace
+
+QSize smallest_chart_size(ChartKind kind) {
+    // The staircase and the transfer curve have a second plot under them.
+    return kind == ChartKind::delta_sigma ? QSize(380, 260) : QSize(380, 460);
+}
 
 std::unique_ptr<QChart> make_chart(ChartKind kind) {
     std::unique_ptr<QChart> chart;
@@ -307,7 +315,8 @@ std::unique_ptr<QChart> make_chart(ChartKind kind) {
         case ChartKind::delta_sigma: chart = make_delta_sigma_chart(); break;
         case ChartKind::transfer_curve: chart = make_transfer_chart(); break;
     }
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Under the staircase and the transfer curve comes a second plot, so their legend goes above both.
+    chart->legend()->setAlignment(kind == ChartKind::delta_sigma ? Qt::AlignBottom : Qt::AlignTop);
     // The legend shows each line's style and marker, not only its colour.
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
@@ -316,7 +325,9 @@ std::unique_ptr<QChart> make_chart(ChartKind kind) {
 void fill_chart(QChart& chart, ChartKind kind, const engine::ConversionTrace& trace, const Reveal& reveal) {
     switch (kind) {
         case ChartKind::sar_staircase: fill_sar_chart(chart, trace, reveal); return;
-        case ChartKind::delta_sigma: fill_delta_sigma_chart(chart, trace, reveal); return;
+        case ChartKind::delta_sigma:
+            show_cycles(chart, trace, reveal, first_shown_cycle(trace, reveal));
+            return;
         case ChartKind::transfer_curve: fill_transfer_chart(chart, trace, reveal); return;
     }
 }
@@ -331,10 +342,66 @@ void set_chart_font(QChart& chart, const QFont& font) {
         axis->setLabelsFont(font);
         axis->setTitleFont(font);
     }
+    if (QChart* inner = inner_chart(chart)) set_chart_font(*inner, font);
 }
 
-bool is_dense(ChartKind kind, const engine::ConversionTrace& trace) {
-    return kind == ChartKind::delta_sigma && static_cast<int>(trace.cycles.size()) > kMostDrawnCycles;
+int first_shown_cycle(const engine::ConversionTrace& trace, const Reveal& reveal) {
+    if (reveal.shows_everything(trace)) return 0;
+    return explanation::latest_window_start(static_cast<int>(trace.cycles.size()), reveal.cycles);
+}
+
+// Integrator (first, before of cycle first + 1) then (n, after); bits as pulses,
+// (n - 1, bit) and (n, bit); average (n, ones/n); for the window's shown cycles n.
+void show_cycles(QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal, int first_cycle) {
+    const int cycles = static_cast<int>(trace.cycles.size());
+    const int shown = std::clamp(reveal.cycles, 0, cycles);
+    const explanation::CycleWindow window = explanation::cycle_window(cycles, shown, first_cycle);
+    const int end = std::min(window.first + window.width, shown);
+    const std::vector<explanation::RunningAverage> averages = explanation::running_averages(trace);
+    auto cycle = [&trace](int i) -> const engine::Cycle& {
+        return trace.cycles[static_cast<std::size_t>(i)];
+    };
+    // An integrator that overflowed single precision is drawn at its edge.
+    auto drawn = [](float value) {
+        return std::clamp(static_cast<double>(value), -kLargestSingle, kLargestSingle);
+    };
+
+    QList<QPointF> integrator;
+    QList<QPointF> pulses;
+    QList<QPointF> average;
+    if (end > window.first)
+        integrator.append({static_cast<double>(window.first), drawn(cycle(window.first).integrator_before)});
+    for (int i = window.first; i < end; ++i) {
+        const auto n = static_cast<double>(i + 1);
+        const double bit = cycle(i).bit ? 1.0 : 0.0;
+        integrator.append({n, drawn(cycle(i).integrator_after)});
+        pulses.append({n - 1, bit});
+        pulses.append({n, bit});
+        average.append({n, averages[static_cast<std::size_t>(i)].average});
+    }
+    // The height of every shown cycle, so that moving the window keeps the scale.
+    const double input = drawn_input(trace);
+    double low = std::min({0.0, input, -1.0});
+    double high = std::max({1.0, input});
+    if (shown > 0) {
+        low = std::min(low, drawn(cycle(0).integrator_before));
+        high = std::max(high, drawn(cycle(0).integrator_before));
+    }
+    for (int i = 0; i < shown; ++i) {
+        low = std::min(low, drawn(cycle(i).integrator_after));
+        high = std::max(high, drawn(cycle(i).integrator_after));
+    }
+    // Axes first: a series lays out its points again on every change of range.
+    const auto from = static_cast<double>(window.first);
+    const double to = from + window.width;
+    set_ranges(chart, from, to, low, high);
+    axis(chart, Qt::Horizontal)->setTickInterval(round_step(window.width / 6.0));
+    series_named<QLineSeries>(chart, kIntegratorSeries)->replace(integrator);
+    series_named<QLineSeries>(chart, kBitSeries)->replace(pulses);
+    auto* average_line = series_named<QLineSeries>(chart, kAverageSeries);
+    average_line->replace(average);
+    average_line->setPointsVisible(average.size() <= kMostMarkedPoints);
+    series_named<QLineSeries>(chart, kInputSeries)->replace({{from, input}, {to, input}});
 }
 
 std::unique_ptr<QChart> build_chart(ChartKind kind, const engine::ConversionTrace& trace) {

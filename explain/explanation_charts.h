@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChart>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -14,8 +15,12 @@ namespace explain {
 enum class ChartKind {
     sar_staircase,   // each step's threshold closing in on the input; the final code's interval
     delta_sigma,     // integrator, the bits as pulses, the running average and the input
-    transfer_curve,  // code/2^N over inputs 0 to 1, the current input marked
+    transfer_curve,  // the code over the inputs around the current one, marked, and the error
 };
+
+// The smallest size of a chart at the application's font size, at which every
+// title and tick label fits; it grows with the font.
+QSize smallest_chart_size(ChartKind kind);
 
 // Series names, by which the series of a chart can be found.
 inline constexpr const char* kThresholdSeries = "しきい値";
@@ -24,31 +29,38 @@ inline constexpr const char* kFinalIntervalSeries = "最終コードの区間";
 inline constexpr const char* kIntegratorSeries = "積分器";
 inline constexpr const char* kBitSeries = "出力ビット";
 inline constexpr const char* kAverageSeries = "平均";
-inline constexpr const char* kTransferSeries = "コード/2^N";
+inline constexpr const char* kTransferSeries = "出力コード";
 inline constexpr const char* kInputMarkerSeries = "現在の入力";
+inline constexpr const char* kErrorSeries = "量子化誤差";
+inline constexpr const char* kInputErrorSeries = "現在の入力の誤差";
 
-// A chart with its series and axes but no points yet.
+// A chart with its series and axes but no points yet. The staircase and the
+// transfer curve each hold a second chart (inner_chart in inner_chart.h): under
+// the staircase its last steps zoomed, under the transfer curve its error.
 std::unique_ptr<QChart> make_chart(ChartKind kind);
 
 // Puts the trace's points into a chart from make_chart, as far as the reveal goes.
-// Staircase: two points per shown step, (k-1, threshold) and (k, threshold).
-// Delta-sigma: integrator (0, before of cycle 1) then (n, after); bits as pulses,
-// two points per cycle (n-1, bit) and (n, bit); average (n, ones/n). Past 1024
-// cycles a plot has fewer pixel columns than cycles, so the cycles are cut into
-// 320 runs (about one a column at the window's size) and each series keeps the
-// lowest and highest (n, value) of every run: every point drawn is one of the
-// stream's, and the lines span the same values.
-// Transfer curve: the converter's code/2^N for inputs 0 to 1 as a staircase; with
-// more than 1024 codes the steps are finer than a plot can show and the curve joins
-// the corners of every 2^(N-10)-th step.
+// Staircase: two points per shown step, (k-1, threshold) and (k, threshold); its
+// zoom the last explanation::kZoomedSteps shown steps in codes, (k-1, trial code)
+// and (k, trial code), on the codes left before them (explanation::step_zoom).
+// Delta-sigma: the cycles of show_cycles from first_shown_cycle.
+// Transfer curve: in LSB, the converter's code for the inputs of the codes around
+// the final code (explanation::transfer_window) as a staircase, (c, code of c) and
+// (c + 1, code of c); under it the error (code of c)/2^N − input in LSB at the same
+// inputs, and the current input's error.
 void fill_chart(QChart& chart, ChartKind kind, const engine::ConversionTrace& trace, const Reveal& reveal);
 
-// True when the chart holds more points than a plot has pixel columns: dense
-// lines draw several times faster, and look the same, without antialiasing.
-bool is_dense(ChartKind kind, const engine::ConversionTrace& trace);
+// The delta-sigma chart's window of cycles after cycle first_cycle
+// (explanation::cycle_window): integrator (first, before of the next cycle) then
+// (n, after); bits as pulses, (n-1, bit) and (n, bit); average (n, ones/n). The
+// height spans every shown cycle, so that moving the window keeps the scale.
+void show_cycles(QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal, int first_cycle);
+// The window fill_chart shows: the stream's start once it is all shown, else the
+// window ending at the last shown cycle.
+int first_shown_cycle(const engine::ConversionTrace& trace, const Reveal& reveal);
 
 // The chart's title, axes and legend written in the font (the title in bold, a
-// little larger), so that a plot grows with the window's zoom.
+// little larger), its inner chart's too, so that a plot grows with the window's zoom.
 void set_chart_font(QChart& chart, const QFont& font);
 
 // make_chart and fill_chart with everything shown.

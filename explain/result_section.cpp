@@ -17,15 +17,13 @@
 #include <climits>
 
 #include "chart_export.h"
+#include "explanation/plot_windows.h"
 #include "forms/qt/saved_file.h"
 
 namespace explain {
 
 namespace {
 
-// The plot's smallest size at the window's own font size; it grows with the zoom.
-constexpr int kChartWidth = 380;
-constexpr int kChartHeight = 260;
 // Rows measured for the column widths beyond those in sight.
 constexpr int kRowsMeasured = 64;
 
@@ -62,6 +60,7 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
       results_(new QVBoxLayout),
       chart_(make_chart(chart).release()),
       chart_view_(new PlotView(chart_, this)),
+      cycle_scroll_(new QScrollBar(Qt::Horizontal, this)),
       copy_button_(new QPushButton(QStringLiteral("表をコピー"), this)),
       save_table_button_(new QPushButton(QStringLiteral("表を CSV で保存…"), this)),
       save_chart_button_(new QPushButton(QStringLiteral("図を保存…"), this)),
@@ -97,6 +96,12 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     add_shortcut(chart_view_, QKeySequence::Save, QStringLiteral("図を保存…"),
                  [this] { ask_and_save_chart(); });
 
+    cycle_scroll_->setAccessibleName(title + QStringLiteral("の図のサイクル"));
+    cycle_scroll_->setSingleStep(explanation::kCycleWindowWidth / 10);
+    cycle_scroll_->setPageStep(explanation::kCycleWindowWidth);
+    cycle_scroll_->hide();
+    connect(cycle_scroll_, &QScrollBar::valueChanged, this, &ResultSection::move_cycles);
+
     copy_button_->setAccessibleName(title + QStringLiteral("の表をコピー"));
     save_table_button_->setAccessibleName(title + QStringLiteral("の表を CSV で保存"));
     save_chart_button_->setAccessibleName(title + QStringLiteral("の図を PNG か SVG で保存"));
@@ -119,7 +124,10 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     left->addLayout(results_);
     left->addLayout(buttons);
     table_and_chart_->addLayout(left, 3);
-    table_and_chart_->addWidget(chart_view_, 2);
+    auto* plot = new QVBoxLayout;
+    plot->addWidget(chart_view_, 1);
+    plot->addWidget(cycle_scroll_);
+    table_and_chart_->addLayout(plot, 2);
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(introduction_);
     whole->addLayout(table_and_chart_, 1);
@@ -131,7 +139,8 @@ void ResultSection::add_result(QWidget* widget) { results_->addWidget(widget); }
 
 void ResultSection::follow_font() {
     const double scale = font().pointSizeF() / QApplication::font().pointSizeF();
-    chart_view_->setMinimumSize(qRound(kChartWidth * scale), qRound(kChartHeight * scale));
+    const QSize smallest = smallest_chart_size(chart_kind_);
+    chart_view_->setMinimumSize(qRound(smallest.width() * scale), qRound(smallest.height() * scale));
     set_chart_font(*chart_, font());
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     fit_columns();
@@ -176,8 +185,22 @@ void ResultSection::show_trace(const engine::ConversionTrace& trace, const Revea
     fit_columns();
     if (highlighted_row >= 0) table_->scrollTo(model_->index(highlighted_row, 0));
     fill_chart(*chart_, chart_kind_, trace, reveal);
-    chart_view_->setRenderHint(QPainter::Antialiasing, !is_dense(chart_kind_, trace));
+    if (chart_kind_ == ChartKind::delta_sigma) follow_cycles(trace, reveal);
     chart_view_->setAccessibleDescription(chart_summary(chart_kind_, trace, reveal));
+}
+
+void ResultSection::follow_cycles(const engine::ConversionTrace& trace, const Reveal& reveal) {
+    trace_ = trace;
+    reveal_ = reveal;
+    const int cycles = static_cast<int>(trace.cycles.size());
+    const QSignalBlocker quiet(cycle_scroll_);  // fill_chart has drawn this window already
+    cycle_scroll_->setRange(0, explanation::latest_window_start(cycles, reveal.cycles));
+    cycle_scroll_->setValue(first_shown_cycle(trace, reveal));
+    cycle_scroll_->setVisible(cycles > explanation::kCycleWindowWidth);
+}
+
+void ResultSection::move_cycles(int first_cycle) {
+    if (trace_) show_cycles(*chart_, *trace_, reveal_, first_cycle);
 }
 
 void ResultSection::set_greyed(bool greyed) {

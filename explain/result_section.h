@@ -14,6 +14,7 @@ class QBoxLayout;
 class QChartView;
 class QLabel;
 class QPushButton;
+class QScrollBar;
 class QTableView;
 class QVBoxLayout;
 
@@ -58,6 +59,9 @@ public:
     QChart* chart() const { return chart_; }
     // The words at the section's head: what the converter does here.
     WrappedText* introduction_label() const { return introduction_; }
+    // Under a delta-sigma plot of more cycles than it shows at once: the first
+    // cycle of its window. Hidden for a shorter stream and for the other plots.
+    QScrollBar* cycle_scroll() const { return cycle_scroll_; }
     WrappedText* result_label() const { return result_; }
     // Under the result: what differs from the main window, hidden when empty.
     WrappedText* note_label() const { return note_; }
@@ -82,6 +86,8 @@ private:
     void ask_and_save_table();
     void ask_and_save_chart();
     void report_save(const QString& path, const std::optional<QString>& failure);
+    void follow_cycles(const engine::ConversionTrace& trace, const Reveal& reveal);
+    void move_cycles(int first_cycle);
 
     TableKind table_kind_;
     ChartKind chart_kind_;
@@ -94,6 +100,7 @@ private:
     QVBoxLayout* results_;
     QChart* chart_;
     QChartView* chart_view_;
+    QScrollBar* cycle_scroll_;
     QPushButton* copy_button_;
     QPushButton* save_table_button_;
     QPushButton* save_chart_button_;
@@ -112,6 +119,9 @@ private:
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     std::optional<Shown> shown_;
+    // The delta-sigma plot's stream, for its window to move along.
+    std::optional<engine::ConversionTrace> trace_;
+    Reveal reveal_;
 };
 
 }  // namespace explain

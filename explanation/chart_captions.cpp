@@ -45,9 +45,9 @@ ChartCaptions delta_sigma_captions() {
 }
 
 ChartCaptions transfer_curve_captions() {
-    return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "逐次比較型の変換特性")),
-            caption(KELVASTO_TRANSLATABLE("explanation::charts", "入力")),
-            caption(KELVASTO_TRANSLATABLE("explanation::charts", "コード/2^N"))};
+    return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "逐次比較型の変換特性 (入力のまわり)")),
+            caption(KELVASTO_TRANSLATABLE("explanation::charts", "入力 × 2^N (LSB)")),
+            caption(KELVASTO_TRANSLATABLE("explanation::charts", "コード"))};
 }
 
 Message sar_staircase_summary(const engine::ConversionTrace& trace, int shown_steps, bool complete) {

@@ -8,8 +8,11 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QValueAxis>
 #include <cmath>
 
+#include "engine/successive_approximation.h"
+#include "explain/inner_chart.h"
 #include "explain/table_text.h"
 
 namespace {
@@ -53,17 +56,17 @@ TEST(ExplanationCharts, StaircaseIsTheTablesThresholds) {
 
 TEST(ExplanationCharts, DeltaSigmaSeriesAreTheTablesColumns) {
     for (const float input : {0.3f, 0.7f, 0.4f, -0.25f}) {
-        const engine::ConversionTrace trace = engine::trace_conversion(input, {8, 200});
+        const engine::ConversionTrace trace = engine::trace_conversion(input, {8, 100});
         const explain::Table table = explain::delta_sigma_table(trace);
         const auto chart = explain::build_chart(ChartKind::delta_sigma, trace);
         const QList<QPointF> integrator = points_of(*chart, explain::kIntegratorSeries);
         const QList<QPointF> pulses = points_of(*chart, explain::kBitSeries);
         const QList<QPointF> average = points_of(*chart, explain::kAverageSeries);
-        ASSERT_EQ(integrator.size(), 201);
-        ASSERT_EQ(pulses.size(), 400);
-        ASSERT_EQ(average.size(), 200);
+        ASSERT_EQ(integrator.size(), 101);
+        ASSERT_EQ(pulses.size(), 200);
+        ASSERT_EQ(average.size(), 100);
         EXPECT_EQ(integrator[0], QPointF(0, cell_number(table.rows[0][2])));
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 100; ++i) {
             const QStringList& row = table.rows[i];
             EXPECT_EQ(integrator[i + 1], QPointF(i + 1, cell_number(row[3])));
             EXPECT_EQ(pulses[qsizetype{2} * i], QPointF(i, cell_number(row[4])));
@@ -74,34 +77,55 @@ TEST(ExplanationCharts, DeltaSigmaSeriesAreTheTablesColumns) {
     }
 }
 
-TEST(ExplanationCharts, LongStreamsAreDrawnThroughTheirOwnExtremes) {
+TEST(ExplanationCharts, LongStreamsShowAWindowOfTheirOwnCyclesThatMoves) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.4f, {8, 4096});
     const explain::Table table = explain::delta_sigma_table(trace);
     const auto chart = explain::build_chart(ChartKind::delta_sigma, trace);
-    EXPECT_TRUE(explain::is_dense(ChartKind::delta_sigma, trace));
-    EXPECT_FALSE(explain::is_dense(ChartKind::delta_sigma, engine::trace_conversion(0.4f, {8, 1024})));
-    const QList<QPointF> integrator = points_of(*chart, explain::kIntegratorSeries);
-    ASSERT_GT(integrator.size(), 100);
-    ASSERT_LE(integrator.size(), 2 * 320 + 2);
-    double lowest = 0;
-    double highest = 0;
-    for (const QStringList& row : table.rows) {
-        lowest = std::min(lowest, cell_number(row[3]));
-        highest = std::max(highest, cell_number(row[3]));
+    auto* cycle_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* height_axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    const double lowest = height_axis->min();
+    const double highest = height_axis->max();
+    const explain::Reveal all = explain::Reveal::everything(trace);
+    // The window wanted, and the window shown: the first, one inside, and the last
+    // however far past the end it is asked for.
+    const struct {
+        int wanted;
+        int first;
+    } cases[] = {{0, 0}, {1000, 1000}, {-5, 0}, {5000, 3996}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        // The first case is the window the chart opens with.
+        if (c.wanted != 0) explain::show_cycles(*chart, trace, all, c.wanted);
+        EXPECT_EQ(cycle_axis->min(), c.first);
+        EXPECT_EQ(cycle_axis->max(), c.first + 100);
+        EXPECT_EQ(height_axis->min(), lowest) << "the scale stays as the window moves";
+        EXPECT_EQ(height_axis->max(), highest);
+        const QList<QPointF> integrator = points_of(*chart, explain::kIntegratorSeries);
+        const QList<QPointF> pulses = points_of(*chart, explain::kBitSeries);
+        const QList<QPointF> average = points_of(*chart, explain::kAverageSeries);
+        ASSERT_EQ(integrator.size(), 101);
+        ASSERT_EQ(pulses.size(), 200);
+        ASSERT_EQ(average.size(), 100);
+        EXPECT_EQ(integrator[0], QPointF(c.first, cell_number(table.rows[c.first][2])));
+        for (int i = 0; i < 100; ++i) {
+            const QStringList& row = table.rows[c.first + i];
+            const int n = c.first + i + 1;
+            EXPECT_EQ(integrator[i + 1], QPointF(n, cell_number(row[3])));
+            EXPECT_EQ(pulses[qsizetype{2} * i], QPointF(n - 1, cell_number(row[4])));
+            EXPECT_EQ(pulses[2 * i + 1], QPointF(n, cell_number(row[4])));
+            EXPECT_EQ(average[i], QPointF(n, cell_number(row[5]) / n));
+        }
+        EXPECT_EQ(points_of(*chart, explain::kInputSeries),
+                  (QList<QPointF>{{static_cast<double>(c.first), 0.4f}, {c.first + 100.0, 0.4f}}));
     }
-    double drawn_lowest = 0;
-    double drawn_highest = 0;
-    for (int i = 1; i < integrator.size(); ++i) {
-        const int cycle = static_cast<int>(integrator[i].x());
-        ASSERT_GE(cycle, 1);
-        EXPECT_GT(integrator[i].x(), integrator[i - 1].x()) << "in the order they came";
-        EXPECT_EQ(integrator[i].y(), cell_number(table.rows[cycle - 1][3])) << "cycle " << cycle;
-        drawn_lowest = std::min(drawn_lowest, integrator[i].y());
-        drawn_highest = std::max(drawn_highest, integrator[i].y());
-    }
-    EXPECT_EQ(drawn_lowest, lowest);
-    EXPECT_EQ(drawn_highest, highest);
-    EXPECT_EQ(points_of(*chart, explain::kAverageSeries).back(), QPointF(4096, trace.ones / 4096.0));
+    // Half the stream shown: the window ends at the last shown cycle, and goes no further.
+    const explain::Reveal half{8, 1500, explain::Reveal::Current::cycle};
+    EXPECT_EQ(explain::first_shown_cycle(trace, half), 1400);
+    explain::fill_chart(*chart, ChartKind::delta_sigma, trace, half);
+    EXPECT_EQ(points_of(*chart, explain::kAverageSeries).back(),
+              QPointF(1500, cell_number(table.rows[1499][5]) / 1500));
+    explain::show_cycles(*chart, trace, half, 4000);
+    EXPECT_EQ(cycle_axis->min(), 1400);
 }
 
 TEST(ExplanationCharts, RevealShowsOnlyTheRevealedPointsAndHidesTheResult) {
@@ -133,7 +157,7 @@ TEST(ExplanationCharts, RevealShowsOnlyTheRevealedPointsAndHidesTheResult) {
     EXPECT_TRUE(explain::find_series(*sar, interval_name)->isVisible());
     EXPECT_EQ(points_of(*delta_sigma, explain::kAverageSeries).size(), 30);
     EXPECT_EQ(points_of(*transfer, explain::kInputMarkerSeries),
-              QList<QPointF>{QPointF(0.300000011920928955078125, 76 / 256.0)});
+              QList<QPointF>{QPointF(0.300000011920928955078125 * 256, 76)});
     EXPECT_TRUE(explain::chart_summary(ChartKind::sar_staircase, trace, all)
                     .contains(QStringLiteral("01001100 (76/256)")));
     EXPECT_TRUE(
@@ -142,21 +166,79 @@ TEST(ExplanationCharts, RevealShowsOnlyTheRevealedPointsAndHidesTheResult) {
         explain::chart_summary(ChartKind::delta_sigma, trace, all).contains(QStringLiteral("1 は 10 個")));
 }
 
-TEST(ExplanationCharts, TransferCurveIsTheConvertersStaircase) {
-    const auto chart =
+// The code the converter gives for an input, from the engine itself.
+std::uint32_t converted(double input, int bits) {
+    engine::SuccessiveApproximation conversion(static_cast<float>(input), bits);
+    conversion.convert();
+    return conversion.code();
+}
+
+QValueAxis* value_axis(const QChart& chart, Qt::Orientation orientation) {
+    return qobject_cast<QValueAxis*>(chart.axes(orientation).value(0));
+}
+
+TEST(ExplanationCharts, TransferCurveShowsItsStepsAroundTheInputAndTheirErrorUnderThem) {
+    // Three bits: every step, in LSB, the code held over each code's inputs.
+    const auto coarse =
         explain::build_chart(ChartKind::transfer_curve, engine::trace_conversion(0.3f, {3, 1}));
-    const QList<QPointF> expected{{0, 0},       {0.125, 0},    {0.125, 0.125}, {0.25, 0.125},
-                                  {0.25, 0.25}, {0.375, 0.25}, {0.375, 0.375}, {0.5, 0.375},
-                                  {0.5, 0.5},   {0.625, 0.5},  {0.625, 0.625}, {0.75, 0.625},
-                                  {0.75, 0.75}, {0.875, 0.75}, {0.875, 0.875}, {1, 0.875}};
-    EXPECT_EQ(points_of(*chart, explain::kTransferSeries), expected);
-    // Sixteen bits: the corners of every 64th step, the last at full scale.
+    const QList<QPointF> expected{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {4, 3},
+                                  {4, 4}, {5, 4}, {5, 5}, {6, 5}, {6, 6}, {7, 6}, {7, 7}, {8, 7}};
+    EXPECT_EQ(points_of(*coarse, explain::kTransferSeries), expected);
     const auto fine =
         explain::build_chart(ChartKind::transfer_curve, engine::trace_conversion(0.3f, {16, 1}));
-    const QList<QPointF> corners = points_of(*fine, explain::kTransferSeries);
-    ASSERT_EQ(corners.size(), 1025);
-    EXPECT_EQ(corners[512], QPointF(0.5, 0.5));
-    EXPECT_EQ(corners[1024], QPointF(1.0, 65535 / 65536.0));
+    EXPECT_EQ(value_axis(*fine, Qt::Horizontal)->min(), 19656);  // 0.3 is 19660.8 LSB at 16 bits
+    EXPECT_EQ(value_axis(*fine, Qt::Horizontal)->max(), 19664);
+
+    const struct {
+        float input;
+        int bits;
+        double least;  // the lowest x in sight, in LSB
+    } cases[] = {{0.3f, 16, 19656}, {0.3f, 8, 72},  {1e-45f, 16, 0}, {0.99999f, 16, 65528}, {1.0f, 8, 248},
+                 {1.5f, 8, 248},    {-0.25f, 8, 0}, {0.3f, 3, 0},    {0.7f, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.input << " at " << c.bits << " bits");
+        const engine::ConversionTrace trace = engine::trace_conversion(c.input, {c.bits, 1});
+        const auto chart = explain::build_chart(ChartKind::transfer_curve, trace);
+        const double lsb = std::ldexp(1.0, c.bits);
+        const double codes = std::min(8.0, lsb);
+        const double drawn_input = std::clamp(static_cast<double>(c.input), 0.0, 1.0) * lsb;
+        const QValueAxis* x_axis = value_axis(*chart, Qt::Horizontal);
+        EXPECT_EQ(x_axis->min(), c.least);
+        EXPECT_EQ(x_axis->max() - x_axis->min(), codes) << "a few LSB, every step wide";
+        EXPECT_LE(x_axis->min(), drawn_input);
+        EXPECT_GE(x_axis->max(), drawn_input);
+
+        const QList<QPointF> staircase = points_of(*chart, explain::kTransferSeries);
+        const QChart* under = explain::inner_chart(*chart);
+        ASSERT_NE(under, nullptr);
+        const QList<QPointF> error = points_of(*under, explain::kErrorSeries);
+        ASSERT_EQ(staircase.size(), 2 * codes);
+        ASSERT_EQ(error.size(), staircase.size());
+        EXPECT_EQ(value_axis(*under, Qt::Horizontal)->min(), x_axis->min()) << "the error under its inputs";
+        EXPECT_EQ(value_axis(*under, Qt::Horizontal)->max(), x_axis->max());
+        for (qsizetype i = 0; i < staircase.size(); i += 2) {
+            const double left = x_axis->min() + static_cast<double>(i / 2);
+            const double code = converted(left / lsb, c.bits);
+            EXPECT_EQ(staircase[i], QPointF(left, code));
+            EXPECT_EQ(staircase[i + 1], QPointF(left + 1, code));
+            // Estimate − input in LSB over the step, the estimate held at its left end.
+            EXPECT_EQ(error[i], QPointF(left, (code / lsb - left / lsb) * lsb));
+            EXPECT_EQ(error[i + 1], QPointF(left + 1, (code / lsb - (left + 1) / lsb) * lsb));
+            EXPECT_GE(error[i + 1].y(), -1.0);
+            EXPECT_LE(error[i].y(), 0.0);
+        }
+        EXPECT_EQ(points_of(*chart, explain::kInputMarkerSeries),
+                  QList<QPointF>{QPointF(drawn_input, trace.final_code)});
+        const QList<QPointF> input_error = points_of(*under, explain::kInputErrorSeries);
+        if (c.input < 0 || c.input > 1) {
+            EXPECT_TRUE(input_error.isEmpty()) << "an error off the plot is left to the tables";
+        } else {
+            const double estimate = static_cast<double>(converted(c.input, c.bits)) / lsb;
+            ASSERT_EQ(input_error.size(), 1);
+            EXPECT_EQ(input_error[0].x(), drawn_input);
+            EXPECT_DOUBLE_EQ(input_error[0].y(), (estimate - static_cast<double>(c.input)) * lsb);
+        }
+    }
 }
 
 TEST(ExplanationCharts, PaintsTheInputInVermillionWhereItsValueIsOffscreenWithoutAView) {
@@ -171,7 +253,7 @@ TEST(ExplanationCharts, PaintsTheInputInVermillionWhereItsValueIsOffscreenWithou
     } cases[] = {
         {ChartKind::sar_staircase, explain::kInputSeries, {4, 0.4f}, 2},
         {ChartKind::delta_sigma, explain::kInputSeries, {15, 0.4f}, 2},
-        {ChartKind::transfer_curve, explain::kInputMarkerSeries, {0.4f, trace.final_code / 256.0}, 8},
+        {ChartKind::transfer_curve, explain::kInputMarkerSeries, {0.4f * 256, trace.final_code * 1.0}, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -138,8 +139,12 @@ TEST(ExplanationWindow, SettingsOfThisWindowChangeEveryTableAndPlot) {
     const auto* average = qobject_cast<QXYSeries*>(explain::find_series(
         *window.delta_sigma_section()->chart(), QString::fromUtf8(explain::kAverageSeries)));
     ASSERT_NE(average, nullptr);
-    EXPECT_EQ(average->count(), 1000);
-    EXPECT_EQ(average->at(999).y(), engine::trace_conversion(0.3f, {16, 1000}).ones / 1000.0);
+    // A window of the first 100 cycles, which the scroll bar under it moves to the last.
+    EXPECT_EQ(average->count(), 100);
+    QScrollBar* scroll = window.delta_sigma_section()->cycle_scroll();
+    EXPECT_FALSE(scroll->isHidden());
+    scroll->setValue(scroll->maximum());
+    EXPECT_EQ(average->at(99), QPointF(1000, engine::trace_conversion(0.3f, {16, 1000}).ones / 1000.0));
     // The boxes keep a setting in its range.
     window.set_settings({40, 99999});
     EXPECT_EQ(window.settings(), (engine::ConverterSettings{16, 4096}));

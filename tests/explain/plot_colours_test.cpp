@@ -11,8 +11,10 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <vector>
 
 #include "explain/explanation_charts.h"
+#include "explain/inner_chart.h"
 
 namespace {
 
@@ -143,21 +145,30 @@ QColor drawn_colour(const QAbstractSeries* series) {
                             static_cast<float>(over_white(colour.blueF())));
 }
 
+// A chart and the one drawn inside it, each a plot of its own.
+std::vector<const QChart*> plots_of(const QChart& chart) {
+    std::vector<const QChart*> plots{&chart};
+    if (const QChart* inner = explain::inner_chart(chart)) plots.push_back(inner);
+    return plots;
+}
+
 TEST(PlotColours, EverySeriesOfAPlotStaysApartForProtanopesAndDeuteranopes) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.3f);
     for (const auto kind : {explain::ChartKind::sar_staircase, explain::ChartKind::delta_sigma,
                             explain::ChartKind::transfer_curve}) {
         const auto chart = explain::build_chart(kind, trace);
-        const QList<QAbstractSeries*> series = chart->series();
-        ASSERT_GE(series.size(), 2);
-        for (qsizetype i = 0; i < series.size(); ++i) {
-            for (qsizetype j = i + 1; j < series.size(); ++j) {
-                for (const auto& [name, vision] :
-                     {std::pair{"protanopia", kProtanopia}, std::pair{"deuteranopia", kDeuteranopia}}) {
-                    const double difference = ciede2000(seen_lab(drawn_colour(series[i]), vision),
-                                                        seen_lab(drawn_colour(series[j]), vision));
-                    EXPECT_GE(difference, 20.0) << name << ": " << series[i]->name().toStdString() << " and "
-                                                << series[j]->name().toStdString();
+        for (const QChart* plot : plots_of(*chart)) {
+            const QList<QAbstractSeries*> series = plot->series();
+            ASSERT_GE(series.size(), 2);
+            for (qsizetype i = 0; i < series.size(); ++i) {
+                for (qsizetype j = i + 1; j < series.size(); ++j) {
+                    for (const auto& [name, vision] :
+                         {std::pair{"protanopia", kProtanopia}, std::pair{"deuteranopia", kDeuteranopia}}) {
+                        const double difference = ciede2000(seen_lab(drawn_colour(series[i]), vision),
+                                                            seen_lab(drawn_colour(series[j]), vision));
+                        EXPECT_GE(difference, 20.0) << name << ": " << series[i]->name().toStdString()
+                                                    << " and " << series[j]->name().toStdString();
+                    }
                 }
             }
         }
@@ -169,14 +180,16 @@ TEST(PlotColours, NoTwoLinesOfAPlotShareTheirStyle) {
     for (const auto kind : {explain::ChartKind::sar_staircase, explain::ChartKind::delta_sigma,
                             explain::ChartKind::transfer_curve}) {
         const auto chart = explain::build_chart(kind, trace);
-        std::set<Qt::PenStyle> styles;
-        int lines = 0;
-        for (const QAbstractSeries* series : chart->series()) {
-            if (series->type() != QAbstractSeries::SeriesTypeLine) continue;
-            ++lines;
-            styles.insert(qobject_cast<const QLineSeries*>(series)->pen().style());
+        for (const QChart* plot : plots_of(*chart)) {
+            std::set<Qt::PenStyle> styles;
+            int lines = 0;
+            for (const QAbstractSeries* series : plot->series()) {
+                if (series->type() != QAbstractSeries::SeriesTypeLine) continue;
+                ++lines;
+                styles.insert(qobject_cast<const QLineSeries*>(series)->pen().style());
+            }
+            EXPECT_EQ(static_cast<int>(styles.size()), lines) << static_cast<int>(kind);
         }
-        EXPECT_EQ(static_cast<int>(styles.size()), lines) << static_cast<int>(kind);
     }
 }
 

@@ -1,0 +1,23 @@
+#include "zoom_captions.h"
+
+namespace explanation {
+
+namespace {
+
+Message caption(const char* source) { return translatable("explanation::charts", source); }
+
+}  // namespace
+
+ChartCaptions step_zoom_captions() {
+    return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "最後のステップの拡大")),
+            caption(KELVASTO_TRANSLATABLE("explanation::charts", "ステップ")),
+            caption(KELVASTO_TRANSLATABLE("explanation::charts", "コード"))};
+}
+
+ChartCaptions quantisation_error_captions() {
+    return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "量子化誤差 (推定値 − 入力)")),
+            caption(KELVASTO_TRANSLATABLE("explanation::charts", "入力 × 2^N (LSB)")),
+            caption(KELVASTO_TRANSLATABLE("explanation::charts", "誤差 (LSB)"))};
+}
+
+}  // namespace explanation

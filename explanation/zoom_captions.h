@@ -1,0 +1,14 @@
+#pragma once
+
+#include "chart_captions.h"
+
+namespace explanation {
+
+// The words of the plots drawn inside the explanation's plots.
+
+// The successive approximation's last steps, zoomed into the codes left before them.
+ChartCaptions step_zoom_captions();
+// Under the transfer curve: estimate − input in LSB.
+ChartCaptions quantisation_error_captions();
+
+}  // namespace explanation
