@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "block_diagram_section.h"
 #include "engine/conversion_trace.h"
 #include "engine/converter_settings.h"
 #include "result_section.h"
@@ -86,6 +87,7 @@ public:
     ResultSection* sar_section() const { return sar_; }
     ResultSection* delta_sigma_section() const { return delta_sigma_; }
     ResultSection* comparison_section() const { return comparison_; }
+    BlockDiagramSection* block_diagram_section() const { return diagrams_; }
 
 signals:
     // The teacher asks for a handout or a worksheet of the current text and settings.
@@ -122,6 +124,7 @@ private:
     ResultSection* sar_;
     ResultSection* delta_sigma_;
     ResultSection* comparison_;
+    BlockDiagramSection* diagrams_;
     std::optional<engine::ConversionTrace> trace_;
     std::optional<Reveal> reveal_;
 };
