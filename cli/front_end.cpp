@@ -32,7 +32,8 @@ int run_mode(const request::Request& line, const FrontEndSurroundings& s) {
         case Mode::explain:
         case Mode::lesson:
         case Mode::handout:
-        case Mode::worksheet: break;
+        case Mode::worksheet:
+        case Mode::figure: break;
     }
     // What is written so far comes before anything the desktop half writes.
     s.out.flush();

@@ -189,18 +189,20 @@ void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram
     s.text(s.at(262, 155), s.value(d.difference));
     s.text(s.at(515, 145), QStringLiteral("前: ") + s.value(d.integrator_before), Qt::AlignHCenter);
 
-    s.comparator(720, 75);
-    s.wire({s.at(600, 165), s.at(720, 165)});
-    s.text(s.at(605, 205), QStringLiteral("後: ") + s.value(d.integrator_after));
+    // The integrator after the update against 0: its sign is the bit.
+    s.comparator(740, 100);
+    s.wire({s.at(600, 130), s.at(740, 130)});
+    s.text(s.at(605, 120), QStringLiteral("後: ") + s.value(d.integrator_after));
+    s.text(s.at(732, 195), QStringLiteral("0"), Qt::AlignRight);
 
     // The comparator's bit: this cycle's decision.
     const QString bit = d.bit ? (*d.bit ? QStringLiteral("1") : QStringLiteral("0")) : QStringLiteral("?");
-    s.block(900, 105, 90, 60, QStringLiteral("出力ビット"));
-    s.wire({s.at(820, 135), s.at(900, 135)}, true);
-    s.text(s.at(945, 158), bit, Qt::AlignHCenter, true);
+    s.block(900, 130, 90, 60, QStringLiteral("出力ビット"));
+    s.wire({s.at(840, 160), s.at(900, 160)}, true);
+    s.text(s.at(945, 183), bit, Qt::AlignHCenter, true);
 
     s.block(560, 300, 170, 60, QStringLiteral("1 ビット DAC"));
-    s.wire({s.at(945, 165), s.at(945, 330), s.at(730, 330)});
+    s.wire({s.at(945, 190), s.at(945, 330), s.at(730, 330)});
     s.text(s.at(740, 320), QStringLiteral("次の帰還"));
     s.text(s.at(740, 352), s.value(d.next_feedback));
     s.wire({s.at(560, 330), s.at(230, 330), node + QPointF(0, 22)});

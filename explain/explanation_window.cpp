@@ -109,7 +109,8 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
                                      QStringLiteral("delta_sigma"), this)),
       comparison_(new ResultSection(QStringLiteral("比較"), TableKind::comparison, ChartKind::transfer_curve,
                                     QStringLiteral("comparison"), this)),
-      diagrams_(new BlockDiagramSection(this)) {
+      diagrams_(new BlockDiagramSection(this)),
+      resolution_(new ResolutionSection(this)) {
     setWindowTitle(QStringLiteral("解説 - Kelvasto"));
     setAccessibleName(QStringLiteral("解説"));
     input_->setAccessibleName(QStringLiteral("入力電圧"));
@@ -162,6 +163,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     body_layout->addWidget(delta_sigma_, 4);
     body_layout->addWidget(comparison_, 3);
     body_layout->addWidget(diagrams_, 3);
+    body_layout->addWidget(resolution_, 3);
     body_layout->setContentsMargins(0, 0, 0, 0);
 
     parts_ = new QSplitter(Qt::Vertical, this);
@@ -290,6 +292,9 @@ void ExplanationWindow::show_trace() {
     // once empty it waits for the end.
     const bool comparison_was_shown = !comparison_->isHidden();
     comparison_->setVisible(complete);
+    // Each step's and cycle's error is an answer too: shown with the comparison.
+    resolution_->setVisible(complete);
+    if (complete) resolution_->show_trace(trace);
     if (complete || comparison_was_shown) comparison_->show_trace(trace, shown, -1);
 
     sar_->result_label()->setVisible(complete);

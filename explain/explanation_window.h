@@ -6,6 +6,7 @@
 #include "block_diagram_section.h"
 #include "engine/conversion_trace.h"
 #include "engine/converter_settings.h"
+#include "resolution_charts.h"
 #include "result_section.h"
 #include "reveal.h"
 #include "wrapped_text.h"
@@ -88,6 +89,7 @@ public:
     ResultSection* delta_sigma_section() const { return delta_sigma_; }
     ResultSection* comparison_section() const { return comparison_; }
     BlockDiagramSection* block_diagram_section() const { return diagrams_; }
+    ResolutionSection* resolution_section() const { return resolution_; }
 
 signals:
     // The teacher asks for a handout or a worksheet of the current text and settings.
@@ -125,6 +127,7 @@ private:
     ResultSection* delta_sigma_;
     ResultSection* comparison_;
     BlockDiagramSection* diagrams_;
+    ResolutionSection* resolution_;
     std::optional<engine::ConversionTrace> trace_;
     std::optional<Reveal> reveal_;
 };

@@ -71,13 +71,21 @@ std::vector<ErrorPoint> worst_delta_sigma_errors(engine::ConverterSettings setti
 Message worst_case_sentence(const std::vector<ErrorPoint>& worst) {
     double ratio = 0;
     for (const ErrorPoint& p : worst) ratio = std::max(ratio, p.error / delta_sigma_envelope(p.time));
+    const std::vector<Message> arguments{whole(kWorstCaseInputs + 1), verbatim(significant(ratio, 6))};
+    if (ratio <= 1) {
+        return translatable(kContext,
+                            KELVASTO_TRANSLATABLE("explanation::resolution",
+                                                  "入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の"
+                                                  "誤差の最大は 1/m の %2 倍以下です。"),
+                            arguments);
+    }
     return translatable(kContext,
                         KELVASTO_TRANSLATABLE("explanation::resolution",
                                               "入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の"
                                               "最大は 1/m の %2 倍以下です。1/m を超えるのは逐次比較のコードが 1 で終わる"
                                               "入力で、サイクル 1 がその残った 1 を積分器に足すためです。帰還 0 から"
-                                              "始まる入力はすべて 1/m 以下です。"),
-                        {whole(kWorstCaseInputs + 1), verbatim(significant(ratio, 6))});
+                                              "始まる入力はどれも 1/m 以下です。"),
+                        arguments);
 }
 
 }  // namespace explanation
