@@ -420,8 +420,8 @@ void read_figure(const Parser& parser, Request& request) {
     for (const auto& p : places) {
         if (p.option->count() == 0) continue;
         if (p.value < 1 || p.value > p.most) {
-            throw UsageError{p.option->get_name() + ": Value " + std::to_string(p.value) + " not in range 1 to " +
-                             std::to_string(p.most)};
+            throw UsageError{p.option->get_name() + ": Value " + std::to_string(p.value) +
+                             " not in range 1 to " + std::to_string(p.most)};
         }
         p.place = p.value;
     }

@@ -83,7 +83,9 @@ public:
         painter_.setFont(font);
         painter_.setPen(kWire);
         const double w = painter_.fontMetrics().horizontalAdvance(words);
-        const double x = align == Qt::AlignRight ? p.x() - w : align == Qt::AlignHCenter ? p.x() - w / 2 : p.x();
+        const double x = align == Qt::AlignRight     ? p.x() - w
+                         : align == Qt::AlignHCenter ? p.x() - w / 2
+                                                     : p.x();
         painter_.drawText(QPointF(x, p.y()), words);
         font.setBold(false);
         painter_.setFont(font);
@@ -100,7 +102,8 @@ public:
             painter_.setBrush(trial ? kTrial : Qt::white);
             painter_.drawRect(box);
             painter_.drawText(box, Qt::AlignCenter, bits.mid(i, 1));
-            if (trial) text({box.center().x(), box.top() - 4}, QStringLiteral("試行"), Qt::AlignHCenter, true);
+            if (trial)
+                text({box.center().x(), box.top() - 4}, QStringLiteral("試行"), Qt::AlignHCenter, true);
         }
         painter_.setBrush(Qt::NoBrush);
     }
@@ -131,7 +134,8 @@ QSizeF block_diagram_size(CellDigits digits) {
 
 void paint_block_diagram(QPainter& painter, const explanation::SarDiagram& d, CellDigits digits) {
     Sketch s(painter, digits);
-    s.text(s.at(10, 24), QStringLiteral("逐次比較型  ステップ %1 / %2").arg(d.step).arg(d.bits), Qt::AlignLeft, true);
+    s.text(s.at(10, 24), QStringLiteral("逐次比較型  ステップ %1 / %2").arg(d.step).arg(d.bits),
+           Qt::AlignLeft, true);
 
     s.text(s.at(10, 120), QStringLiteral("入力"));
     s.text(s.at(10, 160), s.value(d.input));
@@ -147,7 +151,8 @@ void paint_block_diagram(QPainter& painter, const explanation::SarDiagram& d, Ce
     s.block(730, 60, 260, 170, QStringLiteral("逐次比較レジスタ\n制御ロジック"));
     s.wire({s.at(600, 160), s.at(730, 160)}, true);
     s.text(s.at(612, 150), QStringLiteral("判定"), Qt::AlignLeft, true);
-    s.text(s.at(612, 185), d.decision ? (*d.decision ? QStringLiteral("1") : QStringLiteral("0")) : QStringLiteral("?"),
+    s.text(s.at(612, 185),
+           d.decision ? (*d.decision ? QStringLiteral("1") : QStringLiteral("0")) : QStringLiteral("?"),
            Qt::AlignLeft, true);
     const QString trial = s.value(d.trial_register);
     // Cells for a code written whole; a grouped code of many bits stands as its text.

@@ -84,7 +84,8 @@ BlockDiagramSection::BlockDiagramSection(QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &BlockDiagramSection::tick);
 }
 
-void BlockDiagramSection::show_trace(const engine::ConversionTrace& trace, const std::optional<Reveal>& lesson) {
+void BlockDiagramSection::show_trace(const engine::ConversionTrace& trace,
+                                     const std::optional<Reveal>& lesson) {
     trace_ = trace;
     in_lesson_ = lesson.has_value();
     for (QWidget* control : {static_cast<QWidget*>(slider_), static_cast<QWidget*>(play_),

@@ -32,7 +32,8 @@ void BlockDiagramView::set_digits(CellDigits digits) {
 }
 
 QString BlockDiagramView::text_alternative() const {
-    const auto& sentences = std::visit([](const auto& d) -> const auto& { return d.sentences; }, diagram_);
+    const auto& sentences = std::visit(
+        [](const auto& d) -> const auto& { return d.sentences; }, diagram_);
     return message_texts(sentences).join(QLatin1Char('\n'));
 }
 

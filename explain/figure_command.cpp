@@ -61,7 +61,8 @@ std::optional<QByteArray> figure_picture(const std::string& name, const engine::
         if (sar)
             view.show_diagram(explanation::sar_diagram(trace, index, explanation::DiagramHiding::none));
         else
-            view.show_diagram(explanation::delta_sigma_diagram(trace, index, explanation::DiagramHiding::none));
+            view.show_diagram(
+                explanation::delta_sigma_diagram(trace, index, explanation::DiagramHiding::none));
         view.resize(block_diagram_size(view.digits()).toSize());
         return picture_of(view, svg, title);
     }
@@ -77,11 +78,13 @@ int run_figure_command(const std::vector<std::string>& texts, engine::ConverterS
                        FigurePlace place) {
     const std::string& name = texts.at(0);
     if (name == "list") {
-        for (const FigureName& figure : figure_names()) std::cout << figure.name << "  " << figure.what << '\n';
+        for (const FigureName& figure : figure_names())
+            std::cout << figure.name << "  " << figure.what << '\n';
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
-    const auto known = std::ranges::find_if(figure_names(), [&](const FigureName& f) { return name == f.name; });
+    const auto known =
+        std::ranges::find_if(figure_names(), [&](const FigureName& f) { return name == f.name; });
     if (known == figure_names().end()) {
         std::cerr << "kelvasto: --figure: no figure named '" << name << "'; --figure list names them\n";
         return 2;

@@ -1,7 +1,9 @@
 #include "resolution_charts.h"
 
 #include <QChartView>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QScatterSeries>
@@ -9,8 +11,8 @@
 #include <algorithm>
 
 #include "explanation/resolution_content.h"
+#include "explanation_charts.h"
 #include "message_text.h"
-#include "wrapped_text.h"
 
 namespace explain {
 
@@ -65,10 +67,12 @@ double lowest_drawn(const std::vector<explanation::ErrorPoint>& points, double l
     return lowest;
 }
 
+constexpr QSize kSmallestPlot(360, 280);
+
 QChartView* chart_view(QWidget* parent, const QString& name) {
     auto* view = new QChartView(parent);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 280);
+    view->setMinimumSize(kSmallestPlot);
     view->setAccessibleName(name);
     return view;
 }
@@ -84,7 +88,8 @@ std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace) {
     QLineSeries* sar_envelope = line(*chart, kSarEnvelopeSeries, kBlue, Qt::DashLine);
     for (const auto& p : errors.sar) sar_envelope->append(p.time, explanation::sar_envelope(p.time));
     QLineSeries* ds_envelope = line(*chart, kDeltaSigmaEnvelopeSeries, kVermillion, Qt::DotLine);
-    for (const auto& p : errors.delta_sigma) ds_envelope->append(p.time, explanation::delta_sigma_envelope(p.time));
+    for (const auto& p : errors.delta_sigma)
+        ds_envelope->append(p.time, explanation::delta_sigma_envelope(p.time));
     auto* zeros = new QScatterSeries(chart.get());
     zeros->setName(QString::fromUtf8(kZeroErrorSeries));
     zeros->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
@@ -110,7 +115,8 @@ std::unique_ptr<QChart> worst_case_chart(const std::vector<explanation::ErrorPoi
         bound->append(p.time, explanation::delta_sigma_envelope(p.time));
         twice->append(p.time, 2 * explanation::delta_sigma_envelope(p.time));
     }
-    add_log_axes(*chart, static_cast<int>(worst.size()), lowest_drawn(worst, 1), QStringLiteral("サイクル m"));
+    add_log_axes(*chart, static_cast<int>(worst.size()), lowest_drawn(worst, 1),
+                 QStringLiteral("サイクル m"));
     return chart;
 }
 
@@ -118,14 +124,27 @@ ResolutionSection::ResolutionSection(QWidget* parent)
     : QGroupBox(QStringLiteral("分解能と時間"), parent),
       resolution_(chart_view(this, QStringLiteral("ステップごと・サイクルごとの誤差"))),
       worst_(chart_view(this, QStringLiteral("入力 k/1024 すべてでの最大の誤差"))),
-      sentence_(new WrappedText(QStringLiteral("分解能と時間の説明"), this)) {
+      sentence_(new QLabel(this)) {
     setAccessibleName(title());
+    sentence_->setWordWrap(true);
+    sentence_->setTextFormat(Qt::PlainText);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sentence_->setAccessibleDescription(QStringLiteral("分解能と時間の説明"));
     auto* plots = new QHBoxLayout;
     plots->addWidget(resolution_);
     plots->addWidget(worst_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sentence_);
     layout->addLayout(plots);
+}
+
+void ResolutionSection::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) follow_font();
+}
+
+void ResolutionSection::follow_font() {
+    for (QChartView* view : {resolution_, worst_}) set_chart_font(*view->chart(), font());
 }
 
 void ResolutionSection::show_trace(const engine::ConversionTrace& trace) {
@@ -138,13 +157,15 @@ void ResolutionSection::show_trace(const engine::ConversionTrace& trace) {
         QChart* old = worst_->chart();
         worst_->setChart(worst_case_chart(worst).release());
         delete old;
+        follow_font();
         worst_sentence_ = message_text(explanation::worst_case_sentence(worst));
     }
     words += QLatin1Char('\n') + worst_sentence_;
-    sentence_->set_text(words);
+    sentence_->setText(words);
     QChart* old = resolution_->chart();
     resolution_->setChart(resolution_chart(trace).release());
     delete old;
+    follow_font();
 }
 
 }  // namespace explain

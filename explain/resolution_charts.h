@@ -8,10 +8,9 @@
 #include "explanation/resolution_content.h"
 
 class QChartView;
+class QLabel;
 
 namespace explain {
-
-class WrappedText;
 
 // Series names, by which a test finds them.
 inline constexpr const char* kSarErrorSeries = "逐次比較型の誤差";
@@ -37,12 +36,18 @@ public:
 
     QChartView* resolution_view() const { return resolution_; }
     QChartView* worst_case_view() const { return worst_; }
-    WrappedText* sentence() const { return sentence_; }
+    QLabel* sentence() const { return sentence_; }
+
+protected:
+    // The window's zoom: the plots' fonts and sizes follow the section's font.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void follow_font();
+
     QChartView* resolution_;
     QChartView* worst_;
-    WrappedText* sentence_;
+    QLabel* sentence_;
     engine::ConverterSettings worst_settings_{0, 0};  // the settings the worst case was drawn for
     QString worst_sentence_;
 };

@@ -23,30 +23,30 @@ enum class DiagramHiding {
 // comparator ← DAC ← register (with its control logic) ← comparator's decision.
 // A value the hiding keeps back is empty.
 struct SarDiagram {
-    int step = 0;                          // 1 to N
-    int bits = 0;                          // N
-    Message input;                         // the input as the converter reads it, exact
-    Message held;                          // the sample-and-hold's output: the same value
-    std::optional<Message> threshold;      // the DAC's output, exact
-    std::optional<bool> decision;          // the comparator's output: input ≥ threshold
-    Message trial_register;                // the register with the trial bit set, N digits
-    int trial_bit = 0;                     // the trial bit's place, N-1 (most significant) to 0
+    int step = 0;                           // 1 to N
+    int bits = 0;                           // N
+    Message input;                          // the input as the converter reads it, exact
+    Message held;                           // the sample-and-hold's output: the same value
+    std::optional<Message> threshold;       // the DAC's output, exact
+    std::optional<bool> decision;           // the comparator's output: input ≥ threshold
+    Message trial_register;                 // the register with the trial bit set, N digits
+    int trial_bit = 0;                      // the trial bit's place, N-1 (most significant) to 0
     std::optional<Message> register_after;  // the register once the decision is written
-    std::vector<Message> sentences;        // one a block, for a screen reader, exact values
+    std::vector<Message> sentences;         // one a block, for a screen reader, exact values
 };
 
 // The delta-sigma loop at one cycle: input → difference node → integrator →
 // comparator → output bit → one-bit DAC → back to the difference node.
 struct DeltaSigmaDiagram {
-    int cycle = 0;                              // 1 to M
-    Message input;                              // exact
-    Message feedback;                           // the DAC's output this cycle adds: +1, 0 or -1
-    Message difference;                         // input + feedback, exact
-    Message integrator_before;                  // exact
-    std::optional<Message> integrator_after;    // exact, rounded once to single precision
-    std::optional<bool> bit;                    // integrator after ≥ 0
-    std::optional<Message> next_feedback;       // what the DAC gives the next cycle: 0 or -1
-    std::vector<Message> sentences;             // one a block, for a screen reader, exact values
+    int cycle = 0;                            // 1 to M
+    Message input;                            // exact
+    Message feedback;                         // the DAC's output this cycle adds: +1, 0 or -1
+    Message difference;                       // input + feedback, exact
+    Message integrator_before;                // exact
+    std::optional<Message> integrator_after;  // exact, rounded once to single precision
+    std::optional<bool> bit;                  // integrator after ≥ 0
+    std::optional<Message> next_feedback;     // what the DAC gives the next cycle: 0 or -1
+    std::vector<Message> sentences;           // one a block, for a screen reader, exact values
 };
 
 // The wire that carries a step's decision, highlighted on the diagram: from the

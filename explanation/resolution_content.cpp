@@ -24,7 +24,8 @@ Resolution resolution(const engine::ConversionTrace& trace) {
     Resolution errors;
     const auto input = static_cast<double>(trace.input_voltage);
     for (const engine::SarStep& step : trace.steps) {
-        errors.sar.push_back(point(step.step, engine::code_fraction(step.code_after, trace.settings.bits) - input));
+        errors.sar.push_back(
+            point(step.step, engine::code_fraction(step.code_after, trace.settings.bits) - input));
     }
     const std::vector<RunningAverage> averages = running_averages(trace);
     for (std::size_t i = 0; i < averages.size(); ++i)
@@ -43,15 +44,16 @@ Message resolution_sentence(const engine::ConversionTrace& trace, const Resoluti
     const auto last_error = [](const std::vector<ErrorPoint>& points) {
         return points.empty() ? 0.0 : points.back().error;
     };
-    return translatable(kContext,
-                        KELVASTO_TRANSLATABLE("explanation::resolution",
-                                              "逐次比較型の誤差は 1 ステップごとに半分 (2^-k) になり、%1 ステップで "
-                                              "2^-%1 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 "
-                                              "ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は "
-                                              "%1 ステップ後 %3、%4 サイクル後 %5 です。"),
-                        {whole(bits), whole(cycles_to_match(bits)), verbatim(significant(last_error(errors.sar), 6)),
-                         whole(static_cast<long long>(errors.delta_sigma.size())),
-                         verbatim(significant(last_error(errors.delta_sigma), 6))});
+    return translatable(
+        kContext,
+        KELVASTO_TRANSLATABLE("explanation::resolution",
+                              "逐次比較型の誤差は 1 ステップごとに半分 (2^-k) になり、%1 ステップで "
+                              "2^-%1 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 "
+                              "ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は "
+                              "%1 ステップ後 %3、%4 サイクル後 %5 です。"),
+        {whole(bits), whole(cycles_to_match(bits)), verbatim(significant(last_error(errors.sar), 6)),
+         whole(static_cast<long long>(errors.delta_sigma.size())),
+         verbatim(significant(last_error(errors.delta_sigma), 6))});
 }
 
 std::vector<ErrorPoint> worst_delta_sigma_errors(engine::ConverterSettings settings) {
@@ -60,7 +62,8 @@ std::vector<ErrorPoint> worst_delta_sigma_errors(engine::ConverterSettings setti
     for (int k = 0; k <= kWorstCaseInputs; ++k) {
         engine::trace_conversion_into(trace, static_cast<float>(k) / kWorstCaseInputs, settings);
         const std::vector<RunningAverage> averages = running_averages(trace);
-        for (std::size_t i = 0; i < averages.size(); ++i) worst[i] = std::max(worst[i], std::fabs(averages[i].error));
+        for (std::size_t i = 0; i < averages.size(); ++i)
+            worst[i] = std::max(worst[i], std::fabs(averages[i].error));
     }
     std::vector<ErrorPoint> points;
     points.reserve(worst.size());
@@ -73,19 +76,21 @@ Message worst_case_sentence(const std::vector<ErrorPoint>& worst) {
     for (const ErrorPoint& p : worst) ratio = std::max(ratio, p.error / delta_sigma_envelope(p.time));
     const std::vector<Message> arguments{whole(kWorstCaseInputs + 1), verbatim(significant(ratio, 6))};
     if (ratio <= 1) {
-        return translatable(kContext,
-                            KELVASTO_TRANSLATABLE("explanation::resolution",
-                                                  "入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の"
-                                                  "誤差の最大は 1/m の %2 倍以下です。"),
-                            arguments);
+        return translatable(
+            kContext,
+            KELVASTO_TRANSLATABLE("explanation::resolution",
+                                  "入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の"
+                                  "誤差の最大は 1/m の %2 倍以下です。"),
+            arguments);
     }
-    return translatable(kContext,
-                        KELVASTO_TRANSLATABLE("explanation::resolution",
-                                              "入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の"
-                                              "最大は 1/m の %2 倍以下です。1/m を超えるのは逐次比較のコードが 1 で終わる"
-                                              "入力で、サイクル 1 がその残った 1 を積分器に足すためです。帰還 0 から"
-                                              "始まる入力はどれも 1/m 以下です。"),
-                        arguments);
+    return translatable(
+        kContext,
+        KELVASTO_TRANSLATABLE("explanation::resolution",
+                              "入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の"
+                              "最大は 1/m の %2 倍以下です。1/m を超えるのは逐次比較のコードが 1 で終わる"
+                              "入力で、サイクル 1 がその残った 1 を積分器に足すためです。帰還 0 から"
+                              "始まる入力はどれも 1/m 以下です。"),
+        arguments);
 }
 
 }  // namespace explanation

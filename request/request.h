@@ -35,8 +35,8 @@ struct Request {
     };
 
     Mode mode = Mode::window;
-    std::vector<std::string> texts;    // the mode's input texts, empty for its default; --sweep: FROM TO STEP;
-                                       // --figure: NAME FILE [TEXT], or list
+    std::vector<std::string> texts;  // the mode's input texts, empty for its default; --sweep: FROM TO STEP;
+                                     // --figure: NAME FILE [TEXT], or list
     std::optional<std::string> input;  // --screenshot: --input TEXT
     std::string file;                  // --screenshot, --handout, --worksheet: the file to write
     engine::ConverterSettings settings;

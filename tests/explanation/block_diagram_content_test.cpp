@@ -79,14 +79,16 @@ TEST(BlockDiagram, EveryStepAndCycleFollowsTheLoop) {
             const std::size_t place = static_cast<std::size_t>(bits - 1 - d.trial_bit);
             EXPECT_EQ(trial[place], '1');
             EXPECT_EQ(trial.find('1', place + 1), std::string::npos);  // the bits below are still 0
-            EXPECT_EQ(value_of(*d.threshold), std::ldexp(static_cast<double>(std::stoul(trial, nullptr, 2)), -bits));
+            EXPECT_EQ(value_of(*d.threshold),
+                      std::ldexp(static_cast<double>(std::stoul(trial, nullptr, 2)), -bits));
             EXPECT_EQ(*d.decision, static_cast<double>(c.input) >= value_of(*d.threshold));
             std::string after = trial;
             after[place] = *d.decision ? '1' : '0';
             EXPECT_EQ(text(*d.register_after), after);
             if (i + 1 < bits) {
                 // The next trial keeps what this step wrote.
-                const std::string next = text(explanation::sar_diagram(trace, i + 1, DiagramHiding::none).trial_register);
+                const std::string next =
+                    text(explanation::sar_diagram(trace, i + 1, DiagramHiding::none).trial_register);
                 EXPECT_EQ(next.substr(0, place + 1), after.substr(0, place + 1));
             }
         }
@@ -142,8 +144,9 @@ TEST(BlockDiagram, PredictModeHoldsNothingOfTheDecision) {
     other_threshold.steps[2].threshold = 0.125f;
     const auto hard = explanation::sar_diagram(trace, 2, DiagramHiding::decision_and_threshold);
     EXPECT_FALSE(hard.threshold);
-    EXPECT_EQ(texts(hard.sentences),
-              texts(explanation::sar_diagram(other_threshold, 2, DiagramHiding::decision_and_threshold).sentences));
+    EXPECT_EQ(
+        texts(hard.sentences),
+        texts(explanation::sar_diagram(other_threshold, 2, DiagramHiding::decision_and_threshold).sentences));
     EXPECT_TRUE(any_holds(texts(hard.sentences), "01100000"));
     EXPECT_EQ(text(*explanation::sar_diagram(trace, 2, DiagramHiding::decision).threshold), "0.375");
 }

@@ -33,7 +33,8 @@ TEST(Resolution, SeriesAreTheTablesErrorsStepByStepAndCycleByCycle) {
             EXPECT_EQ(errors.sar[k].time, static_cast<int>(k) + 1);
             EXPECT_EQ(errors.sar[k].error, std::fabs(low - static_cast<double>(c.input)));
             EXPECT_EQ(errors.sar[k].zero, errors.sar[k].error == 0);
-            EXPECT_EQ(errors.sar[k].drawn, errors.sar[k].zero ? explanation::kZeroErrorLevel : errors.sar[k].error);
+            EXPECT_EQ(errors.sar[k].drawn,
+                      errors.sar[k].zero ? explanation::kZeroErrorLevel : errors.sar[k].error);
             // The remaining interval is 2^-k wide, so the error stays under the envelope.
             if (c.input < 1.0f) {
                 EXPECT_LT(errors.sar[k].error, explanation::sar_envelope(errors.sar[k].time));
@@ -62,7 +63,8 @@ TEST(Resolution, AnExactHitIsDrawnAtTheZeroLevelAndMarked) {
 
 TEST(Resolution, TheSentenceSaysHowManyCyclesMatchTheBits) {
     const auto trace = engine::trace_conversion(0.3f, {8, 30});
-    const std::string sentence = text(explanation::resolution_sentence(trace, explanation::resolution(trace)));
+    const std::string sentence =
+        text(explanation::resolution_sentence(trace, explanation::resolution(trace)));
     EXPECT_NE(sentence.find("約 256 サイクル"), std::string::npos) << sentence;
     EXPECT_NE(sentence.find("30 サイクル後"), std::string::npos) << sentence;
     EXPECT_EQ(explanation::cycles_to_match(8), 256);
@@ -80,7 +82,8 @@ TEST(Resolution, WorstErrorOverTheInputsAgainstItsBound) {
     for (const int m : {1, 2, 30, 512}) {
         double found = 0;
         for (int k = 0; k <= 1024; ++k) {
-            const auto averages = explanation::running_averages(engine::trace_conversion(k / 1024.0f, settings));
+            const auto averages =
+                explanation::running_averages(engine::trace_conversion(k / 1024.0f, settings));
             found = std::max(found, std::fabs(averages[static_cast<std::size_t>(m - 1)].error));
         }
         EXPECT_EQ(worst[static_cast<std::size_t>(m - 1)].error, found) << m;
@@ -99,7 +102,8 @@ TEST(Resolution, WorstErrorOverTheInputsAgainstItsBound) {
                 << k << "/1024 cycle " << m + 1;
     }
     const std::string sentence = text(explanation::worst_case_sentence(worst));
-    EXPECT_NE(sentence.find(explanation::significant(largest_ratio, 6) + " 倍"), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find(explanation::significant(largest_ratio, 6) + " 倍"), std::string::npos)
+        << sentence;
 }
 
 }  // namespace
