@@ -58,6 +58,8 @@ const OptionSpec kOptions[] = {
      "the same modulator's spectrum, one row per bin"},
     {"--signal", 0, 1, "", Mode::signal, Values::words, "[SHAPE]",
      "open the window 信号 on an input of SHAPE (sine)"},
+    {"--figure", 1, 3, "a NAME and a FILE", Mode::figure, Values::texts, "NAME FILE [TEXT]",
+     "write a figure of the explanation window as SVG or\nPNG; --figure list names them; needs no display"},
     {"--input", 1, 1, "the input voltage as TEXT", std::nullopt, Values::texts, "TEXT",
      "--screenshot's input voltage (0.3)"},
     {"--bits", 1, 1, "a number N", std::nullopt, Values::number, "N",
@@ -79,6 +81,10 @@ const OptionSpec kOptions[] = {
      "--spectrum, --signal: the in-band SQNR at\noversampling ratio R"},
     {"--format", 1, 1, "text, csv or json", std::nullopt, Values::words, "text|csv|json",
      "how the text modes write (text)"},
+    {"--step", 1, 1, "a number K", std::nullopt, Values::number, "K",
+     "--figure: the block diagram's step (the last)"},
+    {"--cycle", 1, 1, "a number K", std::nullopt, Values::number, "K",
+     "--figure: the block diagram's cycle (the last)"},
     {"--predict", 0, 0, "", std::nullopt, Values::none, "", "--lesson: the student predicts each bit"},
     {"--help", 0, 0, "", std::nullopt, Values::none, "", ""},
     {"--version", 0, 0, "", std::nullopt, Values::none, "", ""},
@@ -218,6 +224,9 @@ struct Parser {
     std::string amplitude, offset, frequency;
     std::vector<CLI::Option*> signal_options;
     CLI::Option* osr_option = nullptr;
+    CLI::Option* step_option = nullptr;
+    CLI::Option* cycle_option = nullptr;
+    int step = 0, cycle = 0;
 
     explicit Parser(Request& request);
 };
@@ -303,13 +312,23 @@ Parser::Parser(Request& request) {
                      ->check(kDigits)
                      ->check(CLI::Range(1, engine::SignalSettings::kMaxCycles / 2).description(""))
                      ->option_text(shown_of("--osr"));
+    step_option = app.add_option("--step", step, help_of("--step"))
+                      ->check(kDigits)
+                      ->needs(mode_option(Mode::figure))
+                      ->option_text(shown_of("--step"));
+    cycle_option = app.add_option("--cycle", cycle, help_of("--cycle"))
+                       ->check(kDigits)
+                       ->needs(mode_option(Mode::figure))
+                       ->excludes(step_option)
+                       ->option_text(shown_of("--cycle"));
     // The settings go with the modes that convert; the screenshot converts Form1's own way.
     bits_option->excludes(mode_option(Mode::screenshot));
     bits_option->excludes(mode_option(Mode::signal_table));
     bits_option->excludes(mode_option(Mode::spectrum));
     cycles_option->excludes(mode_option(Mode::screenshot));
     for (Mode other :
-         {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet, Mode::signal}) {
+         {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet, Mode::signal,
+          Mode::figure}) {
         format_option->excludes(mode_option(other));
     }
     app.add_flag("--predict", request.predict, help_of("--predict"))
@@ -400,6 +419,29 @@ void read_signal(const Parser& parser, Request& request) {
     }
 }
 
+// --figure NAME FILE [TEXT] or --figure list, and its step or cycle within the settings.
+void read_figure(const Parser& parser, Request& request) {
+    const bool list = request.texts.front() == "list";
+    if (list && request.texts.size() > 1) throw UsageError{"--figure list takes nothing more"};
+    if (!list && (request.texts.size() < 2 || request.texts[1].empty()))
+        throw UsageError{"--figure needs a NAME and a FILE"};
+    const struct {
+        const CLI::Option* option;
+        int value;
+        int most;
+        std::optional<int>& place;
+    } places[] = {{parser.step_option, parser.step, request.settings.bits, request.step},
+                  {parser.cycle_option, parser.cycle, request.settings.cycles, request.cycle}};
+    for (const auto& p : places) {
+        if (p.option->count() == 0) continue;
+        if (p.value < 1 || p.value > p.most) {
+            throw UsageError{p.option->get_name() + ": Value " + std::to_string(p.value) +
+                             " not in range 1 to " + std::to_string(p.most)};
+        }
+        p.place = p.value;
+    }
+}
+
 Request read_command_line(const std::vector<std::string>& arguments) {
     Request request;
     Parser parser(request);
@@ -451,6 +493,7 @@ Request read_command_line(const std::vector<std::string>& arguments) {
         require_cycles_within(request.settings.cycles, Settings::kMinCycles, Settings::kMaxCycles);
     }
 
+    if (request.mode == Mode::figure) read_figure(parser, request);
     // The modes that write a file take it as their first value.
     if (request.mode == Mode::screenshot || request.mode == Mode::handout ||
         request.mode == Mode::worksheet) {

@@ -3,6 +3,7 @@
 #include "desktop_modes.h"
 #include "engine/converter_settings.h"
 #include "explain/explanation_window.h"
+#include "explain/figure_command.h"
 #include "explain_documents.h"
 #include "handout/document_command.h"
 #include "lesson/lesson_window.h"
@@ -59,12 +60,18 @@ int run_document(const request::Request& request, const OpenToolkit& open) {
     return handout::write_document(kind, request.file, *inputs);
 }
 
+int run_figure(const request::Request& request, const OpenToolkit& open) {
+    const auto application = open();
+    return explain::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
+}
+
 const DesktopMode kModes[] = {
     {Mode::explain, true, forms::TextUse::screen, run_explain},
     {Mode::lesson, true, forms::TextUse::screen, run_lesson},
     {Mode::signal, true, forms::TextUse::screen, run_signal},
     {Mode::handout, false, forms::TextUse::document, run_document<handout::DocumentKind::handout>},
     {Mode::worksheet, false, forms::TextUse::document, run_document<handout::DocumentKind::worksheet>},
+    {Mode::figure, false, forms::TextUse::screen, run_figure},
 };
 
 }  // namespace

@@ -113,7 +113,9 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       comparison_(new ResultSection(QStringLiteral("比較"), TableKind::comparison, ChartKind::transfer_curve,
                                     QStringLiteral("comparison"), this)),
       reset_stream_box_(new QCheckBox(QStringLiteral("リセットからのストリームも表示"), this)),
-      reset_stream_(new WrappedText(QStringLiteral("リセットから始めた場合のビットストリーム"), this)) {
+      reset_stream_(new WrappedText(QStringLiteral("リセットから始めた場合のビットストリーム"), this)),
+      diagrams_(new BlockDiagramSection(this)),
+      resolution_(new ResolutionSection(this)) {
     setWindowTitle(QStringLiteral("解説 - Kelvasto"));
     setAccessibleName(QStringLiteral("解説"));
     input_->setAccessibleName(QStringLiteral("入力電圧"));
@@ -182,6 +184,8 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     body_layout->addWidget(sar_, 4);
     body_layout->addWidget(delta_sigma_, 4);
     body_layout->addWidget(comparison_, 3);
+    body_layout->addWidget(diagrams_, 3);
+    body_layout->addWidget(resolution_, 3);
     body_layout->setContentsMargins(0, 0, 0, 0);
 
     parts_ = new QSplitter(Qt::Vertical, this);
@@ -206,6 +210,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     connect(all_digits_, &QCheckBox::toggled, this, [this](bool all) {
         for (ResultSection* section : {sar_, delta_sigma_, comparison_})
             section->set_digits(all ? CellDigits::all : CellDigits::shortened);
+        diagrams_->set_digits(all ? CellDigits::all : CellDigits::shortened);
     });
     connect(zoom_, &QSpinBox::valueChanged, this, &ExplanationWindow::apply_zoom);
     const auto bind = [this](const QKeySequence& key, auto act) {
@@ -308,10 +313,14 @@ void ExplanationWindow::show_trace() {
     const bool cycle_current = shown.current == Reveal::Current::cycle;
     sar_->show_trace(trace, shown, sar_current ? sar_rows - 1 : -1);
     delta_sigma_->show_trace(trace, shown, cycle_current ? cycle_rows - 1 : -1);
+    diagrams_->show_trace(trace, reveal_);
     // Emptied as well as hidden, so that no text of the window holds a later answer;
     // once empty it waits for the end.
     const bool comparison_was_shown = !comparison_->isHidden();
     comparison_->setVisible(complete);
+    // Each step's and cycle's error is an answer too: shown with the comparison.
+    resolution_->setVisible(complete);
+    if (complete) resolution_->show_trace(trace);
     if (complete || comparison_was_shown) comparison_->show_trace(trace, shown, -1);
 
     sar_->result_label()->setVisible(complete);

@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <optional>
 
+#include "block_diagram_section.h"
 #include "engine/conversion_trace.h"
 #include "engine/converter_settings.h"
+#include "resolution_charts.h"
 #include "result_section.h"
 #include "reveal.h"
 #include "wrapped_text.h"
@@ -90,6 +92,8 @@ public:
     // Beside the window's stream, the same modulator's from reset (first feedback 0).
     QCheckBox* reset_stream_box() const { return reset_stream_box_; }
     WrappedText* reset_stream_label() const { return reset_stream_; }
+    BlockDiagramSection* block_diagram_section() const { return diagrams_; }
+    ResolutionSection* resolution_section() const { return resolution_; }
 
 signals:
     // The teacher asks for a handout or a worksheet of the current text and settings.
@@ -131,6 +135,8 @@ private:
     ResultSection* comparison_;
     QCheckBox* reset_stream_box_;
     WrappedText* reset_stream_;
+    BlockDiagramSection* diagrams_;
+    ResolutionSection* resolution_;
     std::optional<engine::ConversionTrace> trace_;
     std::optional<Reveal> reveal_;
 };

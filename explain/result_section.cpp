@@ -19,6 +19,7 @@
 #include "chart_export.h"
 #include "explanation/plot_windows.h"
 #include "forms/qt/saved_file.h"
+#include "plot_view.h"
 
 namespace explain {
 
@@ -26,14 +27,6 @@ namespace {
 
 // Rows measured for the column widths beyond those in sight.
 constexpr int kRowsMeasured = 64;
-
-// A plot asks for a size from its smallest one only: a graphics view's own hint
-// follows its scene, which grows with the zoom and never shrinks back.
-class PlotView : public QChartView {
-public:
-    using QChartView::QChartView;
-    QSize sizeHint() const override { return minimumSize() * 5 / 4; }
-};
 
 void add_shortcut(QWidget* widget, QKeySequence::StandardKey key, const QString& text,
                   const std::function<void()>& act) {

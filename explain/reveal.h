@@ -18,6 +18,10 @@ struct Reveal {
     int sar_steps = 0;  // 0 to the word length
     int cycles = 0;     // 0 to the number of cycles
     Current current = Current::none;
+    // Predict mode: the next decision waits for the student's answer, so nothing
+    // may give it away; at the harder level its threshold is kept back too.
+    bool asking = false;
+    bool threshold_hidden = false;
 
     // Every step and every cycle of the trace.
     static Reveal everything(const engine::ConversionTrace& trace) {

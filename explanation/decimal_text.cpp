@@ -100,6 +100,12 @@ std::optional<std::string> named(double value) {
 
 std::string exact_decimal(float value) { return forms::ExactDecimal(value).text(); }
 
+std::string exact_double(double value) {
+    if (const auto name = named(value)) return *name;
+    const ExactDigits exact = exact_digits(value);
+    return plain_notation(exact, std::max(static_cast<int>(exact.digits.size()) - exact.point, 0));
+}
+
 std::string exact_fraction(std::uint32_t code, int bits) {
     return exact_decimal(static_cast<float>(engine::code_fraction(code, bits)));
 }

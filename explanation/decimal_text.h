@@ -10,6 +10,8 @@ namespace explanation {
 
 // Every digit of a single-precision value: 0.3f is "0.300000011920928955078125".
 std::string exact_decimal(float value);
+// Every digit of a double, in plain notation: a sum formed in double before it is stored.
+std::string exact_double(double value);
 // code / 2^N as its exact decimal, e.g. "0.296875" for 76 in 8 bits.
 std::string exact_fraction(std::uint32_t code, int bits);
 // Decimal digits cut after ten significant ones with 「…」 when more follow, never

@@ -155,6 +155,7 @@ Reveal LessonPanel::reveal() const {
     if (!trace_) return {};
     if (!lesson_) return Reveal::everything(*trace_);
     Reveal shown{lesson_->shown_comparisons(), lesson_->shown_cycles(), Reveal::Current::none};
+    shown.asking = lesson_->awaiting_answer();
     if (shown.cycles > 0)
         shown.current = Reveal::Current::cycle;
     else if (shown.sar_steps > 0)

@@ -29,19 +29,23 @@ struct Request {
         signal_table,  // a modulator from reset on a moving input: one row per cycle
         spectrum,      // the same modulator's bit stream: one row per frequency bin
         signal,        // the window 信号: both converters on a moving input, its spectrum
+        figure,        // one figure of the explanation window as SVG or PNG, or the list of them
         help,
         version,
         usage_error,
     };
 
     Mode mode = Mode::window;
-    std::vector<std::string> texts;    // the mode's input texts, empty for its default; --sweep: FROM TO STEP
+    std::vector<std::string> texts;  // the mode's input texts, empty for its default; --sweep: FROM TO STEP;
+                                     // --figure: NAME FILE [TEXT], or list
     std::optional<std::string> input;  // --screenshot: --input TEXT
     std::string file;                  // --screenshot, --handout, --worksheet: the file to write
     engine::ConverterSettings settings;
     engine::SignalSettings signal;  // --signal-table, --spectrum, --signal: the input, the order, the cycles
     int osr =
         0;  // --spectrum, --signal: the oversampling ratio of the in-band SQNR, 0 for none (--signal: 64)
+    std::optional<int> step;        // --figure: the block diagram's step (1 to N), else the last
+    std::optional<int> cycle;       // --figure: the block diagram's cycle (1 to M), else the last
     Format format = Format::text;
     bool predict = false;  // --lesson: the student predicts each step
     std::string error;     // usage_error: what was wrong, one line
@@ -63,6 +67,7 @@ constexpr const char* mode_name(Request::Mode mode) {
         case Mode::signal_table: return "signal-table";
         case Mode::spectrum: return "spectrum";
         case Mode::signal: return "signal";
+        case Mode::figure: return "figure";
         case Mode::help: return "help";
         case Mode::version: return "version";
         case Mode::usage_error: return "usage error";

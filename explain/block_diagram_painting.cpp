@@ -1,0 +1,218 @@
+#include "block_diagram_painting.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "message_text.h"
+
+namespace explain {
+
+namespace {
+
+// The picture is laid out on a grid 1000 wide; exact values are longer, so the
+// picture with every digit is wider and its wires longer, the blocks as large.
+constexpr double kHeight = 400;
+constexpr double kShortWidth = 1000;
+constexpr double kExactWidth = 1500;
+constexpr int kFontPixels = 14;
+
+// Okabe–Ito: the decision's wire and the trial bit stand apart for every reader,
+// and each also has its own mark (a thick line; a frame and 「試行」).
+const QColor kWire(0, 0, 0);
+const QColor kDecision(213, 94, 0);
+const QColor kTrial(230, 159, 0);
+const QColor kBlockFill(240, 246, 250);
+
+class Sketch {
+public:
+    Sketch(QPainter& painter, CellDigits digits)
+        : painter_(painter), digits_(digits), width_(block_diagram_size(digits).width()) {
+        painter_.setRenderHint(QPainter::Antialiasing);
+        QFont font = painter_.font();
+        font.setPixelSize(kFontPixels);
+        painter_.setFont(font);
+    }
+
+    // A place on the 1000-wide grid.
+    QPointF at(double x, double y) const { return {x * width_ / kShortWidth, y}; }
+
+    QString value(const explanation::Message& message) const { return cell_text(message, digits_); }
+    QString value(const std::optional<explanation::Message>& message) const {
+        return message ? value(*message) : QStringLiteral("?");
+    }
+
+    void block(double x, double y, double w, double h, const QString& title) {
+        const QRectF box(at(x, y), at(x + w, y + h));
+        painter_.setPen(QPen(kWire, 1.5));
+        painter_.setBrush(kBlockFill);
+        painter_.drawRoundedRect(box, 6, 6);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawText(box.adjusted(4, 4, -4, -4), Qt::AlignHCenter | Qt::AlignTop, title);
+    }
+
+    // A wire along the points, an arrow at its end.
+    void wire(std::initializer_list<QPointF> points, bool decision = false) {
+        const QPen pen(decision ? kDecision : kWire, decision ? 4.0 : 1.5);
+        painter_.setPen(pen);
+        QPainterPath path;
+        const QPointF* previous = nullptr;
+        for (const QPointF& p : points) {
+            if (previous == nullptr)
+                path.moveTo(p);
+            else
+                path.lineTo(p);
+            previous = &p;
+        }
+        painter_.drawPath(path);
+        const QPointF end = *(points.end() - 1);
+        const QPointF from = *(points.end() - 2);
+        QLineF back(end, from);
+        back.setLength(12);
+        QLineF left = back, right = back;
+        left.setAngle(back.angle() + 25);
+        right.setAngle(back.angle() - 25);
+        painter_.setBrush(pen.color());
+        painter_.drawPolygon(QPolygonF{end, left.p2(), right.p2()});
+        painter_.setBrush(Qt::NoBrush);
+    }
+
+    // Text whose left end (or centre, or right end) is at the point, its baseline on it.
+    void text(QPointF p, const QString& words, Qt::Alignment align = Qt::AlignLeft, bool bold = false) {
+        QFont font = painter_.font();
+        font.setBold(bold);
+        painter_.setFont(font);
+        painter_.setPen(kWire);
+        const double w = painter_.fontMetrics().horizontalAdvance(words);
+        const double x = align == Qt::AlignRight     ? p.x() - w
+                         : align == Qt::AlignHCenter ? p.x() - w / 2
+                                                     : p.x();
+        painter_.drawText(QPointF(x, p.y()), words);
+        font.setBold(false);
+        painter_.setFont(font);
+    }
+
+    // The register's bits as cells, the trial bit framed and named.
+    void register_cells(QPointF centre, const QString& bits, int trial_place) {
+        const double cell = 22;
+        const double left = centre.x() - cell * bits.size() / 2;
+        for (int i = 0; i < bits.size(); ++i) {
+            const QRectF box(left + i * cell, centre.y(), cell, cell);
+            const bool trial = i == trial_place;
+            painter_.setPen(QPen(kWire, trial ? 3.0 : 1.0));
+            painter_.setBrush(trial ? kTrial : Qt::white);
+            painter_.drawRect(box);
+            painter_.drawText(box, Qt::AlignCenter, bits.mid(i, 1));
+            if (trial)
+                text({box.center().x(), box.top() - 4}, QStringLiteral("試行"), Qt::AlignHCenter, true);
+        }
+        painter_.setBrush(Qt::NoBrush);
+    }
+
+    void comparator(double x, double y) {
+        painter_.setPen(QPen(kWire, 1.5));
+        painter_.setBrush(kBlockFill);
+        painter_.drawPolygon(QPolygonF{at(x, y), at(x, y + 120), at(x + 100, y + 60)});
+        painter_.setBrush(Qt::NoBrush);
+        text(at(x + 6, y + 35), QStringLiteral("+"));
+        text(at(x + 6, y + 95), QStringLiteral("−"));
+        text(at(x + 50, y + 140), QStringLiteral("比較器"), Qt::AlignHCenter);
+    }
+
+    QPainter& painter() { return painter_; }
+
+private:
+    QPainter& painter_;
+    CellDigits digits_;
+    double width_;
+};
+
+}  // namespace
+
+QSizeF block_diagram_size(CellDigits digits) {
+    return {digits == CellDigits::all ? kExactWidth : kShortWidth, kHeight};
+}
+
+void paint_block_diagram(QPainter& painter, const explanation::SarDiagram& d, CellDigits digits) {
+    Sketch s(painter, digits);
+    s.text(s.at(10, 24), QStringLiteral("逐次比較型  ステップ %1 / %2").arg(d.step).arg(d.bits),
+           Qt::AlignLeft, true);
+
+    s.text(s.at(10, 120), QStringLiteral("入力"));
+    s.text(s.at(10, 160), s.value(d.input));
+    s.wire({s.at(10, 130), s.at(170, 130)});
+    s.block(170, 95, 120, 70, QStringLiteral("サンプル＆\nホールド"));
+
+    s.comparator(500, 100);
+    s.wire({s.at(290, 130), s.at(500, 130)});
+    s.text(s.at(300, 120), QStringLiteral("保持した入力"));
+    s.text(s.at(300, 155), s.value(d.held));
+
+    // The decision goes into the register's control logic: this step's wire.
+    s.block(730, 60, 260, 170, QStringLiteral("逐次比較レジスタ\n制御ロジック"));
+    s.wire({s.at(600, 160), s.at(730, 160)}, true);
+    s.text(s.at(612, 150), QStringLiteral("判定"), Qt::AlignLeft, true);
+    s.text(s.at(612, 185),
+           d.decision ? (*d.decision ? QStringLiteral("1") : QStringLiteral("0")) : QStringLiteral("?"),
+           Qt::AlignLeft, true);
+    const QString trial = s.value(d.trial_register);
+    // Cells for a code written whole; a grouped code of many bits stands as its text.
+    const QPointF cells = s.at(860, 140);
+    if (trial.size() == d.bits)
+        s.register_cells(cells, trial, d.bits - 1 - d.trial_bit);
+    else
+        s.text({cells.x(), cells.y() + 16}, trial, Qt::AlignHCenter);
+    s.text(s.at(860, 215), QStringLiteral("判定後: ") + s.value(d.register_after), Qt::AlignHCenter);
+
+    // The register's trial code goes to the DAC, whose threshold comes back to the comparator.
+    s.block(560, 300, 130, 60, QStringLiteral("DAC"));
+    s.wire({s.at(860, 230), s.at(860, 330), s.at(690, 330)});
+    s.text(s.at(700, 320), QStringLiteral("試行コード ") + trial);
+    s.text(s.at(700, 352), QStringLiteral("ビット %1 を試す").arg(d.trial_bit));
+    s.wire({s.at(560, 330), s.at(460, 330), s.at(460, 190), s.at(500, 190)});
+    s.text(s.at(450, 320), QStringLiteral("しきい値 (DAC の出力)"), Qt::AlignRight);
+    s.text(s.at(450, 352), s.value(d.threshold), Qt::AlignRight);
+}
+
+void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram& d, CellDigits digits) {
+    Sketch s(painter, digits);
+    s.text(s.at(10, 24), QStringLiteral("ΔΣ型  サイクル %1").arg(d.cycle), Qt::AlignLeft, true);
+
+    s.text(s.at(10, 120), QStringLiteral("入力"));
+    s.text(s.at(10, 160), s.value(d.input));
+    const QPointF node = s.at(230, 130);
+    s.wire({s.at(10, 130), node - QPointF(22, 0)});
+    painter.setPen(QPen(kWire, 1.5));
+    painter.drawEllipse(node, 22, 22);
+    s.text(node + QPointF(0, 6), QStringLiteral("Σ"), Qt::AlignHCenter, true);
+    s.text(node + QPointF(-36, -8), QStringLiteral("+"));
+    s.text(node + QPointF(8, 40), QStringLiteral("+"));
+    s.text(node + QPointF(0, -30), QStringLiteral("差分ノード"), Qt::AlignHCenter);
+
+    s.block(430, 90, 170, 90, QStringLiteral("積分器"));
+    s.wire({node + QPointF(22, 0), s.at(430, 130)});
+    s.text(s.at(262, 120), QStringLiteral("入力 + 帰還"));
+    s.text(s.at(262, 155), s.value(d.difference));
+    s.text(s.at(515, 145), QStringLiteral("前: ") + s.value(d.integrator_before), Qt::AlignHCenter);
+
+    // The integrator after the update against 0: its sign is the bit.
+    s.comparator(740, 100);
+    s.wire({s.at(600, 130), s.at(740, 130)});
+    s.text(s.at(605, 120), QStringLiteral("後: ") + s.value(d.integrator_after));
+    s.text(s.at(732, 195), QStringLiteral("0"), Qt::AlignRight);
+
+    // The comparator's bit: this cycle's decision.
+    const QString bit = d.bit ? (*d.bit ? QStringLiteral("1") : QStringLiteral("0")) : QStringLiteral("?");
+    s.block(900, 130, 90, 60, QStringLiteral("出力ビット"));
+    s.wire({s.at(840, 160), s.at(900, 160)}, true);
+    s.text(s.at(945, 183), bit, Qt::AlignHCenter, true);
+
+    s.block(560, 300, 170, 60, QStringLiteral("1 ビット DAC"));
+    s.wire({s.at(945, 190), s.at(945, 330), s.at(730, 330)});
+    s.text(s.at(740, 320), QStringLiteral("次の帰還"));
+    s.text(s.at(740, 352), s.value(d.next_feedback));
+    s.wire({s.at(560, 330), s.at(230, 330), node + QPointF(0, 22)});
+    s.text(s.at(250, 320), QStringLiteral("このサイクルの帰還 v"));
+    s.text(s.at(250, 352), s.value(d.feedback));
+}
+
+}  // namespace explain

@@ -1,0 +1,145 @@
+#include "block_diagram_section.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace explain {
+
+namespace {
+
+using explanation::DiagramHiding;
+
+// Steps or cycles a second that 再生 offers.
+constexpr int kSpeeds[] = {1, 2, 5, 10, 30};
+constexpr int kFirstSpeed = 1;  // index of 2 a second
+
+}  // namespace
+
+DiagramPlace diagram_place(const engine::ConversionTrace& trace, const Reveal& reveal) {
+    const int steps = static_cast<int>(trace.steps.size());
+    const int cycles = static_cast<int>(trace.cycles.size());
+    const int shown_steps = std::clamp(reveal.sar_steps, 0, steps);
+    const int shown_cycles = std::clamp(reveal.cycles, 0, cycles);
+    const DiagramHiding asked =
+        reveal.threshold_hidden ? DiagramHiding::decision_and_threshold : DiagramHiding::decision;
+    DiagramPlace place;
+    // Before its first decision a loop shows its first one with nothing decided.
+    place.sar_step = shown_steps > 0 ? shown_steps - 1 : 0;
+    place.sar_hiding = shown_steps > 0 ? DiagramHiding::none : DiagramHiding::decision;
+    place.cycle = shown_cycles > 0 ? shown_cycles - 1 : 0;
+    place.cycle_hiding = shown_cycles > 0 ? DiagramHiding::none : DiagramHiding::decision;
+    if (!reveal.asking) return place;
+    if (shown_steps < steps) {
+        place.sar_step = shown_steps;
+        place.sar_hiding = asked;
+    } else if (shown_cycles < cycles) {
+        place.cycle = shown_cycles;
+        place.cycle_hiding = DiagramHiding::decision;
+    }
+    return place;
+}
+
+BlockDiagramSection::BlockDiagramSection(QWidget* parent)
+    : QGroupBox(QStringLiteral("ブロック図"), parent),
+      sar_(new BlockDiagramView(this)),
+      delta_sigma_(new BlockDiagramView(this)),
+      slider_(new QSlider(Qt::Horizontal, this)),
+      play_(new QPushButton(QStringLiteral("再生"), this)),
+      speed_(new QComboBox(this)),
+      position_(new QLabel(this)),
+      timer_(new QTimer(this)) {
+    setAccessibleName(QStringLiteral("ブロック図"));
+    sar_->setAccessibleName(QStringLiteral("逐次比較型のブロック図"));
+    delta_sigma_->setAccessibleName(QStringLiteral("ΔΣ型のブロック図"));
+    slider_->setAccessibleName(QStringLiteral("ステップとサイクル"));
+    play_->setAccessibleName(QStringLiteral("再生と一時停止"));
+    play_->setCheckable(true);
+    speed_->setAccessibleName(QStringLiteral("速さ"));
+    for (const int speed : kSpeeds) speed_->addItem(QStringLiteral("毎秒 %1").arg(speed), speed);
+    speed_->setCurrentIndex(kFirstSpeed);
+
+    auto* walk = new QHBoxLayout;
+    walk->addWidget(slider_, 1);
+    walk->addWidget(position_);
+    walk->addWidget(play_);
+    walk->addWidget(speed_);
+    auto* diagrams = new QHBoxLayout;
+    diagrams->addWidget(sar_);
+    diagrams->addWidget(delta_sigma_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(walk);
+    layout->addLayout(diagrams);
+
+    connect(slider_, &QSlider::valueChanged, this, &BlockDiagramSection::follow_slider);
+    connect(play_, &QPushButton::toggled, this, &BlockDiagramSection::play);
+    connect(speed_, &QComboBox::currentIndexChanged, this, [this] {
+        if (timer_->isActive()) play(true);
+    });
+    connect(timer_, &QTimer::timeout, this, &BlockDiagramSection::tick);
+}
+
+void BlockDiagramSection::show_trace(const engine::ConversionTrace& trace,
+                                     const std::optional<Reveal>& lesson) {
+    trace_ = trace;
+    in_lesson_ = lesson.has_value();
+    for (QWidget* control : {static_cast<QWidget*>(slider_), static_cast<QWidget*>(play_),
+                             static_cast<QWidget*>(speed_), static_cast<QWidget*>(position_)})
+        control->setVisible(!in_lesson_);
+    if (in_lesson_) {
+        play_->setChecked(false);
+        show_place(diagram_place(trace, *lesson));
+        return;
+    }
+    // The slider walks the steps, then the cycles.
+    const QSignalBlocker block(slider_);
+    slider_->setRange(0, static_cast<int>(trace.steps.size() + trace.cycles.size()) - 1);
+    follow_slider();
+}
+
+void BlockDiagramSection::set_digits(CellDigits digits) {
+    sar_->set_digits(digits);
+    delta_sigma_->set_digits(digits);
+}
+
+void BlockDiagramSection::show_place(const DiagramPlace& place) {
+    sar_->show_diagram(explanation::sar_diagram(*trace_, place.sar_step, place.sar_hiding));
+    delta_sigma_->show_diagram(explanation::delta_sigma_diagram(*trace_, place.cycle, place.cycle_hiding));
+}
+
+void BlockDiagramSection::follow_slider() {
+    if (!trace_ || in_lesson_) return;
+    const int steps = static_cast<int>(trace_->steps.size());
+    const int at = slider_->value();
+    DiagramPlace place;
+    place.sar_step = std::min(at, steps - 1);
+    place.cycle = std::max(at - steps, 0);
+    position_->setText(at < steps ? QStringLiteral("ステップ %1").arg(at + 1)
+                                  : QStringLiteral("サイクル %1").arg(at - steps + 1));
+    show_place(place);
+}
+
+void BlockDiagramSection::play(bool playing) {
+    play_->setText(playing ? QStringLiteral("一時停止") : QStringLiteral("再生"));
+    if (!playing) {
+        timer_->stop();
+        return;
+    }
+    if (slider_->value() == slider_->maximum()) slider_->setValue(0);
+    timer_->start(1000 / speed_->currentData().toInt());
+}
+
+void BlockDiagramSection::tick() {
+    if (slider_->value() >= slider_->maximum()) {
+        play_->setChecked(false);
+        return;
+    }
+    slider_->setValue(slider_->value() + 1);
+}
+
+}  // namespace explain

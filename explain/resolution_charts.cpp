@@ -1,0 +1,172 @@
+#include "resolution_charts.h"
+
+#include <QChartView>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "explanation/resolution_content.h"
+#include "explanation_charts.h"
+#include "message_text.h"
+#include "plot_view.h"
+
+namespace explain {
+
+namespace {
+
+// Okabe–Ito, each series with a line style of its own too.
+const QColor kBlue(0, 114, 178);
+const QColor kVermillion(213, 94, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kGreen(0, 158, 115);
+
+QLineSeries* line(QChart& chart, const char* name, const QColor& colour, Qt::PenStyle style) {
+    auto* series = new QLineSeries(&chart);
+    series->setName(QString::fromUtf8(name));
+    QPen pen(colour);
+    pen.setWidthF(2.0);
+    pen.setStyle(style);
+    series->setPen(pen);
+    chart.addSeries(series);
+    return series;
+}
+
+void add_points(QLineSeries& series, const std::vector<explanation::ErrorPoint>& points) {
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(points.size()));
+    for (const auto& p : points) list.append({static_cast<double>(p.time), p.drawn});
+    series.replace(list);
+}
+
+// Log axes over the times and every drawn value, attached to every series so far.
+void add_log_axes(QChart& chart, int last_time, double lowest, const QString& x_title) {
+    auto* x = new QLogValueAxis(&chart);
+    x->setBase(2);
+    x->setRange(1, std::max(2, last_time));
+    x->setLabelFormat(QStringLiteral("%g"));
+    x->setTitleText(x_title);
+    auto* y = new QLogValueAxis(&chart);
+    y->setBase(10);
+    y->setRange(std::min(lowest, explanation::kZeroErrorLevel) / 2, 2);
+    y->setLabelFormat(QStringLiteral("%.0e"));
+    y->setTitleText(QStringLiteral("誤差の大きさ |推定 − 入力|"));
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+double lowest_drawn(const std::vector<explanation::ErrorPoint>& points, double lowest) {
+    for (const auto& p : points) lowest = std::min(lowest, p.drawn);
+    return lowest;
+}
+
+constexpr QSize kSmallestPlot(360, 280);
+
+QChartView* chart_view(QWidget* parent, const QString& name) {
+    auto* view = new PlotView(parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(kSmallestPlot);
+    view->setAccessibleName(name);
+    return view;
+}
+
+}  // namespace
+
+std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace) {
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(QStringLiteral("分解能と時間: ステップごと・サイクルごとの誤差"));
+    const explanation::Resolution errors = explanation::resolution(trace);
+    add_points(*line(*chart, kSarErrorSeries, kBlue, Qt::SolidLine), errors.sar);
+    add_points(*line(*chart, kDeltaSigmaErrorSeries, kVermillion, Qt::SolidLine), errors.delta_sigma);
+    QLineSeries* sar_envelope = line(*chart, kSarEnvelopeSeries, kBlue, Qt::DashLine);
+    for (const auto& p : errors.sar) sar_envelope->append(p.time, explanation::sar_envelope(p.time));
+    QLineSeries* ds_envelope = line(*chart, kDeltaSigmaEnvelopeSeries, kVermillion, Qt::DotLine);
+    for (const auto& p : errors.delta_sigma)
+        ds_envelope->append(p.time, explanation::delta_sigma_envelope(p.time));
+    auto* zeros = new QScatterSeries(chart.get());
+    zeros->setName(QString::fromUtf8(kZeroErrorSeries));
+    zeros->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    zeros->setColor(kBlack);
+    zeros->setMarkerSize(8);
+    for (const auto* points : {&errors.sar, &errors.delta_sigma})
+        for (const auto& p : *points)
+            if (p.zero) zeros->append(p.time, p.drawn);
+    chart->addSeries(zeros);
+    const int last = static_cast<int>(std::max(errors.sar.size(), errors.delta_sigma.size()));
+    add_log_axes(*chart, last, lowest_drawn(errors.delta_sigma, lowest_drawn(errors.sar, 1)),
+                 QStringLiteral("ステップ k / サイクル m"));
+    return chart;
+}
+
+std::unique_ptr<QChart> worst_case_chart(const std::vector<explanation::ErrorPoint>& worst) {
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(QStringLiteral("入力 k/1024 すべてでの ΔΣ型の最大の誤差"));
+    add_points(*line(*chart, kWorstErrorSeries, kVermillion, Qt::SolidLine), worst);
+    QLineSeries* bound = line(*chart, kDeltaSigmaEnvelopeSeries, kBlack, Qt::DotLine);
+    QLineSeries* twice = line(*chart, kDoubleEnvelopeSeries, kGreen, Qt::DashLine);
+    for (const auto& p : worst) {
+        bound->append(p.time, explanation::delta_sigma_envelope(p.time));
+        twice->append(p.time, 2 * explanation::delta_sigma_envelope(p.time));
+    }
+    add_log_axes(*chart, static_cast<int>(worst.size()), lowest_drawn(worst, 1),
+                 QStringLiteral("サイクル m"));
+    return chart;
+}
+
+ResolutionSection::ResolutionSection(QWidget* parent)
+    : QGroupBox(QStringLiteral("分解能と時間"), parent),
+      resolution_(chart_view(this, QStringLiteral("ステップごと・サイクルごとの誤差"))),
+      worst_(chart_view(this, QStringLiteral("入力 k/1024 すべてでの最大の誤差"))),
+      sentence_(new QLabel(this)) {
+    setAccessibleName(title());
+    sentence_->setWordWrap(true);
+    sentence_->setTextFormat(Qt::PlainText);
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sentence_->setAccessibleDescription(QStringLiteral("分解能と時間の説明"));
+    auto* plots = new QHBoxLayout;
+    plots->addWidget(resolution_);
+    plots->addWidget(worst_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sentence_);
+    layout->addLayout(plots);
+}
+
+void ResolutionSection::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) follow_font();
+}
+
+void ResolutionSection::follow_font() {
+    for (QChartView* view : {resolution_, worst_}) set_chart_font(*view->chart(), font());
+}
+
+void ResolutionSection::show_trace(const engine::ConversionTrace& trace) {
+    const explanation::Resolution errors = explanation::resolution(trace);
+    QString words = message_text(explanation::resolution_sentence(trace, errors));
+    // The worst case depends only on the settings: drawn again only when they change.
+    if (!(trace.settings == worst_settings_)) {
+        worst_settings_ = trace.settings;
+        const auto worst = explanation::worst_delta_sigma_errors(trace.settings);
+        QChart* old = worst_->chart();
+        worst_->setChart(worst_case_chart(worst).release());
+        delete old;
+        follow_font();
+        worst_sentence_ = message_text(explanation::worst_case_sentence(worst));
+    }
+    words += QLatin1Char('\n') + worst_sentence_;
+    sentence_->setText(words);
+    QChart* old = resolution_->chart();
+    resolution_->setChart(resolution_chart(trace).release());
+    delete old;
+    follow_font();
+}
+
+}  // namespace explain
