@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -213,22 +212,12 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
         diagrams_->set_digits(all ? CellDigits::all : CellDigits::shortened);
     });
     connect(zoom_, &QSpinBox::valueChanged, this, &ExplanationWindow::apply_zoom);
-    const auto bind = [this](const QKeySequence& key, auto act) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, act);
-    };
-    bind(QKeySequence::ZoomIn, [this] { set_zoom(zoom() + kZoomStep); });
-    bind(QKeySequence::ZoomOut, [this] { set_zoom(zoom() - kZoomStep); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { set_zoom(kLeastZoom); });
+    forms::bind_zoom_keys(*this, *zoom_);
     open_within_screen();
     convert();
 }
 
-void ExplanationWindow::open_within_screen() {
-    const QSize room = screen()->availableGeometry().size() - kFrameRoom;
-    resize(kPreferredSize.boundedTo(room));
-}
+void ExplanationWindow::open_within_screen() { forms::open_within_screen(*this, kPreferredSize, kFrameRoom); }
 
 void ExplanationWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -6,6 +6,7 @@
 #include "block_diagram_section.h"
 #include "engine/conversion_trace.h"
 #include "engine/converter_settings.h"
+#include "forms/qt/window_zoom.h"
 #include "resolution_charts.h"
 #include "result_section.h"
 #include "reveal.h"
@@ -67,9 +68,9 @@ public:
     // 100 to 300; a zoom outside is brought into the range.
     void set_zoom(int percent);
     int zoom() const;
-    static constexpr int kLeastZoom = 100;
-    static constexpr int kMostZoom = 300;
-    static constexpr int kZoomStep = 25;
+    static constexpr int kLeastZoom = forms::kLeastZoom;
+    static constexpr int kMostZoom = forms::kMostZoom;
+    static constexpr int kZoomStep = forms::kZoomStep;
 
     void set_reveal(std::optional<Reveal> reveal);
     const std::optional<Reveal>& reveal() const { return reveal_; }
