@@ -15,6 +15,7 @@
 #include "explanation/explanation_tables.h"
 #include "explanation/plot_windows.h"
 #include "explanation/zoom_captions.h"
+#include "forms/qt/chart_style.h"
 #include "inner_chart.h"
 #include "message_text.h"
 
@@ -37,14 +38,12 @@ constexpr double kHighestDrawnError = 0.2;
 
 constexpr double kLargestSingle = std::numeric_limits<float>::max();
 
-// The Okabe–Ito colours, which stay apart under the common colour-vision
-// deficiencies; each series also has its own line style, so that no series is
-// told by its colour alone.
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 114, 178);
-const QColor kSkyBlue(86, 180, 233);
-const QColor kVermillion(213, 94, 0);
-const QColor kYellow(240, 228, 66);
+using forms::add_line;
+using forms::okabe_ito::kBlack;
+using forms::okabe_ito::kBlue;
+using forms::okabe_ito::kSkyBlue;
+using forms::okabe_ito::kVermillion;
+using forms::okabe_ito::kYellow;
 // The input is drawn alike on every plot.
 const QColor& kInputColour = kVermillion;
 constexpr Qt::PenStyle kInputStyle = Qt::DashLine;
@@ -53,18 +52,6 @@ constexpr int kMostMarkedPoints = 64;
 
 double drawn_input(const engine::ConversionTrace& trace) {
     return std::clamp(static_cast<double>(trace.input_voltage), kLowestDrawnInput, kHighestDrawnInput);
-}
-
-QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour,
-                      Qt::PenStyle style = Qt::SolidLine) {
-    auto* series = new QLineSeries(&chart);
-    series->setName(QString::fromUtf8(name));
-    QPen pen(colour);
-    pen.setWidthF(2.0);
-    pen.setStyle(style);
-    series->setPen(pen);
-    chart.addSeries(series);
-    return series;
 }
 
 // The band of the final code: yellow between two lines, outlined.

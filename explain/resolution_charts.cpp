@@ -12,6 +12,7 @@
 
 #include "explanation/resolution_content.h"
 #include "explanation_charts.h"
+#include "forms/qt/chart_style.h"
 #include "message_text.h"
 #include "plot_view.h"
 
@@ -19,22 +20,10 @@ namespace explain {
 
 namespace {
 
-// Okabe–Ito, each series with a line style of its own too.
-const QColor kBlue(0, 114, 178);
-const QColor kVermillion(213, 94, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kGreen(0, 158, 115);
-
-QLineSeries* line(QChart& chart, const char* name, const QColor& colour, Qt::PenStyle style) {
-    auto* series = new QLineSeries(&chart);
-    series->setName(QString::fromUtf8(name));
-    QPen pen(colour);
-    pen.setWidthF(2.0);
-    pen.setStyle(style);
-    series->setPen(pen);
-    chart.addSeries(series);
-    return series;
-}
+using forms::okabe_ito::kBlack;
+using forms::okabe_ito::kBlue;
+using forms::okabe_ito::kGreen;
+using forms::okabe_ito::kVermillion;
 
 void add_points(QLineSeries& series, const std::vector<explanation::ErrorPoint>& points) {
     QList<QPointF> list;
@@ -84,11 +73,12 @@ std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace) {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(QStringLiteral("分解能と時間: ステップごと・サイクルごとの誤差"));
     const explanation::Resolution errors = explanation::resolution(trace);
-    add_points(*line(*chart, kSarErrorSeries, kBlue, Qt::SolidLine), errors.sar);
-    add_points(*line(*chart, kDeltaSigmaErrorSeries, kVermillion, Qt::SolidLine), errors.delta_sigma);
-    QLineSeries* sar_envelope = line(*chart, kSarEnvelopeSeries, kBlue, Qt::DashLine);
+    add_points(*forms::add_line(*chart, kSarErrorSeries, kBlue, Qt::SolidLine), errors.sar);
+    add_points(*forms::add_line(*chart, kDeltaSigmaErrorSeries, kVermillion, Qt::SolidLine),
+               errors.delta_sigma);
+    QLineSeries* sar_envelope = forms::add_line(*chart, kSarEnvelopeSeries, kBlue, Qt::DashLine);
     for (const auto& p : errors.sar) sar_envelope->append(p.time, explanation::sar_envelope(p.time));
-    QLineSeries* ds_envelope = line(*chart, kDeltaSigmaEnvelopeSeries, kVermillion, Qt::DotLine);
+    QLineSeries* ds_envelope = forms::add_line(*chart, kDeltaSigmaEnvelopeSeries, kVermillion, Qt::DotLine);
     for (const auto& p : errors.delta_sigma)
         ds_envelope->append(p.time, explanation::delta_sigma_envelope(p.time));
     auto* zeros = new QScatterSeries(chart.get());
@@ -109,9 +99,9 @@ std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace) {
 std::unique_ptr<QChart> worst_case_chart(const std::vector<explanation::ErrorPoint>& worst) {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(QStringLiteral("入力 k/1024 すべてでの ΔΣ型の最大の誤差"));
-    add_points(*line(*chart, kWorstErrorSeries, kVermillion, Qt::SolidLine), worst);
-    QLineSeries* bound = line(*chart, kDeltaSigmaEnvelopeSeries, kBlack, Qt::DotLine);
-    QLineSeries* twice = line(*chart, kDoubleEnvelopeSeries, kGreen, Qt::DashLine);
+    add_points(*forms::add_line(*chart, kWorstErrorSeries, kVermillion, Qt::SolidLine), worst);
+    QLineSeries* bound = forms::add_line(*chart, kDeltaSigmaEnvelopeSeries, kBlack, Qt::DotLine);
+    QLineSeries* twice = forms::add_line(*chart, kDoubleEnvelopeSeries, kGreen, Qt::DashLine);
     for (const auto& p : worst) {
         bound->append(p.time, explanation::delta_sigma_envelope(p.time));
         twice->append(p.time, 2 * explanation::delta_sigma_envelope(p.time));

@@ -9,37 +9,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/qt/chart_style.h"
 #include "spectrum/noise_shaping.h"
 
 namespace signal_ui {
 
 namespace {
 
-// The Okabe–Ito colours, apart under the common colour-vision deficiencies; every
-// line also has a style of its own, so that none is told by its colour alone.
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 114, 178);
-const QColor kSkyBlue(86, 180, 233);
-const QColor kVermillion(213, 94, 0);
-const QColor kGreen(0, 158, 115);
-const QColor kYellow(240, 228, 66);
+using forms::okabe_ito::kBlack;
+using forms::okabe_ito::kBlue;
+using forms::okabe_ito::kGreen;
+using forms::okabe_ito::kSkyBlue;
+using forms::okabe_ito::kVermillion;
+using forms::okabe_ito::kYellow;
 
 // Runs of bins on the logarithmic axis: about two a pixel column of a plot at its largest.
 constexpr int kSpectrumRuns = 1200;
 // The lowest level drawn: below it a bin holds no power worth showing.
 constexpr double kLowestDrawnDbfs = -200.0;
-
-QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour, Qt::PenStyle style,
-                      double width = 1.5) {
-    auto* series = new QLineSeries(&chart);
-    series->setName(QString::fromUtf8(name));
-    QPen pen(colour);
-    pen.setWidthF(width);
-    pen.setStyle(style);
-    series->setPen(pen);
-    chart.addSeries(series);
-    return series;
-}
 
 QScatterSeries* add_points(QChart& chart, const char* name, const QColor& colour,
                            QScatterSeries::MarkerShape shape) {
@@ -223,18 +210,18 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
     switch (kind) {
         case PlotKind::waveforms:
             c.setTitle(QStringLiteral("入力とビット列から戻した信号"));
-            add_line(c, kInputSeries, kVermillion, Qt::DashLine, 2.0);
-            add_line(c, kAverageSeries, kBlue, Qt::SolidLine);
-            add_line(c, kSinc2Series, kGreen, Qt::DashDotLine, 2.0);
-            add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
+            forms::add_line(c, kInputSeries, kVermillion, Qt::DashLine, 2.0);
+            forms::add_line(c, kAverageSeries, kBlue, Qt::SolidLine, 1.5);
+            forms::add_line(c, kSinc2Series, kGreen, Qt::DashDotLine, 2.0);
+            forms::add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), QStringLiteral("サイクル"),
                         QStringLiteral("フルスケールに対する値"));
             break;
         case PlotKind::modulator:
             c.setTitle(QStringLiteral("積分器と出力ビット"));
-            add_line(c, kIntegrator1Series, kBlue, Qt::SolidLine);
-            add_line(c, kIntegrator2Series, kSkyBlue, Qt::DashLine);
-            add_line(c, kBitSeries, kBlack, Qt::SolidLine, 1.0);
+            forms::add_line(c, kIntegrator1Series, kBlue, Qt::SolidLine, 1.5);
+            forms::add_line(c, kIntegrator2Series, kSkyBlue, Qt::DashLine, 1.5);
+            forms::add_line(c, kBitSeries, kBlack, Qt::SolidLine, 1.0);
             add_points(c, kPeriodSeries, kVermillion, QScatterSeries::MarkerShapeTriangle);
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), QStringLiteral("サイクル"),
                         QStringLiteral("値"));
@@ -248,8 +235,8 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             band->setBrush(fill);
             band->setPen(QPen(Qt::NoPen));
             c.addSeries(band);
-            add_line(c, kLevelSeries, kBlue, Qt::SolidLine, 1.0);
-            add_line(c, kIdealSeries, kVermillion, Qt::DashLine, 2.0);
+            forms::add_line(c, kLevelSeries, kBlue, Qt::SolidLine, 1.0);
+            forms::add_line(c, kIdealSeries, kVermillion, Qt::DashLine, 2.0);
             auto* x = new QLogValueAxis(&c);
             x->setBase(10.0);
             x->setLabelFormat(QStringLiteral("%g"));
@@ -262,9 +249,9 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             c.setTitle(QStringLiteral("帯域内 SQNR とオーバーサンプリング比"));
             add_points(c, kMeasured1Series, kBlue, QScatterSeries::MarkerShapeCircle);
             add_points(c, kMeasured2Series, kVermillion, QScatterSeries::MarkerShapeRectangle);
-            add_line(c, kTextbook1Series, kBlue, Qt::DashLine);
-            add_line(c, kTextbook2Series, kVermillion, Qt::DashDotLine);
-            add_line(c, kSarLineSeries, kBlack, Qt::DotLine, 2.0);
+            forms::add_line(c, kTextbook1Series, kBlue, Qt::DashLine, 1.5);
+            forms::add_line(c, kTextbook2Series, kVermillion, Qt::DashDotLine, 1.5);
+            forms::add_line(c, kSarLineSeries, kBlack, Qt::DotLine, 2.0);
             auto* x = new QLogValueAxis(&c);
             x->setBase(2.0);
             x->setLabelFormat(QStringLiteral("%g"));

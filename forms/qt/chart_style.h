@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QLineSeries>
+
+class QChart;
+
+namespace forms {
+
+// The Okabe–Ito colours, which stay apart under the common colour-vision
+// deficiencies. Every plot also gives each line a style of its own, so that no
+// line is told by its colour alone.
+namespace okabe_ito {
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kBlue(0, 114, 178);
+inline const QColor kSkyBlue(86, 180, 233);
+inline const QColor kVermillion(213, 94, 0);
+inline const QColor kGreen(0, 158, 115);
+inline const QColor kYellow(240, 228, 66);
+}  // namespace okabe_ito
+
+// A named line of the given colour, style and width, added to the chart.
+QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour,
+                      Qt::PenStyle style = Qt::SolidLine, double width = 2.0);
+
+}  // namespace forms
