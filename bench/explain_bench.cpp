@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation window at its largest settings: one update and its opening.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a lesson: the next decision revealed in the explanation window and
 // the window painted again.
 

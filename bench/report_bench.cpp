@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-process figures: one whole report, text to number, one press on the window.
 
 #include <benchmark/benchmark.h>

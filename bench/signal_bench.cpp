@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window 信号 at 65,536 cycles: a change of a setting against a repaint alone.
 
 #include <benchmark/benchmark.h>

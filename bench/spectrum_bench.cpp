@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spectrum of a 65,536-bit stream against FFTW's own real-to-complex plan of the
 // same length: the mean, the window and the power are the extra work.
 

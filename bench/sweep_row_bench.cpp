@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One sweep row: its input text, the conversion, and the CSV row through the
 // checked writer, beside a floor that writes the same bytes from fixed texts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text floor: the seven lines of the 0.7 report as fixed texts through
 // std::cout, from a plain C++ program with no toolkit, so only the report's own
 // work and the command line differ.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window floor: a bare Qt window with the same five controls and fonts as
 // Form1 that paints the seven lines of the 0.7 report as fixed texts.
 //   window_floor --screenshot FILE   offscreen, save the picture as PNG

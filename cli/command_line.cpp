@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
@@ -326,9 +327,8 @@ Parser::Parser(Request& request) {
     bits_option->excludes(mode_option(Mode::signal_table));
     bits_option->excludes(mode_option(Mode::spectrum));
     cycles_option->excludes(mode_option(Mode::screenshot));
-    for (Mode other :
-         {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet, Mode::signal,
-          Mode::figure}) {
+    for (Mode other : {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet,
+                       Mode::signal, Mode::figure}) {
         format_option->excludes(mode_option(other));
     }
     app.add_flag("--predict", request.predict, help_of("--predict"))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelvasto: shows, bit by bit, how a successive-approximation converter and a
 // delta-sigma modulator digitise an input voltage. The text modes run here; the
 // windows, pictures and documents are the desktop half's, loaded only for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelvasto on Windows: the text modes of the portable core. Arguments arrive as
 // UTF-16 from Windows, so that Japanese and full-width input come whole; the
 // window needs the Qt build.

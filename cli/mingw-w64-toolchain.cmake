@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building the portable core (engine, forms without Qt, the text front end
 # and their tests) for 64-bit Windows with Debian's MinGW-w64, run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every library Kelvasto uses, each found once, here, and only when a part of the
 # build that is switched on needs it.
 

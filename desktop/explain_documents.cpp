@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain_documents.h"
 
 #include "explain/explanation_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation library of the desktop half: 解説, the lesson, the documents and 信号.
 
 #include "desktop_modes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's library of the desktop half: Form1 and its picture.
 
 #include "desktop_modes.h"

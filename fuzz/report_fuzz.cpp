@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole report for any text the converter accepts: always eight trial codes, a
 // final code of eight digits 0/1, exactly 30 bits and "........", each line where the
 // layout puts it and in its colour, and the final code and the bit stream the exact

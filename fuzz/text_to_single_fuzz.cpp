@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a text to turn into a number. Oracles: for a text in the ASCII form
 // of the accepted grammar, glibc's strtof in the "C" locale (which rounds correctly);
 // for any other ASCII text, a refusal; bytes that are not well-formed UTF-8 are

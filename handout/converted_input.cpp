@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "converted_input.h"
 
 #include "engine/conversion_report.h"

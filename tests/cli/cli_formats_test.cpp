@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the text front end's formats: exact decimals, CSV fields, the CSV
 // and JSON records, and sweeps stepped in decimal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The executable given texts and environments that a careless or hostile user
 // could give it: malformed or invisible text, texts too long for the input box,
 // missing fonts, a wrong platform or scale, a bare environment.

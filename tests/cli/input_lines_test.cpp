@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of an input stream, held only up to their limit.
 
 #include "cli/input_lines.h"

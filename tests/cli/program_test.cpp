@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kelvasto executable as users run it from a terminal.
 
 #include <gtest/gtest.h>

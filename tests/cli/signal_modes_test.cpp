@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --signal-table and --spectrum as users run them: their rows against the engine,
 // the overload, the refusals, and the spectrum library loaded only for --spectrum.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text modes of the executable: several texts, standard input, the CSV and
 // JSON formats and the sweep, checked against the exact model.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The portable core cross-built for Windows, under Wine: the converters', the forms'
 # and the command line's tests, and kelvasto.exe's report as a pipe and as a console
 # receive it. Run by ./dev windows.

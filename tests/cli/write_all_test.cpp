@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Output to a descriptor: every byte arrives however few a write takes, and a
 // closed pipe is named as one on every system.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each library of the desktop half as the executable loads it: a mode its table
 // does not hold is refused in one line and status 1, before any toolkit opens,
 // never served as some other mode.

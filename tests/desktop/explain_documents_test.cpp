@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation window's two document buttons, on the offscreen platform: each
 // asks for a file and saves the document of the window's current text and settings.
 

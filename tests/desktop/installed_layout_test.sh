@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program: kelvasto finds its desktop half in the installed library
 # folder from its own place, and says so in one line when that library is missing.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 解説 and the lesson on a real screen (run under Xvfb by explain_screen_test.sh
 // at several screen sizes and scale factors): the windows open inside the screen's
 // free area and can be made no larger than it demands, for the inputs and settings

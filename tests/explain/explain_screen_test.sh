@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 解説 and the lesson on the school screens: 1366×768 and 1920×1080, each at scale
 # 1 and at QT_SCALE_FACTOR=1.5, under Xvfb; the Qt test reads the windows' sizes.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --figure as users run it: a whole process, offscreen, its files read back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series of each plot stay apart for students with the common colour-vision
 // deficiencies: after Machado, Oliveira and Fernandes's (2009) simulation of
 // protanopia and deuteranopia at full severity, any two series of a plot differ by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the plots' parts land once laid out at their smallest size: titles clear of
 // tick labels at every zoom, the final code's band tall enough to see, and the
 // delta-sigma window moved by its scroll bar.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The zoom of 解説 is kept in the user's settings, and the main window reads and
 # writes none: under Xvfb, with the settings folder pointed at a fresh one.
 set -euo pipefail

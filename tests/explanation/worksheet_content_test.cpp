@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet's content: integrators to four signed decimals from their exact
 // digits, and the key's table, whose signs are the output bits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A refused text as messages quote it: escaped where it would act on a terminal or
 // could not be seen, and shortened without cutting a character.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a text must be before its number is read: well-formed UTF-8, no longer than
 // the input box holds, and made only of the characters a number may use.
 

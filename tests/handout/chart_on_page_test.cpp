@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plot on a PDF page, offscreen: lines that Qt's PDF output could not write must
 // not break the page.
 

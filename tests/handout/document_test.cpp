@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handouts and worksheets as whole processes, read back as a reader would: text
 // with pdftotext, pages and paper with pdfinfo, fonts with pdffonts, ink with
 // pdftoppm.

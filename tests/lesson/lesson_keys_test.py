@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives a lesson in predict mode by keys only, as a screen reader hears it.
 
 Usage: lesson_keys_test.py WINDOW_ID

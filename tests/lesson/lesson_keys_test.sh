@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A lesson under Xvfb, driven by keys only and heard through AT-SPI as a screen
 # reader hears it. Usage: lesson_keys_test.sh PROGRAM [ARGUMENTS...]; the program
 # must open the lesson for 0.3 in predict mode.

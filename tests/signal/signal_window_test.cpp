@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window 信号 offscreen: its series and tables against the command line's rows
 // for the same settings, its words for an overload and an idle tone, and what a
 // screen reader finds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The converters' answers from the verifier's exact model (verify/exact_model.h), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The reports of the two worked examples at the default 8 bits and 30 cycles, as

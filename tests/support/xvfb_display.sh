@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that need a real X display. Starts Xvfb on a free display,
 # exports DISPLAY, and stops the server and removes $work when the script exits.
 # The sourcing script sets $work (a fresh folder) and may add to cleanup_extra.

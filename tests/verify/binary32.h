@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A binary32 bit pattern taken apart and put together with integer operations only,

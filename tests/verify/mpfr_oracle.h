@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A second, slower oracle on MPFR: binary32 emulated with 24-bit precision, the

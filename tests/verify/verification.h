@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Runs checks over a plan of patterns on all the threads asked for and tallies them.

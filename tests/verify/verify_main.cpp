@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvasto-verify: proves the engine's converters bit-exact against an exact model
 // of our own, input pattern by input pattern, and the model against MPFR on samples.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Signed two's-complement integers of 128 and 192 bits with only the operations the

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under Xvfb and a session bus of its own, the window as assistive technology
 # sees it through AT-SPI: after the button is pressed the surface's text is the
 # terminal report, and the input box is named by its caption.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use of the window: many presses on one form, many forms in one process.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the Kelvasto window through AT-SPI as a screen reader would: presses the
 conversion button through its action, then prints the surface's text and the
 input box's name as JSON."""

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a real window under Xvfb: press the button, right-click the surface, choose
 # コピー from the menu, and read the X clipboard: it holds the terminal report.
 # Then the same through the Menu key, with the button focused.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real window under Xvfb: start the program, press the button, see light-red
 # ink on the window, close it through its close command, expect status 0.
 set -euo pipefail

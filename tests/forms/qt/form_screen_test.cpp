@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form that moves to a screen of another dpi prints in twips of that screen.
 // Runs on the offscreen platform with two screens of 96 and 144 dpi.
 

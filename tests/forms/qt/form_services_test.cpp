@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run time's services on a form's surface, tried on Form1: copy, save, print,
 // the context menu, and what assistive technology reads.
 
