@@ -45,8 +45,8 @@ struct Request {
     engine::SignalSettings signal;  // --signal-table, --spectrum, --signal: the input, the order, the cycles
     int osr =
         0;  // --spectrum, --signal: the oversampling ratio of the in-band SQNR, 0 for none (--signal: 64)
-    std::optional<int> step;        // --figure: the block diagram's step (1 to N), else the last
-    std::optional<int> cycle;       // --figure: the block diagram's cycle (1 to M), else the last
+    std::optional<int> step;   // --figure: the block diagram's step (1 to N), else the last
+    std::optional<int> cycle;  // --figure: the block diagram's cycle (1 to M), else the last
     Format format = Format::text;
     bool predict = false;  // --lesson: the student predicts each step
     std::string error;     // usage_error: what was wrong, one line
