@@ -6,6 +6,7 @@
 #include "decimal_text.h"
 #include "engine/successive_approximation.h"
 #include "explanation_tables.h"
+#include "plot_windows.h"
 
 namespace explanation {
 
@@ -94,16 +95,23 @@ Message delta_sigma_summary(const engine::ConversionTrace& trace, int shown_cycl
 
 Message transfer_curve_summary(const engine::ConversionTrace& trace, bool complete) {
     const int bits = trace.settings.bits;
+    const CodeWindow window = transfer_window(trace);
+    const Message first = verbatim(std::to_string(window.first_code));
+    const Message last = verbatim(std::to_string(window.first_code + window.codes - 1));
     const Message steps = whole(1LL << bits);
     if (!complete) {
-        return caption(KELVASTO_TRANSLATABLE("explanation::charts",
-                                             "変換特性の図。入力 0〜1 に対するコード/2^N の %1 段の階段。"),
-                       {steps});
+        return caption(KELVASTO_TRANSLATABLE(
+                           "explanation::charts",
+                           "変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して"
+                           "示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。"),
+                       {steps, first, last});
     }
-    return caption(KELVASTO_TRANSLATABLE("explanation::charts",
-                                         "変換特性の図。入力 0〜1 に対するコード/2^N の %1 段の階段。"
-                                         "現在の入力 %2 はコード %3 (%4)。"),
-                   {steps, exact_number(exact_decimal(trace.input_voltage)),
+    return caption(KELVASTO_TRANSLATABLE(
+                       "explanation::charts",
+                       "変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して"
+                       "示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。"
+                       "現在の入力 %4 はコード %5 (%6)。"),
+                   {steps, first, last, exact_number(exact_decimal(trace.input_voltage)),
                     code_digits(trace.final_code, bits), code_over_full_scale(trace.final_code, bits)});
 }
 

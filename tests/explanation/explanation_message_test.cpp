@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/conversion_trace.h"
+#include "explanation/chart_captions.h"
 #include "explanation/decimal_text.h"
 #include "explanation/explanation_tables.h"
 #include "explanation/result_lines.h"
@@ -113,3 +114,27 @@ TEST(ExplanationTables, LongStreamIsShownByItsStart) {
 }
 
 }  // namespace
+
+// The screen reader hears the codes that the transfer plot shows, around the input,
+// with the input's own code: read against the converter, not the plot's code.
+TEST(ChartCaptions, TransferCurveSummaryNamesTheCodesAroundTheInput) {
+    struct Case {
+        float input;
+        int bits;
+        const char* shown;  // the first and last code of the plotted window
+        const char* code;
+    };
+    for (const Case& c : {Case{0.3f, 8, "コード 72〜79", "コード 01001100 (76/256)"},
+                          Case{0.0f, 8, "コード 0〜7", "コード 00000000 (0/256)"},
+                          Case{0.3f, 2, "コード 0〜3", "コード 01 (1/4)"}}) {
+        const engine::ConversionTrace trace = engine::trace_conversion(c.input, {c.bits, 30});
+        const std::string complete =
+            explanation::plain_text(explanation::transfer_curve_summary(trace, true));
+        EXPECT_NE(complete.find(c.shown), std::string::npos) << complete;
+        EXPECT_NE(complete.find(c.code), std::string::npos) << complete;
+        EXPECT_NE(complete.find("全 " + std::to_string(1 << c.bits) + " 段"), std::string::npos) << complete;
+        const std::string partial =
+            explanation::plain_text(explanation::transfer_curve_summary(trace, false));
+        EXPECT_EQ(partial.find(c.code), std::string::npos) << "before the last step: " << partial;
+    }
+}
