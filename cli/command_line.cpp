@@ -463,13 +463,13 @@ Request read_command_line(const std::vector<std::string>& arguments) {
     }
 
     const CLI::Option* mode_option = nullptr;
-    for (const auto& [spec, option] : parser.modes) {
+    for (const auto& [entry, option] : parser.modes) {
         if (option->count() == 0) continue;
         mode_option = option;
-        request.mode = *spec->mode;
+        request.mode = *entry->mode;
         for (const auto& value : option->results()) request.texts.push_back(unmark(value));
         // A lone optional text left out reads as one empty value.
-        if (spec->min_values == 0 && request.texts == std::vector<std::string>{""}) request.texts.clear();
+        if (entry->min_values == 0 && request.texts == std::vector<std::string>{""}) request.texts.clear();
     }
     // CLI11 knows an option that needs all of some others, not one of them: the
     // settings without any mode are refused here.
