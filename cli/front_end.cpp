@@ -34,7 +34,7 @@ int run_mode(const request::Request& line, const FrontEndSurroundings& s) {
         case Mode::lesson:
         case Mode::handout:
         case Mode::worksheet:
-        case Mode::signal: break;
+        case Mode::signal:
         case Mode::figure: break;
     }
     // What is written so far comes before anything the desktop half writes.

@@ -95,7 +95,7 @@ public:
     // The register's bits as cells, the trial bit framed and named.
     void register_cells(QPointF centre, const QString& bits, int trial_place) {
         const double cell = 22;
-        const double left = centre.x() - cell * bits.size() / 2;
+        const double left = centre.x() - cell * static_cast<double>(bits.size()) / 2;
         for (int i = 0; i < bits.size(); ++i) {
             const QRectF box(left + i * cell, centre.y(), cell, cell);
             const bool trial = i == trial_place;

@@ -22,7 +22,8 @@ double noise_transfer_offset_db(const Spectrum& spectrum, int order, std::size_t
     std::size_t count = 0;
     for (std::size_t k = 3; k <= length / 8; ++k) {
         if (k + 1 >= tone_bin && k <= tone_bin + 1) continue;
-        sum += spectrum.level_dbfs(k) - noise_transfer_db(order, static_cast<double>(k) / length);
+        sum += spectrum.level_dbfs(k) -
+               noise_transfer_db(order, static_cast<double>(k) / static_cast<double>(length));
         ++count;
     }
     return count > 0 ? sum / static_cast<double>(count) : 0.0;

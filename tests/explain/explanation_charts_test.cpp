@@ -218,7 +218,7 @@ TEST(ExplanationCharts, TransferCurveShowsItsStepsAroundTheInputAndTheirErrorUnd
         EXPECT_EQ(value_axis(*under, Qt::Horizontal)->min(), x_axis->min()) << "the error under its inputs";
         EXPECT_EQ(value_axis(*under, Qt::Horizontal)->max(), x_axis->max());
         for (qsizetype i = 0; i < staircase.size(); i += 2) {
-            const double left = x_axis->min() + static_cast<double>(i / 2);
+            const double left = x_axis->min() + static_cast<double>(i) / 2;
             const double code = converted(left / lsb, c.bits);
             EXPECT_EQ(staircase[i], QPointF(left, code));
             EXPECT_EQ(staircase[i + 1], QPointF(left + 1, code));

@@ -17,6 +17,7 @@ std::string text(const explanation::Message& message) { return explanation::plai
 
 std::vector<std::string> texts(const std::vector<explanation::Message>& messages) {
     std::vector<std::string> all;
+    all.reserve(messages.size());
     for (const auto& message : messages) all.push_back(text(message));
     return all;
 }

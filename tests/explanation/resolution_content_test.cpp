@@ -83,8 +83,8 @@ TEST(Resolution, WorstErrorOverTheInputsAgainstItsBound) {
     for (const int m : {1, 2, 30, 512}) {
         double found = 0;
         for (int k = 0; k <= 1024; ++k) {
-            const auto averages =
-                explanation::running_averages(engine::trace_conversion(k / 1024.0f, settings));
+            const auto averages = explanation::running_averages(
+                engine::trace_conversion(static_cast<float>(k) / 1024.0f, settings));
             found = std::max(found, std::fabs(averages[static_cast<std::size_t>(m - 1)].error));
         }
         EXPECT_EQ(worst[static_cast<std::size_t>(m - 1)].error, found) << m;
@@ -94,7 +94,7 @@ TEST(Resolution, WorstErrorOverTheInputsAgainstItsBound) {
     // which 16/1024 meets at cycle 384 (up to the rounding of ones/m in double).
     EXPECT_EQ(largest_ratio, 2.0);
     for (int k = 0; k <= 1024; ++k) {
-        const auto trace = engine::trace_conversion(k / 1024.0f, settings);
+        const auto trace = engine::trace_conversion(static_cast<float>(k) / 1024.0f, settings);
         if (trace.first_feedback != 0) continue;
         const auto averages = explanation::running_averages(trace);
         for (std::size_t m = 0; m < averages.size(); ++m)

@@ -111,7 +111,7 @@ TEST(SignalWindow, ItsTablesAndSeriesAreTheCommandLinesRows) {
         ASSERT_EQ(input.size(), 64);
         ASSERT_EQ(bits.size(), 128);
         for (int i = 0; i < 64; ++i) {
-            const auto& row = cli_rows[static_cast<std::size_t>(301 + i)];
+            const auto& row = cli_rows[std::size_t{301} + static_cast<std::size_t>(i)];
             EXPECT_EQ(input[i].x(), 301 + i);
             EXPECT_EQ(signal_ui::float_text(static_cast<float>(input[i].y())), row[1]);
             EXPECT_EQ(bits[2 * i + 1].y(), std::stod(row[order == 2 ? 4 : 3]));
