@@ -5,6 +5,7 @@
 
 #include "chart_on_page.h"
 #include "explain/explanation_charts.h"
+#include "explain/resolution_charts.h"
 #include "explain/table_text.h"
 #include "main_window_on_page.h"
 #include "page_text.h"
@@ -20,6 +21,8 @@ constexpr double kPictureShare = 0.42;  // of the page's width, beside the estim
 constexpr double kPlotHeightMillimetres = 70.0;
 // Plots shrink to this height to stay on their input's page; never lower.
 constexpr double kLeastPlotHeightMillimetres = 45.0;
+// The resolution plot spans the page: its log axes need the width to part the steps.
+constexpr double kResolutionPlotHeightMillimetres = 90.0;
 
 // The window's picture on the left and the estimates on the right; without the
 // picture, or where the estimates' columns would not all stand beside it, the
@@ -67,6 +70,14 @@ void paint_plots(PageFlow& flow, const engine::ConversionTrace& trace) {
                 explain::build_chart(explain::ChartKind::delta_sigma, trace));
 }
 
+// How fast each converter's error falls on this input, below its tables and plots;
+// a plot that does not fit below them starts the next page.
+void paint_resolution_plot(PageFlow& flow, const engine::ConversionTrace& trace) {
+    flow.skip(flow.mm(kBlockGapMillimetres));
+    paint_chart(flow.painter(), flow.take(flow.mm(kResolutionPlotHeightMillimetres)),
+                explain::resolution_chart(trace));
+}
+
 }  // namespace
 
 QByteArray handout_pdf(const std::vector<ConvertedInput>& inputs) {
@@ -83,6 +94,7 @@ QByteArray handout_pdf(const std::vector<ConvertedInput>& inputs) {
         paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), explain::delta_sigma_table(input.trace),
                             filled);
         paint_plots(flow, input.trace);
+        paint_resolution_plot(flow, input.trace);
     }
     return pages.finish();
 }

@@ -106,6 +106,22 @@ TEST(Handout, TextHasTheSevenReportLinesAndEveryTableValue) {
     EXPECT_NE(text.find("0.300000011920928955078125"), std::string::npos) << "the input's exact value";
 }
 
+// After each input's tables and plots stands its resolution plot, on that input's
+// pages: every input's plot, each before the next input's heading.
+TEST(Handout, EachInputEndsWithItsResolutionPlot) {
+    Scratch scratch;
+    const fs::path pdf = scratch / "sheet.pdf";
+    ASSERT_EQ(make_document("handout", pdf, "0.3 0.4").status, 0);
+    const std::string text = squeezed(pdf_text(pdf));
+    const std::string title = squeezed("分解能と時間: ステップごと・サイクルごとの誤差");
+    const std::size_t second_input = text.find(squeezed("0.4000000059604644775390625"));
+    ASSERT_NE(second_input, std::string::npos);
+    const std::size_t first = text.find(title);
+    ASSERT_NE(first, std::string::npos) << "the resolution plot's title";
+    EXPECT_LT(first, second_input) << "the first input's plot stands before the second input";
+    EXPECT_NE(text.find(title, second_input), std::string::npos) << "the second input has its own";
+}
+
 // Each input starts a page of its own, in the order given, with the window's
 // report in its picture; every page is A4 portrait and numbered at its foot.
 TEST(Handout, IsA4WithEachInputStartingAPageOfItsOwn) {
