@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include "explain/explanation_window.h"
-#include "forms/qt/application.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
 
@@ -98,11 +97,3 @@ TEST(ExplainOnScreen, OnAScreen1920WideEveryColumnLiesInsideItsTablesView) {
 }
 
 }  // namespace
-
-// On the display the script gives, as the program opens its windows.
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    int qt_argc = 1;
-    const auto application = forms::open_application(qt_argc, argv, false);
-    return RUN_ALL_TESTS();
-}

@@ -11,7 +11,6 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "forms/qt/application.h"
 #include "signal/signal_window.h"
 
 namespace {
@@ -50,10 +49,3 @@ TEST(SignalOnScreen, OpensInsideTheFreeAreaAndShrinksToItAtEveryZoom) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    int qt_argc = 1;
-    const auto application = forms::open_application(qt_argc, argv, false);
-    return RUN_ALL_TESTS();
-}
