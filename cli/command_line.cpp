@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "forms/ui_language.h"
 #include "spectrum/spectrum.h"
 
 namespace cli {
@@ -87,6 +88,8 @@ const OptionSpec kOptions[] = {
     {"--cycle", 1, 1, "a number K", std::nullopt, Values::number, "K",
      "--figure: the block diagram's cycle (the last)"},
     {"--predict", 0, 0, "", std::nullopt, Values::none, "", "--lesson: the student predicts each bit"},
+    {"--lang", 1, 1, "a language: ja or en", std::nullopt, Values::words, "ja|en",
+     "the language of this run, not saved (the one chosen\nin the explanation window, else the desktop's)"},
     {"--help", 0, 0, "", std::nullopt, Values::none, "", ""},
     {"--version", 0, 0, "", std::nullopt, Values::none, "", ""},
 };
@@ -334,6 +337,10 @@ Parser::Parser(Request& request) {
     app.add_flag("--predict", request.predict, help_of("--predict"))
         ->needs(mode_option(Mode::lesson))
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    std::vector<std::string> languages(forms::spoken_languages().begin(), forms::spoken_languages().end());
+    app.add_option("--lang", request.language, help_of("--lang"))
+        ->check(CLI::IsMember(languages).description(""))
+        ->option_text(shown_of("--lang"));
     app.set_help_flag("-h,--help", "show this help and exit");
     app.set_version_flag("--version", KELVASTO_VERSION, "show the version and exit")
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);

@@ -6,6 +6,7 @@
 #include "explain/explanation_window.h"
 #include "explain/figure_command.h"
 #include "explain_documents.h"
+#include "forms/qt/spoken_language.h"
 #include "handout/document_command.h"
 #include "lesson/lesson_window.h"
 #include "request/desktop_entry.h"
@@ -32,20 +33,27 @@ void connect_requests(explain::ExplanationWindow& window) {
     });
 }
 
+// The toolkit opened, speaking the run's language before any window or page is made.
+std::unique_ptr<QApplication> open_speaking(const request::Request& request, const OpenToolkit& open) {
+    auto application = open();
+    forms::speak(forms::language_of_run(request.language));
+    return application;
+}
+
 int run_explain(const request::Request& request, const OpenToolkit& open) {
-    const auto application = open();
+    const auto application = open_speaking(request, open);
     return explain::run_lesson_window(text_to_explain(request), request.settings,
                                       explain::LessonStart::on_request, connect_requests);
 }
 
 int run_lesson(const request::Request& request, const OpenToolkit& open) {
-    const auto application = open();
+    const auto application = open_speaking(request, open);
     const auto start = request.predict ? explain::LessonStart::predicting : explain::LessonStart::stepping;
     return explain::run_lesson_window(text_to_explain(request), request.settings, start, connect_requests);
 }
 
 int run_signal(const request::Request& request, const OpenToolkit& open) {
-    const auto application = open();
+    const auto application = open_speaking(request, open);
     return signal_ui::run_signal_window({request.signal,
                                          request.osr > 0 ? request.osr : signal_ui::SignalChoice{}.osr,
                                          request.settings.bits});
@@ -57,12 +65,12 @@ template <handout::DocumentKind kind>
 int run_document(const request::Request& request, const OpenToolkit& open) {
     const auto inputs = handout::read_document_inputs(request.texts, request.settings);
     if (!inputs) return 2;
-    const auto application = open();
+    const auto application = open_speaking(request, open);
     return handout::write_document(kind, request.file, *inputs);
 }
 
 int run_figure(const request::Request& request, const OpenToolkit& open) {
-    const auto application = open();
+    const auto application = open_speaking(request, open);
     return explain::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
 }
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 
 #include "explain/explanation_window.h"
-#include "explain/japanese_toolkit.h"
 #include "explain/remembered_zoom.h"
 #include "lesson_link.h"
 #include "lesson_panel.h"
@@ -13,7 +12,6 @@ namespace explain {
 
 int run_lesson_window(const std::string& text, engine::ConverterSettings settings, LessonStart start,
                       const std::function<void(ExplanationWindow&)>& prepare) {
-    speak_japanese();
     ExplanationWindow window(QString::fromStdString(text), settings);
     remember_zoom(window);
     if (prepare) prepare(window);

@@ -18,9 +18,9 @@ enum class LessonStart {
 };
 
 // Opens the explanation window on the text and settings with its lesson panel, in
-// Japanese (speak_japanese), and runs it until it is closed. Returns the exit status. A lesson under way at
-// once holds the focus, so that 1, 0, Left and Right act at once rather than type into the input box.
-// prepare, if given, sees the window before it shows: the place to connect its signals.
+// the language the application speaks, and runs it until it is closed. Returns the exit status. A lesson
+// under way at once holds the focus, so that 1, 0, Left and Right act at once rather than type into the input
+// box. prepare, if given, sees the window before it shows: the place to connect its signals.
 int run_lesson_window(const std::string& text, engine::ConverterSettings settings, LessonStart start,
                       const std::function<void(ExplanationWindow&)>& prepare = {});
 

@@ -48,8 +48,9 @@ struct Request {
     std::optional<int> step;   // --figure: the block diagram's step (1 to N), else the last
     std::optional<int> cycle;  // --figure: the block diagram's cycle (1 to M), else the last
     Format format = Format::text;
-    bool predict = false;  // --lesson: the student predicts each step
-    std::string error;     // usage_error: what was wrong, one line
+    bool predict = false;                 // --lesson: the student predicts each step
+    std::optional<std::string> language;  // --lang: the language of this run, not saved
+    std::string error;                    // usage_error: what was wrong, one line
 };
 
 // The mode's name as its option spells it without the dashes ("window" for the

@@ -18,7 +18,7 @@
 
 #include "explain/explanation_charts.h"
 #include "explain/explanation_window.h"
-#include "explain/japanese_toolkit.h"
+#include "forms/qt/spoken_language.h"
 #include "explain/message_text.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
@@ -237,7 +237,7 @@ TEST(LessonWindow, BackAtTheStartThePanelSaysWhatToPress) {
 // The question when the text changes mid-lesson is Qt's own box, in Japanese as
 // 解説's and the lesson's modes set it up; いいえ keeps the lesson.
 TEST(LessonWindow, ChangingTheTextMidLessonAsksWithJapaneseButtons) {
-    ASSERT_TRUE(explain::speak_japanese()) << "qtbase_ja.qm from qt6-translations-l10n";
+    ASSERT_TRUE(forms::speak("ja")) << "qtbase_ja.qm from qt6-translations-l10n";
     ExplanationWindow window(QStringLiteral("0.3"));
     LessonPanel* panel = explain::add_lesson(window);
     window.show();

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "spoken_language.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+#include "forms/ui_language.h"
+#include "user_settings.h"
+
+namespace forms {
+
+namespace {
+
+constexpr const char* kLanguageKey = "language";
+
+// Proportional Japanese fonts with their own Latin letters and digits, the first
+// installed one taken.
+constexpr const char* kJapaneseFonts[] = {"VL PGothic", "IPAPGothic"};
+
+// The translators installed now; replaced whole when the language changes.
+struct Spoken {
+    std::string language = "ja";
+    std::unique_ptr<QTranslator> toolkit;
+    std::unique_ptr<QTranslator> catalogue;
+};
+
+Spoken& spoken() {
+    static Spoken now;
+    return now;
+}
+
+// Kelvasto's catalogues: beside the executable in the build tree, else where the
+// installed executable finds its data.
+QString installed_catalogue_folder() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString beside = folder + QStringLiteral("/translations");
+    if (QFileInfo::exists(beside)) return beside;
+    return folder + QStringLiteral("/" KELVASTO_CATALOGUES_FROM_BINDIR);
+}
+
+std::unique_ptr<QTranslator> installed(const QString& name, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator;
+}
+
+void use_japanese_font() {
+    for (const char* family : kJapaneseFonts) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) continue;
+        QFont font = QApplication::font();
+        font.setFamilies({QString::fromLatin1(family)});
+        QApplication::setFont(font);
+        return;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> saved_language() {
+    const QVariant value = user_settings()->value(QLatin1String(kLanguageKey));
+    if (!value.isValid()) return std::nullopt;
+    const std::string language = value.toString().toStdString();
+    if (!speaks(language)) return std::nullopt;
+    return language;
+}
+
+void save_language(const std::optional<std::string>& language) {
+    const auto settings = user_settings();
+    if (language) {
+        settings->setValue(QLatin1String(kLanguageKey), QString::fromStdString(*language));
+    } else {
+        settings->remove(QLatin1String(kLanguageKey));
+    }
+}
+
+std::string language_of_run(const std::optional<std::string>& requested) {
+    LanguageSources sources{requested, requested ? std::nullopt : saved_language(), {}};
+    for (const QString& tag : QLocale::system().uiLanguages())
+        sources.ui_languages.push_back(tag.toStdString());
+    return chosen_language(sources, "ja");
+}
+
+bool speak(const std::string& language) { return speak(language, installed_catalogue_folder()); }
+
+bool speak(const std::string& language, const QString& catalogue_folder) {
+    Spoken& now = spoken();
+    now.toolkit.reset();
+    now.catalogue.reset();
+    now.language = language;
+    const QString code = QString::fromStdString(language);
+    now.toolkit =
+        installed(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Japanese is the language of the source texts: it has no catalogue of its own.
+    const bool own = language == "ja";
+    if (!own) now.catalogue = installed(QStringLiteral("kelvasto_") + code, catalogue_folder);
+    use_japanese_font();
+    return now.toolkit != nullptr && (own || now.catalogue != nullptr);
+}
+
+std::string spoken_language() { return spoken().language; }
+
+}  // namespace forms
