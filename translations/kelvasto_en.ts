@@ -505,4 +505,41 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>forms::FormServices</name>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>画像を保存…</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>画像を保存</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>「%1」に保存できませんでした。
+%2</source>
+        <translation>Could not save &quot;%1&quot;.
+%2</translation>
+    </message>
+    <message>
+        <source>印刷を始められませんでした。</source>
+        <translation>Printing could not be started.</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>Printing failed.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,10 +23,16 @@
 
 namespace forms {
 
+// The services' words are in the language the application speaks; the main
+// window's mode installs no catalogue, so there they stay Japanese.
+
 FormServices::FormServices(PrintedForm& form) : QObject(&form), form_(form) {
-    add_service(QStringLiteral("コピー"), QKeySequence::Copy, &FormServices::copy_text);
-    add_service(QStringLiteral("画像を保存…"), QKeySequence::Save, &FormServices::save_picture);
-    add_service(QStringLiteral("印刷…"), QKeySequence::Print, &FormServices::print_form);
+    add_service(QCoreApplication::translate("forms::FormServices", "コピー"), QKeySequence::Copy,
+                &FormServices::copy_text);
+    add_service(QCoreApplication::translate("forms::FormServices", "画像を保存…"), QKeySequence::Save,
+                &FormServices::save_picture);
+    add_service(QCoreApplication::translate("forms::FormServices", "印刷…"), QKeySequence::Print,
+                &FormServices::print_form);
     form.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&form, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { context_menu()->popup(form_.mapToGlobal(position)); });
@@ -77,9 +84,9 @@ void FormServices::copy_text() {
 }
 
 void FormServices::save_picture() {
-    auto* dialog = new QFileDialog(&form_, QStringLiteral("画像を保存"),
+    auto* dialog = new QFileDialog(&form_, QCoreApplication::translate("forms::FormServices", "画像を保存"),
                                    QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                   QStringLiteral("PNG 画像 (*.png)"));
+                                   QCoreApplication::translate("forms::FormServices", "PNG 画像 (*.png)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -91,7 +98,8 @@ void FormServices::save_picture() {
 
 void FormServices::write_picture(const QString& path) {
     if (const auto failed = save_file(path, picture_png(form_))) {
-        show_failure(QStringLiteral("「%1」に保存できませんでした。\n%2").arg(path, *failed));
+        show_failure(QCoreApplication::translate("forms::FormServices", "「%1」に保存できませんでした。\n%2")
+                         .arg(path, *failed));
     }
 }
 
@@ -113,7 +121,7 @@ void FormServices::paint_on_printer() {
     QPrinter& printer = this->printer();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        show_failure(QStringLiteral("印刷を始められませんでした。"));
+        show_failure(QCoreApplication::translate("forms::FormServices", "印刷を始められませんでした。"));
         return;
     }
     // Recorded as drawing commands first: a widget rendered straight onto a printer
@@ -128,7 +136,7 @@ void FormServices::paint_on_printer() {
     painter.scale(fit, fit);
     painter.drawPicture(0, 0, drawing);
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        show_failure(QStringLiteral("印刷できませんでした。"));
+        show_failure(QCoreApplication::translate("forms::FormServices", "印刷できませんでした。"));
     }
 }
 

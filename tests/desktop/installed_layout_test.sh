@@ -16,6 +16,7 @@ library=$(find "$prefix" -name libkelvasto-window.so)
 [[ -n $library ]] || fail "no desktop library installed"
 [[ -n $(find "$prefix" -name libkelvasto-explain.so) ]] || fail "no explanation library installed"
 [[ $(dirname "$library") == */kelvasto ]] || fail "the desktop library is not in a kelvasto folder: $library"
+[[ -s $prefix/share/kelvasto/translations/kelvasto_en.qm ]] || fail "no English catalogue in share/kelvasto/translations"
 
 env -u DISPLAY "$program" --screenshot "$prefix/shot.png" 2>/dev/null || fail "installed --screenshot failed"
 [[ -s $prefix/shot.png ]] || fail "installed --screenshot wrote no picture"
