@@ -96,11 +96,13 @@ bool speak(const std::string& language, const QString& catalogue_folder) {
     const QString code = QString::fromStdString(language);
     now.toolkit =
         installed(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    // Japanese is the language of the source texts: it has no catalogue of its own.
-    const bool own = language == "ja";
-    if (!own) now.catalogue = installed(QStringLiteral("kelvasto_") + code, catalogue_folder);
+    // Japanese is the language of Kelvasto's source texts and English Qt's: neither
+    // has a catalogue of its own.
+    const bool kelvasto_own = language == "ja";
+    const bool toolkit_own = language == "en";
+    if (!kelvasto_own) now.catalogue = installed(QStringLiteral("kelvasto_") + code, catalogue_folder);
     use_japanese_font();
-    return now.toolkit != nullptr && (own || now.catalogue != nullptr);
+    return (toolkit_own || now.toolkit != nullptr) && (kelvasto_own || now.catalogue != nullptr);
 }
 
 std::string spoken_language() { return spoken().language; }

@@ -23,7 +23,7 @@ std::string language_of_run(const std::optional<std::string>& requested);
 // and Latin letters match its kana serves every language. May be called again to
 // change the language; texts already shown keep theirs. Returns whether Qt's and
 // Kelvasto's catalogues for the language were both found (Japanese needs none of
-// Kelvasto's own).
+// Kelvasto's own, English none of Qt's).
 bool speak(const std::string& language);
 
 // The same, with Kelvasto's catalogue taken from the given folder.

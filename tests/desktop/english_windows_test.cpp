@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows beside Form1 in English: not one Japanese character in anything they
+// show or tell a screen reader, in each state a class sees.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "explain/explanation_window.h"
+#include "forms/qt/spoken_language.h"
+#include "lesson/lesson_link.h"
+#include "lesson/lesson_panel.h"
+#include "signal/signal_window.h"
+#include "support/widget_texts.h"
+
+namespace {
+
+class InEnglish : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(forms::speak("en", QStringLiteral(KELVASTO_CATALOGUE_DIR))) << KELVASTO_CATALOGUE_DIR;
+    }
+    void TearDown() override { forms::speak("ja"); }
+};
+
+// Every Japanese text of the window, named with the state it was found in.
+void expect_english(const QWidget& window, const std::string& state) {
+    ASSERT_FALSE(window.windowTitle().isEmpty()) << state;
+    for (const QString& text : kelvasto_test::widget_texts(window)) {
+        EXPECT_FALSE(kelvasto_test::holds_japanese(text)) << state << ": " << text.toStdString();
+    }
+}
+
+TEST_F(InEnglish, TheExplanationWindowAndItsLessonSayNothingInJapanese) {
+    for (const bool predict : {false, true}) {
+        explain::ExplanationWindow window(QStringLiteral("0.3"));
+        explain::LessonPanel* panel = explain::add_lesson(window);
+        window.show();
+        expect_english(window, "解説 before a lesson");
+        panel->start(predict);
+        expect_english(window, predict ? "a predicted lesson, first question" : "a lesson, first step");
+        if (predict) {
+            ASSERT_TRUE(panel->answer(true));  // wrong for 0.3: a verdict of its own
+            expect_english(window, "after a wrong answer");
+        }
+        while (panel->next()) {
+        }
+        expect_english(window, "at the lesson's end");
+        window.set_input_text(QStringLiteral("abc"));
+        expect_english(window, "a text that is no number");
+    }
+}
+
+TEST_F(InEnglish, TheSignalWindowSaysNothingInJapanese) {
+    const struct {
+        const char* state;
+        engine::SignalShape shape;
+        double offset;
+        int order;
+    } cases[] = {
+        {"a sine, first order", engine::SignalShape::sine, 0.5, 1},
+        {"a triangle, second order", engine::SignalShape::triangle, 0.5, 2},
+        {"an idle tone at 0.4", engine::SignalShape::constant, 0.4, 1},
+        {"an overloaded second order", engine::SignalShape::constant, 0.95, 2},
+        {"a step", engine::SignalShape::step, 0.5, 1},
+    };
+    for (const auto& c : cases) {
+        signal_ui::SignalChoice choice;
+        choice.signal.shape = c.shape;
+        choice.signal.offset = c.offset;
+        choice.signal.order = c.order;
+        choice.signal.cycles = 4096;
+        signal_ui::SignalWindow window(choice);
+        window.show();
+        expect_english(window, c.state);
+    }
+}
+
+}  // namespace
