@@ -5,7 +5,9 @@
 
 #include <QApplication>
 
+#include "engine/conversion_trace.h"
 #include "explain/explanation_window.h"
+#include "explain/figure_command.h"
 #include "forms/qt/spoken_language.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
@@ -72,6 +74,22 @@ TEST_F(InEnglish, TheSignalWindowSaysNothingInJapanese) {
         signal_ui::SignalWindow window(choice);
         window.show();
         expect_english(window, c.state);
+    }
+}
+
+// Every figure as a slide takes it: its titles, axes, legends and the block
+// diagrams' values, at a step and cycle in the middle and at the end.
+TEST_F(InEnglish, EveryFigureSaysNothingInJapanese) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.3F);
+    for (const explain::FigurePlace place :
+         {explain::FigurePlace{3, std::nullopt}, explain::FigurePlace{std::nullopt, 12},
+          explain::FigurePlace{}}) {
+        for (const explain::FigureName& figure : explain::figure_names()) {
+            const auto svg = explain::figure_picture(figure.name, trace, place, true);
+            ASSERT_TRUE(svg.has_value()) << figure.name;
+            EXPECT_TRUE(svg->contains("<text")) << figure.name;
+            EXPECT_FALSE(kelvasto_test::holds_japanese(QString::fromUtf8(*svg))) << figure.name;
+        }
     }
 }
 
