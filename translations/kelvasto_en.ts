@@ -542,4 +542,33 @@
         <translation>Printing failed.</translation>
     </message>
 </context>
+<context>
+    <name>forms::refusal</name>
+    <message>
+        <source>入力電圧が入力されていません。</source>
+        <translation>No input voltage has been entered.</translation>
+    </message>
+    <message>
+        <source>数値が大きすぎます（単精度の範囲を超えています）。</source>
+        <translation>The number is too large (beyond the range of single precision).</translation>
+    </message>
+    <message>
+        <source>文字コードが正しくありません（UTF-8 として読めません）。</source>
+        <translation>The characters are not valid (they cannot be read as UTF-8).</translation>
+    </message>
+    <message>
+        <source>文字数が多すぎます（入力欄に入るのは %1 文字までです）。</source>
+        <translation>The text is too long (the input box holds at most %1 characters).</translation>
+    </message>
+    <message>
+        <source>数値ではありません。</source>
+        <translation>This is not a number.</translation>
+    </message>
+    <message>
+        <source>「%1」は使えません。
+%2</source>
+        <translation>&quot;%1&quot; cannot be used.
+%2</translation>
+    </message>
+</context>
 </TS>

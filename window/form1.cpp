@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "form1_settings.h"
-#include "forms/japanese_refusal.h"
 #include "forms/number_text.h"
 #include "forms/qt/measuring_surface.h"
+#include "forms/qt/refusal_text.h"
 #include "forms/qt/twips.h"
 #include "window/icons/kelvasto_16.xpm"
 #include "window/icons/kelvasto_32.xpm"
@@ -70,10 +70,8 @@ void Form1::fit_width_to_report() {
 
 void Form1::show_input_error(const engine::InputError& error) {
     // Not modal in the blocking sense: the press ends here and the box waits on its own.
-    auto* box = new QMessageBox(
-        QMessageBox::Warning, windowTitle(),
-        QString::fromStdString(forms::japanese_refusal_message(error.text(), error.refusal())),
-        QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                forms::refusal_message(error.text(), error.refusal()), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -240,6 +240,7 @@ TEST(Form1, ARefusedTextIsToldInAMessageAndTheProgramLivesOn) {
         QStringList contains;
     } cases[] = {
         {"no number", "0.3abc", false, "「0.3abc」", {"数値ではありません"}},
+        {"places of the message itself", "%1%2", false, "「%1%2」は使えません。\n数値ではありません", {}},
         {"invisible", QStringLiteral("0.3\u00A0"), false, "「0.3<U+00A0>」", {}},
         {"mark and return", QStringLiteral("\uFEFF0.3\r"), false, "「<U+FEFF>0.3\\r」", {}},
         {"very long", QString(5000, QLatin1Char('x')), false, "「" + x39, {"…」"}},
