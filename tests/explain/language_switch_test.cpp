@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,12 @@ struct LessonPlace {
     bool operator==(const LessonPlace&) const = default;
 };
 
+void PrintTo(const LessonPlace& place, std::ostream* out) {
+    *out << (place.wanted ? "on" : "off") << (place.predicting ? ", predicting" : "") << ", " << place.shown
+         << " shown, answers ";
+    for (const std::optional<bool>& answer : place.answers) *out << (answer ? (*answer ? '1' : '0') : '.');
+}
+
 LessonPlace place_of(const ExplanationWindow& window) {
     const auto* panel = window.findChild<LessonPanel*>();
     LessonPlace place;
@@ -149,7 +156,9 @@ TEST_F(LanguageSwitch, TheLessonGoesOnWhereItWas) {
     };
     for (const Lesson& lesson : lessons) {
         SCOPED_TRACE(lesson.what);
+        forms::save_language(std::nullopt);
         LessonWindow shown("0.3", {8, 30}, lesson.start);
+        const ExplanationWindow* before = &shown.window();
         auto* panel = shown.window().findChild<LessonPanel*>();
         for (const int move : lesson.moves) {
             const bool moved = move == 2    ? panel->next()
@@ -160,6 +169,7 @@ TEST_F(LanguageSwitch, TheLessonGoesOnWhereItWas) {
         const LessonPlace was = place_of(shown.window());
         ASSERT_EQ(was.wanted, lesson.start != LessonStart::on_request);
         choose(shown.window(), QStringLiteral("en"));
+        ASSERT_NE(&shown.window(), before);
         EXPECT_EQ(place_of(shown.window()), was);
         forms::speak("ja");
     }
