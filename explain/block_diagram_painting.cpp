@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "block_diagram_painting.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,6 +26,8 @@ const QColor kTrial(230, 159, 0);
 const QColor kBlockFill(240, 246, 250);
 
 class Sketch {
+    Q_DECLARE_TR_FUNCTIONS(explain::BlockDiagram)
+
 public:
     Sketch(QPainter& painter, CellDigits digits)
         : painter_(painter), digits_(digits), width_(block_diagram_size(digits).width()) {
@@ -103,8 +106,7 @@ public:
             painter_.setBrush(trial ? kTrial : Qt::white);
             painter_.drawRect(box);
             painter_.drawText(box, Qt::AlignCenter, bits.mid(i, 1));
-            if (trial)
-                text({box.center().x(), box.top() - 4}, QStringLiteral("試行"), Qt::AlignHCenter, true);
+            if (trial) text({box.center().x(), box.top() - 4}, tr("試行"), Qt::AlignHCenter, true);
         }
         painter_.setBrush(Qt::NoBrush);
     }
@@ -116,7 +118,7 @@ public:
         painter_.setBrush(Qt::NoBrush);
         text(at(x + 6, y + 35), QStringLiteral("+"));
         text(at(x + 6, y + 95), QStringLiteral("−"));
-        text(at(x + 50, y + 140), QStringLiteral("比較器"), Qt::AlignHCenter);
+        text(at(x + 50, y + 140), tr("比較器"), Qt::AlignHCenter);
     }
 
     QPainter& painter() { return painter_; }
@@ -135,23 +137,23 @@ QSizeF block_diagram_size(CellDigits digits) {
 
 void paint_block_diagram(QPainter& painter, const explanation::SarDiagram& d, CellDigits digits) {
     Sketch s(painter, digits);
-    s.text(s.at(10, 24), QStringLiteral("逐次比較型  ステップ %1 / %2").arg(d.step).arg(d.bits),
-           Qt::AlignLeft, true);
+    s.text(s.at(10, 24), Sketch::tr("逐次比較型  ステップ %1 / %2").arg(d.step).arg(d.bits), Qt::AlignLeft,
+           true);
 
-    s.text(s.at(10, 120), QStringLiteral("入力"));
+    s.text(s.at(10, 120), Sketch::tr("入力"));
     s.text(s.at(10, 160), s.value(d.input));
     s.wire({s.at(10, 130), s.at(170, 130)});
-    s.block(170, 95, 120, 70, QStringLiteral("サンプル＆\nホールド"));
+    s.block(170, 95, 120, 70, Sketch::tr("サンプル＆\nホールド"));
 
     s.comparator(500, 100);
     s.wire({s.at(290, 130), s.at(500, 130)});
-    s.text(s.at(300, 120), QStringLiteral("保持した入力"));
+    s.text(s.at(300, 120), Sketch::tr("保持した入力"));
     s.text(s.at(300, 155), s.value(d.held));
 
     // The decision goes into the register's control logic: this step's wire.
-    s.block(730, 60, 260, 170, QStringLiteral("逐次比較レジスタ\n制御ロジック"));
+    s.block(730, 60, 260, 170, Sketch::tr("逐次比較レジスタ\n制御ロジック"));
     s.wire({s.at(600, 160), s.at(730, 160)}, true);
-    s.text(s.at(612, 150), QStringLiteral("判定"), Qt::AlignLeft, true);
+    s.text(s.at(612, 150), Sketch::tr("判定"), Qt::AlignLeft, true);
     s.text(s.at(612, 185),
            d.decision ? (*d.decision ? QStringLiteral("1") : QStringLiteral("0")) : QStringLiteral("?"),
            Qt::AlignLeft, true);
@@ -162,23 +164,23 @@ void paint_block_diagram(QPainter& painter, const explanation::SarDiagram& d, Ce
         s.register_cells(cells, trial, d.bits - 1 - d.trial_bit);
     else
         s.text({cells.x(), cells.y() + 16}, trial, Qt::AlignHCenter);
-    s.text(s.at(860, 215), QStringLiteral("判定後: ") + s.value(d.register_after), Qt::AlignHCenter);
+    s.text(s.at(860, 215), Sketch::tr("判定後: %1").arg(s.value(d.register_after)), Qt::AlignHCenter);
 
     // The register's trial code goes to the DAC, whose threshold comes back to the comparator.
     s.block(560, 300, 130, 60, QStringLiteral("DAC"));
     s.wire({s.at(860, 230), s.at(860, 330), s.at(690, 330)});
-    s.text(s.at(700, 320), QStringLiteral("試行コード ") + trial);
-    s.text(s.at(700, 352), QStringLiteral("ビット %1 を試す").arg(d.trial_bit));
+    s.text(s.at(700, 320), Sketch::tr("試行コード %1").arg(trial));
+    s.text(s.at(700, 352), Sketch::tr("ビット %1 を試す").arg(d.trial_bit));
     s.wire({s.at(560, 330), s.at(460, 330), s.at(460, 190), s.at(500, 190)});
-    s.text(s.at(450, 320), QStringLiteral("しきい値 (DAC の出力)"), Qt::AlignRight);
+    s.text(s.at(450, 320), Sketch::tr("しきい値 (DAC の出力)"), Qt::AlignRight);
     s.text(s.at(450, 352), s.value(d.threshold), Qt::AlignRight);
 }
 
 void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram& d, CellDigits digits) {
     Sketch s(painter, digits);
-    s.text(s.at(10, 24), QStringLiteral("ΔΣ型  サイクル %1").arg(d.cycle), Qt::AlignLeft, true);
+    s.text(s.at(10, 24), Sketch::tr("ΔΣ型  サイクル %1").arg(d.cycle), Qt::AlignLeft, true);
 
-    s.text(s.at(10, 120), QStringLiteral("入力"));
+    s.text(s.at(10, 120), Sketch::tr("入力"));
     s.text(s.at(10, 160), s.value(d.input));
     const QPointF node = s.at(230, 130);
     s.wire({s.at(10, 130), node - QPointF(22, 0)});
@@ -187,32 +189,32 @@ void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram
     s.text(node + QPointF(0, 6), QStringLiteral("Σ"), Qt::AlignHCenter, true);
     s.text(node + QPointF(-36, -8), QStringLiteral("+"));
     s.text(node + QPointF(8, 40), QStringLiteral("+"));
-    s.text(node + QPointF(0, -30), QStringLiteral("差分ノード"), Qt::AlignHCenter);
+    s.text(node + QPointF(0, -30), Sketch::tr("差分ノード"), Qt::AlignHCenter);
 
-    s.block(430, 90, 170, 90, QStringLiteral("積分器"));
+    s.block(430, 90, 170, 90, Sketch::tr("積分器"));
     s.wire({node + QPointF(22, 0), s.at(430, 130)});
-    s.text(s.at(262, 120), QStringLiteral("入力 + 帰還"));
+    s.text(s.at(262, 120), Sketch::tr("入力 + 帰還"));
     s.text(s.at(262, 155), s.value(d.difference));
-    s.text(s.at(515, 145), QStringLiteral("前: ") + s.value(d.integrator_before), Qt::AlignHCenter);
+    s.text(s.at(515, 145), Sketch::tr("前: %1").arg(s.value(d.integrator_before)), Qt::AlignHCenter);
 
     // The integrator after the update against 0: its sign is the bit.
     s.comparator(740, 100);
     s.wire({s.at(600, 130), s.at(740, 130)});
-    s.text(s.at(605, 120), QStringLiteral("後: ") + s.value(d.integrator_after));
+    s.text(s.at(605, 120), Sketch::tr("後: %1").arg(s.value(d.integrator_after)));
     s.text(s.at(732, 195), QStringLiteral("0"), Qt::AlignRight);
 
     // The comparator's bit: this cycle's decision.
     const QString bit = d.bit ? (*d.bit ? QStringLiteral("1") : QStringLiteral("0")) : QStringLiteral("?");
-    s.block(900, 130, 90, 60, QStringLiteral("出力ビット"));
+    s.block(900, 130, 90, 60, Sketch::tr("出力ビット"));
     s.wire({s.at(840, 160), s.at(900, 160)}, true);
     s.text(s.at(945, 183), bit, Qt::AlignHCenter, true);
 
-    s.block(560, 300, 170, 60, QStringLiteral("1 ビット DAC"));
+    s.block(560, 300, 170, 60, Sketch::tr("1 ビット DAC"));
     s.wire({s.at(945, 190), s.at(945, 330), s.at(730, 330)});
-    s.text(s.at(740, 320), QStringLiteral("次の帰還"));
+    s.text(s.at(740, 320), Sketch::tr("次の帰還"));
     s.text(s.at(740, 352), s.value(d.next_feedback));
     s.wire({s.at(560, 330), s.at(230, 330), node + QPointF(0, 22)});
-    s.text(s.at(250, 320), QStringLiteral("このサイクルの帰還 v"));
+    s.text(s.at(250, 320), Sketch::tr("このサイクルの帰還 v"));
     s.text(s.at(250, 352), s.value(d.feedback));
 }
 

@@ -47,22 +47,22 @@ DiagramPlace diagram_place(const engine::ConversionTrace& trace, const Reveal& r
 }
 
 BlockDiagramSection::BlockDiagramSection(QWidget* parent)
-    : QGroupBox(QStringLiteral("ブロック図"), parent),
+    : QGroupBox(tr("ブロック図"), parent),
       sar_(new BlockDiagramView(this)),
       delta_sigma_(new BlockDiagramView(this)),
       slider_(new QSlider(Qt::Horizontal, this)),
-      play_(new QPushButton(QStringLiteral("再生"), this)),
+      play_(new QPushButton(tr("再生"), this)),
       speed_(new QComboBox(this)),
       position_(new QLabel(this)),
       timer_(new QTimer(this)) {
-    setAccessibleName(QStringLiteral("ブロック図"));
-    sar_->setAccessibleName(QStringLiteral("逐次比較型のブロック図"));
-    delta_sigma_->setAccessibleName(QStringLiteral("ΔΣ型のブロック図"));
-    slider_->setAccessibleName(QStringLiteral("ステップとサイクル"));
-    play_->setAccessibleName(QStringLiteral("再生と一時停止"));
+    setAccessibleName(tr("ブロック図"));
+    sar_->setAccessibleName(tr("逐次比較型のブロック図"));
+    delta_sigma_->setAccessibleName(tr("ΔΣ型のブロック図"));
+    slider_->setAccessibleName(tr("ステップとサイクル"));
+    play_->setAccessibleName(tr("再生と一時停止"));
     play_->setCheckable(true);
-    speed_->setAccessibleName(QStringLiteral("速さ"));
-    for (const int speed : kSpeeds) speed_->addItem(QStringLiteral("毎秒 %1").arg(speed), speed);
+    speed_->setAccessibleName(tr("速さ"));
+    for (const int speed : kSpeeds) speed_->addItem(tr("毎秒 %1").arg(speed), speed);
     speed_->setCurrentIndex(kFirstSpeed);
 
     auto* walk = new QHBoxLayout;
@@ -120,13 +120,12 @@ void BlockDiagramSection::follow_slider() {
     DiagramPlace place;
     place.sar_step = std::min(at, steps - 1);
     place.cycle = std::max(at - steps, 0);
-    position_->setText(at < steps ? QStringLiteral("ステップ %1").arg(at + 1)
-                                  : QStringLiteral("サイクル %1").arg(at - steps + 1));
+    position_->setText(at < steps ? tr("ステップ %1").arg(at + 1) : tr("サイクル %1").arg(at - steps + 1));
     show_place(place);
 }
 
 void BlockDiagramSection::play(bool playing) {
-    play_->setText(playing ? QStringLiteral("一時停止") : QStringLiteral("再生"));
+    play_->setText(playing ? tr("一時停止") : tr("再生"));
     if (!playing) {
         timer_->stop();
         return;

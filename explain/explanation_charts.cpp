@@ -2,6 +2,7 @@
 #include "explanation_charts.h"
 
 #include <QAreaSeries>
+#include <QCoreApplication>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
@@ -39,7 +40,6 @@ constexpr double kHighestDrawnError = 0.2;
 
 constexpr double kLargestSingle = std::numeric_limits<float>::max();
 
-using forms::add_line;
 using forms::okabe_ito::kBlack;
 using forms::okabe_ito::kBlue;
 using forms::okabe_ito::kSkyBlue;
@@ -60,7 +60,7 @@ QAreaSeries* add_band(QChart& chart) {
     auto* lower = new QLineSeries(&chart);
     auto* upper = new QLineSeries(&chart);
     auto* band = new QAreaSeries(upper, lower);
-    band->setName(QString::fromUtf8(kFinalIntervalSeries));
+    set_series_key(*band, kFinalIntervalSeries);
     band->setColor(kYellow);
     band->setBorderColor(kBlack);
     chart.addSeries(band);
@@ -69,7 +69,7 @@ QAreaSeries* add_band(QChart& chart) {
 
 QScatterSeries* add_marker(QChart& chart, const char* name) {
     auto* marker = new QScatterSeries(&chart);
-    marker->setName(QString::fromUtf8(name));
+    set_series_key(*marker, name);
     marker->setColor(kInputColour);
     marker->setBorderColor(kBlack);
     marker->setMarkerSize(11.0);
@@ -151,13 +151,13 @@ double full_scale(int bits) { return std::ldexp(1.0, bits); }
 std::unique_ptr<QChart> make_sar_chart() {
     auto chart = std::make_unique<QChart>();
     add_band(*chart);
-    add_line(*chart, kThresholdSeries, kBlue)->setPointsVisible(true);
-    add_line(*chart, kInputSeries, kInputColour, kInputStyle);
+    add_keyed_line(*chart, kThresholdSeries, kBlue)->setPointsVisible(true);
+    add_keyed_line(*chart, kInputSeries, kInputColour, kInputStyle);
     add_captions(*chart, explanation::sar_staircase_captions());
     auto* zoom = new QChart;
     add_band(*zoom);
-    add_line(*zoom, kThresholdSeries, kBlue)->setPointsVisible(true);
-    add_line(*zoom, kInputSeries, kInputColour, kInputStyle);
+    add_keyed_line(*zoom, kThresholdSeries, kBlue)->setPointsVisible(true);
+    add_keyed_line(*zoom, kInputSeries, kInputColour, kInputStyle);
     add_captions(*zoom, explanation::step_zoom_captions());
     add_inner_chart(*chart, zoom, kInnerShare, kLeastHeightForInner);
     return chart;
@@ -211,10 +211,10 @@ void fill_sar_chart(const QChart& chart, const engine::ConversionTrace& trace, c
 
 std::unique_ptr<QChart> make_delta_sigma_chart() {
     auto chart = std::make_unique<QChart>();
-    add_line(*chart, kBitSeries, kBlack, Qt::DotLine);
-    add_line(*chart, kIntegratorSeries, kBlue);
-    add_line(*chart, kAverageSeries, kSkyBlue, Qt::DashDotLine);
-    add_line(*chart, kInputSeries, kInputColour, kInputStyle);
+    add_keyed_line(*chart, kBitSeries, kBlack, Qt::DotLine);
+    add_keyed_line(*chart, kIntegratorSeries, kBlue);
+    add_keyed_line(*chart, kAverageSeries, kSkyBlue, Qt::DashDotLine);
+    add_keyed_line(*chart, kInputSeries, kInputColour, kInputStyle);
     add_captions(*chart, explanation::delta_sigma_captions());
     QValueAxis* cycle_axis = axis(*chart, Qt::Horizontal);
     cycle_axis->setLabelFormat(QStringLiteral("%d"));
@@ -225,11 +225,11 @@ std::unique_ptr<QChart> make_delta_sigma_chart() {
 
 std::unique_ptr<QChart> make_transfer_chart() {
     auto chart = std::make_unique<QChart>();
-    add_line(*chart, kTransferSeries, kBlue);
+    add_keyed_line(*chart, kTransferSeries, kBlue);
     add_marker(*chart, kInputMarkerSeries);
     add_captions(*chart, explanation::transfer_curve_captions());
     auto* error = new QChart;
-    add_line(*error, kErrorSeries, kBlue);
+    add_keyed_line(*error, kErrorSeries, kBlue);
     add_marker(*error, kInputErrorSeries);
     add_captions(*error, explanation::quantisation_error_captions());
     add_inner_chart(*chart, error, kInnerShare, kLeastHeightForInner);
@@ -411,9 +411,20 @@ QString chart_summary(ChartKind kind, const engine::ConversionTrace& trace, cons
     return {};
 }
 
-QAbstractSeries* find_series(const QChart& chart, const QString& name) {
+void set_series_key(QAbstractSeries& series, const char* key) {
+    series.setObjectName(QString::fromUtf8(key));
+    series.setName(QCoreApplication::translate("explain::charts", key));
+}
+
+QLineSeries* add_keyed_line(QChart& chart, const char* key, const QColor& colour, Qt::PenStyle style) {
+    QLineSeries* line = forms::add_line(chart, key, colour, style);
+    set_series_key(*line, key);
+    return line;
+}
+
+QAbstractSeries* find_series(const QChart& chart, const QString& key) {
     for (QAbstractSeries* series : chart.series()) {
-        if (series->name() == name) return series;
+        if (series->objectName() == key) return series;
     }
     return nullptr;
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QChart>
+#include <QLineSeries>
 #include <QSize>
 #include <QString>
 #include <memory>
 
 #include "engine/conversion_trace.h"
+#include "explanation/message.h"
 #include "reveal.h"
 
 namespace explain {
@@ -23,17 +25,19 @@ enum class ChartKind {
 // title and tick label fits; it grows with the font.
 QSize smallest_chart_size(ChartKind kind);
 
-// Series names, by which the series of a chart can be found.
-inline constexpr const char* kThresholdSeries = "しきい値";
-inline constexpr const char* kInputSeries = "入力";
-inline constexpr const char* kFinalIntervalSeries = "最終コードの区間";
-inline constexpr const char* kIntegratorSeries = "積分器";
-inline constexpr const char* kBitSeries = "出力ビット";
-inline constexpr const char* kAverageSeries = "平均";
-inline constexpr const char* kTransferSeries = "出力コード";
-inline constexpr const char* kInputMarkerSeries = "現在の入力";
-inline constexpr const char* kErrorSeries = "量子化誤差";
-inline constexpr const char* kInputErrorSeries = "現在の入力の誤差";
+// Series keys, by which the series of a chart can be found; each is shown in the
+// legend in the language the application speaks.
+inline constexpr const char* kThresholdSeries = KELVASTO_TRANSLATABLE("explain::charts", "しきい値");
+inline constexpr const char* kInputSeries = KELVASTO_TRANSLATABLE("explain::charts", "入力");
+inline constexpr const char* kFinalIntervalSeries =
+    KELVASTO_TRANSLATABLE("explain::charts", "最終コードの区間");
+inline constexpr const char* kIntegratorSeries = KELVASTO_TRANSLATABLE("explain::charts", "積分器");
+inline constexpr const char* kBitSeries = KELVASTO_TRANSLATABLE("explain::charts", "出力ビット");
+inline constexpr const char* kAverageSeries = KELVASTO_TRANSLATABLE("explain::charts", "平均");
+inline constexpr const char* kTransferSeries = KELVASTO_TRANSLATABLE("explain::charts", "出力コード");
+inline constexpr const char* kInputMarkerSeries = KELVASTO_TRANSLATABLE("explain::charts", "現在の入力");
+inline constexpr const char* kErrorSeries = KELVASTO_TRANSLATABLE("explain::charts", "量子化誤差");
+inline constexpr const char* kInputErrorSeries = KELVASTO_TRANSLATABLE("explain::charts", "現在の入力の誤差");
 
 // A chart with its series and axes but no points yet. The staircase and the
 // transfer curve each hold a second chart (inner_chart in inner_chart.h): under
@@ -70,7 +74,14 @@ std::unique_ptr<QChart> build_chart(ChartKind kind, const engine::ConversionTrac
 // A short text alternative for a screen reader: what the series show, in words.
 QString chart_summary(ChartKind kind, const engine::ConversionTrace& trace, const Reveal& reveal);
 
-// The chart's series of the given name, or nullptr.
-QAbstractSeries* find_series(const QChart& chart, const QString& name);
+// Gives the series its key, which find_series finds, and the key's words in the
+// spoken language as the name the legend shows.
+void set_series_key(QAbstractSeries& series, const char* key);
+// forms::add_line with the line keyed so.
+QLineSeries* add_keyed_line(QChart& chart, const char* key, const QColor& colour,
+                            Qt::PenStyle style = Qt::SolidLine);
+
+// The chart's series of the given key, or nullptr.
+QAbstractSeries* find_series(const QChart& chart, const QString& key);
 
 }  // namespace explain

@@ -2,10 +2,12 @@
 #include "explanation_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -19,6 +21,7 @@
 #include "explanation/section_texts.h"
 #include "forms/japanese_refusal.h"
 #include "forms/number_text.h"
+#include "forms/ui_language.h"
 #include "message_text.h"
 
 namespace explain {
@@ -80,6 +83,13 @@ QScrollArea* scrolling(QWidget* content) {
     return area;
 }
 
+// A language by its own name, as a user who speaks only that one reads it.
+QString own_name(const QString& language) {
+    if (language == QStringLiteral("ja")) return QStringLiteral("日本語");
+    if (language == QStringLiteral("en")) return QStringLiteral("English");
+    return QLocale(language).nativeLanguageName();
+}
+
 // The size the window asks for on a screen large enough: every column of every
 // table beside its plot at 1920 pixels wide.
 constexpr QSize kPreferredSize(1900, 1040);
@@ -91,59 +101,69 @@ constexpr QSize kFrameRoom(16, 48);
 ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSettings settings, QWidget* parent)
     : QWidget(parent),
       input_(new QLineEdit(text, this)),
-      exact_value_(new WrappedText(QStringLiteral("単精度の値"), this)),
-      bit_pattern_(selectable_label(this, QStringLiteral("単精度のビット列"))),
-      refusal_(selectable_label(this, QStringLiteral("入力の誤り"))),
+      exact_value_(new WrappedText(tr("単精度の値"), this)),
+      bit_pattern_(selectable_label(this, tr("単精度のビット列"))),
+      refusal_(selectable_label(this, tr("入力の誤り"))),
       bits_(setting_box(this, engine::ConverterSettings::kMinBits, engine::ConverterSettings::kMaxBits,
-                        settings.bits, QStringLiteral("ビット数"))),
+                        settings.bits, tr("ビット数"))),
       cycles_(setting_box(this, engine::ConverterSettings::kMinCycles, engine::ConverterSettings::kMaxCycles,
-                          settings.cycles, QStringLiteral("サイクル数"))),
-      all_digits_(new QCheckBox(QStringLiteral("正確な値"), this)),
-      zoom_(setting_box(this, kLeastZoom, kMostZoom, kLeastZoom, QStringLiteral("拡大"))),
+                          settings.cycles, tr("サイクル数"))),
+      all_digits_(new QCheckBox(tr("正確な値"), this)),
+      zoom_(setting_box(this, kLeastZoom, kMostZoom, kLeastZoom, tr("拡大"))),
+      language_(new QComboBox(this)),
       unzoomed_font_(font()),
       // Ahead of the documents' buttons, so that the lesson follows them in the focus chain.
-      signal_button_(new QPushButton(QStringLiteral("信号…"), this)),
-      handout_button_(new QPushButton(QStringLiteral("配布資料を保存…"), this)),
-      worksheet_button_(new QPushButton(QStringLiteral("ワークシートを保存…"), this)),
+      signal_button_(new QPushButton(tr("信号…"), this)),
+      handout_button_(new QPushButton(tr("配布資料を保存…"), this)),
+      worksheet_button_(new QPushButton(tr("ワークシートを保存…"), this)),
       lesson_area_(new QVBoxLayout),
-      sar_(new ResultSection(QStringLiteral("逐次比較型"), TableKind::sar, ChartKind::sar_staircase,
+      sar_(new ResultSection(tr("逐次比較型"), TableKind::sar, ChartKind::sar_staircase,
                              QStringLiteral("sar"), this)),
-      delta_sigma_(new ResultSection(QStringLiteral("ΔΣ型"), TableKind::delta_sigma, ChartKind::delta_sigma,
+      delta_sigma_(new ResultSection(tr("ΔΣ型"), TableKind::delta_sigma, ChartKind::delta_sigma,
                                      QStringLiteral("delta_sigma"), this)),
-      comparison_(new ResultSection(QStringLiteral("比較"), TableKind::comparison, ChartKind::transfer_curve,
+      comparison_(new ResultSection(tr("比較"), TableKind::comparison, ChartKind::transfer_curve,
                                     QStringLiteral("comparison"), this)),
-      reset_stream_box_(new QCheckBox(QStringLiteral("リセットからのストリームも表示"), this)),
-      reset_stream_(new WrappedText(QStringLiteral("リセットから始めた場合のビットストリーム"), this)),
+      reset_stream_box_(new QCheckBox(tr("リセットからのストリームも表示"), this)),
+      reset_stream_(new WrappedText(tr("リセットから始めた場合のビットストリーム"), this)),
       diagrams_(new BlockDiagramSection(this)),
       resolution_(new ResolutionSection(this)) {
-    setWindowTitle(QStringLiteral("解説 - Kelvasto"));
-    setAccessibleName(QStringLiteral("解説"));
-    input_->setAccessibleName(QStringLiteral("入力電圧"));
+    setWindowTitle(tr("解説 - Kelvasto"));
+    setAccessibleName(tr("解説"));
+    input_->setAccessibleName(tr("入力電圧"));
     refusal_->setStyleSheet(QStringLiteral("color: #c00000;"));
-    handout_button_->setAccessibleName(QStringLiteral("配布資料を PDF で保存"));
-    worksheet_button_->setAccessibleName(QStringLiteral("ワークシートを PDF で保存"));
-    signal_button_->setAccessibleName(QStringLiteral("動く入力の窓 信号 を開く"));
+    handout_button_->setAccessibleName(tr("配布資料を PDF で保存"));
+    worksheet_button_->setAccessibleName(tr("ワークシートを PDF で保存"));
+    signal_button_->setAccessibleName(tr("動く入力の窓 信号 を開く"));
 
-    auto* input_box = new QGroupBox(QStringLiteral("入力"), this);
-    input_box->setAccessibleName(QStringLiteral("入力"));
+    auto* input_box = new QGroupBox(tr("入力"), this);
+    input_box->setAccessibleName(tr("入力"));
     auto* input_form = new QFormLayout(input_box);
-    auto* input_introduction = new WrappedText(QStringLiteral("入力の説明"), input_box);
+    auto* input_introduction = new WrappedText(tr("入力の説明"), input_box);
     input_introduction->set_text(message_text(explanation::input_introduction()));
     input_form->addRow(input_introduction);
-    input_form->addRow(QStringLiteral("入力電圧 (フルスケール 1):"), input_);
-    input_form->addRow(QStringLiteral("単精度の値:"), exact_value_);
-    input_form->addRow(QStringLiteral("ビット列 (符号 指数 仮数):"), bit_pattern_);
+    input_form->addRow(tr("入力電圧 (フルスケール 1):"), input_);
+    input_form->addRow(tr("単精度の値:"), exact_value_);
+    input_form->addRow(tr("ビット列 (符号 指数 仮数):"), bit_pattern_);
     input_form->addRow(refusal_);
 
-    auto* settings_box = new QGroupBox(QStringLiteral("設定 (この画面のみ)"), this);
-    settings_box->setAccessibleName(QStringLiteral("設定"));
+    auto* settings_box = new QGroupBox(tr("設定 (この画面のみ)"), this);
+    settings_box->setAccessibleName(tr("設定"));
     auto* settings_form = new QFormLayout(settings_box);
-    settings_form->addRow(QStringLiteral("ビット数:"), bits_);
-    settings_form->addRow(QStringLiteral("サイクル数:"), cycles_);
+    settings_form->addRow(tr("ビット数:"), bits_);
+    settings_form->addRow(tr("サイクル数:"), cycles_);
     settings_form->addRow(all_digits_);
-    settings_form->addRow(QStringLiteral("拡大:"), zoom_);
-    all_digits_->setAccessibleName(QStringLiteral("表に正確な値をすべての桁で表示"));
-    all_digits_->setToolTip(QStringLiteral("表の長い値を省略せずに表示します"));
+    settings_form->addRow(tr("拡大:"), zoom_);
+    // The same words in both languages, so that a user who cannot read the one
+    // shown finds the choice.
+    settings_form->addRow(QStringLiteral("言語 / Language:"), language_);
+    language_->setAccessibleName(QStringLiteral("言語 / Language"));
+    language_->addItem(tr("システムに合わせる"), QString());
+    for (const std::string_view code : forms::spoken_languages()) {
+        const QString language = QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+        language_->addItem(own_name(language), language);
+    }
+    all_digits_->setAccessibleName(tr("表に正確な値をすべての桁で表示"));
+    all_digits_->setToolTip(tr("表の長い値を省略せずに表示します"));
     zoom_->setSingleStep(kZoomStep);
     zoom_->setSuffix(QStringLiteral(" %"));
     zoom_->setToolTip(
@@ -153,8 +173,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     sar_->introduction_label()->set_text(message_text(explanation::sar_introduction()));
     delta_sigma_->introduction_label()->set_text(message_text(explanation::delta_sigma_introduction()));
     comparison_->introduction_label()->set_text(message_text(explanation::comparison_introduction()));
-    reset_stream_box_->setAccessibleName(
-        QStringLiteral("リセット (最初の帰還 0) から始めた場合のストリームも表示"));
+    reset_stream_box_->setAccessibleName(tr("リセット (最初の帰還 0) から始めた場合のストリームも表示"));
     delta_sigma_->add_result(reset_stream_box_);
     delta_sigma_->add_result(reset_stream_);
     reset_stream_->hide();
@@ -213,6 +232,8 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
         diagrams_->set_digits(all ? CellDigits::all : CellDigits::shortened);
     });
     connect(zoom_, &QSpinBox::valueChanged, this, &ExplanationWindow::apply_zoom);
+    connect(language_, &QComboBox::currentIndexChanged, this,
+            [this] { emit languageChosen(language_->currentData().toString()); });
     forms::bind_zoom_keys(*this, *zoom_);
     open_within_screen();
     convert();
@@ -234,6 +255,13 @@ void ExplanationWindow::showEvent(QShowEvent* event) {
     const int head = std::min(head_content->sizeHint().height(), total / 2);
     parts_->setSizes({head, total - head});
 }
+
+void ExplanationWindow::set_language_choice(const QString& language) {
+    const QSignalBlocker quiet(language_);
+    language_->setCurrentIndex(std::max(0, language_->findData(language)));
+}
+
+QString ExplanationWindow::language_choice() const { return language_->currentData().toString(); }
 
 void ExplanationWindow::set_zoom(int percent) { zoom_->setValue(percent); }
 
@@ -285,9 +313,9 @@ void ExplanationWindow::convert() {
 
 void ExplanationWindow::show_refusal(const QString& reason) {
     // Nothing converted yet is no "last value" to keep.
-    refusal_->setText(reason +
-                      (trace_ ? QStringLiteral(" 表示は最後に変換できた値のままです。")
-                              : QStringLiteral(" 数として読める値を入れると、変換の様子を表示します。")));
+    refusal_->setText((trace_ ? tr("%1 表示は最後に変換できた値のままです。")
+                              : tr("%1 数として読める値を入れると、変換の様子を表示します。"))
+                          .arg(reason));
     refusal_->show();
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(true);
 }

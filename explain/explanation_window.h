@@ -14,6 +14,7 @@
 #include "wrapped_text.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,7 +48,8 @@ namespace explain {
 // part of a splitter rather than ask for more room. 「正確な値」 shows every digit in
 // the tables, which otherwise cut long exact values by the lesson's rule. The zoom
 // (100 % to 300 %, the standard zoom keys and Ctrl+0, or its box) scales the fonts,
-// tables and plots; whoever opens the window for a user remembers it.
+// tables and plots; whoever opens the window for a user remembers it. So too the
+// 「言語 / Language」 choice: the window only tells of it (languageChosen).
 class ExplanationWindow : public QWidget {
     Q_OBJECT
 
@@ -73,6 +75,11 @@ public:
     static constexpr int kMostZoom = forms::kMostZoom;
     static constexpr int kZoomStep = forms::kZoomStep;
 
+    // The language chosen in the settings: a code of forms::spoken_languages(), or
+    // empty to follow the desktop's. Setting it tells nobody.
+    void set_language_choice(const QString& language);
+    QString language_choice() const;
+
     void set_reveal(std::optional<Reveal> reveal);
     const std::optional<Reveal>& reveal() const { return reveal_; }
     QVBoxLayout* lesson_area() const { return lesson_area_; }
@@ -85,6 +92,7 @@ public:
     QSpinBox* cycles_box() const { return cycles_; }
     QCheckBox* all_digits_box() const { return all_digits_; }
     QSpinBox* zoom_box() const { return zoom_; }
+    QComboBox* language_box() const { return language_; }
     QPushButton* handout_button() const { return handout_button_; }
     QPushButton* worksheet_button() const { return worksheet_button_; }
     QPushButton* signal_button() const { return signal_button_; }
@@ -106,6 +114,10 @@ signals:
     // A new trace is shown: the text or a setting changed to something good.
     void conversionChanged();
     void zoomChanged(int percent);
+    // The user chose another language in the settings (empty: the desktop's). The
+    // window's texts stay in the language it was made in: whoever opened it makes
+    // it again.
+    void languageChosen(const QString& language);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -125,6 +137,7 @@ private:
     QSpinBox* cycles_;
     QCheckBox* all_digits_;
     QSpinBox* zoom_;
+    QComboBox* language_;
     QFont unzoomed_font_;
     QSplitter* parts_;
     bool parted_ = false;

@@ -44,7 +44,7 @@ void add_log_axes(QChart& chart, int last_time, double lowest, const QString& x_
     y->setBase(10);
     y->setRange(std::min(lowest, explanation::kZeroErrorLevel) / 2, 2);
     y->setLabelFormat(QStringLiteral("%.0e"));
-    y->setTitleText(QStringLiteral("誤差の大きさ |推定 − 入力|"));
+    y->setTitleText(ResolutionSection::tr("誤差の大きさ |推定 − 入力|"));
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series : chart.series()) {
@@ -72,18 +72,18 @@ QChartView* chart_view(QWidget* parent, const QString& name) {
 
 std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace) {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(QStringLiteral("分解能と時間: ステップごと・サイクルごとの誤差"));
+    chart->setTitle(ResolutionSection::tr("分解能と時間: ステップごと・サイクルごとの誤差"));
     const explanation::Resolution errors = explanation::resolution(trace);
-    add_points(*forms::add_line(*chart, kSarErrorSeries, kBlue, Qt::SolidLine), errors.sar);
-    add_points(*forms::add_line(*chart, kDeltaSigmaErrorSeries, kVermillion, Qt::SolidLine),
+    add_points(*add_keyed_line(*chart, kSarErrorSeries, kBlue, Qt::SolidLine), errors.sar);
+    add_points(*add_keyed_line(*chart, kDeltaSigmaErrorSeries, kVermillion, Qt::SolidLine),
                errors.delta_sigma);
-    QLineSeries* sar_envelope = forms::add_line(*chart, kSarEnvelopeSeries, kBlue, Qt::DashLine);
+    QLineSeries* sar_envelope = add_keyed_line(*chart, kSarEnvelopeSeries, kBlue, Qt::DashLine);
     for (const auto& p : errors.sar) sar_envelope->append(p.time, explanation::sar_envelope(p.time));
-    QLineSeries* ds_envelope = forms::add_line(*chart, kDeltaSigmaEnvelopeSeries, kVermillion, Qt::DotLine);
+    QLineSeries* ds_envelope = add_keyed_line(*chart, kDeltaSigmaEnvelopeSeries, kVermillion, Qt::DotLine);
     for (const auto& p : errors.delta_sigma)
         ds_envelope->append(p.time, explanation::delta_sigma_envelope(p.time));
     auto* zeros = new QScatterSeries(chart.get());
-    zeros->setName(QString::fromUtf8(kZeroErrorSeries));
+    set_series_key(*zeros, kZeroErrorSeries);
     zeros->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     zeros->setColor(kBlack);
     zeros->setMarkerSize(8);
@@ -93,35 +93,35 @@ std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace) {
     chart->addSeries(zeros);
     const int last = static_cast<int>(std::max(errors.sar.size(), errors.delta_sigma.size()));
     add_log_axes(*chart, last, lowest_drawn(errors.delta_sigma, lowest_drawn(errors.sar, 1)),
-                 QStringLiteral("ステップ k / サイクル m"));
+                 ResolutionSection::tr("ステップ k / サイクル m"));
     return chart;
 }
 
 std::unique_ptr<QChart> worst_case_chart(const std::vector<explanation::ErrorPoint>& worst) {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(QStringLiteral("入力 k/1024 すべてでの ΔΣ型の最大の誤差"));
-    add_points(*forms::add_line(*chart, kWorstErrorSeries, kVermillion, Qt::SolidLine), worst);
-    QLineSeries* bound = forms::add_line(*chart, kDeltaSigmaEnvelopeSeries, kBlack, Qt::DotLine);
-    QLineSeries* twice = forms::add_line(*chart, kDoubleEnvelopeSeries, kGreen, Qt::DashLine);
+    chart->setTitle(ResolutionSection::tr("入力 k/1024 すべてでの ΔΣ型の最大の誤差"));
+    add_points(*add_keyed_line(*chart, kWorstErrorSeries, kVermillion, Qt::SolidLine), worst);
+    QLineSeries* bound = add_keyed_line(*chart, kDeltaSigmaEnvelopeSeries, kBlack, Qt::DotLine);
+    QLineSeries* twice = add_keyed_line(*chart, kDoubleEnvelopeSeries, kGreen, Qt::DashLine);
     for (const auto& p : worst) {
         bound->append(p.time, explanation::delta_sigma_envelope(p.time));
         twice->append(p.time, 2 * explanation::delta_sigma_envelope(p.time));
     }
     add_log_axes(*chart, static_cast<int>(worst.size()), lowest_drawn(worst, 1),
-                 QStringLiteral("サイクル m"));
+                 ResolutionSection::tr("サイクル m"));
     return chart;
 }
 
 ResolutionSection::ResolutionSection(QWidget* parent)
-    : QGroupBox(QStringLiteral("分解能と時間"), parent),
-      resolution_(chart_view(this, QStringLiteral("ステップごと・サイクルごとの誤差"))),
-      worst_(chart_view(this, QStringLiteral("入力 k/1024 すべてでの最大の誤差"))),
+    : QGroupBox(tr("分解能と時間"), parent),
+      resolution_(chart_view(this, tr("ステップごと・サイクルごとの誤差"))),
+      worst_(chart_view(this, tr("入力 k/1024 すべてでの最大の誤差"))),
       sentence_(new QLabel(this)) {
     setAccessibleName(title());
     sentence_->setWordWrap(true);
     sentence_->setTextFormat(Qt::PlainText);
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    sentence_->setAccessibleDescription(QStringLiteral("分解能と時間の説明"));
+    sentence_->setAccessibleDescription(tr("分解能と時間の説明"));
     auto* plots = new QHBoxLayout;
     plots->addWidget(resolution_);
     plots->addWidget(worst_);

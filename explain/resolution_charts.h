@@ -13,13 +13,16 @@ class QLabel;
 
 namespace explain {
 
-// Series names, by which a test finds them.
-inline constexpr const char* kSarErrorSeries = "逐次比較型の誤差";
-inline constexpr const char* kDeltaSigmaErrorSeries = "ΔΣ型の誤差";
+// Series keys, by which a test finds them (find_series); the words among them are
+// shown translated.
+inline constexpr const char* kSarErrorSeries = KELVASTO_TRANSLATABLE("explain::charts", "逐次比較型の誤差");
+inline constexpr const char* kDeltaSigmaErrorSeries = KELVASTO_TRANSLATABLE("explain::charts", "ΔΣ型の誤差");
 inline constexpr const char* kSarEnvelopeSeries = "2^-k";
 inline constexpr const char* kDeltaSigmaEnvelopeSeries = "1/m";
-inline constexpr const char* kZeroErrorSeries = "誤差 0 (2^-24 に表示)";
-inline constexpr const char* kWorstErrorSeries = "最大の誤差 (k/1024)";
+inline constexpr const char* kZeroErrorSeries =
+    KELVASTO_TRANSLATABLE("explain::charts", "誤差 0 (2^-24 に表示)");
+inline constexpr const char* kWorstErrorSeries =
+    KELVASTO_TRANSLATABLE("explain::charts", "最大の誤差 (k/1024)");
 inline constexpr const char* kDoubleEnvelopeSeries = "2/m";
 
 // The absolute errors after each step and cycle of the trace on log axes, with
@@ -31,6 +34,8 @@ std::unique_ptr<QChart> worst_case_chart(const std::vector<explanation::ErrorPoi
 
 // 「分解能と時間」: both plots, each with its sentence.
 class ResolutionSection : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit ResolutionSection(QWidget* parent = nullptr);
     void show_trace(const engine::ConversionTrace& trace);

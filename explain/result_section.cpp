@@ -48,22 +48,22 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
       file_stem_(file_stem),
       model_(new ExplanationTableModel(table, this)),
       table_(new QTableView(this)),
-      introduction_(new WrappedText(title + QStringLiteral("の説明"), this)),
-      result_(new WrappedText(title + QStringLiteral("の結果"), this)),
-      note_(new WrappedText(title + QStringLiteral("の注意"), this)),
+      introduction_(new WrappedText(tr("%1の説明").arg(title), this)),
+      result_(new WrappedText(tr("%1の結果").arg(title), this)),
+      note_(new WrappedText(tr("%1の注意").arg(title), this)),
       results_(new QVBoxLayout),
       chart_(make_chart(chart).release()),
       chart_view_(new PlotView(chart_, this)),
       cycle_scroll_(new QScrollBar(Qt::Horizontal, this)),
-      copy_button_(new QPushButton(QStringLiteral("表をコピー"), this)),
-      save_table_button_(new QPushButton(QStringLiteral("表を CSV で保存…"), this)),
-      save_chart_button_(new QPushButton(QStringLiteral("図を保存…"), this)),
+      copy_button_(new QPushButton(tr("表をコピー"), this)),
+      save_table_button_(new QPushButton(tr("表を CSV で保存…"), this)),
+      save_chart_button_(new QPushButton(tr("図を保存…"), this)),
       message_(new QLabel(this)),
       table_and_chart_(new QHBoxLayout) {
     setAccessibleName(title);
 
     table_->setModel(model_);
-    table_->setAccessibleName(title + QStringLiteral("の表"));
+    table_->setAccessibleName(tr("%1の表").arg(title));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTabKeyNavigation(false);  // Tab leaves the table for the next control
     table_->setAlternatingRowColors(true);
@@ -77,34 +77,33 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     // A long header takes two lines rather than widen its column past its values.
     table_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    add_shortcut(table_, QKeySequence::Copy, QStringLiteral("コピー"), [this] { copy_table(); });
-    add_shortcut(table_, QKeySequence::Save, QStringLiteral("CSV で保存…"), [this] { ask_and_save_table(); });
+    add_shortcut(table_, QKeySequence::Copy, tr("コピー"), [this] { copy_table(); });
+    add_shortcut(table_, QKeySequence::Save, tr("CSV で保存…"), [this] { ask_and_save_table(); });
 
     chart_view_->setFocusPolicy(Qt::StrongFocus);
     // A plot has no caret or selection, so its frame shows where the keyboard is.
     chart_view_->setStyleSheet(
         QStringLiteral("QChartView { border: 2px solid transparent; }"
                        "QChartView:focus { border: 2px solid palette(highlight); }"));
-    chart_view_->setAccessibleName(title + QStringLiteral("の図"));
+    chart_view_->setAccessibleName(tr("%1の図").arg(title));
     chart_view_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    add_shortcut(chart_view_, QKeySequence::Save, QStringLiteral("図を保存…"),
-                 [this] { ask_and_save_chart(); });
+    add_shortcut(chart_view_, QKeySequence::Save, tr("図を保存…"), [this] { ask_and_save_chart(); });
 
-    cycle_scroll_->setAccessibleName(title + QStringLiteral("の図のサイクル"));
+    cycle_scroll_->setAccessibleName(tr("%1の図のサイクル").arg(title));
     cycle_scroll_->setSingleStep(explanation::kCycleWindowWidth / 10);
     cycle_scroll_->setPageStep(explanation::kCycleWindowWidth);
     cycle_scroll_->hide();
     connect(cycle_scroll_, &QScrollBar::valueChanged, this, &ResultSection::move_cycles);
 
-    copy_button_->setAccessibleName(title + QStringLiteral("の表をコピー"));
-    save_table_button_->setAccessibleName(title + QStringLiteral("の表を CSV で保存"));
-    save_chart_button_->setAccessibleName(title + QStringLiteral("の図を PNG か SVG で保存"));
+    copy_button_->setAccessibleName(tr("%1の表をコピー").arg(title));
+    save_table_button_->setAccessibleName(tr("%1の表を CSV で保存").arg(title));
+    save_chart_button_->setAccessibleName(tr("%1の図を PNG か SVG で保存").arg(title));
     connect(copy_button_, &QPushButton::clicked, this, &ResultSection::copy_table);
     connect(save_table_button_, &QPushButton::clicked, this, &ResultSection::ask_and_save_table);
     connect(save_chart_button_, &QPushButton::clicked, this, &ResultSection::ask_and_save_chart);
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    message_->setAccessibleDescription(title + QStringLiteral("の保存の結果"));
+    message_->setAccessibleDescription(tr("%1の保存の結果").arg(title));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy_button_);
@@ -219,20 +218,19 @@ std::optional<QString> ResultSection::save_chart(const QString& path) {
 
 void ResultSection::copy_table() {
     QApplication::clipboard()->setText(table_tsv());
-    say(QStringLiteral("%1の表をコピーしました。").arg(title()), false);
+    say(tr("%1の表をコピーしました。").arg(title()), false);
 }
 
 void ResultSection::ask_and_save_table() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("表を CSV で保存"),
-                                                      file_stem_ + ".csv", QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("表を CSV で保存"), file_stem_ + ".csv", tr("CSV (*.csv)"));
     if (!path.isEmpty()) report_save(path, save_table(path));
 }
 
 void ResultSection::ask_and_save_chart() {
     QString filter;
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("図を保存"), file_stem_ + ".png",
-                                     QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"), &filter);
+    QString path = QFileDialog::getSaveFileName(this, tr("図を保存"), file_stem_ + ".png",
+                                                tr("PNG 画像 (*.png);;SVG 画像 (*.svg)"), &filter);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += filter.contains(QStringLiteral("svg")) ? ".svg" : ".png";
     report_save(path, save_chart(path));
@@ -240,9 +238,9 @@ void ResultSection::ask_and_save_chart() {
 
 void ResultSection::report_save(const QString& path, const std::optional<QString>& failure) {
     if (failure)
-        say(QStringLiteral("%1 に書き込めませんでした: %2").arg(path, *failure), true);
+        say(tr("%1 に書き込めませんでした: %2").arg(path, *failure), true);
     else
-        say(QStringLiteral("%1 に保存しました。").arg(path), false);
+        say(tr("%1 に保存しました。").arg(path), false);
 }
 
 void ResultSection::say(const QString& text, bool failed) {

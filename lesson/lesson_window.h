@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/converter_settings.h"
@@ -17,11 +19,40 @@ enum class LessonStart {
     predicting,  // under way, the student predicting each bit
 };
 
-// Opens the explanation window on the text and settings with its lesson panel, in
-// the language the application speaks, and runs it until it is closed. Returns the exit status. A lesson
-// under way at once holds the focus, so that 1, 0, Left and Right act at once rather than type into the input
-// box. prepare, if given, sees the window before it shows: the place to connect its signals.
+// See each window before it shows: the place to connect its signals.
+using PrepareWindow = std::function<void(ExplanationWindow&)>;
+
+// The explanation window with its lesson panel, as a user has it: opened on the text
+// and settings, in the language the application speaks, its zoom and language choice
+// remembered. A lesson under way at once holds the focus, so that 1, 0, Left and
+// Right act at once rather than type into the input box. Choosing another language
+// in its settings saves the choice, makes the application speak it and makes the
+// window again in it, with the text, settings, zoom, place on the screen and the
+// lesson where they were; prepare sees the new window too.
+class LessonWindow {
+public:
+    LessonWindow(const std::string& text, engine::ConverterSettings settings, LessonStart start,
+                 PrepareWindow prepare = {});
+    ~LessonWindow();
+    LessonWindow(const LessonWindow&) = delete;
+    LessonWindow& operator=(const LessonWindow&) = delete;
+
+    // The window shown now.
+    ExplanationWindow& window() const { return *window_; }
+
+private:
+    std::unique_ptr<ExplanationWindow> made(const QString& text, engine::ConverterSettings settings);
+    void speak_again(const QString& language);
+
+    PrepareWindow prepare_;
+    std::unique_ptr<ExplanationWindow> window_;
+    // The window before the last change of language: it cannot go while its own
+    // choice is still being told, so it goes at the next change, or with this.
+    std::unique_ptr<ExplanationWindow> retired_;
+};
+
+// Opens a LessonWindow and runs it until it is closed. Returns the exit status.
 int run_lesson_window(const std::string& text, engine::ConverterSettings settings, LessonStart start,
-                      const std::function<void(ExplanationWindow&)>& prepare = {});
+                      const PrepareWindow& prepare = {});
 
 }  // namespace explain

@@ -2,6 +2,488 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>explain::BlockDiagram</name>
+    <message>
+        <source>試行</source>
+        <translation>trial</translation>
+    </message>
+    <message>
+        <source>比較器</source>
+        <translation>comparator</translation>
+    </message>
+    <message>
+        <source>逐次比較型  ステップ %1 / %2</source>
+        <translation>Successive approximation  step %1 / %2</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>サンプル＆
+ホールド</source>
+        <translation>sample-and-
+hold</translation>
+    </message>
+    <message>
+        <source>保持した入力</source>
+        <translation>held input</translation>
+    </message>
+    <message>
+        <source>逐次比較レジスタ
+制御ロジック</source>
+        <translation>successive-approximation
+register (SAR) and control</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>decision</translation>
+    </message>
+    <message>
+        <source>判定後: %1</source>
+        <translation>after the decision: %1</translation>
+    </message>
+    <message>
+        <source>試行コード %1</source>
+        <translation>trial code %1</translation>
+    </message>
+    <message>
+        <source>ビット %1 を試す</source>
+        <translation>trying bit %1</translation>
+    </message>
+    <message>
+        <source>しきい値 (DAC の出力)</source>
+        <translation>threshold (DAC output)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型  サイクル %1</source>
+        <translation>Delta-sigma  cycle %1</translation>
+    </message>
+    <message>
+        <source>差分ノード</source>
+        <translation>difference node</translation>
+    </message>
+    <message>
+        <source>積分器</source>
+        <translation>integrator</translation>
+    </message>
+    <message>
+        <source>入力 + 帰還</source>
+        <translation>input + feedback</translation>
+    </message>
+    <message>
+        <source>前: %1</source>
+        <translation>old: %1</translation>
+    </message>
+    <message>
+        <source>後: %1</source>
+        <translation>new: %1</translation>
+    </message>
+    <message>
+        <source>出力ビット</source>
+        <translation>output bit</translation>
+    </message>
+    <message>
+        <source>1 ビット DAC</source>
+        <translation>1-bit DAC</translation>
+    </message>
+    <message>
+        <source>次の帰還</source>
+        <translation>next feedback</translation>
+    </message>
+    <message>
+        <source>このサイクルの帰還 v</source>
+        <translation>this cycle&apos;s feedback v</translation>
+    </message>
+</context>
+<context>
+    <name>explain::BlockDiagramSection</name>
+    <message>
+        <source>ブロック図</source>
+        <translation>Block diagrams</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>逐次比較型のブロック図</source>
+        <translation>Block diagram of the successive-approximation converter</translation>
+    </message>
+    <message>
+        <source>ΔΣ型のブロック図</source>
+        <translation>Block diagram of the delta-sigma converter</translation>
+    </message>
+    <message>
+        <source>ステップとサイクル</source>
+        <translation>Steps and cycles</translation>
+    </message>
+    <message>
+        <source>再生と一時停止</source>
+        <translation>Play and pause</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>毎秒 %1</source>
+        <translation>%1 a second</translation>
+    </message>
+    <message>
+        <source>ステップ %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>サイクル %1</source>
+        <translation>Cycle %1</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>explain::ExplanationWindow</name>
+    <message>
+        <source>単精度の値</source>
+        <translation>Single-precision value</translation>
+    </message>
+    <message>
+        <source>単精度のビット列</source>
+        <translation>Single-precision bit pattern</translation>
+    </message>
+    <message>
+        <source>入力の誤り</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>ビット数</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>サイクル数</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>正確な値</source>
+        <translation>Exact values</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>信号…</source>
+        <translation>Signal…</translation>
+    </message>
+    <message>
+        <source>配布資料を保存…</source>
+        <translation>Save handout…</translation>
+    </message>
+    <message>
+        <source>ワークシートを保存…</source>
+        <translation>Save worksheet…</translation>
+    </message>
+    <message>
+        <source>逐次比較型</source>
+        <translation>Successive approximation</translation>
+    </message>
+    <message>
+        <source>ΔΣ型</source>
+        <translation>Delta-sigma</translation>
+    </message>
+    <message>
+        <source>比較</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>リセットからのストリームも表示</source>
+        <translation>Also show the stream from reset</translation>
+    </message>
+    <message>
+        <source>リセットから始めた場合のビットストリーム</source>
+        <translation>The bit stream when started from reset</translation>
+    </message>
+    <message>
+        <source>解説 - Kelvasto</source>
+        <translation>Explanation - Kelvasto</translation>
+    </message>
+    <message>
+        <source>解説</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>入力電圧</source>
+        <translation>Input voltage</translation>
+    </message>
+    <message>
+        <source>配布資料を PDF で保存</source>
+        <translation>Save the handout as PDF</translation>
+    </message>
+    <message>
+        <source>ワークシートを PDF で保存</source>
+        <translation>Save the worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>動く入力の窓 信号 を開く</source>
+        <translation>Open the window Signal, for an input that moves</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>入力の説明</source>
+        <translation>About the input</translation>
+    </message>
+    <message>
+        <source>入力電圧 (フルスケール 1):</source>
+        <translation>Input voltage (full scale 1):</translation>
+    </message>
+    <message>
+        <source>単精度の値:</source>
+        <translation>Single-precision value:</translation>
+    </message>
+    <message>
+        <source>ビット列 (符号 指数 仮数):</source>
+        <translation>Bits (sign exponent fraction):</translation>
+    </message>
+    <message>
+        <source>設定 (この画面のみ)</source>
+        <translation>Settings (this window only)</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ビット数:</source>
+        <translation>Bits:</translation>
+    </message>
+    <message>
+        <source>サイクル数:</source>
+        <translation>Cycles:</translation>
+    </message>
+    <message>
+        <source>拡大:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>システムに合わせる</source>
+        <translation>Desktop&apos;s language</translation>
+    </message>
+    <message>
+        <source>表に正確な値をすべての桁で表示</source>
+        <translation>Show exact values in the tables with every digit</translation>
+    </message>
+    <message>
+        <source>表の長い値を省略せずに表示します</source>
+        <translation>Shows the long values of the tables without cutting them</translation>
+    </message>
+    <message>
+        <source>リセット (最初の帰還 0) から始めた場合のストリームも表示</source>
+        <translation>Also show the stream started from reset (first feedback 0)</translation>
+    </message>
+    <message>
+        <source>%1 表示は最後に変換できた値のままです。</source>
+        <translation>%1 The view still shows the last value that could be converted.</translation>
+    </message>
+    <message>
+        <source>%1 数として読める値を入れると、変換の様子を表示します。</source>
+        <translation>%1 Enter a value that reads as a number to see how it is converted.</translation>
+    </message>
+</context>
+<context>
+    <name>explain::ResolutionSection</name>
+    <message>
+        <source>誤差の大きさ |推定 − 入力|</source>
+        <translation>Size of the error |estimate − input|</translation>
+    </message>
+    <message>
+        <source>分解能と時間: ステップごと・サイクルごとの誤差</source>
+        <translation>Resolution and time: the error after each step and cycle</translation>
+    </message>
+    <message>
+        <source>ステップ k / サイクル m</source>
+        <translation>step k / cycle m</translation>
+    </message>
+    <message>
+        <source>入力 k/1024 すべてでの ΔΣ型の最大の誤差</source>
+        <translation>Largest delta-sigma error over all inputs k/1024</translation>
+    </message>
+    <message>
+        <source>サイクル m</source>
+        <translation>cycle m</translation>
+    </message>
+    <message>
+        <source>分解能と時間</source>
+        <translation>Resolution and time</translation>
+    </message>
+    <message>
+        <source>ステップごと・サイクルごとの誤差</source>
+        <translation>The error after each step and cycle</translation>
+    </message>
+    <message>
+        <source>入力 k/1024 すべてでの最大の誤差</source>
+        <translation>The largest error over all inputs k/1024</translation>
+    </message>
+    <message>
+        <source>分解能と時間の説明</source>
+        <translation>About resolution and time</translation>
+    </message>
+</context>
+<context>
+    <name>explain::ResultSection</name>
+    <message>
+        <source>%1の説明</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>%1の結果</source>
+        <translation>Result of %1</translation>
+    </message>
+    <message>
+        <source>%1の注意</source>
+        <translation>Note on %1</translation>
+    </message>
+    <message>
+        <source>表をコピー</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>表を CSV で保存…</source>
+        <translation>Save table as CSV…</translation>
+    </message>
+    <message>
+        <source>図を保存…</source>
+        <translation>Save plot…</translation>
+    </message>
+    <message>
+        <source>%1の表</source>
+        <translation>Table of %1</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>CSV で保存…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>%1の図</source>
+        <translation>Plot of %1</translation>
+    </message>
+    <message>
+        <source>%1の図のサイクル</source>
+        <translation>Cycles of the plot of %1</translation>
+    </message>
+    <message>
+        <source>%1の表をコピー</source>
+        <translation>Copy the table of %1</translation>
+    </message>
+    <message>
+        <source>%1の表を CSV で保存</source>
+        <translation>Save the table of %1 as CSV</translation>
+    </message>
+    <message>
+        <source>%1の図を PNG か SVG で保存</source>
+        <translation>Save the plot of %1 as PNG or SVG</translation>
+    </message>
+    <message>
+        <source>%1の保存の結果</source>
+        <translation>Result of saving %1</translation>
+    </message>
+    <message>
+        <source>%1の表をコピーしました。</source>
+        <translation>Copied the table of %1.</translation>
+    </message>
+    <message>
+        <source>表を CSV で保存</source>
+        <translation>Save table as CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>図を保存</source>
+        <translation>Save plot</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png);;SVG 画像 (*.svg)</source>
+        <translation>PNG image (*.png);;SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めませんでした: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 に保存しました。</source>
+        <translation>Saved to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>explain::charts</name>
+    <message>
+        <source>しきい値</source>
+        <translation>threshold</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>最終コードの区間</source>
+        <translation>interval of the final code</translation>
+    </message>
+    <message>
+        <source>積分器</source>
+        <translation>integrator</translation>
+    </message>
+    <message>
+        <source>出力ビット</source>
+        <translation>output bit</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>average</translation>
+    </message>
+    <message>
+        <source>出力コード</source>
+        <translation>output code</translation>
+    </message>
+    <message>
+        <source>現在の入力</source>
+        <translation>current input</translation>
+    </message>
+    <message>
+        <source>量子化誤差</source>
+        <translation>quantisation error</translation>
+    </message>
+    <message>
+        <source>現在の入力の誤差</source>
+        <translation>error of the current input</translation>
+    </message>
+    <message>
+        <source>逐次比較型の誤差</source>
+        <translation>successive-approximation error</translation>
+    </message>
+    <message>
+        <source>ΔΣ型の誤差</source>
+        <translation>delta-sigma error</translation>
+    </message>
+    <message>
+        <source>誤差 0 (2^-24 に表示)</source>
+        <translation>error 0 (drawn at 2^-24)</translation>
+    </message>
+    <message>
+        <source>最大の誤差 (k/1024)</source>
+        <translation>largest error (k/1024)</translation>
+    </message>
+</context>
+<context>
     <name>explanation::block_diagram</name>
     <message>
         <source>入力: 入力電圧 %1 がサンプル＆ホールドに入ります。</source>
@@ -159,7 +641,7 @@
     <name>explanation::lesson</name>
     <message>
         <source>ステップ %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Step %1</translation>
     </message>
     <message>
         <source>ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ ビット%6 は 1 と 0 のどちらですか？</source>
@@ -199,7 +681,7 @@
     </message>
     <message>
         <source>サイクル %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cycle %1</translation>
     </message>
     <message>
         <source>○ 正解 (あなたの答え: %1、正解: %2): %3</source>
@@ -383,7 +865,7 @@
     </message>
     <message>
         <source>出力ビット</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">output bit</translation>
     </message>
     <message>
         <source>1 の数</source>
@@ -466,7 +948,7 @@
     </message>
     <message>
         <source>出力ビット</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">output bit</translation>
     </message>
     <message>
         <source>1 の数</source>

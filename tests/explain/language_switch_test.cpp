@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// 「言語 / Language」 in 解説's settings: choosing makes the window again in the
+// chosen language with everything the user had, saves the choice, and the next
+// window starts from it.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "explain/explanation_window.h"
+#include "forms/qt/spoken_language.h"
+#include "lesson/lesson_panel.h"
+#include "lesson/lesson_state.h"
+#include "lesson/lesson_window.h"
+#include "support/scratch.h"
+
+namespace {
+
+using explain::ExplanationWindow;
+using explain::LessonPanel;
+using explain::LessonStart;
+using explain::LessonWindow;
+
+bool has_japanese(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+    });
+}
+
+// The user's settings in a folder of the test's own, and Japanese around each case.
+class LanguageSwitch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(scratch_.folder().string()));
+        forms::speak("ja");
+    }
+    void TearDown() override { forms::speak("ja"); }
+
+    static void choose(ExplanationWindow& window, const QString& language) {
+        QComboBox& box = *window.language_box();
+        const int index = box.findData(language);
+        ASSERT_GE(index, 0) << language.toStdString();
+        box.setCurrentIndex(index);
+    }
+
+    kelvasto_test::Scratch scratch_;
+};
+
+TEST_F(LanguageSwitch, EnglishRemakesTheWindowInEnglishWithItsInputSettingsAndPlace) {
+    LessonWindow shown("0.3", {10, 50}, LessonStart::on_request);
+    ExplanationWindow& before = shown.window();
+    before.set_zoom(150);
+    before.all_digits_box()->setChecked(true);
+    before.reset_stream_box()->setChecked(true);
+    before.setGeometry(40, 30, 1000, 700);
+    const QString japanese_button = before.handout_button()->text();
+    ASSERT_TRUE(has_japanese(japanese_button));
+    EXPECT_EQ(before.language_choice(), QString()) << "nothing saved follows the desktop";
+
+    choose(before, QStringLiteral("en"));
+
+    ExplanationWindow& after = shown.window();
+    ASSERT_NE(&after, &before);
+    EXPECT_TRUE(after.isVisible());
+    EXPECT_FALSE(before.isVisible());
+    EXPECT_EQ(forms::spoken_language(), "en");
+    EXPECT_EQ(forms::saved_language(), std::optional<std::string>("en"));
+    EXPECT_EQ(after.language_choice(), QStringLiteral("en"));
+    for (const QString& text : {after.handout_button()->text(), after.windowTitle(),
+                                after.all_digits_box()->text(), after.reset_stream_box()->text()}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(has_japanese(text));
+    }
+    EXPECT_EQ(
+        after.handout_button()->text(),
+        QCoreApplication::translate("explain::ExplanationWindow", japanese_button.toUtf8().constData()));
+    EXPECT_EQ(after.input_text(), QStringLiteral("0.3"));
+    EXPECT_EQ(after.settings(), (engine::ConverterSettings{10, 50}));
+    EXPECT_EQ(after.zoom(), 150);
+    EXPECT_TRUE(after.all_digits_box()->isChecked());
+    EXPECT_TRUE(after.reset_stream_box()->isChecked());
+    EXPECT_EQ(after.geometry(), before.geometry());
+
+    // Back to Japanese: the window's words are the source's again, and saved so.
+    choose(after, QStringLiteral("ja"));
+    EXPECT_EQ(shown.window().handout_button()->text(), japanese_button);
+    EXPECT_EQ(forms::saved_language(), std::optional<std::string>("ja"));
+}
+
+TEST_F(LanguageSwitch, TheChoiceSurvivesARestartAndTheDesktopsForgetsIt) {
+    {
+        LessonWindow first("0.3", {}, LessonStart::on_request);
+        choose(first.window(), QStringLiteral("en"));
+    }
+    // A new run reads the choice: the run's language and the box both say English.
+    EXPECT_EQ(forms::language_of_run(std::nullopt), "en");
+    LessonWindow again("0.3", {}, LessonStart::on_request);
+    EXPECT_EQ(again.window().language_choice(), QStringLiteral("en"));
+    EXPECT_EQ(again.window().language_box()->currentText(), QStringLiteral("English"));
+
+    choose(again.window(), QString());
+    EXPECT_EQ(forms::saved_language(), std::nullopt);
+    EXPECT_EQ(forms::spoken_language(), forms::language_of_run(std::nullopt));
+    EXPECT_EQ(again.window().language_choice(), QString());
+}
+
+// Where a lesson stands, as the panel tells it.
+struct LessonPlace {
+    bool wanted = false;
+    bool predicting = false;
+    int shown = 0;
+    std::vector<std::optional<bool>> answers;
+    bool operator==(const LessonPlace&) const = default;
+};
+
+void PrintTo(const LessonPlace& place, std::ostream* out) {
+    *out << (place.wanted ? "on" : "off") << (place.predicting ? ", predicting" : "") << ", " << place.shown
+         << " shown, answers ";
+    for (const std::optional<bool>& answer : place.answers) *out << (answer ? (*answer ? '1' : '0') : '.');
+}
+
+LessonPlace place_of(const ExplanationWindow& window) {
+    const auto* panel = window.findChild<LessonPanel*>();
+    LessonPlace place;
+    place.wanted = panel->wanted();
+    if (const explain::LessonState* lesson = panel->lesson()) {
+        place.predicting = lesson->predicting();
+        place.shown = lesson->shown();
+        for (int i = 0; i < lesson->total(); ++i) place.answers.push_back(lesson->answer_of(i));
+    }
+    return place;
+}
+
+TEST_F(LanguageSwitch, TheLessonGoesOnWhereItWas) {
+    struct Lesson {
+        const char* what;
+        LessonStart start;
+        std::vector<int> moves;  // 1 and 0 answer, 2 goes on, -1 goes back
+    };
+    const std::vector<Lesson> lessons{
+        {"no lesson", LessonStart::on_request, {}},
+        {"three steps in", LessonStart::stepping, {2, 2, 2}},
+        {"three steps in and one back", LessonStart::stepping, {2, 2, 2, -1}},
+        {"answers, one wrong, then back", LessonStart::predicting, {0, 1, 1, 0, -1, -1}},
+    };
+    for (const Lesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.what);
+        forms::save_language(std::nullopt);
+        LessonWindow shown("0.3", {8, 30}, lesson.start);
+        const ExplanationWindow* before = &shown.window();
+        auto* panel = shown.window().findChild<LessonPanel*>();
+        for (const int move : lesson.moves) {
+            const bool moved = move == 2    ? panel->next()
+                               : move == -1 ? panel->back()
+                                            : panel->answer(move == 1);
+            ASSERT_TRUE(moved) << move;
+        }
+        const LessonPlace was = place_of(shown.window());
+        ASSERT_EQ(was.wanted, lesson.start != LessonStart::on_request);
+        choose(shown.window(), QStringLiteral("en"));
+        ASSERT_NE(&shown.window(), before);
+        EXPECT_EQ(place_of(shown.window()), was);
+        forms::speak("ja");
+    }
+}
+
+}  // namespace
