@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>ΔΣ型の図。入力 %1。%2 サイクルで積分器は %3 から %4 の間を動き、出力ビットの 1 は %5 個、平均 %6 は入力との差 %7。</source>
-        <translation>Delta-sigma plot. Input %1. Over %2 cycles the integrator moves between %3 and %4, the output bit is 1 in %5 of them, and the average %6 differs from the input by %7.</translation>
+        <translation>Delta-sigma plot. Input %1. Cycles shown: %2. The integrator moves between %3 and %4, the output bit is 1 in %5 of them, and the average %6 differs from the input by %7.</translation>
     </message>
     <message>
         <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。</source>
