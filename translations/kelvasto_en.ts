@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>2 つの方式の推定値を並べ、入力との差 (量子化誤差) を比べます。逐次比較型はステップを 1 つ増やすと刻みが半分になり、ΔΣ型はサイクルを増やすほど刻みが細かくなります。</source>
-        <translation>Here the 2 converters&apos; estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter&apos;s resolution; the delta-sigma converter&apos;s resolution grows finer the more cycles it runs.</translation>
+        <translation>Here the 2 converters&apos; estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter&apos;s quantisation step; the delta-sigma converter&apos;s quantisation step grows finer the more cycles it runs.</translation>
     </message>
     <message>
         <source>メインウィンドウの最後の「Step」の行は、最後の判定の前の試行コード %1 です。最終コードは最後の判定のあとの %2 なので、最後のビットが 0 に確定したときは両者が違って見えます。</source>
