@@ -17,3 +17,10 @@ set(KELVASTO_CATALOGUE_DIR ${PROJECT_BINARY_DIR}/cli/translations)
 set(KELVASTO_CATALOGUE_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/kelvasto/translations)
 file(RELATIVE_PATH KELVASTO_CATALOGUES_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${KELVASTO_CATALOGUE_INSTALL_DIR})
+
+# Every folder whose texts a user reads, Form1's own excepted, and how lupdate reads
+# them: the build's catalogue update and the catalogue test use both.
+set(KELVASTO_TRANSLATED_FOLDERS cli desktop explain explanation forms handout lesson signal)
+# The content's tables mark their texts with their own macro; a catalogue holds no
+# line numbers, so that it changes only when a text does.
+set(KELVASTO_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=KELVASTO_TRANSLATABLE -locations none -no-obsolete)

@@ -93,7 +93,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>このサイクルの帰還 v</source>
-        <translation>this cycle&apos;s feedback v</translation>
+        <translation>this cycle's feedback v</translation>
     </message>
 </context>
 <context>
@@ -271,7 +271,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>システムに合わせる</source>
-        <translation>Desktop&apos;s language</translation>
+        <translation>Desktop's language</translation>
     </message>
     <message>
         <source>表に正確な値をすべての桁で表示</source>
@@ -487,504 +487,504 @@ register (SAR) and control</translation>
     <name>explanation::block_diagram</name>
     <message>
         <source>入力: 入力電圧 %1 がサンプル＆ホールドに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Input: the input voltage %1 enters the sample-and-hold.</translation>
     </message>
     <message>
         <source>サンプル＆ホールド: 変換のあいだ入力を %1 に保ち、比較器へ送ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sample-and-hold: holds the input at %1 for the whole conversion and passes it to the comparator.</translation>
     </message>
     <message>
         <source>DAC: 試行コード %1 をしきい値 %2 (%3) に変えて比較器へ送ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC: turns the trial code %1 into the threshold %2 (%3) and passes it to the comparator.</translation>
     </message>
     <message>
         <source>DAC: 試行コード %1 をしきい値に変えて比較器へ送ります。しきい値はあなたが求めてください。</source>
-        <translation type="unfinished"></translation>
+        <translation>DAC: turns the trial code %1 into a threshold and passes it to the comparator. Work out the threshold yourself.</translation>
     </message>
     <message>
         <source>比較器: 入力 %1 ≥ しきい値 %2 の判定は %3 です。</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparator: the decision on input %1 ≥ threshold %2 is %3.</translation>
     </message>
     <message>
         <source>逐次比較レジスタと制御ロジック: ステップ %1 でビット %2 を試し (試行コード %3)、判定 %4 を書いて %5 になります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Successive-approximation register and control logic: at step %1 it tries bit %2 (trial code %3), writes the decision %4 and then holds %5.</translation>
     </message>
     <message>
         <source>比較器: 入力 %1 としきい値を比べます。判定はあなたの答えのあとに表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparator: compares the input %1 with the threshold. The decision is shown after your answer.</translation>
     </message>
     <message>
         <source>逐次比較レジスタと制御ロジック: ステップ %1 でビット %2 を 1 にして試しています (試行コード %3)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Successive-approximation register and control logic: at step %1 it tries bit %2 set to 1 (trial code %3).</translation>
     </message>
     <message>
         <source>入力: 入力電圧 %1 が差分ノードに入ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Input: the input voltage %1 enters the difference node.</translation>
     </message>
     <message>
         <source>差分ノード: 入力 %1 に帰還 %2 を足した %3 を積分器へ送ります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference node: the input %1 plus the feedback %2 gives %3, which goes to the integrator.</translation>
     </message>
     <message>
         <source>積分器: 前の値 %1 に %2 を足します。更新後の値はあなたの答えのあとに表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrator: takes its previous value %1 and adds %2. The updated value is shown after your answer.</translation>
     </message>
     <message>
         <source>比較器: 積分器の値が 0 以上なら 1、負なら 0 を出します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparator: if the integrator's value is 0 or more it outputs 1; if negative, 0.</translation>
     </message>
     <message>
         <source>出力ビット: サイクル %1 の出力ビットはあなたの答えのあとに表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Output bit: the output bit of cycle %1 is shown after your answer.</translation>
     </message>
     <message>
         <source>1 ビット DAC: 出力ビットを次のサイクルの帰還 (1 なら -1、0 なら 0) に変えて差分ノードへ戻します。</source>
-        <translation type="unfinished"></translation>
+        <translation>1-bit DAC: turns the output bit into the next cycle's feedback (1 gives -1, 0 gives 0) and returns it to the difference node.</translation>
     </message>
     <message>
         <source>積分器: 前の値 %1 に %2 を足し、単精度に丸めて %3 になります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrator: takes its previous value %1, adds %2 and, rounded to single precision, becomes %3.</translation>
     </message>
     <message>
         <source>比較器: 積分器の値 %1 が 0 以上なら 1、負なら 0 を出します。出すのは %2 です。</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparator: if the integrator's value %1 is 0 or more it outputs 1; if negative, 0. It outputs %2.</translation>
     </message>
     <message>
         <source>出力ビット: サイクル %1 の出力ビットは %2 です。</source>
-        <translation type="unfinished"></translation>
+        <translation>Output bit: the output bit of cycle %1 is %2.</translation>
     </message>
     <message>
         <source>1 ビット DAC: 出力ビット %1 を次のサイクルの帰還 %2 に変えて差分ノードへ戻します。</source>
-        <translation type="unfinished"></translation>
+        <translation>1-bit DAC: turns the output bit %1 into the next cycle's feedback %2 and returns it to the difference node.</translation>
     </message>
 </context>
 <context>
     <name>explanation::charts</name>
     <message>
         <source>なし</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>逐次比較: しきい値の階段</source>
-        <translation type="unfinished"></translation>
+        <translation>Successive approximation: the threshold staircase</translation>
     </message>
     <message>
         <source>ステップ</source>
-        <translation type="unfinished"></translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>電圧</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage</translation>
     </message>
     <message>
         <source>ΔΣ: 積分器と出力ビット</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-sigma: integrator and output bits</translation>
     </message>
     <message>
         <source>サイクル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle</translation>
     </message>
     <message>
         <source>値</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>逐次比較型の変換特性 (入力のまわり)</source>
-        <translation type="unfinished"></translation>
+        <translation>Successive-approximation transfer curve (around the input)</translation>
     </message>
     <message>
         <source>入力 × 2^N (LSB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Input × 2^N (LSB)</translation>
     </message>
     <message>
         <source>コード</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold staircase. Input %1. Thresholds of steps 1 to %2: %3.</translation>
     </message>
     <message>
         <source>しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。最終コード %4 (%5) の区間 [%6, %7)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold staircase. Input %1. Thresholds of steps 1 to %2: %3. Final code %4 (%5), interval [%6, %7).</translation>
     </message>
     <message>
         <source>ΔΣ型の図。まだサイクルはありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-sigma plot. No cycles yet.</translation>
     </message>
     <message>
         <source>ΔΣ型の図。入力 %1。%2 サイクルで積分器は %3 から %4 の間を動き、出力ビットの 1 は %5 個、平均 %6 は入力との差 %7。</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-sigma plot. Input %1. Cycles shown: %2. The integrator moves between %3 and %4, the output bit is 1 in %5 of them, and the average %6 differs from the input by %7.</translation>
     </message>
     <message>
         <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer curve. Of the staircase's %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below.</translation>
     </message>
     <message>
         <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。現在の入力 %4 はコード %5 (%6)。</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer curve. Of the staircase's %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below. The current input %4 gives code %5 (%6).</translation>
     </message>
     <message>
         <source>最後のステップの拡大</source>
-        <translation type="unfinished"></translation>
+        <translation>The last steps enlarged</translation>
     </message>
     <message>
         <source>量子化誤差 (推定値 − 入力)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantisation error (estimate − input)</translation>
     </message>
     <message>
         <source>誤差 (LSB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error (LSB)</translation>
     </message>
 </context>
 <context>
     <name>explanation::lesson</name>
     <message>
         <source>ステップ %1</source>
-        <translation type="unfinished">Step %1</translation>
+        <translation>Step %1</translation>
     </message>
     <message>
         <source>ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ ビット%6 は 1 と 0 のどちらですか？</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? Is bit %6 1 or 0?</translation>
     </message>
     <message>
         <source>ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ はい → ビット%6 は 1 に確定</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? Yes → bit %6 is kept at 1</translation>
     </message>
     <message>
         <source>ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ いいえ → ビット%6 は 0 に確定</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? No → bit %6 is cleared to 0</translation>
     </message>
     <message>
         <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5 (the last bit of the successive-approximation code), rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
     </message>
     <message>
         <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5, rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
     </message>
     <message>
         <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5 (the last bit of the successive-approximation code), rounded to single precision, is %6. %6 ≥ 0? Yes → output 1</translation>
     </message>
     <message>
         <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5 (the last bit of the successive-approximation code), rounded to single precision, is %6. %6 ≥ 0? No → output 0</translation>
     </message>
     <message>
         <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5, rounded to single precision, is %6. %6 ≥ 0? Yes → output 1</translation>
     </message>
     <message>
         <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5, rounded to single precision, is %6. %6 ≥ 0? No → output 0</translation>
     </message>
     <message>
         <source>サイクル %1</source>
-        <translation type="unfinished">Cycle %1</translation>
+        <translation>Cycle %1</translation>
     </message>
     <message>
         <source>○ 正解 (あなたの答え: %1、正解: %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Correct (your answer: %1, right answer: %2): %3</translation>
     </message>
     <message>
         <source>× 不正解 (あなたの答え: %1、正解: %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Wrong (your answer: %1, right answer: %2): %3</translation>
     </message>
     <message>
         <source>最初のビットを予想して、「1」か「0」のボタン (キー 1、0) で答えてください。</source>
-        <translation type="unfinished"></translation>
+        <translation>Predict the first bit and answer with the "1" or "0" button (keys 1, 0).</translation>
     </message>
     <message>
         <source>「次へ」(キー →) で最初の比較を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>"Next" (key →) shows the first comparison.</translation>
     </message>
     <message>
         <source>%1問中%2問正解</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 answered, %2 correct</translation>
     </message>
     <message>
         <source>終了: %1 段階をすべて見ました</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished: you have seen all %1 stages</translation>
     </message>
     <message>
         <source>%1、%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>終了: %1。全問正解です</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished: %1. Every answer is right.</translation>
     </message>
     <message>
         <source>終了: %1。間違えた問題: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished: %1. Questions missed: %2</translation>
     </message>
     <message>
         <source>入力電圧を数として読める形 (例: 0.3) で入れると、レッスンがステップ 1 から始まります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the input voltage as a number (e.g. 0.3) and the lesson starts at step 1.</translation>
     </message>
 </context>
 <context>
     <name>explanation::resolution</name>
     <message>
         <source>逐次比較型の誤差は 1 ステップごとに半分 (2^-k) になり、%1 ステップで 2^-%1 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は %1 ステップ後 %3、%4 サイクル後 %5 です。</source>
-        <translation type="unfinished"></translation>
+        <translation>The successive-approximation error halves with each 1-bit step (2^-k): in %1 steps it falls to 2^-%1 or below. The delta-sigma average's error falls only as 1/m, so to match %1 bits plain averaging needs about %2 cycles. For this input the error after %1 steps is %3, and after %4 cycles %5.</translation>
     </message>
     <message>
         <source>入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の最大は 1/m の %2 倍以下です。</source>
-        <translation type="unfinished"></translation>
+        <translation>Over the inputs k/1024 (k = 0 to 1024), all %1 of them, the largest delta-sigma error after m cycles is, as a multiple of 1/m, at most %2.</translation>
     </message>
     <message>
         <source>入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の最大は 1/m の %2 倍以下です。1/m を超えるのは逐次比較のコードが 1 で終わる入力で、サイクル 1 がその残った 1 を積分器に足すためです。帰還 0 から始まる入力はどれも 1/m 以下です。</source>
-        <translation type="unfinished"></translation>
+        <translation>Over the inputs k/1024 (k = 0 to 1024), all %1 of them, the largest delta-sigma error after m cycles is, as a multiple of 1/m, at most %2. It exceeds 1/m only for inputs whose successive-approximation code ends in 1, because cycle 1 adds that leftover 1 to the integrator. Every input that starts from feedback 0 stays within 1/m.</translation>
     </message>
 </context>
 <context>
     <name>explanation::results</name>
     <message>
         <source>最終コード (A-D変換値): %1 = %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Final code (A/D conversion result): %1 = %2 = %3</translation>
     </message>
     <message>
         <source>ビットストリーム: %1 (1 の数 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit stream: %1 (number of 1s: %2)</translation>
     </message>
     <message>
         <source>リセット (最初の帰還 0) から始めた場合のビットストリーム: %1 (1 の数 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit stream starting from reset (first feedback 0): %1 (number of 1s: %2)</translation>
     </message>
     <message>
         <source>逐次比較型は %1 ステップで 1/%2 の刻みまで、ΔΣ型は %3 サイクルで 1/%3 の刻みまで入力に近づきます。</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 steps the successive-approximation converter comes within a resolution of 1/%2 of the input; in %3 cycles the delta-sigma converter comes within 1/%3.</translation>
     </message>
 </context>
 <context>
     <name>explanation::sections</name>
     <message>
         <source>A-D変換器は、入力電圧 (フルスケール 1) をディジタルのコードに変えます。入れた数は、まず計算機の単精度の浮動小数点数に丸められます。以下の計算はすべてこの丸めた値で行います。</source>
-        <translation type="unfinished"></translation>
+        <translation>An A/D converter turns an input voltage (full scale 1) into a digital code. The number you enter is first rounded to the computer's single-precision floating-point number, and every calculation below uses this rounded value.</translation>
     </message>
     <message>
         <source>逐次比較型は、上の桁から 1 ビットずつコードを決めます。各ステップでそのビットを 1 にした試行コードをD-A変換してしきい値を作り、入力 ≥ しきい値 なら 1 に、そうでなければ 0 に確定します。N ステップで N ビットのコードが決まります。</source>
-        <translation type="unfinished"></translation>
+        <translation>The successive-approximation converter decides the code 1 bit at a time, from the most significant bit down. At each step the DAC turns a trial code with that bit set to 1 into a threshold; if input ≥ threshold the bit is kept at 1, otherwise it is cleared to 0. After N steps the N-bit code is complete.</translation>
     </message>
     <message>
         <source>ΔΣ型は、サイクルごとに、入力から帰還 (前の出力ビットが 1 なら 1、0 なら 0) を引いた値を積分器に足していきます。積分器の値が 0 以上なら出力ビットは 1 です。出力の 1 の割合 (1 の数÷サイクル数) が入力電圧の推定値になります。</source>
-        <translation type="unfinished"></translation>
+        <translation>At every cycle the delta-sigma converter adds to its integrator the input minus the feedback (1 if the previous output bit was 1, 0 if it was 0). When the integrator's value is 0 or more, the output bit is 1. The fraction of 1s in the output (number of 1s ÷ cycles) is the estimate of the input voltage.</translation>
     </message>
     <message>
         <source>2 つの方式の推定値を並べ、入力との差 (量子化誤差) を比べます。逐次比較型はステップを 1 つ増やすと刻みが半分になり、ΔΣ型はサイクルを増やすほど刻みが細かくなります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Here the 2 converters' estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter's quantisation step; the delta-sigma converter's quantisation step grows finer the more cycles it runs.</translation>
     </message>
     <message>
         <source>メインウィンドウの最後の「Step」の行は、最後の判定の前の試行コード %1 です。最終コードは最後の判定のあとの %2 なので、最後のビットが 0 に確定したときは両者が違って見えます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The last "Step" line of the main window is the trial code %1, before the last decision. The final code is %2, after the last decision, so when the last bit is cleared to 0 the two differ.</translation>
     </message>
     <message>
         <source>サイクル 1 の帰還は、逐次比較のコード %1 の最下位ビット %2 がレジスタに残ったものです。実際の変調器はリセット (帰還 0) から始まります。「リセットからのストリームも表示」で両方を比べられます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The feedback of cycle 1 is left over in the register from the successive-approximation code %1: its least significant bit %2. A real modulator starts from reset (feedback 0). "Also show the stream from reset" compares the two.</translation>
     </message>
 </context>
 <context>
     <name>explanation::tables</name>
     <message>
         <source>はい</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>いいえ</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>%1 [%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2, %3)</translation>
     </message>
     <message>
         <source>%1〜%2 [%3, %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2 [%3, %4)</translation>
     </message>
     <message>
         <source>%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (left over from the successive-approximation code %2: its least significant bit %3)</translation>
     </message>
     <message>
         <source>ステップ</source>
-        <translation type="unfinished"></translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>試行コード (2進)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trial code (base 2)</translation>
     </message>
     <message>
         <source>試行コード (10進)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trial code (base 10)</translation>
     </message>
     <message>
         <source>しきい値 (10進)</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold (base 10)</translation>
     </message>
     <message>
         <source>しきい値 (分数)</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold (fraction)</translation>
     </message>
     <message>
         <source>入力 ≥ しきい値？</source>
-        <translation type="unfinished"></translation>
+        <translation>Input ≥ threshold?</translation>
     </message>
     <message>
         <source>ビット</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <source>残りの候補コード [範囲)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes still possible [range)</translation>
     </message>
     <message>
         <source>1 に確定</source>
-        <translation type="unfinished"></translation>
+        <translation>Kept at 1</translation>
     </message>
     <message>
         <source>0 に確定</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleared to 0</translation>
     </message>
     <message>
         <source>サイクル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle</translation>
     </message>
     <message>
         <source>帰還</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>積分器の値 (更新前)</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrator (before update)</translation>
     </message>
     <message>
         <source>積分器の値 (更新後)</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrator (after update)</translation>
     </message>
     <message>
         <source>出力ビット</source>
-        <translation type="unfinished">output bit</translation>
+        <translation>Output bit</translation>
     </message>
     <message>
         <source>1 の数</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of 1s</translation>
     </message>
     <message>
         <source>1 の割合 (1 の数÷サイクル数)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction of 1s (1s ÷ cycles)</translation>
     </message>
     <message>
         <source>誤差 (1 の割合 − 入力)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error (fraction of 1s − input)</translation>
     </message>
     <message>
         <source>方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter</translation>
     </message>
     <message>
         <source>推定値</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimate</translation>
     </message>
     <message>
         <source>値</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>量子化誤差 (推定値 − 入力)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantisation error (estimate − input)</translation>
     </message>
     <message>
         <source>逐次比較型 (コード/2^N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Successive approximation (code/2^N)</translation>
     </message>
     <message>
         <source>ΔΣ型 (1 の数÷サイクル数)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-sigma (1s ÷ cycles)</translation>
     </message>
 </context>
 <context>
     <name>explanation::worksheet</name>
     <message>
         <source>しきい値 = 試行コード / 2^N (N はビット数)</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold = trial code / 2^N (N is the number of bits)</translation>
     </message>
     <message>
         <source>入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定</source>
-        <translation type="unfinished"></translation>
+        <translation>If input ≥ threshold, the trial bit is kept at 1; otherwise it is cleared to 0</translation>
     </message>
     <message>
         <source>積分器の値 (更新後) = 積分器の値 (更新前) + 入力 + 帰還</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrator (after update) = integrator (before update) + input + feedback</translation>
     </message>
     <message>
         <source>帰還は前のサイクルの出力ビットが 1 なら -1、0 なら 0。サイクル 1 の帰還は逐次比較のコードの最下位ビット (0 か +1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback: a previous output bit of 1 gives -1, of 0 gives 0. Cycle 1's feedback is the least significant bit of the successive-approximation code (0 or +1)</translation>
     </message>
     <message>
         <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
-        <translation type="unfinished"></translation>
+        <translation>If integrator (after update) ≥ 0, the output bit is 1, otherwise 0</translation>
     </message>
     <message>
         <source>積分器は小数第 4 位まで書く (第 5 位以下を四捨五入)。0 に丸まっても符号は残す: +0.0000 なら出力ビットは 1、-0.0000 なら 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Write the integrator to 4 decimal places (rounding half up from the 5th place). Keep the sign even when it rounds to 0: +0.0000 means output bit 1, -0.0000 means 0</translation>
     </message>
     <message>
         <source>サイクル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle</translation>
     </message>
     <message>
         <source>帰還</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>積分器の値 (更新前) 小数 4 桁</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrator (before update), 4 decimals</translation>
     </message>
     <message>
         <source>積分器の値 (更新後) 小数 4 桁</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrator (after update), 4 decimals</translation>
     </message>
     <message>
         <source>出力ビット</source>
-        <translation type="unfinished">output bit</translation>
+        <translation>Output bit</translation>
     </message>
     <message>
         <source>1 の数</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of 1s</translation>
     </message>
     <message>
         <source>積分器の値 (更新後) の単精度の正確な値</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrator (after update), exact single-precision value</translation>
     </message>
     <message>
         <source>学籍番号</source>
-        <translation type="unfinished"></translation>
+        <translation>Student number</translation>
     </message>
     <message>
         <source>氏名</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>逐次比較の最終コード (2進)</source>
-        <translation type="unfinished"></translation>
+        <translation>Successive-approximation final code (base 2)</translation>
     </message>
     <message>
         <source>ΔΣ型のビットストリーム</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-sigma bit stream</translation>
     </message>
     <message>
         <source>逐次比較型の推定 (コード/2^N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Successive-approximation estimate (code/2^N)</translation>
     </message>
     <message>
         <source>ΔΣ型の推定 (1 の数/サイクル)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-sigma estimate (1s/cycles)</translation>
     </message>
     <message>
         <source>%1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1012,7 @@ register (SAR) and control</translation>
     <message>
         <source>「%1」に保存できませんでした。
 %2</source>
-        <translation>Could not save &quot;%1&quot;.
+        <translation>Could not save "%1".
 %2</translation>
     </message>
     <message>
@@ -1049,7 +1049,7 @@ register (SAR) and control</translation>
     <message>
         <source>「%1」は使えません。
 %2</source>
-        <translation>&quot;%1&quot; cannot be used.
+        <translation>"%1" cannot be used.
 %2</translation>
     </message>
 </context>

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The explanation's content in English: every text the window, the lesson, the
+// plots, the block diagrams and the documents build for a conversion, rendered
+// through the English catalogue, carries the same numbers as the Japanese one, digit
+// for digit and in the same order, and no Japanese character.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "engine/conversion_trace.h"
+#include "explain/message_text.h"
+#include "explanation/block_diagram_content.h"
+#include "explanation/chart_captions.h"
+#include "explanation/explanation_tables.h"
+#include "explanation/lesson_plan.h"
+#include "explanation/resolution_content.h"
+#include "explanation/result_lines.h"
+#include "explanation/section_texts.h"
+#include "explanation/worksheet_content.h"
+#include "explanation/zoom_captions.h"
+#include "forms/qt/spoken_language.h"
+#include "lesson/lesson_state.h"
+
+namespace {
+
+using explanation::Message;
+
+void add(std::vector<Message>& to, const std::vector<Message>& messages) {
+    to.insert(to.end(), messages.begin(), messages.end());
+}
+
+void add_table(std::vector<Message>& to, const explanation::Table& table) {
+    add(to, table.headers);
+    for (const std::vector<Message>& row : table.rows) add(to, row);
+}
+
+void add_captions(std::vector<Message>& to, const explanation::ChartCaptions& captions) {
+    add(to, {captions.title, captions.x_axis, captions.y_axis});
+}
+
+// A lesson in predict mode answered alternately wrong and right, with what it says
+// before, during and after, and the same lesson only watched to its end.
+void add_lesson(std::vector<Message>& to, const engine::ConversionTrace& trace) {
+    explain::LessonState predicting(explanation::make_lesson_plan(trace), true);
+    to.push_back(predicting.guidance_text());
+    for (int i = 0; predicting.awaiting_answer(); ++i) {
+        to.push_back(predicting.question_text());
+        const bool bit = predicting.plan().steps[static_cast<std::size_t>(predicting.shown())].bit;
+        predicting.answer(i % 2 == 0 ? !bit : bit);
+        add(to, {predicting.current_text(), predicting.score_text()});
+    }
+    to.push_back(predicting.summary_text());
+
+    explain::LessonState watching(explanation::make_lesson_plan(trace), false);
+    to.push_back(watching.guidance_text());
+    while (watching.next()) to.push_back(watching.current_text());
+    add(to, {watching.summary_text(), explain::waiting_text()});
+
+    explain::LessonState all_right(explanation::make_lesson_plan(trace), true);
+    while (all_right.awaiting_answer())
+        all_right.answer(all_right.plan().steps[static_cast<std::size_t>(all_right.shown())].bit);
+    to.push_back(all_right.summary_text());
+}
+
+void add_diagrams(std::vector<Message>& to, const engine::ConversionTrace& trace) {
+    using explanation::DiagramHiding;
+    for (const DiagramHiding hiding :
+         {DiagramHiding::none, DiagramHiding::decision, DiagramHiding::decision_and_threshold}) {
+        for (int step = 0; step < static_cast<int>(trace.steps.size()); ++step)
+            add(to, explanation::sar_diagram(trace, step, hiding).sentences);
+        for (int cycle = 0; cycle < static_cast<int>(trace.cycles.size()); ++cycle)
+            add(to, explanation::delta_sigma_diagram(trace, cycle, hiding).sentences);
+    }
+}
+
+// Every text built from one conversion, in the order the window shows them.
+std::vector<Message> content(const engine::ConversionTrace& trace) {
+    std::vector<Message> texts{
+        explanation::input_introduction(),       explanation::sar_introduction(),
+        explanation::delta_sigma_introduction(), explanation::comparison_introduction(),
+        explanation::last_step_note(trace),      explanation::first_feedback_note(trace)};
+    add_table(texts, explanation::sar_table(trace));
+    add_table(texts, explanation::delta_sigma_table(trace));
+    add_table(texts, explanation::comparison_table(trace));
+    add(texts, {explanation::final_code_line(trace), explanation::bit_stream_line(trace),
+                explanation::reset_stream_line(trace), explanation::comparison_line(trace)});
+    add_captions(texts, explanation::sar_staircase_captions());
+    add_captions(texts, explanation::delta_sigma_captions());
+    add_captions(texts, explanation::transfer_curve_captions());
+    add_captions(texts, explanation::step_zoom_captions());
+    add_captions(texts, explanation::quantisation_error_captions());
+    const int steps = static_cast<int>(trace.steps.size());
+    for (int shown = 0; shown <= steps; ++shown)
+        texts.push_back(explanation::sar_staircase_summary(trace, shown, shown == steps));
+    for (int shown : {0, 1, static_cast<int>(trace.cycles.size())})
+        texts.push_back(explanation::delta_sigma_summary(trace, shown));
+    add(texts, {explanation::transfer_curve_summary(trace, false),
+                explanation::transfer_curve_summary(trace, true)});
+    add(texts, {explanation::resolution_sentence(trace, explanation::resolution(trace)),
+                explanation::worst_case_sentence(explanation::worst_delta_sigma_errors(trace.settings))});
+    add_diagrams(texts, trace);
+    add_lesson(texts, trace);
+    add(texts, explanation::worksheet_rules());
+    add_table(texts, explanation::worksheet_delta_sigma_table(trace, true));
+    add(texts, explanation::worksheet_fields());
+    add(texts, explanation::worksheet_answers());
+    add(texts, explanation::worksheet_answer_values(trace));
+    return texts;
+}
+
+// The texts as the window shows them in the language. Whether the catalogue took
+// is what the texts themselves show: not a Japanese character in the English ones.
+QStringList rendered(const std::vector<Message>& messages, const std::string& language) {
+    forms::speak(language, QStringLiteral(KELVASTO_CATALOGUE_DIR));
+    EXPECT_EQ(forms::spoken_language(), language);
+    return explain::message_texts(messages);
+}
+
+std::vector<std::string> digit_runs(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    std::vector<std::string> runs;
+    for (const QRegularExpressionMatch& match : digits.globalMatch(text))
+        runs.push_back(match.captured().toStdString());
+    return runs;
+}
+
+class EnglishContent : public ::testing::TestWithParam<float> {
+protected:
+    void TearDown() override { forms::speak("ja"); }
+};
+
+TEST_P(EnglishContent, KeepsEveryNumberAndLeavesNoJapanese) {
+    // The window's default, and 4 bits with 12 cycles: other codes, streams and lessons.
+    for (const engine::ConverterSettings settings :
+         {engine::ConverterSettings{}, engine::ConverterSettings{4, 12}}) {
+        const std::vector<Message> messages = content(engine::trace_conversion(GetParam(), settings));
+        const QStringList japanese = rendered(messages, "ja");
+        const QStringList english = rendered(messages, "en");
+        ASSERT_EQ(english.size(), japanese.size());
+        static const QRegularExpression japanese_character(
+            QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            SCOPED_TRACE(japanese[i].toStdString());
+            EXPECT_EQ(digit_runs(english[i]), digit_runs(japanese[i])) << english[i].toStdString();
+            EXPECT_FALSE(english[i].contains(japanese_character)) << english[i].toStdString();
+        }
+        // The Japanese rendering is Japanese indeed, so that the comparison above
+        // compares two languages and not one text with itself.
+        EXPECT_TRUE(japanese.join(QString()).contains(japanese_character));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, EnglishContent, ::testing::Values(0.3f, 0.7f));
+
+}  // namespace
