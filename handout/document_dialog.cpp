@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QWidget>
@@ -15,13 +16,14 @@ namespace handout {
 namespace {
 
 QString dialog_title(DocumentKind kind) {
-    return kind == DocumentKind::handout ? QStringLiteral("配布資料を保存")
-                                         : QStringLiteral("ワークシートを保存");
+    return kind == DocumentKind::handout
+               ? QCoreApplication::translate("handout::saving", "配布資料を保存")
+               : QCoreApplication::translate("handout::saving", "ワークシートを保存");
 }
 
 QString suggested_name(DocumentKind kind) {
-    return kind == DocumentKind::handout ? QStringLiteral("配布資料.pdf")
-                                         : QStringLiteral("ワークシート.pdf");
+    return kind == DocumentKind::handout ? QCoreApplication::translate("handout::saving", "配布資料.pdf")
+                                         : QCoreApplication::translate("handout::saving", "ワークシート.pdf");
 }
 
 }  // namespace
@@ -38,12 +40,14 @@ std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QStri
 std::optional<QString> save_document(DocumentKind kind, const QString& path,
                                      const std::vector<ConvertedInput>& inputs) {
     if (!forms::latin_text_drawable()) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "handout::saving",
             "英字と数字を描けるフォントがないため、文書を保存しませんでした。\n"
             "Debian のパッケージ fonts-vlgothic を入れてください。");
     }
     if (const auto failed = forms::save_file(path, document_pdf(kind, inputs))) {
-        return QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, *failed);
+        return QCoreApplication::translate("handout::saving", "%1 に保存できませんでした。\n%2")
+            .arg(path, *failed);
     }
     return std::nullopt;
 }

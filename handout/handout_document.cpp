@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "handout_document.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
+#include "block_diagram_pages.h"
 #include "chart_on_page.h"
 #include "explain/explanation_charts.h"
 #include "explain/resolution_charts.h"
@@ -42,7 +44,8 @@ void paint_picture_and_estimates(PageFlow& flow, const PageFonts& fonts, const C
             picture.paint(flow.painter(), QRectF(band.topLeft(), QSizeF(picture_width, band.height())));
             flow.skip(gap);
         }
-        paint_table_section(flow, fonts, QStringLiteral("比較"), estimates, look);
+        paint_table_section(flow, fonts, QCoreApplication::translate("handout::handout", "比較"), estimates,
+                            look);
         return;
     }
     MainWindowOnPage picture(input.text);
@@ -51,7 +54,7 @@ void paint_picture_and_estimates(PageFlow& flow, const PageFonts& fonts, const C
     const QRectF band = flow.take(height);
     picture.paint(flow.painter(), QRectF(band.topLeft(), QSizeF(picture_width, height)));
     const QPointF right(band.left() + picture_width + gap, band.top());
-    paint_caption_at(flow.painter(), fonts, right, QStringLiteral("比較"));
+    paint_caption_at(flow.painter(), fonts, right, QCoreApplication::translate("handout::handout", "比較"));
     table.paint_at(flow.painter(), right + QPointF(0, caption));
     flow.skip(gap);
 }
@@ -82,19 +85,20 @@ void paint_resolution_plot(PageFlow& flow, const engine::ConversionTrace& trace)
 
 QByteArray handout_pdf(const std::vector<ConvertedInput>& inputs) {
     const PageFonts fonts = page_fonts();
-    PdfPages pages(QStringLiteral("Kelvasto 配布資料"), fonts.body);
+    PdfPages pages(QCoreApplication::translate("handout::handout", "Kelvasto 配布資料"), fonts.body);
     PageFlow flow(pages);
     const TableLook filled{fonts.table, 0, {}};
     for (const ConvertedInput& input : inputs) {
         flow.start_page();
-        paint_input_heading(flow, fonts, QStringLiteral("配布資料"), input);
+        paint_input_heading(flow, fonts, QCoreApplication::translate("handout::handout", "配布資料"), input);
         paint_picture_and_estimates(flow, fonts, input);
-        paint_table_section(flow, fonts, QStringLiteral("逐次比較型"), explain::sar_table(input.trace),
-                            filled);
-        paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), explain::delta_sigma_table(input.trace),
-                            filled);
+        paint_table_section(flow, fonts, QCoreApplication::translate("handout::handout", "逐次比較型"),
+                            explain::sar_table(input.trace), filled);
+        paint_table_section(flow, fonts, QCoreApplication::translate("handout::handout", "ΔΣ型"),
+                            explain::delta_sigma_table(input.trace), filled);
         paint_plots(flow, input.trace);
         paint_resolution_plot(flow, input.trace);
+        paint_block_diagram_pages(flow, fonts, input.trace);
     }
     return pages.finish();
 }

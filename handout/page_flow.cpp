@@ -27,9 +27,9 @@ void PageFlow::skip(double height) {
     y_ = std::min(y_ + height, pages_.content().bottom());
 }
 
-void PageFlow::start_page() {
+void PageFlow::start_page(QPageLayout::Orientation orientation) {
     if (page_empty_) return;
-    pages_.new_page();
+    pages_.new_page(orientation);
     y_ = pages_.content().top();
     page_empty_ = true;
 }

@@ -30,8 +30,9 @@ public:
     void keep_together(double height);
     // A gap below the last block; none at the top of a page.
     void skip(double height);
-    // The next block starts a page of its own, unless this page is still empty.
-    void start_page();
+    // The next block starts a page of its own, unless this page is still empty; the
+    // pages it runs on to are turned the same way. The first page is portrait.
+    void start_page(QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 private:
     PdfPages& pages_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_text.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 
 #include "explain/exact_decimal.h"
@@ -78,15 +79,18 @@ void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const QString& 
                          const ConvertedInput& input) {
     QString quoted = input.text;
     if (quoted.size() > kLongestQuotedText) quoted = quoted.left(kLongestQuotedText) + QStringLiteral("…");
-    paint_paragraph(flow, fonts.title, QStringLiteral("%1　入力電圧 %2").arg(document_name, quoted));
+    paint_paragraph(
+        flow, fonts.title,
+        QCoreApplication::translate("handout::heading", "%1　入力電圧 %2").arg(document_name, quoted));
     flow.skip(flow.mm(1));
     const engine::ConversionTrace& trace = input.trace;
     // The exact value has a line of its own, never wrapped: the smallest values
     // have 149 decimals.
     paint_line(flow, fonts.body,
-               QStringLiteral("単精度の値 %1").arg(explain::exact_decimal(trace.input_voltage)));
+               QCoreApplication::translate("handout::heading", "単精度の値 %1")
+                   .arg(explain::exact_decimal(trace.input_voltage)));
     paint_line(flow, fonts.body,
-               QStringLiteral("ビット列 %1　%2 ビット・%3 サイクル")
+               QCoreApplication::translate("handout::heading", "ビット列 %1　%2 ビット・%3 サイクル")
                    .arg(explain::bit_pattern(trace.input_voltage))
                    .arg(trace.settings.bits)
                    .arg(trace.settings.cycles));

@@ -30,6 +30,10 @@ PdfPages::PdfPages(const QString& title, const QFont& number_font)
                     QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
                     QPageLayout::Millimeter));
     painter_.begin(writer_.get());
+    measure_page();
+}
+
+void PdfPages::measure_page() {
     // The painter's origin is the top-left corner of the margins.
     const double foot = mm(kFootMillimetres);
     content_ = QRectF(0, 0, writer_->width(), writer_->height() - foot);
@@ -50,10 +54,14 @@ void PdfPages::paint_page_number() {
     painter_.restore();
 }
 
-void PdfPages::new_page() {
+void PdfPages::new_page() { new_page(writer_->pageLayout().orientation()); }
+
+void PdfPages::new_page(QPageLayout::Orientation orientation) {
     paint_page_number();
+    writer_->setPageOrientation(orientation);
     writer_->newPage();
     ++page_number_;
+    measure_page();
 }
 
 QByteArray PdfPages::finish() {

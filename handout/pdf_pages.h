@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -12,8 +13,9 @@
 
 namespace handout {
 
-// An A4 portrait PDF drawn into memory, so nothing reaches the disk until the
-// whole document is finished. Coordinates are the writer's device units; mm()
+// An A4 PDF drawn into memory, so nothing reaches the disk until the whole
+// document is finished. It starts portrait; a page may be turned landscape for a
+// picture too wide for the portrait width. Coordinates are the writer's device units; mm()
 // converts from millimetres. Each page is numbered at its foot, below the content,
 // in the font given.
 class PdfPages {
@@ -31,12 +33,15 @@ public:
     // The number of the page being drawn, from 1.
     int page_number() const { return page_number_; }
 
+    // The next page, as the current one is turned unless told otherwise.
     void new_page();
+    void new_page(QPageLayout::Orientation orientation);
     // Ends the document and hands over its bytes.
     QByteArray finish();
 
 private:
     void paint_page_number();
+    void measure_page();
 
     QByteArray bytes_;
     QBuffer buffer_;

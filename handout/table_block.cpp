@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_block.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,6 @@ const QColor kHeaderShade(0xe4, 0xe4, 0xe4);
 // The share of a column's cells whose width it must hold: the odd long note in one
 // cell goes beneath its row rather than widening the column for every row.
 constexpr double kTypicalShare = 0.9;
-// Between a header and its cell on a line beneath a row.
-const QString kBeneathGap = QStringLiteral("　");
 
 // Widens the columns towards their targets from what is spare, those that need
 // least served first and those that need more than their share of what is left
@@ -209,8 +208,10 @@ void TableBlock::paint_row(QPainter& painter, QPointF top_left, qsizetype index)
     painter.drawRect(area);
     double y = area.top();
     for (const qsizetype c : row.beneath) {
-        QString text = headers_[c];
-        if (shown(c)) text += kBeneathGap + cells[c];
+        // A header and its cell on a line beneath the row, apart as the language spaces them.
+        const QString text =
+            shown(c) ? QCoreApplication::translate("handout::table", "%1　%2").arg(headers_[c], cells[c])
+                     : headers_[c];
         paint_one_line(
             painter,
             QRectF(area.left() + padding_, y + vertical_padding_, area.width() - 2 * padding_, beneath_line),

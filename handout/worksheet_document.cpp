@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet_document.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 
@@ -76,14 +77,14 @@ void paint_fields(PageFlow& flow, const PageFonts& fonts) {
 
 // The rules framed, one a line, each wrapped between its words where it must.
 void paint_rules(PageFlow& flow, const PageFonts& fonts) {
-    paint_caption(flow, fonts, QStringLiteral("計算のきまり"));
+    paint_caption(flow, fonts, QCoreApplication::translate("handout::worksheet", "計算のきまり"));
     QPainter& painter = flow.painter();
     const QFontMetricsF metrics(fonts.body, painter.device());
     const double inset = metrics.averageCharWidth();
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
     QStringList rules;
     for (const QString& rule : explain::message_texts(explanation::worksheet_rules()))
-        rules.append(QStringLiteral("・") + rule);
+        rules.append(QCoreApplication::translate("handout::worksheet", "・%1").arg(rule));
     double height = inset;
     std::vector<double> heights;
     for (const QString& rule : rules) {
@@ -118,7 +119,7 @@ void paint_answers(PageFlow& flow, const PageFonts& fonts, const engine::Convers
     const double box = flow.mm(kAnswerBoxMillimetres);
     const double gap = flow.mm(1.5);
     flow.keep_together(caption_height(flow, fonts) + static_cast<double>(labels.size()) * (box + gap));
-    paint_caption(flow, fonts, QStringLiteral("答え"));
+    paint_caption(flow, fonts, QCoreApplication::translate("handout::worksheet", "答え"));
     const double labels_width = label_width(flow.painter(), fonts, labels);
     for (qsizetype i = 0; i < labels.size(); ++i) {
         paint_labelled_box(flow.painter(), fonts, flow.take(box), labels_width, labels[i],
@@ -130,31 +131,36 @@ void paint_answers(PageFlow& flow, const PageFonts& fonts, const engine::Convers
 
 void paint_student_pages(PageFlow& flow, const PageFonts& fonts, const ConvertedInput& input) {
     flow.start_page();
-    paint_input_heading(flow, fonts, QStringLiteral("ワークシート"), input);
+    paint_input_heading(flow, fonts, QCoreApplication::translate("handout::worksheet", "ワークシート"),
+                        input);
     paint_fields(flow, fonts);
     paint_rules(flow, fonts);
-    paint_paragraph(
-        flow, fonts.body,
-        QStringLiteral("空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを"
-                       "書き入れ、最後に答えの欄を埋めましょう。"));
+    paint_paragraph(flow, fonts.body,
+                    QCoreApplication::translate(
+                        "handout::worksheet",
+                        "空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを"
+                        "書き入れ、最後に答えの欄を埋めましょう。"));
     flow.skip(flow.mm(kBlockGapMillimetres));
     const double row = flow.mm(kWritingRowMillimetres);
     const explain::Table sar = explain::sar_table(input.trace);
-    paint_table_section(flow, fonts, QStringLiteral("逐次比較型"), sar,
+    paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "逐次比較型"), sar,
                         {fonts.table, row, answer_columns(sar)});
     const explain::Table stream = stream_table(input.trace, false);
-    paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), stream,
+    paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "ΔΣ型"), stream,
                         {fonts.table, row, answer_columns(stream)});
     paint_answers(flow, fonts, input.trace, false);
 }
 
 void paint_answer_pages(PageFlow& flow, const PageFonts& fonts, const ConvertedInput& input) {
     flow.start_page();
-    paint_input_heading(flow, fonts, QStringLiteral("解答"), input);
+    paint_input_heading(flow, fonts, QCoreApplication::translate("handout::worksheet", "解答"), input);
     const TableLook filled{fonts.table, 0, {}};
-    paint_table_section(flow, fonts, QStringLiteral("逐次比較型"), explain::sar_table(input.trace), filled);
-    paint_table_section(flow, fonts, QStringLiteral("ΔΣ型"), stream_table(input.trace, true), filled);
-    paint_table_section(flow, fonts, QStringLiteral("比較"), explain::comparison_table(input.trace), filled);
+    paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "逐次比較型"),
+                        explain::sar_table(input.trace), filled);
+    paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "ΔΣ型"),
+                        stream_table(input.trace, true), filled);
+    paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "比較"),
+                        explain::comparison_table(input.trace), filled);
     paint_answers(flow, fonts, input.trace, true);
 }
 
@@ -162,7 +168,7 @@ void paint_answer_pages(PageFlow& flow, const PageFonts& fonts, const ConvertedI
 
 QByteArray worksheet_pdf(const std::vector<ConvertedInput>& inputs) {
     const PageFonts fonts = page_fonts();
-    PdfPages pages(QStringLiteral("Kelvasto ワークシート"), fonts.body);
+    PdfPages pages(QCoreApplication::translate("handout::worksheet", "Kelvasto ワークシート"), fonts.body);
     PageFlow flow(pages);
     for (const ConvertedInput& input : inputs) paint_student_pages(flow, fonts, input);
     for (const ConvertedInput& input : inputs) paint_answer_pages(flow, fonts, input);

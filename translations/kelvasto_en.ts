@@ -1053,4 +1053,172 @@ register (SAR) and control</translation>
 %2</translation>
     </message>
 </context>
-</TS>
+<context><name>handout::block_diagram</name><message>
+        <source>ブロック図の値</source>
+        <translation>Value in the diagram</translation>
+    </message>
+    <message>
+        <source>正確な値</source>
+        <translation>Exact value</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>保持した入力</source>
+        <translation>Held input</translation>
+    </message>
+    <message>
+        <source>しきい値 (DAC の出力)</source>
+        <translation>Threshold (DAC output)</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Decision</translation>
+    </message>
+    <message>
+        <source>試行コード</source>
+        <translation>Trial code</translation>
+    </message>
+    <message>
+        <source>判定後のレジスタ</source>
+        <translation>Register after the decision</translation>
+    </message>
+    <message>
+        <source>このサイクルの帰還 v</source>
+        <translation>Feedback v of this cycle</translation>
+    </message>
+    <message>
+        <source>入力 + 帰還</source>
+        <translation>Input + feedback</translation>
+    </message>
+    <message>
+        <source>積分器 (前)</source>
+        <translation>Integrator (before)</translation>
+    </message>
+    <message>
+        <source>積分器 (後)</source>
+        <translation>Integrator (after)</translation>
+    </message>
+    <message>
+        <source>出力ビット</source>
+        <translation>Output bit</translation>
+    </message>
+    <message>
+        <source>次の帰還</source>
+        <translation>Next feedback</translation>
+    </message>
+    <message>
+        <source>ブロック図: 逐次比較型、最後のステップ</source>
+        <translation>Block diagram: successive approximation, last step</translation>
+    </message>
+    <message>
+        <source>ブロック図: ΔΣ型、最後のサイクル</source>
+        <translation>Block diagram: delta-sigma, last cycle</translation>
+    </message>
+</context><context><name>handout::handout</name><message>
+        <source>比較</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Kelvasto 配布資料</source>
+        <translation>Kelvasto handout</translation>
+    </message>
+    <message>
+        <source>配布資料</source>
+        <translation>Handout</translation>
+    </message>
+    <message>
+        <source>逐次比較型</source>
+        <translation>Successive approximation</translation>
+    </message>
+    <message>
+        <source>ΔΣ型</source>
+        <translation>Delta-sigma</translation>
+    </message>
+</context><context><name>handout::heading</name><message>
+        <source>%1　入力電圧 %2</source>
+        <translation>%1  Input voltage %2</translation>
+    </message>
+    <message>
+        <source>単精度の値 %1</source>
+        <translation>Single-precision value %1</translation>
+    </message>
+    <message>
+        <source>ビット列 %1　%2 ビット・%3 サイクル</source>
+        <translation>Bit pattern %1  %2 bits, %3 cycles</translation>
+    </message>
+</context><context><name>handout::saving</name><message>
+        <source>配布資料を保存</source>
+        <translation>Save the handout</translation>
+    </message>
+    <message>
+        <source>ワークシートを保存</source>
+        <translation>Save the worksheet</translation>
+    </message>
+    <message>
+        <source>配布資料.pdf</source>
+        <translation>handout.pdf</translation>
+    </message>
+    <message>
+        <source>ワークシート.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>英字と数字を描けるフォントがないため、文書を保存しませんでした。
+Debian のパッケージ fonts-vlgothic を入れてください。</source>
+        <translation>No installed font can draw Latin letters and digits, so the document was not saved.
+Please install the Debian package fonts-vlgothic.</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。
+%2</source>
+        <translation>Could not save to %1.
+%2</translation>
+    </message>
+</context><context><name>handout::table</name><message>
+        <source>%1　%2</source>
+        <translation>%1  %2</translation>
+    </message>
+</context><context><name>handout::worksheet</name><message>
+        <source>計算のきまり</source>
+        <translation>Rules of the calculation</translation>
+    </message>
+    <message>
+        <source>・%1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>ワークシート</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを書き入れ、最後に答えの欄を埋めましょう。</source>
+        <translation>Fill in the blanks: the trial code and decision of each step, the integrator value and output bit of each cycle and the rest, then complete the answers at the end.</translation>
+    </message>
+    <message>
+        <source>逐次比較型</source>
+        <translation>Successive approximation</translation>
+    </message>
+    <message>
+        <source>ΔΣ型</source>
+        <translation>Delta-sigma</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>比較</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Kelvasto ワークシート</source>
+        <translation>Kelvasto worksheet</translation>
+    </message>
+</context></TS>

@@ -137,10 +137,15 @@ TEST(Handout, IsA4WithEachInputStartingAPageOfItsOwn) {
     const std::string sizes = pdf_info(pdf, "-f 1 -l " + std::to_string(pages));
     std::size_t next = 0;
     for (int page = 1; page <= pages; ++page) {
-        const std::regex a4("Page +" + std::to_string(page) + " size: +595(\\.\\d+)? x 841\\.89|Page +" +
-                            std::to_string(page) + " size: +595(\\.\\d+)? x 842");
-        EXPECT_TRUE(std::regex_search(sizes, a4)) << "page " << page << " is not A4 portrait:\n" << sizes;
         const std::string text = squeezed(pdf_text(pdf, page, page));
+        // The block diagrams, too wide for the portrait width, turn their pages.
+        const bool diagram = text.rfind(squeezed("ブロック図:"), 0) == 0;
+        const std::string portrait = "size: +595(\\.\\d+)? x 841\\.89|size: +595(\\.\\d+)? x 842";
+        const std::string landscape = "size: +841\\.89 x 595(\\.\\d+)?|size: +842 x 595(\\.\\d+)?";
+        const std::regex a4("Page +" + std::to_string(page) + " (" + (diagram ? landscape : portrait) + ")");
+        EXPECT_TRUE(std::regex_search(sizes, a4))
+            << "page " << page << " is not A4 " << (diagram ? "landscape" : "portrait") << ":\n"
+            << sizes;
         const std::string number = "-" + std::to_string(page) + "-";
         EXPECT_TRUE(text.size() >= number.size() &&
                     text.compare(text.size() - number.size(), number.size(), number) == 0)
@@ -172,7 +177,10 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
         << "the window's picture is only at 8 bits and 30 cycles";
 
     const std::string first_header = explain::delta_sigma_table(trace).headers[0].toStdString();
-    for (int page = 2; page < pages; ++page) {
+    // The block diagrams' two pages close the handout; before them the plots'.
+    const int plots_page = pages - 2;
+    ASSERT_EQ(page_words(pdf_text(pdf, plots_page + 1, plots_page + 1))[0], "ブロック図:");
+    for (int page = 2; page < plots_page; ++page) {
         const std::vector<std::string> words = page_words(pdf_text(pdf, page, page));
         ASSERT_FALSE(words.empty());
         EXPECT_EQ(words[0], first_header) << "page " << page;
