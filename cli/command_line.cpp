@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "forms/ui_language.h"
+#include "said.h"
 #include "spectrum/spectrum.h"
 
 namespace cli {
@@ -30,66 +31,94 @@ struct OptionSpec {
     const char* name;  // the long name, as messages spell it
     int min_values;
     int max_values;
-    const char* needs;  // what its missing value is called in a message
+    const char* needs;  // what its missing value is called in a message, to be said
     std::optional<Mode> mode;
     Values values;
     const char* shown;  // its values in --help
-    const char* help;
+    const char* help;   // to be said
 };
 
 constexpr int kAny = -1;
+// What a signal mode names its input's shape, given or not.
+constexpr const char* kShape =
+    KELVASTO_TRANSLATABLE("cli::options", "形 SHAPE (constant、sine、triangle、step のどれか)");
 
 const OptionSpec kOptions[] = {
-    {"--report", 1, kAny, "the input voltage as TEXT", Mode::report, Values::texts, "TEXT...",
-     "print the report for each input TEXT; a lone '-'\nreads one TEXT a line from standard input"},
-    {"--sweep", 3, 3, "FROM TO STEP", Mode::sweep, Values::texts, "FROM TO STEP",
-     "one row for each input from FROM to TO, stepped\nin decimal"},
-    {"--screenshot", 1, 1, "a FILE", Mode::screenshot, Values::words, "FILE [--input TEXT]",
-     "save the window after one press as a PNG file\n(input 0.3 unless TEXT is given); needs no display"},
-    {"--explain", 0, 1, "", Mode::explain, Values::texts, "[TEXT]", "open the explanation window"},
+    {"--report", 1, kAny, KELVASTO_TRANSLATABLE("cli::options", "入力電圧の TEXT"), Mode::report,
+     Values::texts, "TEXT...",
+     KELVASTO_TRANSLATABLE(
+         "cli::options",
+         "入力 TEXT ごとに報告を書きます。'-' だけなら\n標準入力から 1 行に一つずつ TEXT を読みます")},
+    {"--sweep", 3, 3, KELVASTO_TRANSLATABLE("cli::options", "FROM TO STEP の三つ"), Mode::sweep,
+     Values::texts, "FROM TO STEP",
+     KELVASTO_TRANSLATABLE("cli::options", "FROM から TO まで、10 進で STEP ずつ進む入力\nごとに 1 行")},
+    {"--screenshot", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "ファイル FILE"), Mode::screenshot,
+     Values::words, "FILE [--input TEXT]",
+     KELVASTO_TRANSLATABLE(
+         "cli::options",
+         "1 回押したあとのウィンドウを PNG で保存します\n(TEXT がなければ入力 0.3)。ディスプレイは不要")},
+    {"--explain", 0, 1, "", Mode::explain, Values::texts, "[TEXT]",
+     KELVASTO_TRANSLATABLE("cli::options", "解説ウィンドウを開きます")},
     {"--lesson", 0, 1, "", Mode::lesson, Values::texts, "[TEXT] [--predict]",
-     "open the explanation window a step at a time"},
-    {"--handout", 1, kAny, "a FILE", Mode::handout, Values::texts, "FILE [TEXT...]",
-     "write the teacher's handout as PDF"},
-    {"--worksheet", 1, kAny, "a FILE", Mode::worksheet, Values::texts, "FILE [TEXT...]",
-     "write the students' worksheet as PDF"},
-    {"--signal-table", 1, 1, "a SHAPE: constant, sine, triangle or step", Mode::signal_table, Values::words,
-     "SHAPE",
-     "one row per cycle of a modulator from reset on an\ninput of SHAPE: constant, sine, triangle or step"},
-    {"--spectrum", 1, 1, "a SHAPE: constant, sine, triangle or step", Mode::spectrum, Values::words, "SHAPE",
-     "the same modulator's spectrum, one row per bin"},
+     KELVASTO_TRANSLATABLE("cli::options", "解説ウィンドウを 1 ステップずつ開きます")},
+    {"--handout", 1, kAny, KELVASTO_TRANSLATABLE("cli::options", "ファイル FILE"), Mode::handout,
+     Values::texts, "FILE [TEXT...]",
+     KELVASTO_TRANSLATABLE("cli::options", "教師用の配布資料を PDF で書きます")},
+    {"--worksheet", 1, kAny, KELVASTO_TRANSLATABLE("cli::options", "ファイル FILE"), Mode::worksheet,
+     Values::texts, "FILE [TEXT...]",
+     KELVASTO_TRANSLATABLE("cli::options", "生徒用のワークシートを PDF で書きます")},
+    {"--signal-table", 1, 1, kShape, Mode::signal_table, Values::words, "SHAPE",
+     KELVASTO_TRANSLATABLE(
+         "cli::options",
+         "リセットから変調器の 1 サイクルごとに 1 行。\n入力の形 SHAPE は constant、sine、triangle、step")},
+    {"--spectrum", 1, 1, kShape, Mode::spectrum, Values::words, "SHAPE",
+     KELVASTO_TRANSLATABLE("cli::options", "同じ変調器のスペクトル。ビンごとに 1 行")},
     {"--signal", 0, 1, "", Mode::signal, Values::words, "[SHAPE]",
-     "open the window 信号 on an input of SHAPE (sine)"},
-    {"--figure", 1, 3, "a NAME and a FILE", Mode::figure, Values::texts, "NAME FILE [TEXT]",
-     "write a figure of the explanation window as SVG or\nPNG; --figure list names them; needs no display"},
-    {"--input", 1, 1, "the input voltage as TEXT", std::nullopt, Values::texts, "TEXT",
-     "--screenshot's input voltage (0.3)"},
-    {"--bits", 1, 1, "a number N", std::nullopt, Values::number, "N",
-     "successive-approximation bits, 1 to 16 (8)"},
-    {"--cycles", 1, 1, "a number M", std::nullopt, Values::number, "M",
-     "delta-sigma clock cycles, 1 to 4096 (30); for a\nsignal 64 to 65536 (65536)"},
-    {"--amplitude", 1, 1, "a number A", std::nullopt, Values::texts, "A",
-     "a signal's amplitude, 0 to 1 (0.3)"},
-    {"--offset", 1, 1, "a number B", std::nullopt, Values::texts, "B",
-     "the level a signal moves around, -1 to 2 (0.5)"},
-    {"--frequency", 1, 1, "a fraction of the clock F", std::nullopt, Values::texts, "F",
-     "a signal's periods per clock cycle, as 0.01 or\n31/65536: above 0, at most 1/2 (31/65536)"},
-    {"--order", 1, 1, "1 or 2", std::nullopt, Values::number, "1|2", "the modulator's order (1)"},
-    {"--filter-length", 1, 1, "a number L", std::nullopt, Values::number, "L",
-     "a signal's moving average over L bits (64)"},
-    {"--sinc2-length", 1, 1, "a number L", std::nullopt, Values::number, "L",
-     "each of the sinc² filter's two averages (64)"},
-    {"--osr", 1, 1, "a number R", std::nullopt, Values::number, "R",
-     "--spectrum, --signal: the in-band SQNR at\noversampling ratio R"},
-    {"--format", 1, 1, "text, csv or json", std::nullopt, Values::words, "text|csv|json",
-     "how the text modes write (text)"},
-    {"--step", 1, 1, "a number K", std::nullopt, Values::number, "K",
-     "--figure: the block diagram's step (the last)"},
-    {"--cycle", 1, 1, "a number K", std::nullopt, Values::number, "K",
-     "--figure: the block diagram's cycle (the last)"},
-    {"--predict", 0, 0, "", std::nullopt, Values::none, "", "--lesson: the student predicts each bit"},
-    {"--lang", 1, 1, "a language: ja or en", std::nullopt, Values::words, "ja|en",
-     "the language of this run, not saved (the one chosen\nin the explanation window, else the desktop's)"},
+     KELVASTO_TRANSLATABLE("cli::options", "入力の形 SHAPE (sine) でウィンドウ「信号」を開きます")},
+    {"--figure", 1, 3, KELVASTO_TRANSLATABLE("cli::options", "名前 NAME とファイル FILE"), Mode::figure,
+     Values::texts, "NAME FILE [TEXT]",
+     KELVASTO_TRANSLATABLE(
+         "cli::options",
+         "解説ウィンドウの図を SVG か PNG で書きます。\n名前は --figure list で一覧。ディスプレイは不要")},
+    {"--input", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "入力電圧の TEXT"), std::nullopt, Values::texts,
+     "TEXT", KELVASTO_TRANSLATABLE("cli::options", "--screenshot の入力電圧 (0.3)")},
+    {"--bits", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 N"), std::nullopt, Values::number, "N",
+     KELVASTO_TRANSLATABLE("cli::options", "逐次比較のビット数。1 から 16 (8)")},
+    {"--cycles", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 M"), std::nullopt, Values::number, "M",
+     KELVASTO_TRANSLATABLE(
+         "cli::options",
+         "デルタシグマのクロックサイクル数。1 から 4096\n(30)、信号では 64 から 65536 (65536)")},
+    {"--amplitude", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 A"), std::nullopt, Values::texts, "A",
+     KELVASTO_TRANSLATABLE("cli::options", "信号の振幅。0 から 1 (0.3)")},
+    {"--offset", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 B"), std::nullopt, Values::texts, "B",
+     KELVASTO_TRANSLATABLE("cli::options", "信号が上下する中心の値。-1 から 2 (0.5)")},
+    {"--frequency", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "クロックに対する割合 F"), std::nullopt,
+     Values::texts, "F",
+     KELVASTO_TRANSLATABLE("cli::options",
+                           "クロック 1 サイクルあたりの信号の周期数。0.01\nや 31/65536 の形で、0 より大きく "
+                           "1/2 以下\n(31/65536)")},
+    {"--order", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "1 か 2"), std::nullopt, Values::number, "1|2",
+     KELVASTO_TRANSLATABLE("cli::options", "変調器の次数 (1)")},
+    {"--filter-length", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 L"), std::nullopt, Values::number,
+     "L", KELVASTO_TRANSLATABLE("cli::options", "信号の移動平均のビット数 L (64)")},
+    {"--sinc2-length", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 L"), std::nullopt, Values::number, "L",
+     KELVASTO_TRANSLATABLE("cli::options", "sinc² フィルタの二つの平均それぞれの長さ (64)")},
+    {"--osr", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 R"), std::nullopt, Values::number, "R",
+     KELVASTO_TRANSLATABLE("cli::options",
+                           "--spectrum、--signal: オーバーサンプリング比 R\nでの帯域内 SQNR")},
+    {"--format", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "text、csv、json のどれか"), std::nullopt,
+     Values::words, "text|csv|json", KELVASTO_TRANSLATABLE("cli::options", "テキストモードの書き方 (text)")},
+    {"--step", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 K"), std::nullopt, Values::number, "K",
+     KELVASTO_TRANSLATABLE("cli::options", "--figure: ブロック図のステップ (最後)")},
+    {"--cycle", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 K"), std::nullopt, Values::number, "K",
+     KELVASTO_TRANSLATABLE("cli::options", "--figure: ブロック図のサイクル (最後)")},
+    {"--predict", 0, 0, "", std::nullopt, Values::none, "",
+     KELVASTO_TRANSLATABLE("cli::options", "--lesson: 生徒が各ビットを予想します")},
+    {"--lang", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "言語 ja か en"), std::nullopt, Values::words,
+     "ja|en",
+     KELVASTO_TRANSLATABLE("cli::options",
+                           "この実行だけの言語。保存しません\n("
+                           "なければ解説ウィンドウで選んだ言語、\nそれもなければデスクトップの言語)")},
     {"--help", 0, 0, "", std::nullopt, Values::none, "", ""},
     {"--version", 0, 0, "", std::nullopt, Values::none, "", ""},
 };
@@ -154,8 +183,9 @@ std::vector<std::string> prepare_arguments(const std::vector<std::string>& argum
         const bool among_texts = last != nullptr && last->values == Values::texts;
         if (values_needed > 0) {
             if (option != nullptr) {
-                throw UsageError{std::string(needing->name) + " needs " + needing->needs +
-                                 ", not the option " + argument.substr(0, argument.find('='))};
+                throw UsageError{said(
+                    KELVASTO_TRANSLATABLE("cli::usage", "%1 には %2 が要ります (オプション %3 ではなく)"),
+                    {needing->name, said(needing->needs), argument.substr(0, argument.find('='))})};
             }
             --values_needed;
             prepared.push_back(prepared_value(argument, last, among_texts));
@@ -163,7 +193,8 @@ std::vector<std::string> prepare_arguments(const std::vector<std::string>& argum
             const std::size_t equals = argument.find('=');
             const bool has_value = equals != std::string::npos;
             if (option != nullptr && option->max_values == 0 && has_value) {
-                throw UsageError{std::string(option->name) + " takes no value"};
+                throw UsageError{
+                    said(KELVASTO_TRANSLATABLE("cli::usage", "%1 は値をとりません"), {option->name})};
             }
             needing = option;
             last = option;
@@ -185,16 +216,34 @@ std::string unmark(std::string text) {
     return text;
 }
 
+std::string given_twice(std::string_view name) {
+    return said(KELVASTO_TRANSLATABLE("cli::usage", "%1 が 2 回以上あります"), {name});
+}
+
+std::string needs(std::string_view name, const char* what) {
+    return said(KELVASTO_TRANSLATABLE("cli::usage", "%1 には %2 が要ります"), {name, said(what)});
+}
+
 // The one-line message for a CLI11 parse error: ours where the option is known.
 std::string message_for(const CLI::ParseError& error) {
     std::string message = error.what();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         for (const auto& option : kOptions) {
             if (message.rfind(std::string(option.name) + ":", 0) != 0) continue;
-            if (message.find(": At Most ") != std::string::npos) {
-                return std::string(option.name) + " is given more than once";
-            }
-            return std::string(option.name) + " needs " + option.needs;
+            if (message.find(": At Most ") != std::string::npos) return given_twice(option.name);
+            return needs(option.name, option.needs);
+        }
+    }
+    // CLI11 words these as "NAME requires NAME" and "NAME excludes NAME".
+    const bool needed = dynamic_cast<const CLI::RequiresError*>(&error) != nullptr;
+    if (needed || dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
+        const std::size_t space = message.find(' '), last = message.rfind(' ');
+        if (space != std::string::npos && last != space) {
+            const std::string first = message.substr(0, space), second = message.substr(last + 1);
+            return needed ? said(KELVASTO_TRANSLATABLE("cli::usage", "%1 は %2 と一緒に使います"),
+                                 {first, second})
+                          : said(KELVASTO_TRANSLATABLE("cli::usage", "%1 と %2 は一緒に使えません"),
+                                 {first, second});
         }
     }
     std::ranges::replace(message, '\n', ' ');
@@ -206,17 +255,49 @@ const CLI::Validator kDigits(
     [](const std::string& text) {
         const bool digits =
             !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-        return digits ? std::string() : "Value " + text + " is not a whole number";
+        return digits ? std::string()
+                      : said(KELVASTO_TRANSLATABLE("cli::usage", "値 %1 は整数ではありません"), {text});
     },
     "");
+
+std::string out_of_range(std::string_view value, int least, int most) {
+    return said(KELVASTO_TRANSLATABLE("cli::usage", "値 %1 が %2 から %3 の範囲にありません"),
+                {value, std::to_string(least), std::to_string(most)});
+}
+
+// A whole number from least to most, checked after kDigits.
+CLI::Validator within(int least, int most) {
+    return CLI::Validator(
+        [least, most](const std::string& text) {
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool inside =
+                error == std::errc() && end == text.data() + text.size() && value >= least && value <= most;
+            return inside ? std::string() : out_of_range(text, least, most);
+        },
+        "");
+}
+
+// One of the given words, as typed.
+CLI::Validator one_of(std::vector<std::string> words) {
+    return CLI::Validator(
+        [words](const std::string& text) {
+            if (std::ranges::find(words, text) != words.end()) return std::string();
+            std::string list;
+            for (const auto& word : words) list += (list.empty() ? "" : ",") + word;
+            return said(KELVASTO_TRANSLATABLE("cli::usage", "%1 は {%2} のどれでもありません"), {text, list});
+        },
+        "");
+}
 
 // The command line as CLI11 reads it, filling in the request.
 struct Parser {
     CLI::App app{
-        "Shows how a successive-approximation converter and a first-order delta-sigma\n"
-        "modulator turn an input voltage (a fraction of full scale 1.0) into bits.\n"
-        "\n"
-        "Without a mode, opens the window.",
+        said(KELVASTO_TRANSLATABLE("cli::help",
+                                   "逐次比較型の変換器と 1 次デルタシグマ変調器が、入力電圧 (フルスケール\n"
+                                   "1.0 に対する割合) をビットに変える様子を示します。\n"
+                                   "\n"
+                                   "モードがなければウィンドウを開きます。")),
         "kelvasto"};
     std::vector<std::pair<const OptionSpec*, CLI::Option*>> modes;
     std::string input;
@@ -242,7 +323,8 @@ public:
     HelpFormat() { column_width(30); }
     std::string make_description(const CLI::App*) const override { return {}; }
     std::string make_usage(const CLI::App* app, std::string) const override {
-        return "Usage: kelvasto [MODE] [OPTION]...\n" + app->get_description() + "\n\n";
+        return said(KELVASTO_TRANSLATABLE("cli::help", "使い方: kelvasto [MODE] [OPTION]...")) + "\n" +
+               app->get_description() + "\n\n";
     }
     std::string make_group(std::string group, bool positional,
                            std::vector<const CLI::Option*> options) const override {
@@ -257,29 +339,34 @@ public:
 Parser::Parser(Request& request) {
     app.formatter(std::make_shared<HelpFormat>());
     app.footer(
-        "Exit status: 0 on success, 1 if no display could be opened or a file or the\n"
-        "output could not be written, 2 for a TEXT that is no number or a wrong argument.");
+        said(KELVASTO_TRANSLATABLE("cli::help",
+                                   "終了ステータス: 成功なら 0、ディスプレイを開けないかファイルか出力を\n"
+                                   "書けなければ 1、TEXT が数でないか引数が誤っていれば 2。")));
     app.allow_extras();
-    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    app.option_defaults()
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
+        ->group(said(KELVASTO_TRANSLATABLE("cli::help", "オプション")));
     for (const auto& mode : kOptions) {
         if (!mode.mode) continue;
         // Runs once for each time the option is given: a mode takes any number of
         // texts, so CLI11's own count of values cannot tell a repeat.
         auto once = [&mode, count = 0](const CLI::results_t&) mutable {
-            if (++count > 1) throw UsageError{std::string(mode.name) + " is given more than once"};
+            if (++count > 1) throw UsageError{given_twice(mode.name)};
             return true;
         };
-        CLI::Option* option = app.add_option(mode.name, CLI::callback_t(once), mode.help);
+        CLI::Option* option = app.add_option(mode.name, CLI::callback_t(once), said(mode.help));
         option->expected(mode.min_values, mode.max_values);
         if (mode.max_values == kAny) option->allow_extra_args();
-        option->trigger_on_parse()->option_text(mode.shown)->group("Modes");
+        option->trigger_on_parse()
+            ->option_text(mode.shown)
+            ->group(said(KELVASTO_TRANSLATABLE("cli::help", "モード")));
         for (const auto& other : modes) other.second->excludes(option);
         modes.emplace_back(&mode, option);
     }
     const auto mode_option = [this](Mode mode) {
         return std::ranges::find(modes, mode, [](const auto& m) { return *m.first->mode; })->second;
     };
-    const auto help_of = [](const char* name) { return find_option(name)->help; };
+    const auto help_of = [](const char* name) { return said(find_option(name)->help); };
     const auto shown_of = [](const char* name) { return find_option(name)->shown; };
 
     input_option = app.add_option("--input", input, help_of("--input"))
@@ -287,7 +374,7 @@ Parser::Parser(Request& request) {
                        ->option_text(shown_of("--input"));
     bits_option = app.add_option("--bits", request.settings.bits, help_of("--bits"))
                       ->check(kDigits)
-                      ->check(CLI::Range(Settings::kMinBits, Settings::kMaxBits).description(""))
+                      ->check(within(Settings::kMinBits, Settings::kMaxBits))
                       ->option_text(shown_of("--bits"));
     cycles_option = app.add_option("--cycles", request.settings.cycles, help_of("--cycles"))
                         ->check(kDigits)  // its range depends on the mode, checked once that is known
@@ -297,7 +384,7 @@ Parser::Parser(Request& request) {
         {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
     format_option = app.add_option("--format", request.format, help_of("--format"))
                         ->transform(CLI::Transformer(formats).description(""))
-                        ->transform(CLI::IsMember({"text", "csv", "json"}).description(""))
+                        ->transform(one_of({"text", "csv", "json"}))
                         ->option_text(shown_of("--format"));
     for (auto [name, text] :
          {std::pair{"--amplitude", &amplitude}, {"--offset", &offset}, {"--frequency", &frequency}}) {
@@ -310,11 +397,11 @@ Parser::Parser(Request& request) {
     }
     signal_options.push_back(app.add_option("--order", request.signal.order, help_of("--order"))
                                  ->check(kDigits)
-                                 ->check(CLI::IsMember({1, 2}).description(""))
+                                 ->check(one_of({"1", "2"}))
                                  ->option_text(shown_of("--order")));
     osr_option = app.add_option("--osr", request.osr, help_of("--osr"))
                      ->check(kDigits)
-                     ->check(CLI::Range(1, engine::SignalSettings::kMaxCycles / 2).description(""))
+                     ->check(within(1, engine::SignalSettings::kMaxCycles / 2))
                      ->option_text(shown_of("--osr"));
     step_option = app.add_option("--step", step, help_of("--step"))
                       ->check(kDigits)
@@ -339,10 +426,12 @@ Parser::Parser(Request& request) {
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     std::vector<std::string> languages(forms::spoken_languages().begin(), forms::spoken_languages().end());
     app.add_option("--lang", request.language, help_of("--lang"))
-        ->check(CLI::IsMember(languages).description(""))
+        ->check(one_of(languages))
         ->option_text(shown_of("--lang"));
-    app.set_help_flag("-h,--help", "show this help and exit");
-    app.set_version_flag("--version", KELVASTO_VERSION, "show the version and exit")
+    app.set_help_flag("-h,--help",
+                      said(KELVASTO_TRANSLATABLE("cli::help", "このヘルプを表示して終了します")));
+    app.set_version_flag("--version", KELVASTO_VERSION,
+                         said(KELVASTO_TRANSLATABLE("cli::help", "バージョンを表示して終了します")))
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
@@ -365,11 +454,10 @@ std::optional<double> fraction_of(const std::string& text) {
     return *over / *under;
 }
 
-// --cycles in the range of its mode, in CLI::Range's words.
+// --cycles in the range of its mode, in the words of the other ranges.
 void require_cycles_within(int cycles, int least, int most) {
     if (cycles < least || cycles > most) {
-        throw UsageError{"--cycles: Value " + std::to_string(cycles) + " not in range " +
-                         std::to_string(least) + " to " + std::to_string(most)};
+        throw UsageError{"--cycles: " + out_of_range(std::to_string(cycles), least, most)};
     }
 }
 
@@ -381,7 +469,7 @@ void read_signal(const Parser& parser, Request& request) {
                                                       : "--signal-table";
     const auto shape =
         request.texts.empty() ? engine::SignalShape::sine : engine::shape_named(request.texts.front());
-    if (!shape) throw UsageError{std::string(mode) + " needs a SHAPE: constant, sine, triangle or step"};
+    if (!shape) throw UsageError{needs(mode, kShape)};
     signal.shape = *shape;
     request.texts.clear();
     const struct {
@@ -389,17 +477,18 @@ void read_signal(const Parser& parser, Request& request) {
         const std::string& text;
         double& value;
         std::optional<double> (*read)(const std::string&);
-        const char* needs;
     } numbers[] = {
-        {"--amplitude", parser.amplitude, signal.amplitude, number_of, "a number A"},
-        {"--offset", parser.offset, signal.offset, number_of, "a number B"},
-        {"--frequency", parser.frequency, signal.frequency, fraction_of, "a fraction of the clock F"},
+        {"--amplitude", parser.amplitude, signal.amplitude, number_of},
+        {"--offset", parser.offset, signal.offset, number_of},
+        {"--frequency", parser.frequency, signal.frequency, fraction_of},
     };
     for (const auto& n : numbers) {
         if (n.text.empty()) continue;
         const auto value = n.read(unmark(n.text));
         if (!value)
-            throw UsageError{std::string(n.name) + " needs " + n.needs + ", not '" + unmark(n.text) + "'"};
+            throw UsageError{
+                said(KELVASTO_TRANSLATABLE("cli::usage", "%1 には %2 が要ります ('%3' ではなく)"),
+                     {n.name, said(find_option(n.name)->needs), unmark(n.text)})};
         n.value = *value;
     }
     if (parser.cycles_option->count() > 0) signal.cycles = request.settings.cycles;
@@ -411,27 +500,33 @@ void read_signal(const Parser& parser, Request& request) {
         throw UsageError{error.what()};
     }
     if (request.mode == Mode::spectrum && signal.cycles % 2 != 0) {
-        throw UsageError{"--spectrum needs an even number of cycles"};
+        throw UsageError{said(
+            KELVASTO_TRANSLATABLE("cli::refusals", "--spectrum のサイクル数は偶数でなければなりません"))};
     }
     const bool tone =
         signal.shape == engine::SignalShape::sine || signal.shape == engine::SignalShape::triangle;
     // The window says in words what the command line refuses.
     if (request.mode == Mode::signal) return;
-    if (request.osr > 0 && !tone) throw UsageError{"--osr needs a tone: a sine or a triangle"};
+    if (request.osr > 0 && !tone)
+        throw UsageError{
+            said(KELVASTO_TRANSLATABLE("cli::usage", "--osr には音 (sine か triangle) が要ります"))};
     const auto length = static_cast<std::size_t>(signal.cycles);
     if (request.osr > 0 && !spectrum::tone_in_band(length, signal.tone_bin(), request.osr)) {
-        throw UsageError{"--osr " + std::to_string(request.osr) + ": the tone at bin " +
-                         std::to_string(signal.tone_bin()) + " does not lie within bins 4 to " +
-                         std::to_string(spectrum::band_edge_bin(length, request.osr) - 1) + " of its band"};
+        throw UsageError{
+            said(KELVASTO_TRANSLATABLE("cli::usage",
+                                       "--osr %1: ビン %2 の音が帯域のビン 4 から %3 の中にありません"),
+                 {std::to_string(request.osr), std::to_string(signal.tone_bin()),
+                  std::to_string(spectrum::band_edge_bin(length, request.osr) - 1)})};
     }
 }
 
 // --figure NAME FILE [TEXT] or --figure list, and its step or cycle within the settings.
 void read_figure(const Parser& parser, Request& request) {
     const bool list = request.texts.front() == "list";
-    if (list && request.texts.size() > 1) throw UsageError{"--figure list takes nothing more"};
+    if (list && request.texts.size() > 1)
+        throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "--figure list のあとには何もとりません"))};
     if (!list && (request.texts.size() < 2 || request.texts[1].empty()))
-        throw UsageError{"--figure needs a NAME and a FILE"};
+        throw UsageError{needs("--figure", find_option("--figure")->needs)};
     const struct {
         const CLI::Option* option;
         int value;
@@ -442,8 +537,7 @@ void read_figure(const Parser& parser, Request& request) {
     for (const auto& p : places) {
         if (p.option->count() == 0) continue;
         if (p.value < 1 || p.value > p.most) {
-            throw UsageError{p.option->get_name() + ": Value " + std::to_string(p.value) +
-                             " not in range 1 to " + std::to_string(p.most)};
+            throw UsageError{p.option->get_name() + ": " + out_of_range(std::to_string(p.value), 1, p.most)};
         }
         p.place = p.value;
     }
@@ -466,7 +560,8 @@ Request read_command_line(const std::vector<std::string>& arguments) {
         throw UsageError{message_for(error)};
     }
     if (!parser.app.remaining().empty()) {
-        throw UsageError{"unknown argument '" + unmark(parser.app.remaining().front()) + "'"};
+        throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "未知の引数 '%1'"),
+                              {unmark(parser.app.remaining().front())})};
     }
 
     const CLI::Option* mode_option = nullptr;
@@ -482,20 +577,26 @@ Request read_command_line(const std::vector<std::string>& arguments) {
     // settings without any mode are refused here.
     if (mode_option == nullptr) {
         for (const CLI::Option* setting : {parser.bits_option, parser.cycles_option, parser.format_option}) {
-            if (setting->count() > 0) throw UsageError{setting->get_name() + " needs a mode"};
+            if (setting->count() > 0)
+                throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "%1 にはモードが要ります"),
+                                      {setting->get_name()})};
         }
     }
     if (parser.input_option->count() > 0) request.input = unmark(parser.input);
     const bool signal_mode =
         request.mode == Mode::signal_table || request.mode == Mode::spectrum || request.mode == Mode::signal;
     if (parser.osr_option->count() > 0 && request.mode != Mode::spectrum && request.mode != Mode::signal)
-        throw UsageError{"--osr needs --spectrum or --signal"};
+        throw UsageError{
+            said(KELVASTO_TRANSLATABLE("cli::usage", "--osr には --spectrum か --signal が要ります"))};
     if (signal_mode) {
         read_signal(parser, request);
     } else {
         for (const CLI::Option* setting : parser.signal_options) {
             if (setting->count() > 0)
-                throw UsageError{setting->get_name() + " needs --signal-table, --spectrum or --signal"};
+                throw UsageError{
+                    said(KELVASTO_TRANSLATABLE(
+                             "cli::usage", "%1 には --signal-table、--spectrum、--signal のどれかが要ります"),
+                         {setting->get_name()})};
         }
         require_cycles_within(request.settings.cycles, Settings::kMinCycles, Settings::kMaxCycles);
     }
@@ -506,7 +607,8 @@ Request read_command_line(const std::vector<std::string>& arguments) {
         request.mode == Mode::worksheet) {
         request.file = request.texts.front();
         request.texts.erase(request.texts.begin());
-        if (request.file.empty()) throw UsageError{mode_option->get_name() + " needs a FILE"};
+        if (request.file.empty())
+            throw UsageError{needs(mode_option->get_name(), find_option(mode_option->get_name())->needs)};
     }
     return request;
 }

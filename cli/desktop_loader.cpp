@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "request/desktop_entry.h"
+#include "said.h"
 
 namespace cli {
 
@@ -27,15 +28,13 @@ std::vector<fs::path> library_places(const char* library) {
 }  // namespace
 
 void* load_library_entry(const char* library_name, const char* entry_name, std::string& reason) {
-    reason = "the program's own path is unknown";
-    std::string missing;
-    for (const auto& place : library_places(library_name)) {
+    const std::vector<fs::path> places = library_places(library_name);
+    reason = places.empty()
+                 ? said(KELVASTO_TRANSLATABLE("cli::front_end", "プログラム自身のパスがわかりません"))
+                 : std::string();
+    for (const auto& place : places) {
         std::error_code error;
-        if (!fs::exists(place, error)) {
-            missing += (missing.empty() ? "" : " nor ") + place.string();
-            reason = "found neither " + missing;
-            continue;
-        }
+        if (!fs::exists(place, error)) continue;
         // Lazy binding, as for any program: resolving every toolkit symbol up front
         // would cost the window's start a few milliseconds.
         void* library = ::dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -45,8 +44,14 @@ void* load_library_entry(const char* library_name, const char* entry_name, std::
         }
         // The library stays loaded to the end: the toolkit registers exit handlers.
         void* entry = ::dlsym(library, entry_name);
-        if (entry == nullptr) reason = place.string() + " has no " + entry_name;
+        if (entry == nullptr)
+            reason = said(KELVASTO_TRANSLATABLE("cli::front_end", "%1 に %2 がありません"),
+                          {place.string(), entry_name});
         return entry;
+    }
+    if (!places.empty()) {
+        reason = said(KELVASTO_TRANSLATABLE("cli::front_end", "%1 も %2 も見つかりません"),
+                      {places.front().string(), places.back().string()});
     }
     return nullptr;
 }
@@ -56,7 +61,10 @@ int run_desktop_half(int argc, char** argv, const request::Request& request, Che
     void* entry =
         load_library_entry(request::desktop_library_for(request.mode), request::kDesktopEntryName, reason);
     if (entry == nullptr) {
-        err << "kelvasto: the desktop half could not be loaded: " << reason << '\n';
+        err << "kelvasto: "
+            << said(KELVASTO_TRANSLATABLE("cli::front_end", "デスクトップ側を読み込めませんでした: %1"),
+                    {reason})
+            << '\n';
         return 1;
     }
     return reinterpret_cast<request::DesktopEntry>(entry)(&argc, argv, &request);

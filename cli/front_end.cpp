@@ -5,6 +5,8 @@
 
 #include "command_line.h"
 #include "report_command.h"
+#include "run_language.h"
+#include "said.h"
 #include "sweep_command.h"
 
 namespace cli {
@@ -17,7 +19,11 @@ int run_mode(const request::Request& line, const FrontEndSurroundings& s) {
     switch (line.mode) {
         case Mode::help: s.out << usage_text(); return 0;
         case Mode::version: s.out << "kelvasto " KELVASTO_VERSION "\n"; return 0;
-        case Mode::usage_error: s.err << "kelvasto: " << line.error << "\nTry 'kelvasto --help'.\n"; return 2;
+        case Mode::usage_error:
+            s.err << "kelvasto: " << line.error << '\n'
+                  << said(KELVASTO_TRANSLATABLE("cli::front_end", "'kelvasto --help' を見てください。"))
+                  << '\n';
+            return 2;
         // The text modes need no display and load no toolkit.
         case Mode::report:
             return run_report_command(line.texts, {line.settings, line.format, s.out_wants_colour}, s.in,
@@ -46,9 +52,12 @@ int run_mode(const request::Request& line, const FrontEndSurroundings& s) {
 }  // namespace
 
 int run_front_end(const std::vector<std::string>& arguments, const FrontEndSurroundings& surroundings) {
+    speak(language_of_run(arguments, surroundings.ui_languages));
     int status = run_mode(parse_command_line(arguments), surroundings);
     if (!surroundings.out.flush()) {
-        surroundings.err << "kelvasto: write error on standard output: " << surroundings.out.failure()
+        surroundings.err << "kelvasto: "
+                         << said(KELVASTO_TRANSLATABLE("cli::front_end", "標準出力への書き込みエラー: %1"),
+                                 {surroundings.out.failure()})
                          << '\n';
         status = 1;
     }

@@ -21,9 +21,10 @@ struct FrontEndSurroundings {
     bool shows_progress;    // stderr is a terminal and stdout goes elsewhere
     std::function<int(const request::Request&)> run_desktop;  // a window, picture or document
     SpectrumSource spectrum;                                  // --spectrum's library
+    std::vector<std::string> ui_languages;                    // the user's, most wanted first
 };
 
-// Runs the command line to its end and returns the exit status. The output is
+// Runs the command line to its end, in its language, and returns the exit status. The output is
 // checked at the end: if stdout could not be written, one line on stderr and 1.
 int run_front_end(const std::vector<std::string>& arguments, const FrontEndSurroundings& surroundings);
 

@@ -10,6 +10,8 @@
 
 #include "desktop_loader.h"
 #include "front_end.h"
+#include "run_language.h"
+#include "said.h"
 
 int main(int argc, char** argv) {
     cli::CheckedOutput out(STDOUT_FILENO), err(STDERR_FILENO);
@@ -24,10 +26,15 @@ int main(int argc, char** argv) {
         [](std::string& reason, int& status) {
             void* entry =
                 cli::load_library_entry(spectrum::kSpectrumLibraryName, spectrum::kSpectrumEntryName, reason);
-            if (entry == nullptr) reason = "the spectrum library could not be loaded: " + reason;
+            if (entry == nullptr) {
+                reason = cli::said(KELVASTO_TRANSLATABLE("cli::front_end",
+                                                         "スペクトルのライブラリを読み込めませんでした: %1"),
+                                   {reason});
+            }
             status = 1;
             return reinterpret_cast<spectrum::SpectrumEntry>(entry);
         },
+        cli::environment_ui_languages([](const char* name) -> const char* { return std::getenv(name); }),
     };
     return cli::run_front_end({argv + 1, argv + argc}, surroundings);
 }

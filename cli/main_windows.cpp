@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "front_end.h"
+#include "run_language.h"
+#include "said.h"
 
 namespace {
 
@@ -53,16 +55,21 @@ int wmain(int argc, wchar_t** argv) {
         // Rows on the console show their own progress.
         _isatty(_fileno(stderr)) != 0 && _isatty(_fileno(stdout)) == 0,
         [&](const request::Request&) {
-            err << "kelvasto: the window, pictures and documents need the Qt build; this one has the text "
-                   "modes "
-                   "(--report, --sweep)\n";
+            err << "kelvasto: "
+                << cli::said(KELVASTO_TRANSLATABLE(
+                       "cli::front_end",
+                       "ウィンドウ、図、文書には Qt 版が要ります。この版にあるのはテキスト"
+                       "モード (--report、--sweep) です"))
+                << '\n';
             return 2;
         },
         [](std::string& reason, int& status) {
-            reason = "the spectrum is not part of the Windows build; --signal-table is";
+            reason = cli::said(KELVASTO_TRANSLATABLE(
+                "cli::front_end", "Windows 版にスペクトルはありません。--signal-table はあります"));
             status = 2;
             return spectrum::SpectrumEntry{};
         },
+        cli::environment_ui_languages([](const char* name) -> const char* { return std::getenv(name); }),
     };
     return cli::run_front_end(arguments, surroundings);
 }

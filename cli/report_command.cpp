@@ -10,6 +10,7 @@
 #include "forms/number_text.h"
 #include "forms/text_surface.h"
 #include "input_lines.h"
+#include "said.h"
 
 namespace cli {
 
@@ -99,7 +100,10 @@ int run_report_command(const std::vector<std::string>& texts, const ReportOption
         std::string line;
         for (auto read = lines.next(line); read != InputLines::Read::end; read = lines.next(line)) {
             if (read == InputLines::Read::failed) {
-                err << "kelvasto: could not read the standard input: " << std::strerror(errno) << '\n';
+                err << "kelvasto: "
+                    << said(KELVASTO_TRANSLATABLE("cli::refusals", "標準入力を読めませんでした: %1"),
+                            {std::strerror(errno)})
+                    << '\n';
                 return 1;
             }
             if (read == InputLines::Read::too_long) {

@@ -10,6 +10,7 @@
 
 #include "engine/signal_trace.h"
 #include "forms/number_text.h"
+#include "said.h"
 
 namespace cli {
 
@@ -78,8 +79,13 @@ int report_overload(const engine::SignalTrace& trace, Format format, CheckedOutp
             out << "{\"overload\":true,\"lowest\":" << lowest << ",\"highest\":" << highest << "}\n";
             break;
     }
-    err << "kelvasto: the second-order modulator overloads on an input outside " << limits
-        << "; no stream is written\n";
+    err << "kelvasto: "
+        << said(
+               KELVASTO_TRANSLATABLE(
+                   "cli::refusals", "2 次の変調器は %1 の外の入力で過負荷になります。ストリームは書きません"),
+               {said(KELVASTO_TRANSLATABLE("cli::refusals", "%1 から %2"),
+                     {float_text(engine::kSecondOrderLowest), float_text(engine::kSecondOrderHighest)})})
+        << '\n';
     return 2;
 }
 
@@ -130,7 +136,10 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
     const spectrum::SpectrumQuery query{bits, signal.tone_bin(), osr};
     spectrum::SpectrumResult result;
     if (!entry(&query, &result)) {
-        err << "kelvasto: --spectrum needs an even number of cycles\n";
+        err << "kelvasto: "
+            << said(KELVASTO_TRANSLATABLE("cli::refusals",
+                                          "--spectrum のサイクル数は偶数でなければなりません"))
+            << '\n';
         return 2;
     }
     const std::size_t edge = spectrum::band_edge_bin(bits.size(), osr);

@@ -1221,4 +1221,348 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>Kelvasto ワークシート</source>
         <translation>Kelvasto worksheet</translation>
     </message>
+</context><context><name>cli::front_end</name><message>
+        <source>プログラム自身のパスがわかりません</source>
+        <translation>the program's own path is unknown</translation>
+    </message>
+    <message>
+        <source>%1 に %2 がありません</source>
+        <translation>%1 has no %2</translation>
+    </message>
+    <message>
+        <source>%1 も %2 も見つかりません</source>
+        <translation>found neither %1 nor %2</translation>
+    </message>
+    <message>
+        <source>デスクトップ側を読み込めませんでした: %1</source>
+        <translation>the desktop half could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>'kelvasto --help' を見てください。</source>
+        <translation>Try 'kelvasto --help'.</translation>
+    </message>
+    <message>
+        <source>標準出力への書き込みエラー: %1</source>
+        <translation>write error on standard output: %1</translation>
+    </message>
+    <message>
+        <source>スペクトルのライブラリを読み込めませんでした: %1</source>
+        <translation>the spectrum library could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>ウィンドウ、図、文書には Qt 版が要ります。この版にあるのはテキストモード (--report、--sweep) です</source>
+        <translation>the window, pictures and documents need the Qt build; this one has the text modes (--report, --sweep)</translation>
+    </message>
+    <message>
+        <source>Windows 版にスペクトルはありません。--signal-table はあります</source>
+        <translation>the spectrum is not part of the Windows build; --signal-table is</translation>
+    </message>
+</context><context><name>cli::help</name><message>
+        <source>逐次比較型の変換器と 1 次デルタシグマ変調器が、入力電圧 (フルスケール
+1.0 に対する割合) をビットに変える様子を示します。
+
+モードがなければウィンドウを開きます。</source>
+        <translation>Shows how a successive-approximation converter and a first-order delta-sigma
+modulator turn an input voltage (a fraction of full scale 1.0) into bits.
+
+Without a mode, opens the window.</translation>
+    </message>
+    <message>
+        <source>使い方: kelvasto [MODE] [OPTION]...</source>
+        <translation>Usage: kelvasto [MODE] [OPTION]...</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 成功なら 0、ディスプレイを開けないかファイルか出力を
+書けなければ 1、TEXT が数でないか引数が誤っていれば 2。</source>
+        <translation>Exit status: 0 on success, 1 if no display could be opened or a file or the
+output could not be written, 2 for a TEXT that is no number or a wrong argument.</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Modes</translation>
+    </message>
+    <message>
+        <source>このヘルプを表示して終了します</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終了します</source>
+        <translation>show the version and exit</translation>
+    </message>
+</context><context><name>cli::options</name><message>
+        <source>入力電圧の TEXT</source>
+        <translation>the input voltage as TEXT</translation>
+    </message>
+    <message>
+        <source>入力 TEXT ごとに報告を書きます。'-' だけなら
+標準入力から 1 行に一つずつ TEXT を読みます</source>
+        <translation>print the report for each input TEXT; a lone '-'
+reads one TEXT a line from standard input</translation>
+    </message>
+    <message>
+        <source>FROM TO STEP の三つ</source>
+        <translation>FROM TO STEP</translation>
+    </message>
+    <message>
+        <source>FROM から TO まで、10 進で STEP ずつ進む入力
+ごとに 1 行</source>
+        <translation>one row for each input from FROM to TO, stepped
+in decimal</translation>
+    </message>
+    <message>
+        <source>ファイル FILE</source>
+        <translation>a FILE</translation>
+    </message>
+    <message>
+        <source>1 回押したあとのウィンドウを PNG で保存します
+(TEXT がなければ入力 0.3)。ディスプレイは不要</source>
+        <translation>save the window after one press as a PNG file
+(input 0.3 unless TEXT is given); needs no display</translation>
+    </message>
+    <message>
+        <source>解説ウィンドウを開きます</source>
+        <translation>open the explanation window</translation>
+    </message>
+    <message>
+        <source>解説ウィンドウを 1 ステップずつ開きます</source>
+        <translation>open the explanation window a step at a time</translation>
+    </message>
+    <message>
+        <source>教師用の配布資料を PDF で書きます</source>
+        <translation>write the teacher's handout as PDF</translation>
+    </message>
+    <message>
+        <source>生徒用のワークシートを PDF で書きます</source>
+        <translation>write the students' worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>形 SHAPE (constant、sine、triangle、step のどれか)</source>
+        <translation>a SHAPE: constant, sine, triangle or step</translation>
+    </message>
+    <message>
+        <source>リセットから変調器の 1 サイクルごとに 1 行。
+入力の形 SHAPE は constant、sine、triangle、step</source>
+        <translation>one row per cycle of a modulator from reset on an
+input of SHAPE: constant, sine, triangle or step</translation>
+    </message>
+    <message>
+        <source>同じ変調器のスペクトル。ビンごとに 1 行</source>
+        <translation>the same modulator's spectrum, one row per bin</translation>
+    </message>
+    <message>
+        <source>入力の形 SHAPE (sine) でウィンドウ「信号」を開きます</source>
+        <translation>open the window 信号 on an input of SHAPE (sine)</translation>
+    </message>
+    <message>
+        <source>名前 NAME とファイル FILE</source>
+        <translation>a NAME and a FILE</translation>
+    </message>
+    <message>
+        <source>解説ウィンドウの図を SVG か PNG で書きます。
+名前は --figure list で一覧。ディスプレイは不要</source>
+        <translation>write a figure of the explanation window as SVG or
+PNG; --figure list names them; needs no display</translation>
+    </message>
+    <message>
+        <source>--screenshot の入力電圧 (0.3)</source>
+        <translation>--screenshot's input voltage (0.3)</translation>
+    </message>
+    <message>
+        <source>数 N</source>
+        <translation>a number N</translation>
+    </message>
+    <message>
+        <source>逐次比較のビット数。1 から 16 (8)</source>
+        <translation>successive-approximation bits, 1 to 16 (8)</translation>
+    </message>
+    <message>
+        <source>数 M</source>
+        <translation>a number M</translation>
+    </message>
+    <message>
+        <source>デルタシグマのクロックサイクル数。1 から 4096
+(30)、信号では 64 から 65536 (65536)</source>
+        <translation>delta-sigma clock cycles, 1 to 4096 (30); for a
+signal 64 to 65536 (65536)</translation>
+    </message>
+    <message>
+        <source>数 A</source>
+        <translation>a number A</translation>
+    </message>
+    <message>
+        <source>信号の振幅。0 から 1 (0.3)</source>
+        <translation>a signal's amplitude, 0 to 1 (0.3)</translation>
+    </message>
+    <message>
+        <source>数 B</source>
+        <translation>a number B</translation>
+    </message>
+    <message>
+        <source>信号が上下する中心の値。-1 から 2 (0.5)</source>
+        <translation>the level a signal moves around, -1 to 2 (0.5)</translation>
+    </message>
+    <message>
+        <source>クロックに対する割合 F</source>
+        <translation>a fraction of the clock F</translation>
+    </message>
+    <message>
+        <source>クロック 1 サイクルあたりの信号の周期数。0.01
+や 31/65536 の形で、0 より大きく 1/2 以下
+(31/65536)</source>
+        <translation>a signal's periods per clock cycle, as 0.01 or
+31/65536: above 0, at most 1/2 (31/65536)</translation>
+    </message>
+    <message>
+        <source>1 か 2</source>
+        <translation>1 or 2</translation>
+    </message>
+    <message>
+        <source>変調器の次数 (1)</source>
+        <translation>the modulator's order (1)</translation>
+    </message>
+    <message>
+        <source>数 L</source>
+        <translation>a number L</translation>
+    </message>
+    <message>
+        <source>信号の移動平均のビット数 L (64)</source>
+        <translation>a signal's moving average over L bits (64)</translation>
+    </message>
+    <message>
+        <source>sinc² フィルタの二つの平均それぞれの長さ (64)</source>
+        <translation>each of the sinc² filter's two averages (64)</translation>
+    </message>
+    <message>
+        <source>数 R</source>
+        <translation>a number R</translation>
+    </message>
+    <message>
+        <source>--spectrum、--signal: オーバーサンプリング比 R
+での帯域内 SQNR</source>
+        <translation>--spectrum, --signal: the in-band SQNR at
+oversampling ratio R</translation>
+    </message>
+    <message>
+        <source>text、csv、json のどれか</source>
+        <translation>text, csv or json</translation>
+    </message>
+    <message>
+        <source>テキストモードの書き方 (text)</source>
+        <translation>how the text modes write (text)</translation>
+    </message>
+    <message>
+        <source>数 K</source>
+        <translation>a number K</translation>
+    </message>
+    <message>
+        <source>--figure: ブロック図のステップ (最後)</source>
+        <translation>--figure: the block diagram's step (the last)</translation>
+    </message>
+    <message>
+        <source>--figure: ブロック図のサイクル (最後)</source>
+        <translation>--figure: the block diagram's cycle (the last)</translation>
+    </message>
+    <message>
+        <source>--lesson: 生徒が各ビットを予想します</source>
+        <translation>--lesson: the student predicts each bit</translation>
+    </message>
+    <message>
+        <source>言語 ja か en</source>
+        <translation>a language: ja or en</translation>
+    </message>
+    <message>
+        <source>この実行だけの言語。保存しません
+(なければ解説ウィンドウで選んだ言語、
+それもなければデスクトップの言語)</source>
+        <translation>the language of this run, not saved (the one chosen
+in the explanation window, else the desktop's)</translation>
+    </message>
+</context><context><name>cli::refusals</name><message>
+        <source>--spectrum のサイクル数は偶数でなければなりません</source>
+        <translation>--spectrum needs an even number of cycles</translation>
+    </message>
+    <message>
+        <source>標準入力を読めませんでした: %1</source>
+        <translation>could not read the standard input: %1</translation>
+    </message>
+    <message>
+        <source>2 次の変調器は %1 の外の入力で過負荷になります。ストリームは書きません</source>
+        <translation>the second-order modulator overloads on an input outside %1; no stream is written</translation>
+    </message>
+    <message>
+        <source>%1 から %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+</context><context><name>cli::usage</name><message>
+        <source>%1 には %2 が要ります (オプション %3 ではなく)</source>
+        <translation>%1 needs %2, not the option %3</translation>
+    </message>
+    <message>
+        <source>%1 は値をとりません</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1 が 2 回以上あります</source>
+        <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>%1 には %2 が要ります</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>%1 は %2 と一緒に使います</source>
+        <translation>%1 requires %2</translation>
+    </message>
+    <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1 excludes %2</translation>
+    </message>
+    <message>
+        <source>値 %1 は整数ではありません</source>
+        <translation>Value %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>値 %1 が %2 から %3 の範囲にありません</source>
+        <translation>Value %1 not in range %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 は {%2} のどれでもありません</source>
+        <translation>%1 not in {%2}</translation>
+    </message>
+    <message>
+        <source>%1 には %2 が要ります ('%3' ではなく)</source>
+        <translation>%1 needs %2, not '%3'</translation>
+    </message>
+    <message>
+        <source>--osr には音 (sine か triangle) が要ります</source>
+        <translation>--osr needs a tone: a sine or a triangle</translation>
+    </message>
+    <message>
+        <source>--osr %1: ビン %2 の音が帯域のビン 4 から %3 の中にありません</source>
+        <translation>--osr %1: the tone at bin %2 does not lie within bins 4 to %3 of its band</translation>
+    </message>
+    <message>
+        <source>--figure list のあとには何もとりません</source>
+        <translation>--figure list takes nothing more</translation>
+    </message>
+    <message>
+        <source>未知の引数 '%1'</source>
+        <translation>unknown argument '%1'</translation>
+    </message>
+    <message>
+        <source>%1 にはモードが要ります</source>
+        <translation>%1 needs a mode</translation>
+    </message>
+    <message>
+        <source>--osr には --spectrum か --signal が要ります</source>
+        <translation>--osr needs --spectrum or --signal</translation>
+    </message>
+    <message>
+        <source>%1 には --signal-table、--spectrum、--signal のどれかが要ります</source>
+        <translation>%1 needs --signal-table, --spectrum or --signal</translation>
+    </message>
 </context></TS>

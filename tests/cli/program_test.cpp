@@ -132,7 +132,8 @@ TEST(Program, TextModesLoadNoToolkit) {
     for (const char* library : {"libQt6", "libfontconfig", "libX11", "libxcb", "libGL"}) {
         EXPECT_EQ(linked.out.find(library), std::string::npos) << library << " in\n" << linked.out;
     }
-    for (const char* arguments : {"--report 0.3", "--sweep 0 0.1 0.05 --format json", "--help"}) {
+    for (const char* arguments :
+         {"--report 0.3", "--sweep 0 0.1 0.05 --format json", "--help", "--lang ja --help"}) {
         // The dynamic loader lists on stderr every library the process loads.
         const Outcome loaded = run(arguments, "LD_DEBUG=libs");
         ASSERT_EQ(loaded.status, 0) << arguments;

@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes the command line's words in every language Kelvasto speaks.
+
+Usage: said_table.py OUTPUT.cpp CATALOGUE.ts...
+
+The command line links no toolkit, so it cannot read the compiled catalogues the
+windows use: this turns the entries of the contexts "cli::..." of each catalogue
+translations/kelvasto_LANG.ts into a table compiled into the command line. Every
+such entry must be finished: an unfinished one fails the build with a line naming
+it. The command line looks a text up by its Japanese source alone, so one source
+must have one translation in each catalogue, whatever its context.
+"""
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+PREFIX = "cli::"
+
+
+class Unfinished(Exception):
+    pass
+
+
+def language_of(catalogue):
+    name = os.path.splitext(os.path.basename(catalogue))[0]
+    return name.removeprefix("kelvasto_")
+
+
+def entries_of(catalogue):
+    """The catalogue's command-line entries as {source: translation}."""
+    entries = {}
+    problems = []
+    for context in ET.parse(catalogue).getroot().iter("context"):
+        name = context.findtext("name") or ""
+        if not name.startswith(PREFIX):
+            continue
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            kind = translation.get("type") if translation is not None else "unfinished"
+            if kind in ("vanished", "obsolete"):
+                continue
+            text = (translation.text or "") if translation is not None else ""
+            where = f"{catalogue}: {name}: {source!r}"
+            if kind == "unfinished" or not text:
+                problems.append(f"{where} is unfinished")
+            elif source in entries and entries[source] != text:
+                problems.append(f"{where} has two translations: {entries[source]!r} and {text!r}")
+            else:
+                entries[source] = text
+    if problems:
+        raise Unfinished("\n".join(problems))
+    return entries
+
+
+def literal(text):
+    """The text as a C++ string literal, its UTF-8 bytes unchanged."""
+    out = []
+    for c in text:
+        if c == "\\" or c == '"':
+            out.append("\\" + c)
+        elif c == "\n":
+            out.append("\\n")
+        elif ord(c) < 0x20 or ord(c) == 0x7F:
+            out.append(f"\\{ord(c):03o}")
+        else:
+            out.append(c)
+    return '"' + "".join(out) + '"'
+
+
+def table(catalogues):
+    lines = [
+        "// SPDX-License-Identifier: GPL-3.0-or-later",
+        "// Made by the build from translations/kelvasto_*.ts by cli/said_table.py.",
+        '#include "cli/said_table.h"',
+        "",
+        "namespace cli {",
+        "",
+        "namespace {",
+    ]
+    languages = []
+    for catalogue in sorted(catalogues):
+        language = language_of(catalogue)
+        entries = entries_of(catalogue)
+        # Sorted by the bytes of their sources, as the look-up searches them.
+        ordered = sorted(entries.items(), key=lambda entry: entry[0].encode("utf-8"))
+        if ordered:
+            lines.append(f"constexpr SaidEntry k_{language}[] = {{")
+            lines += [f"    {{{literal(source)}, {literal(text)}}}," for source, text in ordered]
+            lines.append("};")
+        languages.append((language, f"k_{language}" if ordered else "{}"))
+    lines.append("constexpr SaidCatalogue kCatalogues[] = {")
+    lines += [f'    {{"{language}", {entries}}},' for language, entries in languages]
+    if not languages:
+        lines.append("    {},")
+    lines += [
+        "};",
+        "",
+        "}  // namespace",
+        "",
+        "std::span<const SaidCatalogue> said_catalogues() {",
+        f"    return std::span(kCatalogues).first({len(languages)});",
+        "}",
+        "",
+        "}  // namespace cli",
+        "",
+    ]
+    return "\n".join(lines)
+
+
+def main(arguments):
+    if len(arguments) < 2:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    output, catalogues = arguments[0], arguments[1:]
+    try:
+        text = table(catalogues)
+    except Unfinished as problems:
+        print(f"said_table.py: the command line's words are not all translated:\n{problems}", file=sys.stderr)
+        return 1
+    except ET.ParseError as error:
+        print(f"said_table.py: {error}", file=sys.stderr)
+        return 1
+    with open(output, "w", encoding="utf-8") as file:
+        file.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
