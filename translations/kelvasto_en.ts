@@ -2,6 +2,365 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>cli::front_end</name>
+    <message>
+        <source>プログラム自身のパスがわかりません</source>
+        <translation>the program&apos;s own path is unknown</translation>
+    </message>
+    <message>
+        <source>%1 に %2 がありません</source>
+        <translation>%1 has no %2</translation>
+    </message>
+    <message>
+        <source>%1 も %2 も見つかりません</source>
+        <translation>found neither %1 nor %2</translation>
+    </message>
+    <message>
+        <source>デスクトップ側を読み込めませんでした: %1</source>
+        <translation>the desktop half could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>&apos;kelvasto --help&apos; を見てください。</source>
+        <translation>Try &apos;kelvasto --help&apos;.</translation>
+    </message>
+    <message>
+        <source>標準出力への書き込みエラー: %1</source>
+        <translation>write error on standard output: %1</translation>
+    </message>
+    <message>
+        <source>スペクトルのライブラリを読み込めませんでした: %1</source>
+        <translation>the spectrum library could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>ウィンドウ、図、文書には Qt 版が要ります。この版にあるのはテキストモード (--report、--sweep) です</source>
+        <translation>the window, pictures and documents need the Qt build; this one has the text modes (--report, --sweep)</translation>
+    </message>
+    <message>
+        <source>Windows 版にスペクトルはありません。--signal-table はあります</source>
+        <translation>the spectrum is not part of the Windows build; --signal-table is</translation>
+    </message>
+</context>
+<context>
+    <name>cli::help</name>
+    <message>
+        <source>逐次比較型の変換器と 1 次デルタシグマ変調器が、入力電圧 (フルスケール
+1.0 に対する割合) をビットに変える様子を示します。
+
+モードがなければウィンドウを開きます。</source>
+        <translation>Shows how a successive-approximation converter and a first-order delta-sigma
+modulator turn an input voltage (a fraction of full scale 1.0) into bits.
+
+Without a mode, opens the window.</translation>
+    </message>
+    <message>
+        <source>使い方: kelvasto [MODE] [OPTION]...</source>
+        <translation>Usage: kelvasto [MODE] [OPTION]...</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 成功なら 0、ディスプレイを開けないかファイルか出力を
+書けなければ 1、TEXT が数でないか引数が誤っていれば 2。</source>
+        <translation>Exit status: 0 on success, 1 if no display could be opened or a file or the
+output could not be written, 2 for a TEXT that is no number or a wrong argument.</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>モード</source>
+        <translation>Modes</translation>
+    </message>
+    <message>
+        <source>このヘルプを表示して終了します</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終了します</source>
+        <translation>show the version and exit</translation>
+    </message>
+</context>
+<context>
+    <name>cli::options</name>
+    <message>
+        <source>入力電圧の TEXT</source>
+        <translation>the input voltage as TEXT</translation>
+    </message>
+    <message>
+        <source>入力 TEXT ごとに報告を書きます。&apos;-&apos; だけなら
+標準入力から 1 行に一つずつ TEXT を読みます</source>
+        <translation>print the report for each input TEXT; a lone &apos;-&apos;
+reads one TEXT a line from standard input</translation>
+    </message>
+    <message>
+        <source>FROM TO STEP の三つ</source>
+        <translation>FROM TO STEP</translation>
+    </message>
+    <message>
+        <source>FROM から TO まで、10 進で STEP ずつ進む入力
+ごとに 1 行</source>
+        <translation>one row for each input from FROM to TO, stepped
+in decimal</translation>
+    </message>
+    <message>
+        <source>ファイル FILE</source>
+        <translation>a FILE</translation>
+    </message>
+    <message>
+        <source>1 回押したあとのウィンドウを PNG で保存します
+(TEXT がなければ入力 0.3)。ディスプレイは不要</source>
+        <translation>save the window after one press as a PNG file
+(input 0.3 unless TEXT is given); needs no display</translation>
+    </message>
+    <message>
+        <source>解説ウィンドウを開きます</source>
+        <translation>open the explanation window</translation>
+    </message>
+    <message>
+        <source>解説ウィンドウを 1 ステップずつ開きます</source>
+        <translation>open the explanation window a step at a time</translation>
+    </message>
+    <message>
+        <source>教師用の配布資料を PDF で書きます</source>
+        <translation>write the teacher&apos;s handout as PDF</translation>
+    </message>
+    <message>
+        <source>生徒用のワークシートを PDF で書きます</source>
+        <translation>write the students&apos; worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>形 SHAPE (constant、sine、triangle、step のどれか)</source>
+        <translation>a SHAPE: constant, sine, triangle or step</translation>
+    </message>
+    <message>
+        <source>リセットから変調器の 1 サイクルごとに 1 行。
+入力の形 SHAPE は constant、sine、triangle、step</source>
+        <translation>one row per cycle of a modulator from reset on an
+input of SHAPE: constant, sine, triangle or step</translation>
+    </message>
+    <message>
+        <source>同じ変調器のスペクトル。ビンごとに 1 行</source>
+        <translation>the same modulator&apos;s spectrum, one row per bin</translation>
+    </message>
+    <message>
+        <source>入力の形 SHAPE (sine) でウィンドウ「信号」を開きます</source>
+        <translation>open the Signals window on an input of SHAPE (sine)</translation>
+    </message>
+    <message>
+        <source>名前 NAME とファイル FILE</source>
+        <translation>a NAME and a FILE</translation>
+    </message>
+    <message>
+        <source>解説ウィンドウの図を SVG か PNG で書きます。
+名前は --figure list で一覧。ディスプレイは不要</source>
+        <translation>write a figure of the explanation window as SVG or
+PNG; --figure list names them; needs no display</translation>
+    </message>
+    <message>
+        <source>--screenshot の入力電圧 (0.3)</source>
+        <translation>--screenshot&apos;s input voltage (0.3)</translation>
+    </message>
+    <message>
+        <source>数 N</source>
+        <translation>a number N</translation>
+    </message>
+    <message>
+        <source>逐次比較のビット数。1 から 16 (8)</source>
+        <translation>successive-approximation bits, 1 to 16 (8)</translation>
+    </message>
+    <message>
+        <source>数 M</source>
+        <translation>a number M</translation>
+    </message>
+    <message>
+        <source>デルタシグマのクロックサイクル数。1 から 4096
+(30)、信号では 64 から 65536 (65536)</source>
+        <translation>delta-sigma clock cycles, 1 to 4096 (30); for a
+signal 64 to 65536 (65536)</translation>
+    </message>
+    <message>
+        <source>数 A</source>
+        <translation>a number A</translation>
+    </message>
+    <message>
+        <source>信号の振幅。0 から 1 (0.3)</source>
+        <translation>a signal&apos;s amplitude, 0 to 1 (0.3)</translation>
+    </message>
+    <message>
+        <source>数 B</source>
+        <translation>a number B</translation>
+    </message>
+    <message>
+        <source>信号が上下する中心の値。-1 から 2 (0.5)</source>
+        <translation>the level a signal moves around, -1 to 2 (0.5)</translation>
+    </message>
+    <message>
+        <source>クロックに対する割合 F</source>
+        <translation>a fraction of the clock F</translation>
+    </message>
+    <message>
+        <source>クロック 1 サイクルあたりの信号の周期数。0.01
+や 31/65536 の形で、0 より大きく 1/2 以下
+(31/65536)</source>
+        <translation>a signal&apos;s periods per clock cycle, as 0.01 or
+31/65536: above 0, at most 1/2 (31/65536)</translation>
+    </message>
+    <message>
+        <source>1 か 2</source>
+        <translation>1 or 2</translation>
+    </message>
+    <message>
+        <source>変調器の次数 (1)</source>
+        <translation>the modulator&apos;s order (1)</translation>
+    </message>
+    <message>
+        <source>数 L</source>
+        <translation>a number L</translation>
+    </message>
+    <message>
+        <source>信号の移動平均のビット数 L (64)</source>
+        <translation>a signal&apos;s moving average over L bits (64)</translation>
+    </message>
+    <message>
+        <source>sinc² フィルタの二つの平均それぞれの長さ (64)</source>
+        <translation>each of the sinc² filter&apos;s two averages (64)</translation>
+    </message>
+    <message>
+        <source>数 R</source>
+        <translation>a number R</translation>
+    </message>
+    <message>
+        <source>--spectrum、--signal: オーバーサンプリング比 R
+での帯域内 SQNR</source>
+        <translation>--spectrum, --signal: the in-band SQNR at
+oversampling ratio R</translation>
+    </message>
+    <message>
+        <source>text、csv、json のどれか</source>
+        <translation>text, csv or json</translation>
+    </message>
+    <message>
+        <source>テキストモードの書き方 (text)</source>
+        <translation>how the text modes write (text)</translation>
+    </message>
+    <message>
+        <source>数 K</source>
+        <translation>a number K</translation>
+    </message>
+    <message>
+        <source>--figure: ブロック図のステップ (最後)</source>
+        <translation>--figure: the block diagram&apos;s step (the last)</translation>
+    </message>
+    <message>
+        <source>--figure: ブロック図のサイクル (最後)</source>
+        <translation>--figure: the block diagram&apos;s cycle (the last)</translation>
+    </message>
+    <message>
+        <source>--lesson: 生徒が各ビットを予想します</source>
+        <translation>--lesson: the student predicts each bit</translation>
+    </message>
+    <message>
+        <source>言語 ja か en</source>
+        <translation>a language: ja or en</translation>
+    </message>
+    <message>
+        <source>この実行だけの言語。保存しません
+(なければ解説ウィンドウで選んだ言語、
+それもなければデスクトップの言語)</source>
+        <translation>the language of this run, not saved (the one chosen
+in the explanation window, else the desktop&apos;s)</translation>
+    </message>
+</context>
+<context>
+    <name>cli::refusals</name>
+    <message>
+        <source>--spectrum のサイクル数は偶数でなければなりません</source>
+        <translation>--spectrum needs an even number of cycles</translation>
+    </message>
+    <message>
+        <source>標準入力を読めませんでした: %1</source>
+        <translation>could not read the standard input: %1</translation>
+    </message>
+    <message>
+        <source>2 次の変調器は %1 の外の入力で過負荷になります。ストリームは書きません</source>
+        <translation>the second-order modulator overloads on an input outside %1; no stream is written</translation>
+    </message>
+    <message>
+        <source>%1 から %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli::usage</name>
+    <message>
+        <source>%1 には %2 が要ります (オプション %3 ではなく)</source>
+        <translation>%1 needs %2, not the option %3</translation>
+    </message>
+    <message>
+        <source>%1 は値をとりません</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1 が 2 回以上あります</source>
+        <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>%1 には %2 が要ります</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>%1 は %2 と一緒に使います</source>
+        <translation>%1 requires %2</translation>
+    </message>
+    <message>
+        <source>%1 と %2 は一緒に使えません</source>
+        <translation>%1 excludes %2</translation>
+    </message>
+    <message>
+        <source>値 %1 は整数ではありません</source>
+        <translation>Value %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>値 %1 が %2 から %3 の範囲にありません</source>
+        <translation>Value %1 not in range %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 は {%2} のどれでもありません</source>
+        <translation>%1 not in {%2}</translation>
+    </message>
+    <message>
+        <source>%1 には %2 が要ります (&apos;%3&apos; ではなく)</source>
+        <translation>%1 needs %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--osr には音 (sine か triangle) が要ります</source>
+        <translation>--osr needs a tone: a sine or a triangle</translation>
+    </message>
+    <message>
+        <source>--osr %1: ビン %2 の音が帯域のビン 4 から %3 の中にありません</source>
+        <translation>--osr %1: the tone at bin %2 does not lie within bins 4 to %3 of its band</translation>
+    </message>
+    <message>
+        <source>--figure list のあとには何もとりません</source>
+        <translation>--figure list takes nothing more</translation>
+    </message>
+    <message>
+        <source>未知の引数 &apos;%1&apos;</source>
+        <translation>unknown argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 にはモードが要ります</source>
+        <translation>%1 needs a mode</translation>
+    </message>
+    <message>
+        <source>--osr には --spectrum か --signal が要ります</source>
+        <translation>--osr needs --spectrum or --signal</translation>
+    </message>
+    <message>
+        <source>%1 には --signal-table、--spectrum、--signal のどれかが要ります</source>
+        <translation>%1 needs --signal-table, --spectrum or --signal</translation>
+    </message>
+</context>
+<context>
     <name>explain::BlockDiagram</name>
     <message>
         <source>試行</source>
@@ -93,7 +452,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>このサイクルの帰還 v</source>
-        <translation>this cycle's feedback v</translation>
+        <translation>this cycle&apos;s feedback v</translation>
     </message>
 </context>
 <context>
@@ -271,7 +630,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>システムに合わせる</source>
-        <translation>Desktop's language</translation>
+        <translation>Desktop&apos;s language</translation>
     </message>
     <message>
         <source>表に正確な値をすべての桁で表示</source>
@@ -531,7 +890,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>比較器: 積分器の値が 0 以上なら 1、負なら 0 を出します。</source>
-        <translation>Comparator: if the integrator's value is 0 or more it outputs 1; if negative, 0.</translation>
+        <translation>Comparator: if the integrator&apos;s value is 0 or more it outputs 1; if negative, 0.</translation>
     </message>
     <message>
         <source>出力ビット: サイクル %1 の出力ビットはあなたの答えのあとに表示します。</source>
@@ -539,7 +898,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>1 ビット DAC: 出力ビットを次のサイクルの帰還 (1 なら -1、0 なら 0) に変えて差分ノードへ戻します。</source>
-        <translation>1-bit DAC: turns the output bit into the next cycle's feedback (1 gives -1, 0 gives 0) and returns it to the difference node.</translation>
+        <translation>1-bit DAC: turns the output bit into the next cycle&apos;s feedback (1 gives -1, 0 gives 0) and returns it to the difference node.</translation>
     </message>
     <message>
         <source>積分器: 前の値 %1 に %2 を足し、単精度に丸めて %3 になります。</source>
@@ -547,7 +906,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>比較器: 積分器の値 %1 が 0 以上なら 1、負なら 0 を出します。出すのは %2 です。</source>
-        <translation>Comparator: if the integrator's value %1 is 0 or more it outputs 1; if negative, 0. It outputs %2.</translation>
+        <translation>Comparator: if the integrator&apos;s value %1 is 0 or more it outputs 1; if negative, 0. It outputs %2.</translation>
     </message>
     <message>
         <source>出力ビット: サイクル %1 の出力ビットは %2 です。</source>
@@ -555,7 +914,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>1 ビット DAC: 出力ビット %1 を次のサイクルの帰還 %2 に変えて差分ノードへ戻します。</source>
-        <translation>1-bit DAC: turns the output bit %1 into the next cycle's feedback %2 and returns it to the difference node.</translation>
+        <translation>1-bit DAC: turns the output bit %1 into the next cycle&apos;s feedback %2 and returns it to the difference node.</translation>
     </message>
 </context>
 <context>
@@ -618,11 +977,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。</source>
-        <translation>Transfer curve. Of the staircase's %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below.</translation>
+        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below.</translation>
     </message>
     <message>
         <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。現在の入力 %4 はコード %5 (%6)。</source>
-        <translation>Transfer curve. Of the staircase's %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below. The current input %4 gives code %5 (%6).</translation>
+        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below. The current input %4 gives code %5 (%6).</translation>
     </message>
     <message>
         <source>最後のステップの拡大</source>
@@ -693,11 +1052,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>最初のビットを予想して、「1」か「0」のボタン (キー 1、0) で答えてください。</source>
-        <translation>Predict the first bit and answer with the "1" or "0" button (keys 1, 0).</translation>
+        <translation>Predict the first bit and answer with the &quot;1&quot; or &quot;0&quot; button (keys 1, 0).</translation>
     </message>
     <message>
         <source>「次へ」(キー →) で最初の比較を表示します。</source>
-        <translation>"Next" (key →) shows the first comparison.</translation>
+        <translation>&quot;Next&quot; (key →) shows the first comparison.</translation>
     </message>
     <message>
         <source>%1問中%2問正解</source>
@@ -728,7 +1087,7 @@ register (SAR) and control</translation>
     <name>explanation::resolution</name>
     <message>
         <source>逐次比較型の誤差は 1 ステップごとに半分 (2^-k) になり、%1 ステップで 2^-%1 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は %1 ステップ後 %3、%4 サイクル後 %5 です。</source>
-        <translation>The successive-approximation error halves with each 1-bit step (2^-k): in %1 steps it falls to 2^-%1 or below. The delta-sigma average's error falls only as 1/m, so to match %1 bits plain averaging needs about %2 cycles. For this input the error after %1 steps is %3, and after %4 cycles %5.</translation>
+        <translation>The successive-approximation error halves with each 1-bit step (2^-k): in %1 steps it falls to 2^-%1 or below. The delta-sigma average&apos;s error falls only as 1/m, so to match %1 bits plain averaging needs about %2 cycles. For this input the error after %1 steps is %3, and after %4 cycles %5.</translation>
     </message>
     <message>
         <source>入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の最大は 1/m の %2 倍以下です。</source>
@@ -747,11 +1106,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>ビットストリーム: %1 (1 の数 %2)</source>
-        <translation>Bit stream: %1 (number of 1s: %2)</translation>
+        <translation>Bit stream: %1 (1 bits: %2)</translation>
     </message>
     <message>
         <source>リセット (最初の帰還 0) から始めた場合のビットストリーム: %1 (1 の数 %2)</source>
-        <translation>Bit stream starting from reset (first feedback 0): %1 (number of 1s: %2)</translation>
+        <translation>Bit stream starting from reset (first feedback 0): %1 (1 bits: %2)</translation>
     </message>
     <message>
         <source>逐次比較型は %1 ステップで 1/%2 の刻みまで、ΔΣ型は %3 サイクルで 1/%3 の刻みまで入力に近づきます。</source>
@@ -762,7 +1121,7 @@ register (SAR) and control</translation>
     <name>explanation::sections</name>
     <message>
         <source>A-D変換器は、入力電圧 (フルスケール 1) をディジタルのコードに変えます。入れた数は、まず計算機の単精度の浮動小数点数に丸められます。以下の計算はすべてこの丸めた値で行います。</source>
-        <translation>An A/D converter turns an input voltage (full scale 1) into a digital code. The number you enter is first rounded to the computer's single-precision floating-point number, and every calculation below uses this rounded value.</translation>
+        <translation>An A/D converter turns an input voltage (full scale 1) into a digital code. The number you enter is first rounded to the computer&apos;s single-precision floating-point number, and every calculation below uses this rounded value.</translation>
     </message>
     <message>
         <source>逐次比較型は、上の桁から 1 ビットずつコードを決めます。各ステップでそのビットを 1 にした試行コードをD-A変換してしきい値を作り、入力 ≥ しきい値 なら 1 に、そうでなければ 0 に確定します。N ステップで N ビットのコードが決まります。</source>
@@ -770,19 +1129,19 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>ΔΣ型は、サイクルごとに、入力から帰還 (前の出力ビットが 1 なら 1、0 なら 0) を引いた値を積分器に足していきます。積分器の値が 0 以上なら出力ビットは 1 です。出力の 1 の割合 (1 の数÷サイクル数) が入力電圧の推定値になります。</source>
-        <translation>At every cycle the delta-sigma converter adds to its integrator the input minus the feedback (1 if the previous output bit was 1, 0 if it was 0). When the integrator's value is 0 or more, the output bit is 1. The fraction of 1s in the output (number of 1s ÷ cycles) is the estimate of the input voltage.</translation>
+        <translation>At every cycle the delta-sigma converter adds to its integrator the input minus the feedback (1 if the previous output bit was 1, 0 if it was 0). When the integrator&apos;s value is 0 or more, the output bit is 1. The fraction of output bits that are 1 (count of 1 bits ÷ cycles) is the estimate of the input voltage.</translation>
     </message>
     <message>
         <source>2 つの方式の推定値を並べ、入力との差 (量子化誤差) を比べます。逐次比較型はステップを 1 つ増やすと刻みが半分になり、ΔΣ型はサイクルを増やすほど刻みが細かくなります。</source>
-        <translation>Here the 2 converters' estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter's quantisation step; the delta-sigma converter's quantisation step grows finer the more cycles it runs.</translation>
+        <translation>Here the 2 converters&apos; estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter&apos;s quantisation step; the delta-sigma converter&apos;s quantisation step grows finer the more cycles it runs.</translation>
     </message>
     <message>
         <source>メインウィンドウの最後の「Step」の行は、最後の判定の前の試行コード %1 です。最終コードは最後の判定のあとの %2 なので、最後のビットが 0 に確定したときは両者が違って見えます。</source>
-        <translation>The last "Step" line of the main window is the trial code %1, before the last decision. The final code is %2, after the last decision, so when the last bit is cleared to 0 the two differ.</translation>
+        <translation>The last &quot;Step&quot; line of the main window is the trial code %1, before the last decision. The final code is %2, after the last decision, so when the last bit is cleared to 0 the two differ.</translation>
     </message>
     <message>
         <source>サイクル 1 の帰還は、逐次比較のコード %1 の最下位ビット %2 がレジスタに残ったものです。実際の変調器はリセット (帰還 0) から始まります。「リセットからのストリームも表示」で両方を比べられます。</source>
-        <translation>The feedback of cycle 1 is left over in the register from the successive-approximation code %1: its least significant bit %2. A real modulator starts from reset (feedback 0). "Also show the stream from reset" compares the two.</translation>
+        <translation>The feedback of cycle 1 is left over in the register from the successive-approximation code %1: its least significant bit %2. A real modulator starts from reset (feedback 0). &quot;Also show the stream from reset&quot; compares the two.</translation>
     </message>
 </context>
 <context>
@@ -869,15 +1228,15 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>1 の数</source>
-        <translation>Number of 1s</translation>
+        <translation>Count of 1 bits</translation>
     </message>
     <message>
         <source>1 の割合 (1 の数÷サイクル数)</source>
-        <translation>Fraction of 1s (1s ÷ cycles)</translation>
+        <translation>Fraction of 1 bits (1 bits ÷ cycles)</translation>
     </message>
     <message>
         <source>誤差 (1 の割合 − 入力)</source>
-        <translation>Error (fraction of 1s − input)</translation>
+        <translation>Error (fraction of 1 bits − input)</translation>
     </message>
     <message>
         <source>方式</source>
@@ -901,7 +1260,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>ΔΣ型 (1 の数÷サイクル数)</source>
-        <translation>Delta-sigma (1s ÷ cycles)</translation>
+        <translation>Delta-sigma (1 bits ÷ cycles)</translation>
     </message>
 </context>
 <context>
@@ -920,7 +1279,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>帰還は前のサイクルの出力ビットが 1 なら -1、0 なら 0。サイクル 1 の帰還は逐次比較のコードの最下位ビット (0 か +1)</source>
-        <translation>Feedback: a previous output bit of 1 gives -1, of 0 gives 0. Cycle 1's feedback is the least significant bit of the successive-approximation code (0 or +1)</translation>
+        <translation>Feedback: a previous output bit of 1 gives -1, of 0 gives 0. Cycle 1&apos;s feedback is the least significant bit of the successive-approximation code (0 or +1)</translation>
     </message>
     <message>
         <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
@@ -928,7 +1287,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>積分器は小数第 4 位まで書く (第 5 位以下を四捨五入)。0 に丸まっても符号は残す: +0.0000 なら出力ビットは 1、-0.0000 なら 0</source>
-        <translation>Write the integrator to 4 decimal places (rounding half up from the 5th place). Keep the sign even when it rounds to 0: +0.0000 means output bit 1, -0.0000 means 0</translation>
+        <translation>Write the integrator to 4 decimal places (round half up at decimal place 5). Keep the sign even when it rounds to 0: +0.0000 means output bit 1, -0.0000 means 0</translation>
     </message>
     <message>
         <source>サイクル</source>
@@ -952,7 +1311,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>1 の数</source>
-        <translation>Number of 1s</translation>
+        <translation>Count of 1 bits</translation>
     </message>
     <message>
         <source>積分器の値 (更新後) の単精度の正確な値</source>
@@ -980,7 +1339,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>ΔΣ型の推定 (1 の数/サイクル)</source>
-        <translation>Delta-sigma estimate (1s/cycles)</translation>
+        <translation>Delta-sigma estimate (1 bits/cycles)</translation>
     </message>
     <message>
         <source>%1 = %2</source>
@@ -1012,7 +1371,7 @@ register (SAR) and control</translation>
     <message>
         <source>「%1」に保存できませんでした。
 %2</source>
-        <translation>Could not save "%1".
+        <translation>Could not save &quot;%1&quot;.
 %2</translation>
     </message>
     <message>
@@ -1049,11 +1408,13 @@ register (SAR) and control</translation>
     <message>
         <source>「%1」は使えません。
 %2</source>
-        <translation>"%1" cannot be used.
+        <translation>&quot;%1&quot; cannot be used.
 %2</translation>
     </message>
 </context>
-<context><name>handout::block_diagram</name><message>
+<context>
+    <name>handout::block_diagram</name>
+    <message>
         <source>ブロック図の値</source>
         <translation>Value in the diagram</translation>
     </message>
@@ -1117,7 +1478,10 @@ register (SAR) and control</translation>
         <source>ブロック図: ΔΣ型、最後のサイクル</source>
         <translation>Block diagram: delta-sigma, last cycle</translation>
     </message>
-</context><context><name>handout::handout</name><message>
+</context>
+<context>
+    <name>handout::handout</name>
+    <message>
         <source>比較</source>
         <translation>Comparison</translation>
     </message>
@@ -1137,8 +1501,11 @@ register (SAR) and control</translation>
         <source>ΔΣ型</source>
         <translation>Delta-sigma</translation>
     </message>
-</context><context><name>handout::heading</name><message>
-        <source>%1　入力電圧 %2</source>
+</context>
+<context>
+    <name>handout::heading</name>
+    <message>
+        <source>%1&#x3000;入力電圧 %2</source>
         <translation>%1  Input voltage %2</translation>
     </message>
     <message>
@@ -1146,10 +1513,13 @@ register (SAR) and control</translation>
         <translation>Single-precision value %1</translation>
     </message>
     <message>
-        <source>ビット列 %1　%2 ビット・%3 サイクル</source>
+        <source>ビット列 %1&#x3000;%2 ビット・%3 サイクル</source>
         <translation>Bit pattern %1  %2 bits, %3 cycles</translation>
     </message>
-</context><context><name>handout::saving</name><message>
+</context>
+<context>
+    <name>handout::saving</name>
+    <message>
         <source>配布資料を保存</source>
         <translation>Save the handout</translation>
     </message>
@@ -1177,11 +1547,17 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Could not save to %1.
 %2</translation>
     </message>
-</context><context><name>handout::table</name><message>
-        <source>%1　%2</source>
+</context>
+<context>
+    <name>handout::table</name>
+    <message>
+        <source>%1&#x3000;%2</source>
         <translation>%1  %2</translation>
     </message>
-</context><context><name>handout::worksheet</name><message>
+</context>
+<context>
+    <name>handout::worksheet</name>
+    <message>
         <source>計算のきまり</source>
         <translation>Rules of the calculation</translation>
     </message>
@@ -1221,348 +1597,5 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>Kelvasto ワークシート</source>
         <translation>Kelvasto worksheet</translation>
     </message>
-</context><context><name>cli::front_end</name><message>
-        <source>プログラム自身のパスがわかりません</source>
-        <translation>the program's own path is unknown</translation>
-    </message>
-    <message>
-        <source>%1 に %2 がありません</source>
-        <translation>%1 has no %2</translation>
-    </message>
-    <message>
-        <source>%1 も %2 も見つかりません</source>
-        <translation>found neither %1 nor %2</translation>
-    </message>
-    <message>
-        <source>デスクトップ側を読み込めませんでした: %1</source>
-        <translation>the desktop half could not be loaded: %1</translation>
-    </message>
-    <message>
-        <source>'kelvasto --help' を見てください。</source>
-        <translation>Try 'kelvasto --help'.</translation>
-    </message>
-    <message>
-        <source>標準出力への書き込みエラー: %1</source>
-        <translation>write error on standard output: %1</translation>
-    </message>
-    <message>
-        <source>スペクトルのライブラリを読み込めませんでした: %1</source>
-        <translation>the spectrum library could not be loaded: %1</translation>
-    </message>
-    <message>
-        <source>ウィンドウ、図、文書には Qt 版が要ります。この版にあるのはテキストモード (--report、--sweep) です</source>
-        <translation>the window, pictures and documents need the Qt build; this one has the text modes (--report, --sweep)</translation>
-    </message>
-    <message>
-        <source>Windows 版にスペクトルはありません。--signal-table はあります</source>
-        <translation>the spectrum is not part of the Windows build; --signal-table is</translation>
-    </message>
-</context><context><name>cli::help</name><message>
-        <source>逐次比較型の変換器と 1 次デルタシグマ変調器が、入力電圧 (フルスケール
-1.0 に対する割合) をビットに変える様子を示します。
-
-モードがなければウィンドウを開きます。</source>
-        <translation>Shows how a successive-approximation converter and a first-order delta-sigma
-modulator turn an input voltage (a fraction of full scale 1.0) into bits.
-
-Without a mode, opens the window.</translation>
-    </message>
-    <message>
-        <source>使い方: kelvasto [MODE] [OPTION]...</source>
-        <translation>Usage: kelvasto [MODE] [OPTION]...</translation>
-    </message>
-    <message>
-        <source>終了ステータス: 成功なら 0、ディスプレイを開けないかファイルか出力を
-書けなければ 1、TEXT が数でないか引数が誤っていれば 2。</source>
-        <translation>Exit status: 0 on success, 1 if no display could be opened or a file or the
-output could not be written, 2 for a TEXT that is no number or a wrong argument.</translation>
-    </message>
-    <message>
-        <source>オプション</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>モード</source>
-        <translation>Modes</translation>
-    </message>
-    <message>
-        <source>このヘルプを表示して終了します</source>
-        <translation>show this help and exit</translation>
-    </message>
-    <message>
-        <source>バージョンを表示して終了します</source>
-        <translation>show the version and exit</translation>
-    </message>
-</context><context><name>cli::options</name><message>
-        <source>入力電圧の TEXT</source>
-        <translation>the input voltage as TEXT</translation>
-    </message>
-    <message>
-        <source>入力 TEXT ごとに報告を書きます。'-' だけなら
-標準入力から 1 行に一つずつ TEXT を読みます</source>
-        <translation>print the report for each input TEXT; a lone '-'
-reads one TEXT a line from standard input</translation>
-    </message>
-    <message>
-        <source>FROM TO STEP の三つ</source>
-        <translation>FROM TO STEP</translation>
-    </message>
-    <message>
-        <source>FROM から TO まで、10 進で STEP ずつ進む入力
-ごとに 1 行</source>
-        <translation>one row for each input from FROM to TO, stepped
-in decimal</translation>
-    </message>
-    <message>
-        <source>ファイル FILE</source>
-        <translation>a FILE</translation>
-    </message>
-    <message>
-        <source>1 回押したあとのウィンドウを PNG で保存します
-(TEXT がなければ入力 0.3)。ディスプレイは不要</source>
-        <translation>save the window after one press as a PNG file
-(input 0.3 unless TEXT is given); needs no display</translation>
-    </message>
-    <message>
-        <source>解説ウィンドウを開きます</source>
-        <translation>open the explanation window</translation>
-    </message>
-    <message>
-        <source>解説ウィンドウを 1 ステップずつ開きます</source>
-        <translation>open the explanation window a step at a time</translation>
-    </message>
-    <message>
-        <source>教師用の配布資料を PDF で書きます</source>
-        <translation>write the teacher's handout as PDF</translation>
-    </message>
-    <message>
-        <source>生徒用のワークシートを PDF で書きます</source>
-        <translation>write the students' worksheet as PDF</translation>
-    </message>
-    <message>
-        <source>形 SHAPE (constant、sine、triangle、step のどれか)</source>
-        <translation>a SHAPE: constant, sine, triangle or step</translation>
-    </message>
-    <message>
-        <source>リセットから変調器の 1 サイクルごとに 1 行。
-入力の形 SHAPE は constant、sine、triangle、step</source>
-        <translation>one row per cycle of a modulator from reset on an
-input of SHAPE: constant, sine, triangle or step</translation>
-    </message>
-    <message>
-        <source>同じ変調器のスペクトル。ビンごとに 1 行</source>
-        <translation>the same modulator's spectrum, one row per bin</translation>
-    </message>
-    <message>
-        <source>入力の形 SHAPE (sine) でウィンドウ「信号」を開きます</source>
-        <translation>open the window 信号 on an input of SHAPE (sine)</translation>
-    </message>
-    <message>
-        <source>名前 NAME とファイル FILE</source>
-        <translation>a NAME and a FILE</translation>
-    </message>
-    <message>
-        <source>解説ウィンドウの図を SVG か PNG で書きます。
-名前は --figure list で一覧。ディスプレイは不要</source>
-        <translation>write a figure of the explanation window as SVG or
-PNG; --figure list names them; needs no display</translation>
-    </message>
-    <message>
-        <source>--screenshot の入力電圧 (0.3)</source>
-        <translation>--screenshot's input voltage (0.3)</translation>
-    </message>
-    <message>
-        <source>数 N</source>
-        <translation>a number N</translation>
-    </message>
-    <message>
-        <source>逐次比較のビット数。1 から 16 (8)</source>
-        <translation>successive-approximation bits, 1 to 16 (8)</translation>
-    </message>
-    <message>
-        <source>数 M</source>
-        <translation>a number M</translation>
-    </message>
-    <message>
-        <source>デルタシグマのクロックサイクル数。1 から 4096
-(30)、信号では 64 から 65536 (65536)</source>
-        <translation>delta-sigma clock cycles, 1 to 4096 (30); for a
-signal 64 to 65536 (65536)</translation>
-    </message>
-    <message>
-        <source>数 A</source>
-        <translation>a number A</translation>
-    </message>
-    <message>
-        <source>信号の振幅。0 から 1 (0.3)</source>
-        <translation>a signal's amplitude, 0 to 1 (0.3)</translation>
-    </message>
-    <message>
-        <source>数 B</source>
-        <translation>a number B</translation>
-    </message>
-    <message>
-        <source>信号が上下する中心の値。-1 から 2 (0.5)</source>
-        <translation>the level a signal moves around, -1 to 2 (0.5)</translation>
-    </message>
-    <message>
-        <source>クロックに対する割合 F</source>
-        <translation>a fraction of the clock F</translation>
-    </message>
-    <message>
-        <source>クロック 1 サイクルあたりの信号の周期数。0.01
-や 31/65536 の形で、0 より大きく 1/2 以下
-(31/65536)</source>
-        <translation>a signal's periods per clock cycle, as 0.01 or
-31/65536: above 0, at most 1/2 (31/65536)</translation>
-    </message>
-    <message>
-        <source>1 か 2</source>
-        <translation>1 or 2</translation>
-    </message>
-    <message>
-        <source>変調器の次数 (1)</source>
-        <translation>the modulator's order (1)</translation>
-    </message>
-    <message>
-        <source>数 L</source>
-        <translation>a number L</translation>
-    </message>
-    <message>
-        <source>信号の移動平均のビット数 L (64)</source>
-        <translation>a signal's moving average over L bits (64)</translation>
-    </message>
-    <message>
-        <source>sinc² フィルタの二つの平均それぞれの長さ (64)</source>
-        <translation>each of the sinc² filter's two averages (64)</translation>
-    </message>
-    <message>
-        <source>数 R</source>
-        <translation>a number R</translation>
-    </message>
-    <message>
-        <source>--spectrum、--signal: オーバーサンプリング比 R
-での帯域内 SQNR</source>
-        <translation>--spectrum, --signal: the in-band SQNR at
-oversampling ratio R</translation>
-    </message>
-    <message>
-        <source>text、csv、json のどれか</source>
-        <translation>text, csv or json</translation>
-    </message>
-    <message>
-        <source>テキストモードの書き方 (text)</source>
-        <translation>how the text modes write (text)</translation>
-    </message>
-    <message>
-        <source>数 K</source>
-        <translation>a number K</translation>
-    </message>
-    <message>
-        <source>--figure: ブロック図のステップ (最後)</source>
-        <translation>--figure: the block diagram's step (the last)</translation>
-    </message>
-    <message>
-        <source>--figure: ブロック図のサイクル (最後)</source>
-        <translation>--figure: the block diagram's cycle (the last)</translation>
-    </message>
-    <message>
-        <source>--lesson: 生徒が各ビットを予想します</source>
-        <translation>--lesson: the student predicts each bit</translation>
-    </message>
-    <message>
-        <source>言語 ja か en</source>
-        <translation>a language: ja or en</translation>
-    </message>
-    <message>
-        <source>この実行だけの言語。保存しません
-(なければ解説ウィンドウで選んだ言語、
-それもなければデスクトップの言語)</source>
-        <translation>the language of this run, not saved (the one chosen
-in the explanation window, else the desktop's)</translation>
-    </message>
-</context><context><name>cli::refusals</name><message>
-        <source>--spectrum のサイクル数は偶数でなければなりません</source>
-        <translation>--spectrum needs an even number of cycles</translation>
-    </message>
-    <message>
-        <source>標準入力を読めませんでした: %1</source>
-        <translation>could not read the standard input: %1</translation>
-    </message>
-    <message>
-        <source>2 次の変調器は %1 の外の入力で過負荷になります。ストリームは書きません</source>
-        <translation>the second-order modulator overloads on an input outside %1; no stream is written</translation>
-    </message>
-    <message>
-        <source>%1 から %2</source>
-        <translation>%1 to %2</translation>
-    </message>
-</context><context><name>cli::usage</name><message>
-        <source>%1 には %2 が要ります (オプション %3 ではなく)</source>
-        <translation>%1 needs %2, not the option %3</translation>
-    </message>
-    <message>
-        <source>%1 は値をとりません</source>
-        <translation>%1 takes no value</translation>
-    </message>
-    <message>
-        <source>%1 が 2 回以上あります</source>
-        <translation>%1 is given more than once</translation>
-    </message>
-    <message>
-        <source>%1 には %2 が要ります</source>
-        <translation>%1 needs %2</translation>
-    </message>
-    <message>
-        <source>%1 は %2 と一緒に使います</source>
-        <translation>%1 requires %2</translation>
-    </message>
-    <message>
-        <source>%1 と %2 は一緒に使えません</source>
-        <translation>%1 excludes %2</translation>
-    </message>
-    <message>
-        <source>値 %1 は整数ではありません</source>
-        <translation>Value %1 is not a whole number</translation>
-    </message>
-    <message>
-        <source>値 %1 が %2 から %3 の範囲にありません</source>
-        <translation>Value %1 not in range %2 to %3</translation>
-    </message>
-    <message>
-        <source>%1 は {%2} のどれでもありません</source>
-        <translation>%1 not in {%2}</translation>
-    </message>
-    <message>
-        <source>%1 には %2 が要ります ('%3' ではなく)</source>
-        <translation>%1 needs %2, not '%3'</translation>
-    </message>
-    <message>
-        <source>--osr には音 (sine か triangle) が要ります</source>
-        <translation>--osr needs a tone: a sine or a triangle</translation>
-    </message>
-    <message>
-        <source>--osr %1: ビン %2 の音が帯域のビン 4 から %3 の中にありません</source>
-        <translation>--osr %1: the tone at bin %2 does not lie within bins 4 to %3 of its band</translation>
-    </message>
-    <message>
-        <source>--figure list のあとには何もとりません</source>
-        <translation>--figure list takes nothing more</translation>
-    </message>
-    <message>
-        <source>未知の引数 '%1'</source>
-        <translation>unknown argument '%1'</translation>
-    </message>
-    <message>
-        <source>%1 にはモードが要ります</source>
-        <translation>%1 needs a mode</translation>
-    </message>
-    <message>
-        <source>--osr には --spectrum か --signal が要ります</source>
-        <translation>--osr needs --spectrum or --signal</translation>
-    </message>
-    <message>
-        <source>%1 には --signal-table、--spectrum、--signal のどれかが要ります</source>
-        <translation>%1 needs --signal-table, --spectrum or --signal</translation>
-    </message>
-</context></TS>
+</context>
+</TS>

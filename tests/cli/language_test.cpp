@@ -117,8 +117,7 @@ TEST(CommandLineLanguage, TheHelpIsInTheLanguageOfTheRun) {
             for (const char* sentence : english) {
                 EXPECT_NE(o.out.find(sentence), std::string::npos) << sentence << " in\n" << o.out;
             }
-            // The one Japanese word of the English help is the window's own name.
-            EXPECT_EQ(japanese_of(o.out), U"信号") << described(c) << o.out;
+            EXPECT_EQ(japanese_of(o.out), U"") << described(c) << o.out;
         }
         // The options and what they take are the same words in both languages.
         for (const char* option : {"\n  --report TEXT...", "\n  --lang ja|en", "\n  -h,--help"}) {
