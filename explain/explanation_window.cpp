@@ -19,8 +19,8 @@
 #include "exact_decimal.h"
 #include "explanation/result_lines.h"
 #include "explanation/section_texts.h"
-#include "forms/japanese_refusal.h"
 #include "forms/number_text.h"
+#include "forms/qt/refusal_text.h"
 #include "forms/ui_language.h"
 #include "message_text.h"
 
@@ -299,7 +299,7 @@ void ExplanationWindow::set_reveal(std::optional<Reveal> reveal) {
 void ExplanationWindow::convert() {
     const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
     if (!input.ok) {
-        show_refusal(QString::fromStdString(forms::japanese_reason(input.refusal)));
+        show_refusal(forms::refusal_reason(input.refusal));
         return;
     }
     refusal_->hide();

@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "engine/conversion_report.h"
-#include "forms/japanese_refusal.h"
 #include "forms/qt/application.h"
+#include "forms/qt/refusal_text.h"
 #include "forms/qt/saved_file.h"
 
 namespace handout {
@@ -33,7 +33,7 @@ std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QStri
     try {
         return convert_inputs({text.toStdString()}, settings);
     } catch (const engine::InputError& error) {
-        return QString::fromStdString(forms::japanese_refusal_message(error.text(), error.refusal()));
+        return forms::refusal_message(error.text(), error.refusal());
     }
 }
 

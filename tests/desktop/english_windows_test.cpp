@@ -24,10 +24,17 @@ protected:
     void TearDown() override { forms::speak("ja"); }
 };
 
+// The language choice is the one place meant for both: its label is the same in
+// every language, and each language is named in its own.
+bool of_the_language_choice(const QString& text) {
+    return text.startsWith(QStringLiteral("言語 / Language")) || text == QStringLiteral("日本語");
+}
+
 // Every Japanese text of the window, named with the state it was found in.
 void expect_english(const QWidget& window, const std::string& state) {
     ASSERT_FALSE(window.windowTitle().isEmpty()) << state;
     for (const QString& text : kelvasto_test::widget_texts(window)) {
+        if (of_the_language_choice(text)) continue;
         EXPECT_FALSE(kelvasto_test::holds_japanese(text)) << state << ": " << text.toStdString();
     }
 }
