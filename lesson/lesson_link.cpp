@@ -2,7 +2,11 @@
 #include "lesson_link.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <bit>
 
 #include "explain/explanation_window.h"
@@ -11,6 +15,36 @@
 namespace explain {
 
 namespace {
+
+// The columns of the bit each row decides, the answer the student looks for: the
+// successive-approximation table's ビット and the delta-sigma table's 出力ビット
+// (their order is explanation/explanation_tables.h's).
+constexpr int kSarBitColumn = 6;
+constexpr int kCycleBitColumn = 4;
+
+// Across only: a student who scrolled down to the diagrams stays there.
+void bring_across_into_view(QScrollArea& area, int left, int right) {
+    QScrollBar& bar = *area.horizontalScrollBar();
+    const int width = area.viewport()->width();
+    if (left < bar.value())
+        bar.setValue(left);
+    else if (right > bar.value() + width)
+        bar.setValue(std::min(left, right - width));
+}
+
+void bring_into_view(QTableView& table, int row, int column) {
+    const QModelIndex cell = table.model()->index(row, column);
+    table.scrollTo(cell);
+    // The table itself may stand wider than the window, in the window's scrolling part.
+    for (QWidget* outer = table.parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(outer);
+        if (area == nullptr || area->widget() == nullptr) continue;
+        const QRect rect = table.visualRect(cell);
+        const int left = table.viewport()->mapTo(area->widget(), rect.topLeft()).x();
+        bring_across_into_view(*area, left, left + rect.width());
+        return;
+    }
+}
 
 bool same_conversion(const engine::ConversionTrace& a, const engine::ConversionTrace& b) {
     return std::bit_cast<std::uint32_t>(a.input_voltage) == std::bit_cast<std::uint32_t>(b.input_voltage) &&
@@ -31,10 +65,17 @@ LessonLink::LessonLink(ExplanationWindow& window)
 }
 
 void LessonLink::show_lesson() {
-    if (!panel_->wanted())
+    if (!panel_->wanted()) {
         window_.set_reveal(std::nullopt);
-    else
-        window_.set_reveal(panel_->reveal());
+        return;
+    }
+    const Reveal reveal = panel_->reveal();
+    window_.set_reveal(reveal);
+    // The row just decided, at its bit: a narrow or zoomed window would leave the answer out of sight.
+    if (reveal.current == Reveal::Current::sar_step)
+        bring_into_view(*window_.sar_section()->table_view(), reveal.sar_steps - 1, kSarBitColumn);
+    else if (reveal.current == Reveal::Current::cycle)
+        bring_into_view(*window_.delta_sigma_section()->table_view(), reveal.cycles - 1, kCycleBitColumn);
 }
 
 void LessonLink::remember_conversion() {

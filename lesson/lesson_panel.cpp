@@ -2,6 +2,7 @@
 #include "lesson_panel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,15 +20,18 @@ namespace explain {
 namespace {
 
 bool ask_for_new_lesson(QWidget* parent) {
-    return QMessageBox::question(parent, QStringLiteral("レッスン"),
-                                 QStringLiteral("入力や設定が変わると、レッスンは最初からになります。"
-                                                "新しいレッスンを始めますか？")) == QMessageBox::Yes;
+    return QMessageBox::question(
+               parent, QCoreApplication::translate("explain::LessonPanel", "レッスン"),
+               QCoreApplication::translate("explain::LessonPanel",
+                                           "入力や設定が変わると、レッスンは最初からになります。"
+                                           "新しいレッスンを始めますか？")) == QMessageBox::Yes;
 }
 
 QPushButton* lesson_button(const QString& text, const QString& name, const QString& key, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(name);
-    button->setAccessibleDescription(QStringLiteral("キー: ") + key);
+    button->setAccessibleDescription(
+        QCoreApplication::translate("explain::LessonPanel", "キー: %1").arg(key));
     button->setToolTip(key);
     return button;
 }
@@ -49,28 +53,33 @@ QLabel* announced_label(const QString& name, QWidget* parent) {
 
 LessonPanel::LessonPanel(QWidget* parent)
     : QFrame(parent),
-      step_mode_(new QCheckBox(QStringLiteral("1 ステップずつ表示"), this)),
-      predict_mode_(new QCheckBox(QStringLiteral("予想モード"), this)),
-      back_(lesson_button(QStringLiteral("戻る"), QStringLiteral("戻る"), QStringLiteral("←"), this)),
-      next_(lesson_button(QStringLiteral("次へ"), QStringLiteral("次へ"), QStringLiteral("→"), this)),
-      one_(lesson_button(QStringLiteral("1"), QStringLiteral("答え 1"), QStringLiteral("1"), this)),
-      zero_(lesson_button(QStringLiteral("0"), QStringLiteral("答え 0"), QStringLiteral("0"), this)),
+      step_mode_(new QCheckBox(tr("1 ステップずつ表示"), this)),
+      predict_mode_(new QCheckBox(tr("予想モード"), this)),
+      threshold_mode_(new QCheckBox(tr("しきい値も自分で求める"), this)),
+      back_(lesson_button(tr("戻る"), tr("戻る"), QStringLiteral("←"), this)),
+      next_(lesson_button(tr("次へ"), tr("次へ"), QStringLiteral("→"), this)),
+      one_(lesson_button(QStringLiteral("1"), tr("答え 1"), QStringLiteral("1"), this)),
+      zero_(lesson_button(QStringLiteral("0"), tr("答え 0"), QStringLiteral("0"), this)),
       score_(announced_label(QStringLiteral("lesson_score"), this)),
       sentence_(announced_label(QStringLiteral("lesson_sentence"), this)),
       question_(announced_label(QStringLiteral("lesson_question"), this)),
       summary_(announced_label(QStringLiteral("lesson_summary"), this)),
       confirm_(ask_for_new_lesson) {
     setObjectName(QStringLiteral("lesson_panel"));
-    setAccessibleName(QStringLiteral("レッスン"));
+    setAccessibleName(tr("レッスン"));
     setFrameShape(QFrame::StyledPanel);
     setFocusPolicy(Qt::StrongFocus);
     score_->setMinimumHeight(0);
     score_->setWordWrap(false);
+    threshold_mode_->setObjectName(QStringLiteral("lesson_threshold_mode"));
+    threshold_mode_->setAccessibleDescription(
+        tr("予想モードで、比較のしきい値を見せずに試行コードから求めてもらいます。"));
 
     auto* controls = new QHBoxLayout;
-    for (QWidget* control : {static_cast<QWidget*>(step_mode_), static_cast<QWidget*>(predict_mode_),
-                             static_cast<QWidget*>(back_), static_cast<QWidget*>(next_),
-                             static_cast<QWidget*>(one_), static_cast<QWidget*>(zero_)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(step_mode_), static_cast<QWidget*>(predict_mode_),
+          static_cast<QWidget*>(threshold_mode_), static_cast<QWidget*>(back_), static_cast<QWidget*>(next_),
+          static_cast<QWidget*>(one_), static_cast<QWidget*>(zero_)})
         controls->addWidget(control);
     controls->addWidget(score_, 1);
     auto* layout = new QVBoxLayout(this);
@@ -92,6 +101,13 @@ LessonPanel::LessonPanel(QWidget* parent)
             return;
         }
         start(on);
+    });
+    // The level changes the open question at once; no answer is lost, so nothing asks first.
+    connect(threshold_mode_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!lesson_) return;
+        lesson_->keep_threshold_back(on);
+        show_state();
+        emit lessonChanged();
     });
     connect(back_, &QPushButton::clicked, this, &LessonPanel::back);
     connect(next_, &QPushButton::clicked, this, &LessonPanel::next);
@@ -125,7 +141,8 @@ void LessonPanel::start(bool predict) {
         step_mode_->setChecked(true);
         predict_mode_->setChecked(predict);
     }
-    if (trace_) lesson_.emplace(explanation::make_lesson_plan(*trace_), predict);
+    if (trace_)
+        lesson_.emplace(explanation::make_lesson_plan(*trace_), predict, threshold_mode_->isChecked());
     show_state();
     emit lessonChanged();
 }
@@ -143,10 +160,10 @@ void LessonPanel::stop() {
 }
 
 void LessonPanel::follow_in_tab_order(QWidget* before) {
-    for (QWidget* next :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(step_mode_),
-          static_cast<QWidget*>(predict_mode_), static_cast<QWidget*>(back_), static_cast<QWidget*>(next_),
-          static_cast<QWidget*>(one_), static_cast<QWidget*>(zero_)}) {
+    for (QWidget* next : {static_cast<QWidget*>(this), static_cast<QWidget*>(step_mode_),
+                          static_cast<QWidget*>(predict_mode_), static_cast<QWidget*>(threshold_mode_),
+                          static_cast<QWidget*>(back_), static_cast<QWidget*>(next_),
+                          static_cast<QWidget*>(one_), static_cast<QWidget*>(zero_)}) {
         setTabOrder(before, next);
         before = next;
     }
@@ -157,6 +174,7 @@ Reveal LessonPanel::reveal() const {
     if (!lesson_) return Reveal::everything(*trace_);
     Reveal shown{lesson_->shown_comparisons(), lesson_->shown_cycles(), Reveal::Current::none};
     shown.asking = lesson_->awaiting_answer();
+    shown.threshold_hidden = lesson_->hides_threshold();
     if (shown.cycles > 0)
         shown.current = Reveal::Current::cycle;
     else if (shown.sar_steps > 0)
@@ -175,8 +193,8 @@ bool LessonPanel::next() {
     if (!lesson_) return false;
     if (lesson_->awaiting_answer()) {
         // Said aloud too, so that a student who cannot see the buttons knows why nothing moved.
-        announce(question_, QStringLiteral("先に「1」か「0」で答えてください。") +
-                                message_text(lesson_->question_text()));
+        announce(question_,
+                 tr("先に「1」か「0」で答えてください。%1").arg(message_text(lesson_->question_text())));
         return false;
     }
     if (!lesson_->next()) return false;
@@ -207,6 +225,7 @@ void LessonPanel::show_state() {
     one_->setVisible(predicting);
     zero_->setVisible(predicting);
     score_->setVisible(predicting);
+    threshold_mode_->setEnabled(predict_mode_->isChecked());
     sentence_->setVisible(wanted());
     for (QLabel* label : {question_, summary_}) label->setVisible(on);
     if (!on) {

@@ -17,7 +17,8 @@ namespace explain {
 
 // The lesson under the explanation window's tables: 「1 ステップずつ表示」 walks through the
 // conversion one decision at a time with 戻る and 次へ (Left and Right), and
-// 「予想モード」 asks for each bit first (1 and 0). The keys work wherever the focus
+// 「予想モード」 asks for each bit first (1 and 0); 「しきい値も自分で求める」 keeps each
+// comparison's threshold back until the answer. The keys work wherever the focus
 // is inside the panel. Each sentence and verdict is announced to assistive
 // technology as it appears.
 class LessonPanel : public QFrame {
@@ -70,6 +71,7 @@ private:
 
     QCheckBox* step_mode_;
     QCheckBox* predict_mode_;
+    QCheckBox* threshold_mode_;
     QPushButton* back_;
     QPushButton* next_;
     QPushButton* one_;

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/binary_code.h"
+#include "explanation/decimal_text.h"
+#include "explanation/explanation_tables.h"
 
 namespace explain {
 
@@ -19,10 +21,26 @@ constexpr const char* kContext = "explanation::lesson";
 
 Message bit_text(bool bit) { return explanation::verbatim(std::string(1, engine::bit_digit(bit))); }
 
+// The harder level's question: the plan's own question without its threshold.
+Message question_without_threshold(const engine::ConversionTrace& trace, const engine::SarStep& step) {
+    const int bits = trace.settings.bits;
+    return translatable(
+        "explain::LessonState",
+        KELVASTO_TRANSLATABLE("explain::LessonState",
+                              "ステップ %1/%2: 試行コード %3、入力 %4 ≥ しきい値？ "
+                              "しきい値は試行コードから求めてください。ビット%5 は 1 と 0 "
+                              "のどちらですか？"),
+        {whole(step.step), whole(bits), explanation::code_digits(step.trial_code, bits),
+         explanation::verbatim(explanation::short_decimal(trace.input_voltage)), whole(step.cell)});
+}
+
 }  // namespace
 
-LessonState::LessonState(explanation::LessonPlan plan, bool predict)
-    : plan_(std::move(plan)), predict_(predict), answers_(plan_.steps.size()) {}
+LessonState::LessonState(explanation::LessonPlan plan, bool predict, bool threshold_kept_back)
+    : plan_(std::move(plan)),
+      predict_(predict),
+      threshold_kept_back_(threshold_kept_back),
+      answers_(plan_.steps.size()) {}
 
 int LessonState::shown_comparisons() const { return std::min(shown_, plan_.comparisons()); }
 
@@ -102,8 +120,14 @@ Message LessonState::guidance_text() const {
                                                         "「次へ」(キー →) で最初の比較を表示します。"));
 }
 
+bool LessonState::hides_threshold() const {
+    return threshold_kept_back_ && awaiting_answer() && shown_ < plan_.comparisons();
+}
+
 Message LessonState::question_text() const {
     if (!awaiting_answer()) return {};
+    if (hides_threshold())
+        return question_without_threshold(plan_.trace, plan_.trace.steps[static_cast<std::size_t>(shown_)]);
     return plan_.steps[static_cast<std::size_t>(shown_)].question;
 }
 

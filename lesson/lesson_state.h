@@ -12,12 +12,21 @@ namespace explain {
 // Where a lesson stands: how many of the plan's decisions are shown, and in
 // predict mode the student's answer to each. Going back hides a decision but
 // keeps its answer, so a verdict once given never changes.
+//
+// Predict mode has a harder level: a comparison's question gives the trial code
+// but not the threshold, which the student works out; the threshold comes with
+// the verdict. The level may change at any time and applies to the open question.
 class LessonState {
 public:
-    LessonState(explanation::LessonPlan plan, bool predict);
+    LessonState(explanation::LessonPlan plan, bool predict, bool threshold_kept_back = false);
 
     const explanation::LessonPlan& plan() const { return plan_; }
     bool predicting() const { return predict_; }
+    bool threshold_kept_back() const { return threshold_kept_back_; }
+    void keep_threshold_back(bool kept_back) { threshold_kept_back_ = kept_back; }
+    // Whether nothing may show the threshold of the decision that waits for an
+    // answer: a comparison asked at the harder level.
+    bool hides_threshold() const;
     int total() const { return static_cast<int>(plan_.steps.size()); }
     // Decisions shown so far, 0 to total(); the last of them is the current one.
     int shown() const { return shown_; }
@@ -62,6 +71,7 @@ private:
 
     explanation::LessonPlan plan_;
     bool predict_;
+    bool threshold_kept_back_;
     int shown_ = 0;
     std::vector<std::optional<bool>> answers_;
 };

@@ -8,12 +8,12 @@ The program must already show the lesson for 0.3 at 8 bits and 30 cycles with th
 focus on the lesson. Every answer is one key sent to the window; after each one a
 verdict must be announced through AT-SPI (the name of a label changes to it).
 """
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from lesson_atspi import descendants, find_window, focus_window, heard, key, listen, pump
+from lesson_atspi import fail as fail_test
 
 # 0.3 at 8 bits: the final code, then the 30-bit stream, as the report prints them.
 CODE = "01001100"
@@ -22,58 +22,13 @@ WRONG = {2, 12}  # step 3 and cycle 5 are answered wrong on purpose
 SUMMARY = "終了: 38問中36問正解。間違えた問題: ステップ 3、サイクル 5"
 
 window = sys.argv[1]
-heard = []
-
-
-def on_name_changed(event):
-    name = event.source.name if event.source is not None else ""
-    if name:
-        heard.append(name)
-
-
-def pump(seconds, until):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        if until():
-            return True
-        time.sleep(0.01)
-    return until()
 
 
 def fail(message):
-    print("lesson keys test: " + message, file=sys.stderr)
-    sys.exit(1)
+    fail_test("lesson keys test", message)
 
 
-def find_application():
-    for _ in range(200):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for application in desktop:
-            if application is None:
-                continue
-            for frame in application:
-                if frame is not None and frame.name.startswith("解説"):
-                    return frame
-        time.sleep(0.1)
-    fail("no window named 解説 on the accessibility bus")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-
-
-frame = find_application()
+frame = find_window("lesson keys test")
 nodes = list(descendants(frame))
 button_names = {node.name for node in nodes if node.getRole() == pyatspi.ROLE_PUSH_BUTTON}
 for name in ("戻る", "次へ", "答え 1", "答え 0"):
@@ -85,8 +40,8 @@ if not texts:
 input_box = texts[0].queryText()
 typed_before = input_box.getText(0, -1)
 
-pyatspi.Registry.registerEventListener(on_name_changed, "object:property-change:accessible-name")
-subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+listen()
+focus_window(window)
 
 answers = CODE + STREAM
 for index, right in enumerate(answers):

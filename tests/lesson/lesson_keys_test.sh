@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A lesson under Xvfb, driven by keys only and heard through AT-SPI as a screen
-# reader hears it. Usage: lesson_keys_test.sh PROGRAM [ARGUMENTS...]; the program
-# must open the lesson for 0.3 in predict mode.
+# A lesson under Xvfb, driven by keys and heard through AT-SPI as a screen reader
+# hears it. Usage: lesson_keys_test.sh SCRIPT PROGRAM [ARGUMENTS...]: the program
+# opens the lesson SCRIPT (a Python file beside this one) expects.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,6 +11,8 @@ if [[ -z ${LESSON_TEST_SESSION:-} ]]; then
     LESSON_TEST_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 
+script=$here/$1
+shift
 work=$(mktemp -d)
 source "$here/../support/xvfb_display.sh"
 fail() { echo "lesson keys test: $*" >&2; exit 1; }
@@ -25,5 +27,5 @@ cleanup_extra+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^解説' | head -n1) ||
     fail "no window appeared: $(cat "$work/program.log")"
 
-timeout 120 /usr/bin/python3 "$here/lesson_keys_test.py" "$window" ||
+timeout 120 /usr/bin/python3 "$script" "$window" ||
     fail "program log: $(cat "$work/program.log")"

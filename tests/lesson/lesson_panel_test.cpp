@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "engine/conversion_trace.h"
+#include "explain/message_text.h"
+#include "forms/qt/spoken_language.h"
+#include "support/modal_answer.h"
 
 namespace {
 
@@ -180,6 +184,97 @@ TEST_F(LessonPanelTest, TurningTheLessonOffShowsEverythingAgain) {
     EXPECT_EQ(label("lesson_sentence"), "");
     key(Qt::Key_Right);  // nothing to step
     EXPECT_EQ(changes, 3);
+}
+
+// 「しきい値も自分で求める」 is offered with predict mode only, changes the open
+// question at once (a comparison's, never a cycle's) and outlives a new lesson.
+TEST_F(LessonPanelTest, TheThresholdLevelChangesTheOpenComparisonsQuestion) {
+    auto* level = panel_.findChild<QCheckBox*>("lesson_threshold_mode");
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(level->isEnabled()) << "no lesson";
+    panel_.start(false);
+    EXPECT_FALSE(level->isEnabled()) << "step mode asks nothing";
+    panel_.start(true);
+    ASSERT_TRUE(level->isEnabled());
+    int changes = 0;
+    QObject::connect(&panel_, &LessonPanel::lessonChanged, [&] { ++changes; });
+
+    const struct {
+        bool harder;
+        bool hidden;
+        bool question_shows_threshold;
+    } levels[] = {{true, true, false}, {false, false, true}, {true, true, false}};
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.harder);
+        level->setChecked(l.harder);
+        EXPECT_EQ(panel_.reveal().threshold_hidden, l.hidden);
+        EXPECT_EQ(label("lesson_question").contains("0.5"), l.question_shows_threshold)
+            << label("lesson_question").toStdString();
+    }
+    EXPECT_EQ(changes, 3) << "the window hears of each change";
+
+    key(Qt::Key_0);  // step 1 decides 0; step 2's threshold is 0.25
+    EXPECT_TRUE(label("lesson_sentence").contains("0.5")) << "the verdict brings the threshold";
+    EXPECT_TRUE(panel_.reveal().threshold_hidden);
+    EXPECT_FALSE(label("lesson_question").contains("0.25"));
+    for (int i = 1; i < 8; ++i)
+        key(panel_.lesson()->plan().steps[static_cast<std::size_t>(i)].bit ? Qt::Key_1 : Qt::Key_0);
+    EXPECT_EQ(panel_.lesson()->shown(), 8);
+    EXPECT_FALSE(panel_.reveal().threshold_hidden) << "a cycle compares with 0";
+    EXPECT_EQ(label("lesson_question").toStdString(),
+              explanation::plain_text(panel_.lesson()->plan().steps[8].question));
+
+    panel_.set_trace(engine::trace_conversion(0.7f));
+    EXPECT_TRUE(panel_.lesson()->threshold_kept_back());
+    EXPECT_TRUE(panel_.reveal().threshold_hidden);
+}
+
+// In English every text of the panel's own is English: its controls, what they
+// tell a screen reader, the reminder to answer first and Qt's question box. The
+// lesson's sentences are the explanation's content and are checked with it.
+TEST_F(LessonPanelTest, ThePanelsOwnTextsSpeakEnglish) {
+    // Not asserted: Qt's own English catalogue is empty, which Qt reports as a failure to
+    // install it. The texts below tell whether Kelvasto's English is in use.
+    forms::speak("en", QStringLiteral(KELVASTO_CATALOGUE_DIR));
+    // Translators are the application's: the other tests speak Japanese again whatever happens here.
+    const struct BackToJapanese {
+        ~BackToJapanese() { forms::speak("ja"); }
+    } back_to_japanese;
+    LessonPanel panel;
+    panel.set_trace(engine::trace_conversion(0.3f));
+    panel.show();
+    panel.start(true);
+    ASSERT_FALSE(panel.next());
+    const auto japanese = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+                   (u >= 0xFF00 && u <= 0xFFEF);
+        });
+    };
+    QStringList texts{panel.accessibleName()};
+    for (const QAbstractButton* control : panel.findChildren<QAbstractButton*>())
+        texts << control->text() << control->accessibleName() << control->accessibleDescription()
+              << control->toolTip();
+    const QString question = explain::message_text(panel.lesson()->question_text());
+    QString reminder = panel.findChild<QLabel*>("lesson_question")->text();
+    ASSERT_TRUE(reminder.endsWith(question));
+    reminder.chop(question.size());
+    ASSERT_FALSE(reminder.trimmed().isEmpty());
+    texts << reminder;
+
+    ASSERT_TRUE(panel.answer(false));
+    QStringList asked;
+    kelvasto_test::ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+        asked << box.windowTitle() << box.text();
+        for (QAbstractButton* button : box.buttons()) asked << button->text();
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(panel.agree_to_new_lesson());
+    ASSERT_TRUE(answer.answered());
+    texts << asked;
+    for (const QString& text : texts) EXPECT_FALSE(japanese(text)) << text.toStdString();
+    EXPECT_TRUE(asked.contains("&Yes")) << asked.join('|').toStdString();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/conversion_trace.h"
+#include "explanation/decimal_text.h"
+#include "explanation/explanation_tables.h"
 
 namespace {
 
@@ -104,6 +106,69 @@ TEST(LessonState, SummaryNamesTheMissedSteps) {
         EXPECT_EQ(text(state.summary_text()), c.summary);
         EXPECT_EQ(state.correct(), state.total() - static_cast<int>(c.wrong.size()));
     }
+}
+
+// The harder level asks each comparison with its trial code and without its
+// threshold, which comes with the verdict; a cycle's question has no threshold to
+// keep back and stays the plan's.
+TEST(LessonState, TheHarderLevelKeepsEachThresholdBackUntilTheAnswer) {
+    const struct {
+        float input;
+        engine::ConverterSettings settings;
+    } cases[] = {{0.3f, {}}, {0.72f, {5, 3}}, {-0.3f, {3, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        explain::LessonState state(
+            explanation::make_lesson_plan(engine::trace_conversion(c.input, c.settings)), true, true);
+        const engine::ConversionTrace& trace = state.plan().trace;
+        for (int i = 0; i < state.total(); ++i) {
+            SCOPED_TRACE(i);
+            const explanation::LessonStep& step = state.plan().steps[static_cast<std::size_t>(i)];
+            const std::string question = text(state.question_text());
+            if (i < state.plan().comparisons()) {
+                const engine::SarStep& sar = trace.steps[static_cast<std::size_t>(i)];
+                const std::string threshold = explanation::short_decimal(sar.threshold);
+                EXPECT_TRUE(state.hides_threshold());
+                EXPECT_EQ(question.find(threshold), std::string::npos) << question;
+                EXPECT_NE(question.find(text(explanation::code_digits(sar.trial_code, c.settings.bits))),
+                          std::string::npos)
+                    << question;
+                EXPECT_NE(text(step.question).find(threshold), std::string::npos)
+                    << "the usual level shows it";
+                ASSERT_TRUE(state.answer(step.bit));
+                EXPECT_NE(text(state.current_text()).find(threshold), std::string::npos)
+                    << "with the verdict";
+            } else {
+                EXPECT_FALSE(state.hides_threshold());
+                EXPECT_EQ(question, text(step.question));
+                ASSERT_TRUE(state.answer(step.bit));
+            }
+        }
+        EXPECT_FALSE(state.hides_threshold()) << "nothing left to ask";
+    }
+}
+
+TEST(LessonState, TheLevelChangesTheOpenQuestionAndNeverStepMode) {
+    explain::LessonState state = lesson(0.3f, true);
+    ASSERT_TRUE(state.answer(false));
+    ASSERT_TRUE(state.answer(true));
+    const std::string usual = text(state.question_text());
+    ASSERT_NE(usual.find("0.375"), std::string::npos) << usual;
+    state.keep_threshold_back(true);
+    EXPECT_TRUE(state.hides_threshold());
+    EXPECT_EQ(text(state.question_text()),
+              "ステップ 3/8: 試行コード 01100000、入力 0.3000000119… ≥ しきい値？ "
+              "しきい値は試行コードから求めてください。ビット5 は 1 と 0 のどちらですか？");
+    state.keep_threshold_back(false);
+    EXPECT_FALSE(state.hides_threshold());
+    EXPECT_EQ(text(state.question_text()), usual);
+
+    // Step mode asks nothing, so it has nothing to keep back.
+    explain::LessonState stepping(explanation::make_lesson_plan(engine::trace_conversion(0.3f)), false, true);
+    EXPECT_FALSE(stepping.hides_threshold());
+    ASSERT_TRUE(stepping.next());
+    EXPECT_FALSE(stepping.hides_threshold());
+    EXPECT_NE(text(stepping.current_text()).find("0.5"), std::string::npos);
 }
 
 }  // namespace

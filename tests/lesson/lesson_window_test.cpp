@@ -3,19 +3,23 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QAreaSeries>
 #include <QChartView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QXYSeries>
 
+#include "explain/block_diagram_view.h"
 #include "explain/explanation_charts.h"
 #include "explain/explanation_window.h"
 #include "explain/message_text.h"
@@ -49,6 +53,19 @@ QStringList all_texts(const QWidget& window) {
             for (int column = 0; column < model.columnCount(); ++column)
                 texts << model.data(model.index(row, column)).toString()
                       << model.data(model.index(row, column), Qt::ToolTipRole).toString();
+    }
+    return texts;
+}
+
+// What a screen reader is told of every widget of the window.
+QStringList accessible_texts(const QWidget& window) {
+    QStringList texts;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
+        if (object == nullptr) continue;
+        for (const QAccessible::Text kind :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+            texts << object->text(kind);
     }
     return texts;
 }
@@ -139,6 +156,109 @@ TEST(LessonWindow, NothingShowsBeforeItsTurn) {
             }
         }
         EXPECT_GT(plotted_points(window, explain::kInputMarkerSeries), 0);
+    }
+}
+
+// 「しきい値も自分で求める」: the student works the threshold out from the trial code.
+// Before the answer nothing of the window, shown or told to a screen reader, holds
+// the threshold of the step asked (0.3's step 3: 0.375, 96/256 of the full scale),
+// the block diagram's DAC included; the verdict brings it everywhere. The usual
+// level still gives it in the question and the diagram.
+TEST(LessonWindow, TheHarderLevelKeepsTheThresholdBackUntilTheAnswer) {
+    for (const bool harder : {false, true}) {
+        SCOPED_TRACE(harder);
+        ExplanationWindow window(QStringLiteral("0.3"));
+        LessonPanel* panel = explain::add_lesson(window);
+        window.show();
+        panel->start(true);
+        auto* level = panel->findChild<QCheckBox*>(QStringLiteral("lesson_threshold_mode"));
+        ASSERT_TRUE(level->isEnabled()) << "offered in predict mode";
+        if (harder) level->click();
+        ASSERT_TRUE(panel->answer(false));
+        ASSERT_TRUE(panel->answer(true));
+        const explain::BlockDiagramView& diagram = *window.block_diagram_section()->sar_view();
+        const auto& asked = std::get<explanation::SarDiagram>(diagram.diagram());
+        ASSERT_EQ(asked.step, 3);
+        ASSERT_FALSE(asked.decision.has_value());
+        const auto question = panel->findChild<QLabel*>(QStringLiteral("lesson_question"));
+        ASSERT_TRUE(question->text().contains(QStringLiteral("01100000"))) << "the trial code is asked about";
+
+        // 次へ says the question again: still without the threshold.
+        EXPECT_FALSE(panel->next());
+        const QStringList before = all_texts(window) + accessible_texts(window);
+        EXPECT_EQ(holds(before, QStringLiteral("0.375")), !harder);
+        EXPECT_EQ(question->text().contains(QStringLiteral("0.375")), !harder)
+            << question->text().toStdString();
+        EXPECT_EQ(diagram.text_alternative().contains(QStringLiteral("0.375")), !harder);
+        EXPECT_EQ(asked.threshold.has_value(), !harder) << "the DAC's value on the picture";
+        EXPECT_EQ(holds(before, QStringLiteral("96/256")), !harder);
+        EXPECT_EQ(diagram.text_alternative().contains(QStringLiteral("96/256")), !harder);
+
+        // The verdict gives it; the diagram moves on to step 4 (0.3125, 80/256), asked as step 3 was.
+        ASSERT_TRUE(panel->answer(true));
+        EXPECT_TRUE(panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"))
+                        ->text()
+                        .contains(QStringLiteral("0.375")));
+        const auto& next = std::get<explanation::SarDiagram>(diagram.diagram());
+        ASSERT_EQ(next.step, 4);
+        EXPECT_EQ(next.threshold.has_value(), !harder);
+        EXPECT_EQ(holds(all_texts(window) + accessible_texts(window), QStringLiteral("0.3125")), !harder);
+        const QAbstractItemModel& table = *window.sar_section()->table_view()->model();
+        QStringList row3;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.data(table.index(row, 0)).toString() != QStringLiteral("3")) continue;
+            for (int column = 0; column < table.columnCount(); ++column)
+                row3 << table.data(table.index(row, column), Qt::ToolTipRole).toString()
+                     << table.data(table.index(row, column)).toString();
+        }
+        EXPECT_TRUE(holds(row3, QStringLiteral("0.375")));
+        EXPECT_TRUE(holds(row3, QStringLiteral("96/256")));
+    }
+}
+
+// In a window narrower than the tables, or zoomed, the row just decided shows its
+// bit, the answer the student compares theirs with: the table scrolls to the row
+// and the window's scrolling part moves across to the column. Each case leaves the
+// bit out of sight without it. The column is found by its header.
+TEST(LessonWindow, TheDecidedBitIsScrolledIntoView) {
+    const struct {
+        int width;
+        int zoom;
+        int decisions;  // made before looking
+        const char* header;
+    } cases[] = {{800, 200, 8, "ビット"},
+                 {1000, 150, 8 + 5, "出力ビット"},
+                 {1366, 200, 8 + 30, "出力ビット"},
+                 {1920, 100, 8 + 30, "出力ビット"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " " << c.zoom << " " << c.decisions);
+        ExplanationWindow window(QStringLiteral("0.3"));
+        LessonPanel* panel = explain::add_lesson(window);
+        window.set_zoom(c.zoom);
+        window.resize(c.width, 768);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        panel->start(false);
+        for (int i = 0; i < c.decisions; ++i) ASSERT_TRUE(panel->next());
+        const bool cycle = c.decisions > 8;
+        QTableView& view = *(cycle ? window.delta_sigma_section() : window.sar_section())->table_view();
+        const QAbstractItemModel& model = *view.model();
+        int column = -1;
+        for (int i = 0; i < model.columnCount(); ++i)
+            if (model.headerData(i, Qt::Horizontal).toString() == QString::fromUtf8(c.header)) column = i;
+        ASSERT_GE(column, 0);
+        const QRect cell =
+            view.visualRect(model.index(cycle ? c.decisions - 8 - 1 : c.decisions - 1, column));
+        EXPECT_TRUE(view.viewport()->rect().contains(cell)) << "inside the table";
+        // Across, inside the part of the window that scrolls.
+        const QScrollArea* area = nullptr;
+        for (const QScrollArea* part : window.findChildren<QScrollArea*>())
+            if (part->isAncestorOf(&view)) area = part;
+        ASSERT_NE(area, nullptr);
+        const int left = view.viewport()->mapTo(area->viewport(), cell.topLeft()).x();
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left + cell.width(), area->viewport()->width())
+            << "the cell ends at " << left + cell.width() << " of " << area->viewport()->width();
     }
 }
 
@@ -280,14 +400,15 @@ TEST(LessonWindow, TabReachesTheLessonWhereItStands) {
     window.show();
     std::vector<QWidget*> reached;
     QWidget* widget = window.worksheet_button()->nextInFocusChain();
-    while (reached.size() < 8 && widget != window.worksheet_button()) {
+    // The panel, its three check boxes and four buttons, then the first table.
+    while (reached.size() < 9 && widget != window.worksheet_button()) {
         if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) != 0) reached.push_back(widget);
         widget = widget->nextInFocusChain();
     }
-    ASSERT_EQ(reached.size(), 8u);
+    ASSERT_EQ(reached.size(), 9u);
     EXPECT_EQ(reached[0], panel);
-    for (std::size_t i = 1; i < 7; ++i) EXPECT_EQ(reached[i]->parentWidget(), panel) << i;
-    EXPECT_EQ(reached[7], window.sar_section()->table_view());
+    for (std::size_t i = 1; i < 8; ++i) EXPECT_EQ(reached[i]->parentWidget(), panel) << i;
+    EXPECT_EQ(reached[8], window.sar_section()->table_view());
 }
 
 TEST(LessonWindow, TheLessonHoldsTheFocusSoTheKeysAnswer) {
