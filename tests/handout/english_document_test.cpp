@@ -223,9 +223,8 @@ TEST(EnglishDocuments, TheirHeadingsAndTitlesAreEnglish) {
 }
 
 // The whole check: no Japanese character anywhere in an English document but in
-// the main window's picture (the inputs are ASCII). Left disabled until the
-// English of the explanation's tables, plots and diagrams is in the catalogue.
-TEST(EnglishDocuments, DISABLED_HoldNoJapaneseOutsideTheWindowsPicture) {
+// the main window's picture (the inputs are ASCII).
+TEST(EnglishDocuments, HoldNoJapaneseOutsideTheWindowsPicture) {
     Scratch scratch;
     for (const std::string kind : {"handout", "worksheet"}) {
         SCOPED_TRACE(kind);
