@@ -505,4 +505,374 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>signal_ui::SignalWindow</name>
+    <message>
+        <source>振幅</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>中心</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>記録中の周期数</source>
+        <translation>Periods in the record</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>移動平均の長さ</source>
+        <translation>Moving average length</translation>
+    </message>
+    <message>
+        <source>sinc² の長さ</source>
+        <translation>sinc² length</translation>
+    </message>
+    <message>
+        <source>逐次比較のビット数</source>
+        <translation>Successive-approximation bits</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>表示するサイクル数</source>
+        <translation>Cycles shown</translation>
+    </message>
+    <message>
+        <source>信号 - Kelvasto</source>
+        <translation>Signals - Kelvasto</translation>
+    </message>
+    <message>
+        <source>信号</source>
+        <translation>Signals</translation>
+    </message>
+    <message>
+        <source>入力の形</source>
+        <translation>Input shape</translation>
+    </message>
+    <message>
+        <source>サイクル数</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>%1 次</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>オーバーサンプリング比</source>
+        <translation>Oversampling ratio</translation>
+    </message>
+    <message>
+        <source>表示の始まりのサイクル</source>
+        <translation>First cycle shown</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>形:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>振幅:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>中心:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>周期数:</source>
+        <translation>Periods:</translation>
+    </message>
+    <message>
+        <source>変換器</source>
+        <translation>Converters</translation>
+    </message>
+    <message>
+        <source>サイクル数:</source>
+        <translation>Cycles:</translation>
+    </message>
+    <message>
+        <source>ΔΣ の次数:</source>
+        <translation>ΔΣ order:</translation>
+    </message>
+    <message>
+        <source>逐次比較のビット数:</source>
+        <translation>Successive-approximation bits:</translation>
+    </message>
+    <message>
+        <source>フィルタと表示</source>
+        <translation>Filters and view</translation>
+    </message>
+    <message>
+        <source>移動平均の長さ:</source>
+        <translation>Moving average length:</translation>
+    </message>
+    <message>
+        <source>sinc² の長さ:</source>
+        <translation>sinc² length:</translation>
+    </message>
+    <message>
+        <source>表示するサイクル数:</source>
+        <translation>Cycles shown:</translation>
+    </message>
+    <message>
+        <source>拡大:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>画像を保存…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>CSV を保存…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>%1 の数値を CSV で保存</source>
+        <translation>Save the numbers of %1 as CSV</translation>
+    </message>
+    <message>
+        <source>%1 の数値をコピー</source>
+        <translation>Copy the numbers of %1</translation>
+    </message>
+    <message>
+        <source>%1 の数値をコピーしました</source>
+        <translation>Copied the numbers of %1</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存できませんでした: %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>%1 に保存しました</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>= %1/%2 クロック</source>
+        <translation>= %1/%2 of the clock</translation>
+    </message>
+    <message>
+        <source>%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するのでビット列は示しません。</source>
+        <translation>The order-%1 ΔΣ modulator is overloaded: the input %2 to %3 lies outside %4 to %5, the integrators would run away, so no bit stream is shown.</translation>
+    </message>
+    <message>
+        <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)</source>
+        <translation>Order-%1 ΔΣ modulator, OSR %2: in-band SQNR %3 dB (an ideal %4-bit successive-approximation converter: %5 dB)</translation>
+    </message>
+    <message>
+        <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は正弦波か三角波で、その周波数が信号帯域に入るときだけ求められます</source>
+        <translation>Order-%1 ΔΣ modulator, OSR %2: the in-band SQNR is measured only for a sine or triangle whose frequency lies in the signal band</translation>
+    </message>
+    <message>
+        <source>逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに 1 クロック。</source>
+        <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample.</translation>
+    </message>
+    <message>
+        <source> ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。</source>
+        <translation> From cycle %1 the bit stream repeats the same pattern every %2 cycles (idle tones): the spectrum shows tones instead of noise.</translation>
+    </message>
+    <message>
+        <source> 理想の雑音伝達曲線 |1−z⁻¹|^%1 は、クロックの 1/%2 以下のビン (音を除く) で測定との差の平均 %3 dB だけずらしてあります。</source>
+        <translation> The ideal noise-transfer curve |1−z⁻¹|^%1 is shifted by %3 dB, its mean difference from the measurement in the bins up to 1/%2 of the clock (the tone left out).</translation>
+    </message>
+    <message>
+        <source>%1 の図を PNG か SVG で保存</source>
+        <translation>Save the plot %1 as PNG or SVG</translation>
+    </message>
+    <message>
+        <source>正弦波</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>三角波</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>ステップ</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>一定</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>入力と復元</source>
+        <translation>Input and reconstruction</translation>
+    </message>
+    <message>
+        <source>変調器</source>
+        <translation>Modulator</translation>
+    </message>
+    <message>
+        <source>スペクトル</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>SQNR と OSR</source>
+        <translation>SQNR and OSR</translation>
+    </message>
+</context>
+<context>
+    <name>signal_ui::plots</name>
+    <message>
+        <source>ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB</source>
+        <translation>Spectrum of the bit stream — in-band SQNR at OSR %1: %2 dB</translation>
+    </message>
+    <message>
+        <source>ビット列のスペクトル</source>
+        <translation>Spectrum of the bit stream</translation>
+    </message>
+    <message>
+        <source>入力とビット列から戻した信号</source>
+        <translation>The input and the signal recovered from the bit stream</translation>
+    </message>
+    <message>
+        <source>サイクル</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>フルスケールに対する値</source>
+        <translation>Value relative to full scale</translation>
+    </message>
+    <message>
+        <source>積分器と出力ビット</source>
+        <translation>Integrators and output bits</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>周波数 (クロックに対する比)</source>
+        <translation>Frequency (relative to the clock)</translation>
+    </message>
+    <message>
+        <source>レベル (dBFS)</source>
+        <translation>Level (dBFS)</translation>
+    </message>
+    <message>
+        <source>帯域内 SQNR とオーバーサンプリング比</source>
+        <translation>In-band SQNR against the oversampling ratio</translation>
+    </message>
+    <message>
+        <source>オーバーサンプリング比 (OSR)</source>
+        <translation>Oversampling ratio (OSR)</translation>
+    </message>
+    <message>
+        <source>SQNR (dB)</source>
+        <translation>SQNR (dB)</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2: 入力 %3 から %4、移動平均 (長さ %5) と sinc² (長さ %6) で戻した信号、%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持</source>
+        <translation>Cycles %1 to %2: the input from %3 to %4, the signal recovered by the moving average (length %5) and the sinc² filter (length %6), and the values the %7-bit successive-approximation converter took every %8 cycles, held</translation>
+    </message>
+    <message>
+        <source>%1 次の変調器は過負荷: ビット列はありません</source>
+        <translation>The order-%1 modulator is overloaded: there is no bit stream</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、%4 サイクルごとに繰り返すパターンの始まりに印</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark where the pattern repeating every %4 cycles starts</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2: %3 次の変調器の積分器と出力ビット</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator</translation>
+    </message>
+    <message>
+        <source>スペクトルはありません</source>
+        <translation>There is no spectrum</translation>
+    </message>
+    <message>
+        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は %2 dB ずらして重ねています。OSR %3 の信号帯域、帯域内 SQNR %4 dB</source>
+        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3, in-band SQNR %4 dB</translation>
+    </message>
+    <message>
+        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は %2 dB ずらして重ねています。OSR %3 の信号帯域</source>
+        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3</translation>
+    </message>
+    <message>
+        <source>%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、</source>
+        <translation>order %1 from %3 dB at OSR %2 to %5 dB at OSR %4, </translation>
+    </message>
+    <message>
+        <source>振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB</source>
+        <translation>In-band SQNR at amplitude %1: %2the %3-bit successive-approximation converter %4 dB</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>移動平均</source>
+        <translation>Moving average</translation>
+    </message>
+    <message>
+        <source>sinc²</source>
+        <translation>sinc²</translation>
+    </message>
+    <message>
+        <source>逐次比較 (保持)</source>
+        <translation>Successive approximation (held)</translation>
+    </message>
+    <message>
+        <source>積分器 1</source>
+        <translation>Integrator 1</translation>
+    </message>
+    <message>
+        <source>積分器 2</source>
+        <translation>Integrator 2</translation>
+    </message>
+    <message>
+        <source>出力ビット</source>
+        <translation>Output bit</translation>
+    </message>
+    <message>
+        <source>繰り返しの始まり</source>
+        <translation>Start of the repeat</translation>
+    </message>
+    <message>
+        <source>理想の雑音伝達</source>
+        <translation>Ideal noise transfer</translation>
+    </message>
+    <message>
+        <source>信号帯域</source>
+        <translation>Signal band</translation>
+    </message>
+    <message>
+        <source>測定 1 次</source>
+        <translation>Measured, order 1</translation>
+    </message>
+    <message>
+        <source>測定 2 次</source>
+        <translation>Measured, order 2</translation>
+    </message>
+    <message>
+        <source>教科書 1 次</source>
+        <translation>Textbook, order 1</translation>
+    </message>
+    <message>
+        <source>教科書 2 次</source>
+        <translation>Textbook, order 2</translation>
+    </message>
+    <message>
+        <source>逐次比較</source>
+        <translation>Successive approximation</translation>
+    </message>
+</context>
 </TS>
