@@ -21,8 +21,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "forms/qt/chart_svg.h"
 #include "forms/qt/saved_file.h"
-#include "forms/qt/widget_png.h"
 #include "plot_tables.h"
 #include "spectrum/noise_shaping.h"
 
@@ -274,13 +274,19 @@ void SignalWindow::save_plot(PlotKind kind, bool table) {
         QStringLiteral("signal_%1.%2")
             .arg(QString::fromUtf8(kPlotNames[i]), table ? QStringLiteral("csv") : QStringLiteral("png"));
     const QString path = QFileDialog::getSaveFileName(
-        this, tr("保存"), suggested, table ? QStringLiteral("CSV (*.csv)") : QStringLiteral("PNG (*.png)"));
+        this, tr("保存"), suggested,
+        table ? QStringLiteral("CSV (*.csv)") : QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     if (path.isEmpty()) return;
-    const QByteArray bytes =
-        table ? QByteArray::fromStdString(plot_table(kind)) : forms::picture_png(*views_[i]);
-    const auto failure = forms::save_file(path, bytes);
+    const auto failure = export_plot(kind, path);
     save_status_->setText(failure ? tr("保存できませんでした: %1").arg(*failure)
                                   : tr("%1 に保存しました").arg(path));
+}
+
+std::optional<QString> SignalWindow::export_plot(PlotKind kind, const QString& path) const {
+    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        return forms::save_file(path, QByteArray::fromStdString(plot_table(kind)));
+    QChartView& view = *views_[static_cast<std::size_t>(kind)];
+    return forms::save_picture(view, path, view.chart()->title());
 }
 
 SignalChoice SignalWindow::choice() const {
