@@ -24,6 +24,7 @@
 #include "forms/qt/chart_svg.h"
 #include "forms/qt/saved_file.h"
 #include "plot_tables.h"
+#include "remembered_zoom.h"
 #include "spectrum/noise_shaping.h"
 
 namespace signal_ui {
@@ -433,6 +434,7 @@ void SignalWindow::open_within_screen() {
 
 int run_signal_window(const SignalChoice& choice) {
     SignalWindow window(choice);
+    remember_zoom(window);
     window.show();
     return QApplication::exec();
 }

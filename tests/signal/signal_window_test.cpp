@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QSettings>
 #include <QSpinBox>
 #include <QXmlStreamReader>
 #include <sstream>
 
+#include "forms/qt/user_settings.h"
 #include "signal/plot_tables.h"
+#include "signal/remembered_zoom.h"
 #include "support/kelvasto_program.h"
 #include "support/scratch.h"
 
@@ -243,6 +246,29 @@ TEST(SignalWindow, EveryPlotSavesAsSvgPngAndCsv) {
     }
     const QString nowhere = QString::fromStdString((scratch / "missing" / "plot.svg").string());
     EXPECT_TRUE(window.export_plot(PlotKind::sqnr, nowhere).has_value()) << "a folder that is not there";
+}
+
+TEST(SignalWindow, ItsZoomIsRememberedApartFromTheExplanations) {
+    const kelvasto_test::Scratch scratch;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(scratch.folder()));
+    forms::user_settings()->setValue(QStringLiteral("explanation/zoom"), 250);
+    {
+        SignalWindow first;
+        signal_ui::remember_zoom(first);
+        EXPECT_EQ(first.zoom(), SignalWindow::kLeastZoom)
+            << "nothing kept for 信号 yet: 解説's zoom is its own";
+        first.set_zoom(175);
+    }
+    SignalWindow second;
+    signal_ui::remember_zoom(second);
+    EXPECT_EQ(second.zoom(), 175);
+    second.set_zoom(SignalWindow::kMostZoom);
+    EXPECT_EQ(forms::user_settings()->value(QStringLiteral("signal/zoom")).toInt(), SignalWindow::kMostZoom);
+    EXPECT_EQ(forms::user_settings()->value(QStringLiteral("explanation/zoom")).toInt(), 250);
+    SignalWindow unremembered;
+    EXPECT_EQ(unremembered.zoom(), SignalWindow::kLeastZoom)
+        << "a window not asked to remember reads nothing";
 }
 
 }  // namespace
