@@ -11,6 +11,7 @@
 #include "lesson/lesson_window.h"
 #include "request/desktop_entry.h"
 #include "signal/remembered_zoom.h"
+#include "signal/signal_run.h"
 #include "signal/signal_window.h"
 
 namespace desktop {

@@ -138,15 +138,20 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         const double length = 2.0 * static_cast<double>(last);
         const int order = a.choice.signal.order;
         const double top_run = std::log(static_cast<double>(last));
-        // Bins 1 to last in runs of equal width on the log axis: a run ends where the next starts.
+        const auto run_of = [&](std::size_t bin) {
+            return static_cast<int>(std::log(static_cast<double>(bin)) / top_run * kSpectrumRuns);
+        };
+        // Bins 1 to last in runs of equal width on the log axis: a run ends where the next
+        // starts. The next run's first bin is guessed from its edge and settled by run_of,
+        // a few logarithms a run rather than one a bin.
         double lowest = 0.0;
         std::size_t k = 1;
         while (k <= last) {
-            const int run = static_cast<int>(std::log(static_cast<double>(k)) / top_run * kSpectrumRuns);
-            std::size_t end = k + 1;
-            while (end <= last &&
-                   static_cast<int>(std::log(static_cast<double>(end)) / top_run * kSpectrumRuns) == run)
-                ++end;
+            const int run = run_of(k);
+            const double next_edge = std::exp((run + 1) * top_run / kSpectrumRuns);
+            std::size_t end = std::clamp(static_cast<std::size_t>(std::ceil(next_edge)), k + 1, last + 1);
+            while (end > k + 1 && run_of(end - 1) != run) --end;
+            while (end <= last && run_of(end) == run) ++end;
             double power = 0.0, bins = 0.0;
             for (std::size_t j = k; j < end; ++j) {
                 power += s.power[j];

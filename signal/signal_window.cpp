@@ -24,7 +24,6 @@
 #include "forms/qt/chart_svg.h"
 #include "forms/qt/saved_file.h"
 #include "plot_tables.h"
-#include "remembered_zoom.h"
 #include "spectrum/noise_shaping.h"
 
 namespace signal_ui {
@@ -430,13 +429,6 @@ void SignalWindow::open_within_screen() {
     // The settings as tall as they need, the plots the rest.
     const int head = static_cast<QScrollArea*>(parts_->widget(0))->widget()->sizeHint().height() + 4;
     parts_->setSizes({head, std::max(height() - head, kPlotHeight)});
-}
-
-int run_signal_window(const SignalChoice& choice) {
-    SignalWindow window(choice);
-    remember_zoom(window);
-    window.show();
-    return QApplication::exec();
 }
 
 }  // namespace signal_ui

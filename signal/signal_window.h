@@ -101,8 +101,4 @@ private:
     bool filling_ = false;
 };
 
-// Opens the window on the choice at the zoom remembered and runs it until it is
-// closed; the exit status.
-int run_signal_window(const SignalChoice& choice);
-
 }  // namespace signal_ui
