@@ -10,6 +10,8 @@
 #include "handout/document_command.h"
 #include "lesson/lesson_window.h"
 #include "request/desktop_entry.h"
+#include "signal/remembered_zoom.h"
+#include "signal/signal_run.h"
 #include "signal/signal_window.h"
 
 namespace desktop {
@@ -28,6 +30,7 @@ void connect_requests(explain::ExplanationWindow& window) {
     connect_document_requests(window);
     QObject::connect(&window, &explain::ExplanationWindow::signalRequested, &window, [] {
         auto* shown = new signal_ui::SignalWindow;
+        signal_ui::remember_zoom(*shown);
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->show();
     });

@@ -53,8 +53,9 @@ struct SignalAnalysis {
 // The cycles at which the converter takes its samples, and why, in one place.
 int sar_sample_spacing(int bits);
 
-// Runs the modulators and their spectra for a choice, keeping the transform's plan
-// for the next choice of the same length.
+// Runs the modulators and their spectra for a choice, keeping the transforms' plans
+// for the next choice of the same length. The other order, run only for its
+// measured SQNR, runs on a thread of its own beside the order shown.
 class SignalAnalyser {
 public:
     SignalAnalyser();
@@ -63,9 +64,13 @@ public:
     SignalAnalysis analyse(const SignalChoice& choice);
 
 private:
-    spectrum::Spectrum spectrum_of(const std::vector<std::uint8_t>& bits);
-    std::map<std::size_t, std::unique_ptr<spectrum::Analyser>> plans_;
-    std::vector<double> record_;
+    // A transform of one length with its record, one for each of the two orders run at once.
+    struct Transform {
+        std::unique_ptr<spectrum::Analyser> plan;
+        std::vector<double> record;
+        spectrum::Spectrum of(const std::vector<std::uint8_t>& bits);
+    };
+    std::map<std::size_t, std::array<Transform, 2>> transforms_;
 };
 
 }  // namespace signal_ui

@@ -2,6 +2,7 @@
 #include "signal_plots.h"
 
 #include <QAreaSeries>
+#include <QCoreApplication>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -29,10 +30,23 @@ constexpr int kSpectrumRuns = 1200;
 // The lowest level drawn: below it a bin holds no power worth showing.
 constexpr double kLowestDrawnDbfs = -200.0;
 
+// Known by its name in the program's own words, shown in the run's language.
+void name_series(QAbstractSeries& series, const char* name) {
+    series.setObjectName(QString::fromUtf8(name));
+    series.setName(QCoreApplication::translate("signal_ui::plots", name));
+}
+
+QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour, Qt::PenStyle style,
+                      double width) {
+    QLineSeries* series = forms::add_line(chart, name, colour, style, width);
+    name_series(*series, name);
+    return series;
+}
+
 QScatterSeries* add_points(QChart& chart, const char* name, const QColor& colour,
                            QScatterSeries::MarkerShape shape) {
     auto* series = new QScatterSeries(&chart);
-    series->setName(QString::fromUtf8(name));
+    name_series(*series, name);
     series->setColor(colour);
     series->setMarkerShape(shape);
     series->setMarkerSize(9.0);
@@ -124,15 +138,20 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         const double length = 2.0 * static_cast<double>(last);
         const int order = a.choice.signal.order;
         const double top_run = std::log(static_cast<double>(last));
-        // Bins 1 to last in runs of equal width on the log axis: a run ends where the next starts.
+        const auto run_of = [&](std::size_t bin) {
+            return static_cast<int>(std::log(static_cast<double>(bin)) / top_run * kSpectrumRuns);
+        };
+        // Bins 1 to last in runs of equal width on the log axis: a run ends where the next
+        // starts. The next run's first bin is guessed from its edge and settled by run_of,
+        // a few logarithms a run rather than one a bin.
         double lowest = 0.0;
         std::size_t k = 1;
         while (k <= last) {
-            const int run = static_cast<int>(std::log(static_cast<double>(k)) / top_run * kSpectrumRuns);
-            std::size_t end = k + 1;
-            while (end <= last &&
-                   static_cast<int>(std::log(static_cast<double>(end)) / top_run * kSpectrumRuns) == run)
-                ++end;
+            const int run = run_of(k);
+            const double next_edge = std::exp((run + 1) * top_run / kSpectrumRuns);
+            std::size_t end = std::clamp(static_cast<std::size_t>(std::ceil(next_edge)), k + 1, last + 1);
+            while (end > k + 1 && run_of(end - 1) != run) --end;
+            while (end <= last && run_of(end) == run) ++end;
             double power = 0.0, bins = 0.0;
             for (std::size_t j = k; j < end; ++j) {
                 power += s.power[j];
@@ -159,10 +178,11 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     }
     series_named<QLineSeries>(chart, kLevelSeries)->replace(levels);
     series_named<QLineSeries>(chart, kIdealSeries)->replace(ideal);
-    chart.setTitle(a.sqnr_db ? QStringLiteral("ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB")
+    chart.setTitle(a.sqnr_db ? QCoreApplication::translate(
+                                   "signal_ui::plots", "ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB")
                                    .arg(a.choice.osr)
                                    .arg(QString::number(*a.sqnr_db, 'f', 1))
-                             : QStringLiteral("ビット列のスペクトル"));
+                             : QCoreApplication::translate("signal_ui::plots", "ビット列のスペクトル"));
     auto* band = series_named<QAreaSeries>(chart, kBandSeries);
     band->upperSeries()->replace(band_top);
     band->lowerSeries()->replace(band_bottom);
@@ -210,55 +230,60 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
     QChart& c = *chart;
     switch (kind) {
         case PlotKind::waveforms:
-            c.setTitle(QStringLiteral("入力とビット列から戻した信号"));
-            forms::add_line(c, kInputSeries, kVermillion, Qt::DashLine, 2.0);
-            forms::add_line(c, kAverageSeries, kBlue, Qt::SolidLine, 1.5);
-            forms::add_line(c, kSinc2Series, kGreen, Qt::DashDotLine, 2.0);
-            forms::add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
-            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), QStringLiteral("サイクル"),
-                        QStringLiteral("フルスケールに対する値"));
+            c.setTitle(QCoreApplication::translate("signal_ui::plots", "入力とビット列から戻した信号"));
+            add_line(c, kInputSeries, kVermillion, Qt::DashLine, 2.0);
+            add_line(c, kAverageSeries, kBlue, Qt::SolidLine, 1.5);
+            add_line(c, kSinc2Series, kGreen, Qt::DashDotLine, 2.0);
+            add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
+            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c),
+                        QCoreApplication::translate("signal_ui::plots", "サイクル"),
+                        QCoreApplication::translate("signal_ui::plots", "フルスケールに対する値"));
             break;
         case PlotKind::modulator:
-            c.setTitle(QStringLiteral("積分器と出力ビット"));
-            forms::add_line(c, kIntegrator1Series, kBlue, Qt::SolidLine, 1.5);
-            forms::add_line(c, kIntegrator2Series, kSkyBlue, Qt::DashLine, 1.5);
-            forms::add_line(c, kBitSeries, kBlack, Qt::SolidLine, 1.0);
+            c.setTitle(QCoreApplication::translate("signal_ui::plots", "積分器と出力ビット"));
+            add_line(c, kIntegrator1Series, kBlue, Qt::SolidLine, 1.5);
+            add_line(c, kIntegrator2Series, kSkyBlue, Qt::DashLine, 1.5);
+            add_line(c, kBitSeries, kBlack, Qt::SolidLine, 1.0);
             add_points(c, kPeriodSeries, kVermillion, QScatterSeries::MarkerShapeTriangle);
-            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), QStringLiteral("サイクル"),
-                        QStringLiteral("値"));
+            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c),
+                        QCoreApplication::translate("signal_ui::plots", "サイクル"),
+                        QCoreApplication::translate("signal_ui::plots", "値"));
             break;
         case PlotKind::spectrum: {
-            c.setTitle(QStringLiteral("ビット列のスペクトル"));
+            c.setTitle(QCoreApplication::translate("signal_ui::plots", "ビット列のスペクトル"));
             auto* band = new QAreaSeries(new QLineSeries(&c), new QLineSeries(&c));
-            band->setName(QString::fromUtf8(kBandSeries));
+            name_series(*band, kBandSeries);
             QColor fill = kYellow;
             fill.setAlpha(110);
             band->setBrush(fill);
             band->setPen(QPen(Qt::NoPen));
             c.addSeries(band);
-            forms::add_line(c, kLevelSeries, kBlue, Qt::SolidLine, 1.0);
-            forms::add_line(c, kIdealSeries, kVermillion, Qt::DashLine, 2.0);
+            add_line(c, kLevelSeries, kBlue, Qt::SolidLine, 1.0);
+            add_line(c, kIdealSeries, kVermillion, Qt::DashLine, 2.0);
             auto* x = new QLogValueAxis(&c);
             x->setBase(10.0);
             x->setLabelFormat(QStringLiteral("%g"));
             x->setMinorTickCount(8);
-            attach_axes(c, x, new QValueAxis(&c), QStringLiteral("周波数 (クロックに対する比)"),
-                        QStringLiteral("レベル (dBFS)"));
+            attach_axes(c, x, new QValueAxis(&c),
+                        QCoreApplication::translate("signal_ui::plots", "周波数 (クロックに対する比)"),
+                        QCoreApplication::translate("signal_ui::plots", "レベル (dBFS)"));
             break;
         }
         case PlotKind::sqnr: {
-            c.setTitle(QStringLiteral("帯域内 SQNR とオーバーサンプリング比"));
+            c.setTitle(
+                QCoreApplication::translate("signal_ui::plots", "帯域内 SQNR とオーバーサンプリング比"));
             add_points(c, kMeasured1Series, kBlue, QScatterSeries::MarkerShapeCircle);
             add_points(c, kMeasured2Series, kVermillion, QScatterSeries::MarkerShapeRectangle);
-            forms::add_line(c, kTextbook1Series, kBlue, Qt::DashLine, 1.5);
-            forms::add_line(c, kTextbook2Series, kVermillion, Qt::DashDotLine, 1.5);
-            forms::add_line(c, kSarLineSeries, kBlack, Qt::DotLine, 2.0);
+            add_line(c, kTextbook1Series, kBlue, Qt::DashLine, 1.5);
+            add_line(c, kTextbook2Series, kVermillion, Qt::DashDotLine, 1.5);
+            add_line(c, kSarLineSeries, kBlack, Qt::DotLine, 2.0);
             auto* x = new QLogValueAxis(&c);
             x->setBase(2.0);
             x->setLabelFormat(QStringLiteral("%g"));
             x->setRange(kLeastOsr / 1.2, kMostOsr * 1.2);
-            attach_axes(c, x, new QValueAxis(&c), QStringLiteral("オーバーサンプリング比 (OSR)"),
-                        QStringLiteral("SQNR (dB)"));
+            attach_axes(c, x, new QValueAxis(&c),
+                        QCoreApplication::translate("signal_ui::plots", "オーバーサンプリング比 (OSR)"),
+                        QCoreApplication::translate("signal_ui::plots", "SQNR (dB)"));
             break;
         }
     }
@@ -276,51 +301,75 @@ void fill_plot(QChart& chart, PlotKind kind, const SignalAnalysis& analysis, Cyc
 
 QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
     const int order = a.choice.signal.order;
-    const QString cycles = QStringLiteral("サイクル %1 から %2").arg(w.first + 1).arg(w.first + w.count);
+    const QString first = QString::number(w.first + 1);
+    const QString last = QString::number(w.first + w.count);
     switch (kind) {
         case PlotKind::waveforms:
-            return QStringLiteral(
-                       "%1: 入力 %2 から %3、移動平均 (長さ %4) と sinc² (長さ %5) で戻した信号、"
-                       "%6 ビットの逐次比較型が %7 サイクルごとに取った値の保持")
-                .arg(cycles, number(a.trace.lowest, 3), number(a.trace.highest, 3))
+            return QCoreApplication::translate("signal_ui::plots",
+                                               "サイクル %1 から %2: 入力 %3 から %4、移動平均 (長さ %5) と "
+                                               "sinc² (長さ %6) で戻した信号、"
+                                               "%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持")
+                .arg(first, last, number(a.trace.lowest, 3), number(a.trace.highest, 3))
                 .arg(a.choice.signal.filter_length)
                 .arg(a.choice.signal.sinc2_length)
                 .arg(a.choice.sar_bits)
                 .arg(sar_sample_spacing(a.choice.sar_bits));
         case PlotKind::modulator:
             if (a.trace.overloaded)
-                return QStringLiteral("%1 次の変調器は過負荷: ビット列はありません").arg(order);
-            return QStringLiteral("%1: %2 次の変調器の積分器と出力ビット%3")
-                .arg(cycles)
-                .arg(order)
-                .arg(a.period ? QStringLiteral("、%1 サイクルごとに繰り返すパターンの始まりに印")
-                                    .arg(a.period->period)
-                              : QString());
+                return QCoreApplication::translate("signal_ui::plots",
+                                                   "%1 次の変調器は過負荷: ビット列はありません")
+                    .arg(order);
+            if (a.period)
+                return QCoreApplication::translate("signal_ui::plots",
+                                                   "サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、"
+                                                   "%4 サイクルごとに繰り返すパターンの始まりに印")
+                    .arg(first, last)
+                    .arg(order)
+                    .arg(a.period->period);
+            return QCoreApplication::translate("signal_ui::plots",
+                                               "サイクル %1 から %2: %3 次の変調器の積分器と出力ビット")
+                .arg(first, last)
+                .arg(order);
         case PlotKind::spectrum:
-            if (a.spectrum.bins() == 0) return QStringLiteral("スペクトルはありません");
-            return QStringLiteral(
+            if (a.spectrum.bins() == 0)
+                return QCoreApplication::translate("signal_ui::plots", "スペクトルはありません");
+            if (a.sqnr_db)
+                return QCoreApplication::translate(
+                           "signal_ui::plots",
+                           "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は "
+                           "%2 dB ずらして重ねています。OSR %3 の信号帯域、帯域内 SQNR %4 dB")
+                    .arg(order)
+                    .arg(number(a.noise_transfer_offset_db))
+                    .arg(a.choice.osr)
+                    .arg(number(*a.sqnr_db));
+            return QCoreApplication::translate(
+                       "signal_ui::plots",
                        "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は "
-                       "%2 dB ずらして重ねています。OSR %3 の信号帯域%4")
+                       "%2 dB ずらして重ねています。OSR %3 の信号帯域")
                 .arg(order)
                 .arg(number(a.noise_transfer_offset_db))
-                .arg(a.choice.osr)
-                .arg(a.sqnr_db ? QStringLiteral("、帯域内 SQNR %1 dB").arg(number(*a.sqnr_db)) : QString());
+                .arg(a.choice.osr);
         case PlotKind::sqnr: {
-            QString text = QStringLiteral("振幅 %1 の帯域内 SQNR: ").arg(a.choice.signal.amplitude);
+            // One clause an order that has measured points, in the sentence's middle.
+            QString orders;
             for (int o : {1, 2}) {
                 const auto& points = a.measured[static_cast<std::size_t>(o - 1)];
                 if (points.empty()) continue;
-                text += QStringLiteral("%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、")
-                            .arg(o)
-                            .arg(points.front().osr)
-                            .arg(number(points.front().sqnr_db))
-                            .arg(points.back().osr)
-                            .arg(number(points.back().sqnr_db));
+                orders += QCoreApplication::translate("signal_ui::plots",
+                                                      "%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、")
+                              .arg(o)
+                              .arg(points.front().osr)
+                              .arg(number(points.front().sqnr_db))
+                              .arg(points.back().osr)
+                              .arg(number(points.back().sqnr_db));
             }
-            return text + QStringLiteral("逐次比較型 %1 ビットは %2 dB")
-                              .arg(a.choice.sar_bits)
-                              .arg(number(spectrum::successive_approximation_sqnr_db(
-                                  a.choice.sar_bits, a.choice.signal.amplitude)));
+            return QCoreApplication::translate("signal_ui::plots",
+                                               "振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB")
+                .arg(a.choice.signal.amplitude)
+                .arg(orders)
+                .arg(a.choice.sar_bits)
+                .arg(number(spectrum::successive_approximation_sqnr_db(a.choice.sar_bits,
+                                                                       a.choice.signal.amplitude)));
         }
     }
     return {};
@@ -339,7 +388,7 @@ void set_plot_font(QChart& chart, const QFont& font) {
 
 QAbstractSeries* find_series(const QChart& chart, const QString& name) {
     for (QAbstractSeries* series : chart.series()) {
-        if (series->name() == name) return series;
+        if (series->objectName() == name) return series;
     }
     return nullptr;
 }

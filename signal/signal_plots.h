@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -23,23 +24,24 @@ struct CycleWindow {
     int count = 256;
 };
 
-// Series names, by which a plot's series can be found.
-inline constexpr const char* kInputSeries = "入力";
-inline constexpr const char* kAverageSeries = "移動平均";
-inline constexpr const char* kSinc2Series = "sinc²";
-inline constexpr const char* kSarSeries = "逐次比較 (保持)";
-inline constexpr const char* kIntegrator1Series = "積分器 1";
-inline constexpr const char* kIntegrator2Series = "積分器 2";
-inline constexpr const char* kBitSeries = "出力ビット";
-inline constexpr const char* kPeriodSeries = "繰り返しの始まり";
-inline constexpr const char* kLevelSeries = "ビット列のスペクトル";
-inline constexpr const char* kIdealSeries = "理想の雑音伝達";
-inline constexpr const char* kBandSeries = "信号帯域";
-inline constexpr const char* kMeasured1Series = "測定 1 次";
-inline constexpr const char* kMeasured2Series = "測定 2 次";
-inline constexpr const char* kTextbook1Series = "教科書 1 次";
-inline constexpr const char* kTextbook2Series = "教科書 2 次";
-inline constexpr const char* kSarLineSeries = "逐次比較";
+// Series names in the program's own words, by which a plot's series can be found
+// in any language; the legend shows them translated.
+inline constexpr const char* kInputSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "入力");
+inline constexpr const char* kAverageSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "移動平均");
+inline constexpr const char* kSinc2Series = QT_TRANSLATE_NOOP("signal_ui::plots", "sinc²");
+inline constexpr const char* kSarSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "逐次比較 (保持)");
+inline constexpr const char* kIntegrator1Series = QT_TRANSLATE_NOOP("signal_ui::plots", "積分器 1");
+inline constexpr const char* kIntegrator2Series = QT_TRANSLATE_NOOP("signal_ui::plots", "積分器 2");
+inline constexpr const char* kBitSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "出力ビット");
+inline constexpr const char* kPeriodSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "繰り返しの始まり");
+inline constexpr const char* kLevelSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "ビット列のスペクトル");
+inline constexpr const char* kIdealSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "理想の雑音伝達");
+inline constexpr const char* kBandSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "信号帯域");
+inline constexpr const char* kMeasured1Series = QT_TRANSLATE_NOOP("signal_ui::plots", "測定 1 次");
+inline constexpr const char* kMeasured2Series = QT_TRANSLATE_NOOP("signal_ui::plots", "測定 2 次");
+inline constexpr const char* kTextbook1Series = QT_TRANSLATE_NOOP("signal_ui::plots", "教科書 1 次");
+inline constexpr const char* kTextbook2Series = QT_TRANSLATE_NOOP("signal_ui::plots", "教科書 2 次");
+inline constexpr const char* kSarLineSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "逐次比較");
 
 // A plot with its series and axes but no points.
 std::unique_ptr<QChart> make_plot(PlotKind kind);
@@ -58,7 +60,7 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& analysis, CycleWindow 
 // The plot's title, axes and legend in the font (the title bold), for the zoom.
 void set_plot_font(QChart& chart, const QFont& font);
 
-// The plot's series of that name, or nullptr.
+// The plot's series of that name (one of the names above, untranslated), or nullptr.
 QAbstractSeries* find_series(const QChart& chart, const QString& name);
 
 }  // namespace signal_ui

@@ -21,8 +21,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "forms/qt/chart_svg.h"
 #include "forms/qt/saved_file.h"
-#include "forms/qt/widget_png.h"
 #include "plot_tables.h"
 #include "spectrum/noise_shaping.h"
 
@@ -34,14 +34,17 @@ constexpr struct {
     engine::SignalShape shape;
     const char* name;
 } kShapeNames[] = {
-    {engine::SignalShape::sine, "正弦波"},
-    {engine::SignalShape::triangle, "三角波"},
-    {engine::SignalShape::step, "ステップ"},
-    {engine::SignalShape::constant, "一定"},
+    {engine::SignalShape::sine, QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "正弦波")},
+    {engine::SignalShape::triangle, QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "三角波")},
+    {engine::SignalShape::step, QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "ステップ")},
+    {engine::SignalShape::constant, QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "一定")},
 };
 
 constexpr const char* kPlotNames[] = {"signals", "modulator", "spectrum", "sqnr"};
-constexpr const char* kPlotTitles[] = {"入力と復元", "変調器", "スペクトル", "SQNR と OSR"};
+constexpr const char* kPlotTitles[] = {QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "入力と復元"),
+                                       QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "変調器"),
+                                       QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "スペクトル"),
+                                       QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "SQNR と OSR")};
 // The plots' height at 100 %: two rows of them and the settings fit 768 pixels.
 constexpr int kPlotHeight = 250;
 constexpr int kMostShownCycles = 4096;
@@ -72,20 +75,27 @@ void choose_value(QComboBox* box, int value) {
     box->setCurrentIndex(at);
 }
 
-QSpinBox* whole_box(QWidget* parent, int least, int most, const char* name) {
+QSpinBox* whole_box(QWidget* parent, int least, int most, const QString& name) {
     auto* box = new QSpinBox(parent);
     box->setRange(least, most);
-    box->setAccessibleName(QString::fromUtf8(name));
+    box->setAccessibleName(name);
     return box;
 }
 
-QDoubleSpinBox* decimal_box(QWidget* parent, double least, double most, const char* name) {
+QDoubleSpinBox* decimal_box(QWidget* parent, double least, double most, const QString& name) {
     auto* box = new QDoubleSpinBox(parent);
     box->setRange(least, most);
     box->setDecimals(3);
     box->setSingleStep(0.05);
-    box->setAccessibleName(QString::fromUtf8(name));
+    box->setAccessibleName(name);
     return box;
+}
+
+// The box's number shown inside the pattern's words, before it or after it as the language puts them.
+void set_unit(QSpinBox* box, const QString& pattern) {
+    const qsizetype at = pattern.indexOf(QLatin1String("%1"));
+    box->setPrefix(pattern.left(at));
+    box->setSuffix(pattern.mid(at + 2));
 }
 
 QLabel* sentence(QWidget* parent, const QString& text = {}) {
@@ -100,64 +110,64 @@ QLabel* sentence(QWidget* parent, const QString& text = {}) {
 SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     : QWidget(parent),
       shape_(new QComboBox(this)),
-      amplitude_(decimal_box(this, 0.0, engine::SignalSettings::kMaxAmplitude, "振幅")),
-      offset_(
-          decimal_box(this, engine::SignalSettings::kMinOffset, engine::SignalSettings::kMaxOffset, "中心")),
-      periods_(whole_box(this, 1, engine::SignalSettings::kMaxCycles / 2, "記録中の周期数")),
+      amplitude_(decimal_box(this, 0.0, engine::SignalSettings::kMaxAmplitude, tr("振幅"))),
+      offset_(decimal_box(this, engine::SignalSettings::kMinOffset, engine::SignalSettings::kMaxOffset,
+                          tr("中心"))),
+      periods_(whole_box(this, 1, engine::SignalSettings::kMaxCycles / 2, tr("記録中の周期数"))),
       cycles_(new QComboBox(this)),
-      order_(whole_box(this, 1, 2, "次数")),
+      order_(whole_box(this, 1, 2, tr("次数"))),
       osr_(new QComboBox(this)),
-      average_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, "移動平均の長さ")),
-      sinc2_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, "sinc² の長さ")),
-      sar_bits_(whole_box(this, 1, 16, "逐次比較のビット数")),
-      zoom_(whole_box(this, kLeastZoom, kMostZoom, "拡大")),
-      shown_cycles_(whole_box(this, 16, kMostShownCycles, "表示するサイクル数")),
+      average_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, tr("移動平均の長さ"))),
+      sinc2_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, tr("sinc² の長さ"))),
+      sar_bits_(whole_box(this, 1, 16, tr("逐次比較のビット数"))),
+      zoom_(whole_box(this, kLeastZoom, kMostZoom, tr("拡大"))),
+      shown_cycles_(whole_box(this, 16, kMostShownCycles, tr("表示するサイクル数"))),
       first_cycle_(new QScrollBar(Qt::Horizontal, this)),
       result_(sentence(this)),
       stream_(sentence(this)),
       frequency_(new QLabel(this)),
       save_status_(sentence(this)),
       unzoomed_font_(font()) {
-    setWindowTitle(QStringLiteral("信号 - Kelvasto"));
-    setAccessibleName(QStringLiteral("信号"));
-    for (const auto& s : kShapeNames) shape_->addItem(QString::fromUtf8(s.name), static_cast<int>(s.shape));
-    shape_->setAccessibleName(QStringLiteral("入力の形"));
+    setWindowTitle(tr("信号 - Kelvasto"));
+    setAccessibleName(tr("信号"));
+    for (const auto& s : kShapeNames) shape_->addItem(tr(s.name), static_cast<int>(s.shape));
+    shape_->setAccessibleName(tr("入力の形"));
     add_powers_of_two(cycles_, engine::SignalSettings::kMinCycles, engine::SignalSettings::kMaxCycles);
-    cycles_->setAccessibleName(QStringLiteral("サイクル数"));
-    order_->setSuffix(QStringLiteral(" 次"));
+    cycles_->setAccessibleName(tr("サイクル数"));
+    set_unit(order_, tr("%1 次"));
     add_powers_of_two(osr_, kLeastOsr, kMostOsr);
-    osr_->setAccessibleName(QStringLiteral("オーバーサンプリング比"));
+    osr_->setAccessibleName(tr("オーバーサンプリング比"));
     shown_cycles_->setSingleStep(64);
-    first_cycle_->setAccessibleName(QStringLiteral("表示の始まりのサイクル"));
+    first_cycle_->setAccessibleName(tr("表示の始まりのサイクル"));
     QFont emphasis = result_->font();
     emphasis.setBold(true);
     result_->setFont(emphasis);
     zoom_->setSingleStep(kZoomStep);
     zoom_->setSuffix(QStringLiteral(" %"));
 
-    auto* input_box = new QGroupBox(QStringLiteral("入力"), this);
+    auto* input_box = new QGroupBox(tr("入力"), this);
     auto* input_form = new QFormLayout(input_box);
-    input_form->addRow(QStringLiteral("形:"), shape_);
-    input_form->addRow(QStringLiteral("振幅:"), amplitude_);
-    input_form->addRow(QStringLiteral("中心:"), offset_);
+    input_form->addRow(tr("形:"), shape_);
+    input_form->addRow(tr("振幅:"), amplitude_);
+    input_form->addRow(tr("中心:"), offset_);
     auto* periods_row = new QHBoxLayout;
     periods_row->addWidget(periods_);
     periods_row->addWidget(frequency_);
-    input_form->addRow(QStringLiteral("周期数:"), periods_row);
+    input_form->addRow(tr("周期数:"), periods_row);
 
-    auto* converter_box = new QGroupBox(QStringLiteral("変換器"), this);
+    auto* converter_box = new QGroupBox(tr("変換器"), this);
     auto* converter_form = new QFormLayout(converter_box);
-    converter_form->addRow(QStringLiteral("サイクル数:"), cycles_);
-    converter_form->addRow(QStringLiteral("ΔΣ の次数:"), order_);
+    converter_form->addRow(tr("サイクル数:"), cycles_);
+    converter_form->addRow(tr("ΔΣ の次数:"), order_);
     converter_form->addRow(QStringLiteral("OSR:"), osr_);
-    converter_form->addRow(QStringLiteral("逐次比較のビット数:"), sar_bits_);
+    converter_form->addRow(tr("逐次比較のビット数:"), sar_bits_);
 
-    auto* view_box = new QGroupBox(QStringLiteral("フィルタと表示"), this);
+    auto* view_box = new QGroupBox(tr("フィルタと表示"), this);
     auto* view_form = new QFormLayout(view_box);
-    view_form->addRow(QStringLiteral("移動平均の長さ:"), average_length_);
-    view_form->addRow(QStringLiteral("sinc² の長さ:"), sinc2_length_);
-    view_form->addRow(QStringLiteral("表示するサイクル数:"), shown_cycles_);
-    view_form->addRow(QStringLiteral("拡大:"), zoom_);
+    view_form->addRow(tr("移動平均の長さ:"), average_length_);
+    view_form->addRow(tr("sinc² の長さ:"), sinc2_length_);
+    view_form->addRow(tr("表示するサイクル数:"), shown_cycles_);
+    view_form->addRow(tr("拡大:"), zoom_);
 
     auto* words = new QVBoxLayout;
     words->addWidget(result_);
@@ -214,24 +224,23 @@ SignalWindow::~SignalWindow() = default;
 
 QGroupBox* SignalWindow::plot_box(PlotKind kind) {
     const auto i = static_cast<std::size_t>(kind);
-    auto* box = new QGroupBox(QString::fromUtf8(kPlotTitles[i]), this);
+    auto* box = new QGroupBox(tr(kPlotTitles[i]), this);
     auto* view = new QChartView(make_plot(kind).release(), box);
     view->chart()->setParent(view);
-    view->setAccessibleName(QString::fromUtf8(kPlotTitles[i]));
+    view->setAccessibleName(tr(kPlotTitles[i]));
     view->setFocusPolicy(Qt::StrongFocus);
     views_[i] = view;
-    auto* png = new QPushButton(QStringLiteral("画像を保存…"), box);
-    auto* csv = new QPushButton(QStringLiteral("CSV を保存…"), box);
-    auto* copy = new QPushButton(QStringLiteral("コピー"), box);
-    png->setAccessibleName(QStringLiteral("%1 の図を PNG で保存").arg(box->title()));
-    csv->setAccessibleName(QStringLiteral("%1 の数値を CSV で保存").arg(box->title()));
-    copy->setAccessibleName(QStringLiteral("%1 の数値をコピー").arg(box->title()));
+    auto* png = new QPushButton(tr("画像を保存…"), box);
+    auto* csv = new QPushButton(tr("CSV を保存…"), box);
+    auto* copy = new QPushButton(tr("コピー"), box);
+    png->setAccessibleName(tr("%1 の図を PNG か SVG で保存").arg(box->title()));
+    csv->setAccessibleName(tr("%1 の数値を CSV で保存").arg(box->title()));
+    copy->setAccessibleName(tr("%1 の数値をコピー").arg(box->title()));
     connect(png, &QPushButton::clicked, this, [this, kind] { save_plot(kind, false); });
     connect(csv, &QPushButton::clicked, this, [this, kind] { save_plot(kind, true); });
     const auto copy_table = [this, kind] {
         QApplication::clipboard()->setText(QString::fromStdString(plot_table(kind, '\t')));
-        save_status_->setText(QStringLiteral("%1 の数値をコピーしました")
-                                  .arg(QString::fromUtf8(kPlotTitles[static_cast<int>(kind)])));
+        save_status_->setText(tr("%1 の数値をコピーしました").arg(tr(kPlotTitles[static_cast<int>(kind)])));
     };
     connect(copy, &QPushButton::clicked, this, copy_table);
     auto* copy_key = new QShortcut(QKeySequence::Copy, view);
@@ -264,15 +273,20 @@ void SignalWindow::save_plot(PlotKind kind, bool table) {
     const QString suggested =
         QStringLiteral("signal_%1.%2")
             .arg(QString::fromUtf8(kPlotNames[i]), table ? QStringLiteral("csv") : QStringLiteral("png"));
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("保存"), suggested,
-                                     table ? QStringLiteral("CSV (*.csv)") : QStringLiteral("PNG (*.png)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("保存"), suggested,
+        table ? QStringLiteral("CSV (*.csv)") : QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     if (path.isEmpty()) return;
-    const QByteArray bytes =
-        table ? QByteArray::fromStdString(plot_table(kind)) : forms::picture_png(*views_[i]);
-    const auto failure = forms::save_file(path, bytes);
-    save_status_->setText(failure ? QStringLiteral("保存できませんでした: %1").arg(*failure)
-                                  : QStringLiteral("%1 に保存しました").arg(path));
+    const auto failure = export_plot(kind, path);
+    save_status_->setText(failure ? tr("保存できませんでした: %1").arg(*failure)
+                                  : tr("%1 に保存しました").arg(path));
+}
+
+std::optional<QString> SignalWindow::export_plot(PlotKind kind, const QString& path) const {
+    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        return forms::save_file(path, QByteArray::fromStdString(plot_table(kind)));
+    QChartView& view = *views_[static_cast<std::size_t>(kind)];
+    return forms::save_picture(view, path, view.chart()->title());
 }
 
 SignalChoice SignalWindow::choice() const {
@@ -323,7 +337,7 @@ void SignalWindow::analyse() {
     if (filling_) return;
     const SignalChoice c = choice();
     periods_->setMaximum(c.signal.cycles / 2);
-    frequency_->setText(QStringLiteral("= %1/%2 クロック").arg(periods_->value()).arg(c.signal.cycles));
+    frequency_->setText(tr("= %1/%2 クロック").arg(periods_->value()).arg(c.signal.cycles));
     analysis_ = analyser_.analyse(c);
     say_results();
     redraw();
@@ -351,17 +365,15 @@ void SignalWindow::say_results() {
     QString result;
     if (a.trace.overloaded) {
         result =
-            QStringLiteral(
-                "%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するので"
-                "ビット列は示しません。")
+            tr("%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するので"
+               "ビット列は示しません。")
                 .arg(order)
                 .arg(a.trace.lowest)
                 .arg(a.trace.highest)
                 .arg(engine::kSecondOrderLowest)
                 .arg(engine::kSecondOrderHighest);
     } else if (a.sqnr_db) {
-        result = QStringLiteral(
-                     "%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)")
+        result = tr("%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)")
                      .arg(order)
                      .arg(a.choice.osr)
                      .arg(QString::number(*a.sqnr_db, 'f', 1))
@@ -370,30 +382,26 @@ void SignalWindow::say_results() {
                                               a.choice.sar_bits, a.choice.signal.amplitude),
                                           'f', 1));
     } else {
-        result = QStringLiteral(
-                     "%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は正弦波か三角波で、その周波数が信号帯域に"
-                     "入るときだけ求められます")
+        result = tr("%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は正弦波か三角波で、その周波数が信号帯域に"
+                    "入るときだけ求められます")
                      .arg(order)
                      .arg(a.choice.osr);
     }
     result_->setText(result);
     QString stream =
-        QStringLiteral(
-            "逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに "
-            "1 クロック。")
+        tr("逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに "
+           "1 クロック。")
             .arg(spacing)
             .arg(a.choice.sar_bits);
     if (a.period) {
-        stream += QStringLiteral(
-                      " ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します"
-                      " (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。")
+        stream += tr(" ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します"
+                     " (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。")
                       .arg(a.period->first_cycle + 1)
                       .arg(a.period->period);
     }
     if (!a.trace.overloaded && a.spectrum.bins() > 0 && !a.period) {
-        stream += QStringLiteral(
-                      " 理想の雑音伝達曲線 |1−z⁻¹|^%1 は、クロックの 1/%2 以下のビン (音を除く) "
-                      "で測定との差の平均 %3 dB だけずらしてあります。")
+        stream += tr(" 理想の雑音伝達曲線 |1−z⁻¹|^%1 は、クロックの 1/%2 以下のビン (音を除く) "
+                     "で測定との差の平均 %3 dB だけずらしてあります。")
                       .arg(2 * order)
                       .arg(8)
                       .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));
@@ -421,12 +429,6 @@ void SignalWindow::open_within_screen() {
     // The settings as tall as they need, the plots the rest.
     const int head = static_cast<QScrollArea*>(parts_->widget(0))->widget()->sizeHint().height() + 4;
     parts_->setSizes({head, std::max(height() - head, kPlotHeight)});
-}
-
-int run_signal_window(const SignalChoice& choice) {
-    SignalWindow window(choice);
-    window.show();
-    return QApplication::exec();
 }
 
 }  // namespace signal_ui

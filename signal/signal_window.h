@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "forms/qt/window_zoom.h"
 #include "signal_analysis.h"
@@ -55,6 +56,9 @@ public:
     QChartView* plot_view(PlotKind kind) const { return views_[static_cast<std::size_t>(kind)]; }
     // The plot's numbers as its Save writes them (CSV) and its Copy copies them (tabs).
     std::string plot_table(PlotKind kind, char separator = ',') const;
+    // Writes the plot as its Save does: its numbers to a .csv, its picture as SVG to a
+    // .svg and as PNG to any other name. The system's reason when it could not.
+    std::optional<QString> export_plot(PlotKind kind, const QString& path) const;
     // The sentence with the order and the in-band SQNR, and the one about the stream's pattern.
     QLabel* result_label() const { return result_; }
     QLabel* stream_label() const { return stream_; }
@@ -96,8 +100,5 @@ private:
     SignalAnalysis analysis_;
     bool filling_ = false;
 };
-
-// Opens the window on the choice and runs it until it is closed; the exit status.
-int run_signal_window(const SignalChoice& choice);
 
 }  // namespace signal_ui

@@ -5,7 +5,7 @@
     <name>cli::front_end</name>
     <message>
         <source>プログラム自身のパスがわかりません</source>
-        <translation>the program&apos;s own path is unknown</translation>
+        <translation>the program's own path is unknown</translation>
     </message>
     <message>
         <source>%1 に %2 がありません</source>
@@ -20,8 +20,8 @@
         <translation>the desktop half could not be loaded: %1</translation>
     </message>
     <message>
-        <source>&apos;kelvasto --help&apos; を見てください。</source>
-        <translation>Try &apos;kelvasto --help&apos;.</translation>
+        <source>'kelvasto --help' を見てください。</source>
+        <translation>Try 'kelvasto --help'.</translation>
     </message>
     <message>
         <source>標準出力への書き込みエラー: %1</source>
@@ -86,9 +86,9 @@ output could not be written, 2 for a TEXT that is no number or a wrong argument.
         <translation>the input voltage as TEXT</translation>
     </message>
     <message>
-        <source>入力 TEXT ごとに報告を書きます。&apos;-&apos; だけなら
+        <source>入力 TEXT ごとに報告を書きます。'-' だけなら
 標準入力から 1 行に一つずつ TEXT を読みます</source>
-        <translation>print the report for each input TEXT; a lone &apos;-&apos;
+        <translation>print the report for each input TEXT; a lone '-'
 reads one TEXT a line from standard input</translation>
     </message>
     <message>
@@ -121,11 +121,11 @@ in decimal</translation>
     </message>
     <message>
         <source>教師用の配布資料を PDF で書きます</source>
-        <translation>write the teacher&apos;s handout as PDF</translation>
+        <translation>write the teacher's handout as PDF</translation>
     </message>
     <message>
         <source>生徒用のワークシートを PDF で書きます</source>
-        <translation>write the students&apos; worksheet as PDF</translation>
+        <translation>write the students' worksheet as PDF</translation>
     </message>
     <message>
         <source>形 SHAPE (constant、sine、triangle、step のどれか)</source>
@@ -139,7 +139,7 @@ input of SHAPE: constant, sine, triangle or step</translation>
     </message>
     <message>
         <source>同じ変調器のスペクトル。ビンごとに 1 行</source>
-        <translation>the same modulator&apos;s spectrum, one row per bin</translation>
+        <translation>the same modulator's spectrum, one row per bin</translation>
     </message>
     <message>
         <source>入力の形 SHAPE (sine) でウィンドウ「信号」を開きます</source>
@@ -157,7 +157,7 @@ PNG; --figure list names them; needs no display</translation>
     </message>
     <message>
         <source>--screenshot の入力電圧 (0.3)</source>
-        <translation>--screenshot&apos;s input voltage (0.3)</translation>
+        <translation>--screenshot's input voltage (0.3)</translation>
     </message>
     <message>
         <source>数 N</source>
@@ -183,7 +183,7 @@ signal 64 to 65536 (65536)</translation>
     </message>
     <message>
         <source>信号の振幅。0 から 1 (0.3)</source>
-        <translation>a signal&apos;s amplitude, 0 to 1 (0.3)</translation>
+        <translation>a signal's amplitude, 0 to 1 (0.3)</translation>
     </message>
     <message>
         <source>数 B</source>
@@ -201,7 +201,7 @@ signal 64 to 65536 (65536)</translation>
         <source>クロック 1 サイクルあたりの信号の周期数。0.01
 や 31/65536 の形で、0 より大きく 1/2 以下
 (31/65536)</source>
-        <translation>a signal&apos;s periods per clock cycle, as 0.01 or
+        <translation>a signal's periods per clock cycle, as 0.01 or
 31/65536: above 0, at most 1/2 (31/65536)</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ signal 64 to 65536 (65536)</translation>
     </message>
     <message>
         <source>変調器の次数 (1)</source>
-        <translation>the modulator&apos;s order (1)</translation>
+        <translation>the modulator's order (1)</translation>
     </message>
     <message>
         <source>数 L</source>
@@ -218,11 +218,11 @@ signal 64 to 65536 (65536)</translation>
     </message>
     <message>
         <source>信号の移動平均のビット数 L (64)</source>
-        <translation>a signal&apos;s moving average over L bits (64)</translation>
+        <translation>a signal's moving average over L bits (64)</translation>
     </message>
     <message>
         <source>sinc² フィルタの二つの平均それぞれの長さ (64)</source>
-        <translation>each of the sinc² filter&apos;s two averages (64)</translation>
+        <translation>each of the sinc² filter's two averages (64)</translation>
     </message>
     <message>
         <source>数 R</source>
@@ -248,11 +248,11 @@ oversampling ratio R</translation>
     </message>
     <message>
         <source>--figure: ブロック図のステップ (最後)</source>
-        <translation>--figure: the block diagram&apos;s step (the last)</translation>
+        <translation>--figure: the block diagram's step (the last)</translation>
     </message>
     <message>
         <source>--figure: ブロック図のサイクル (最後)</source>
-        <translation>--figure: the block diagram&apos;s cycle (the last)</translation>
+        <translation>--figure: the block diagram's cycle (the last)</translation>
     </message>
     <message>
         <source>--lesson: 生徒が各ビットを予想します</source>
@@ -267,7 +267,7 @@ oversampling ratio R</translation>
 (なければ解説ウィンドウで選んだ言語、
 それもなければデスクトップの言語)</source>
         <translation>the language of this run, not saved (the one chosen
-in the explanation window, else the desktop&apos;s)</translation>
+in the explanation window, else the desktop's)</translation>
     </message>
 </context>
 <context>
@@ -328,8 +328,8 @@ in the explanation window, else the desktop&apos;s)</translation>
         <translation>%1 not in {%2}</translation>
     </message>
     <message>
-        <source>%1 には %2 が要ります (&apos;%3&apos; ではなく)</source>
-        <translation>%1 needs %2, not &apos;%3&apos;</translation>
+        <source>%1 には %2 が要ります ('%3' ではなく)</source>
+        <translation>%1 needs %2, not '%3'</translation>
     </message>
     <message>
         <source>--osr には音 (sine か triangle) が要ります</source>
@@ -344,8 +344,8 @@ in the explanation window, else the desktop&apos;s)</translation>
         <translation>--figure list takes nothing more</translation>
     </message>
     <message>
-        <source>未知の引数 &apos;%1&apos;</source>
-        <translation>unknown argument &apos;%1&apos;</translation>
+        <source>未知の引数 '%1'</source>
+        <translation>unknown argument '%1'</translation>
     </message>
     <message>
         <source>%1 にはモードが要ります</source>
@@ -452,7 +452,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>このサイクルの帰還 v</source>
-        <translation>this cycle&apos;s feedback v</translation>
+        <translation>this cycle's feedback v</translation>
     </message>
 </context>
 <context>
@@ -630,7 +630,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>システムに合わせる</source>
-        <translation>Desktop&apos;s language</translation>
+        <translation>Desktop's language</translation>
     </message>
     <message>
         <source>表に正確な値をすべての桁で表示</source>
@@ -697,11 +697,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>予想モードで、比較のしきい値を見せずに試行コードから求めてもらいます。</source>
-        <translation>In predict mode, each comparison&apos;s threshold is kept back: work it out from the trial code.</translation>
+        <translation>In predict mode, each comparison's threshold is kept back: work it out from the trial code.</translation>
     </message>
     <message>
         <source>先に「1」か「0」で答えてください。%1</source>
-        <translation>Answer &quot;1&quot; or &quot;0&quot; first. %1</translation>
+        <translation>Answer "1" or "0" first. %1</translation>
     </message>
 </context>
 <context>
@@ -948,7 +948,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>比較器: 積分器の値が 0 以上なら 1、負なら 0 を出します。</source>
-        <translation>Comparator: if the integrator&apos;s value is 0 or more it outputs 1; if negative, 0.</translation>
+        <translation>Comparator: if the integrator's value is 0 or more it outputs 1; if negative, 0.</translation>
     </message>
     <message>
         <source>出力ビット: サイクル %1 の出力ビットはあなたの答えのあとに表示します。</source>
@@ -956,7 +956,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>1 ビット DAC: 出力ビットを次のサイクルの帰還 (1 なら -1、0 なら 0) に変えて差分ノードへ戻します。</source>
-        <translation>1-bit DAC: turns the output bit into the next cycle&apos;s feedback (1 gives -1, 0 gives 0) and returns it to the difference node.</translation>
+        <translation>1-bit DAC: turns the output bit into the next cycle's feedback (1 gives -1, 0 gives 0) and returns it to the difference node.</translation>
     </message>
     <message>
         <source>積分器: 前の値 %1 に %2 を足し、単精度に丸めて %3 になります。</source>
@@ -964,7 +964,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>比較器: 積分器の値 %1 が 0 以上なら 1、負なら 0 を出します。出すのは %2 です。</source>
-        <translation>Comparator: if the integrator&apos;s value %1 is 0 or more it outputs 1; if negative, 0. It outputs %2.</translation>
+        <translation>Comparator: if the integrator's value %1 is 0 or more it outputs 1; if negative, 0. It outputs %2.</translation>
     </message>
     <message>
         <source>出力ビット: サイクル %1 の出力ビットは %2 です。</source>
@@ -972,7 +972,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>1 ビット DAC: 出力ビット %1 を次のサイクルの帰還 %2 に変えて差分ノードへ戻します。</source>
-        <translation>1-bit DAC: turns the output bit %1 into the next cycle&apos;s feedback %2 and returns it to the difference node.</translation>
+        <translation>1-bit DAC: turns the output bit %1 into the next cycle's feedback %2 and returns it to the difference node.</translation>
     </message>
 </context>
 <context>
@@ -1035,11 +1035,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。</source>
-        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below.</translation>
+        <translation>Transfer curve. Of the staircase's %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below.</translation>
     </message>
     <message>
         <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。現在の入力 %4 はコード %5 (%6)。</source>
-        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below. The current input %4 gives code %5 (%6).</translation>
+        <translation>Transfer curve. Of the staircase's %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below. The current input %4 gives code %5 (%6).</translation>
     </message>
     <message>
         <source>最後のステップの拡大</source>
@@ -1110,11 +1110,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>最初のビットを予想して、「1」か「0」のボタン (キー 1、0) で答えてください。</source>
-        <translation>Predict the first bit and answer with the &quot;1&quot; or &quot;0&quot; button (keys 1, 0).</translation>
+        <translation>Predict the first bit and answer with the "1" or "0" button (keys 1, 0).</translation>
     </message>
     <message>
         <source>「次へ」(キー →) で最初の比較を表示します。</source>
-        <translation>&quot;Next&quot; (key →) shows the first comparison.</translation>
+        <translation>"Next" (key →) shows the first comparison.</translation>
     </message>
     <message>
         <source>%1問中%2問正解</source>
@@ -1145,7 +1145,7 @@ register (SAR) and control</translation>
     <name>explanation::resolution</name>
     <message>
         <source>逐次比較型の誤差は 1 ステップごとに半分 (2^-k) になり、%1 ステップで 2^-%1 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は %1 ステップ後 %3、%4 サイクル後 %5 です。</source>
-        <translation>The successive-approximation error halves with each 1-bit step (2^-k): in %1 steps it falls to 2^-%1 or below. The delta-sigma average&apos;s error falls only as 1/m, so to match %1 bits plain averaging needs about %2 cycles. For this input the error after %1 steps is %3, and after %4 cycles %5.</translation>
+        <translation>The successive-approximation error halves with each 1-bit step (2^-k): in %1 steps it falls to 2^-%1 or below. The delta-sigma average's error falls only as 1/m, so to match %1 bits plain averaging needs about %2 cycles. For this input the error after %1 steps is %3, and after %4 cycles %5.</translation>
     </message>
     <message>
         <source>入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の最大は 1/m の %2 倍以下です。</source>
@@ -1179,7 +1179,7 @@ register (SAR) and control</translation>
     <name>explanation::sections</name>
     <message>
         <source>A-D変換器は、入力電圧 (フルスケール 1) をディジタルのコードに変えます。入れた数は、まず計算機の単精度の浮動小数点数に丸められます。以下の計算はすべてこの丸めた値で行います。</source>
-        <translation>An A/D converter turns an input voltage (full scale 1) into a digital code. The number you enter is first rounded to the computer&apos;s single-precision floating-point number, and every calculation below uses this rounded value.</translation>
+        <translation>An A/D converter turns an input voltage (full scale 1) into a digital code. The number you enter is first rounded to the computer's single-precision floating-point number, and every calculation below uses this rounded value.</translation>
     </message>
     <message>
         <source>逐次比較型は、上の桁から 1 ビットずつコードを決めます。各ステップでそのビットを 1 にした試行コードをD-A変換してしきい値を作り、入力 ≥ しきい値 なら 1 に、そうでなければ 0 に確定します。N ステップで N ビットのコードが決まります。</source>
@@ -1187,19 +1187,19 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>ΔΣ型は、サイクルごとに、入力から帰還 (前の出力ビットが 1 なら 1、0 なら 0) を引いた値を積分器に足していきます。積分器の値が 0 以上なら出力ビットは 1 です。出力の 1 の割合 (1 の数÷サイクル数) が入力電圧の推定値になります。</source>
-        <translation>At every cycle the delta-sigma converter adds to its integrator the input minus the feedback (1 if the previous output bit was 1, 0 if it was 0). When the integrator&apos;s value is 0 or more, the output bit is 1. The fraction of output bits that are 1 (count of 1 bits ÷ cycles) is the estimate of the input voltage.</translation>
+        <translation>At every cycle the delta-sigma converter adds to its integrator the input minus the feedback (1 if the previous output bit was 1, 0 if it was 0). When the integrator's value is 0 or more, the output bit is 1. The fraction of output bits that are 1 (count of 1 bits ÷ cycles) is the estimate of the input voltage.</translation>
     </message>
     <message>
         <source>2 つの方式の推定値を並べ、入力との差 (量子化誤差) を比べます。逐次比較型はステップを 1 つ増やすと刻みが半分になり、ΔΣ型はサイクルを増やすほど刻みが細かくなります。</source>
-        <translation>Here the 2 converters&apos; estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter&apos;s quantisation step; the delta-sigma converter&apos;s quantisation step grows finer the more cycles it runs.</translation>
+        <translation>Here the 2 converters' estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter's quantisation step; the delta-sigma converter's quantisation step grows finer the more cycles it runs.</translation>
     </message>
     <message>
         <source>メインウィンドウの最後の「Step」の行は、最後の判定の前の試行コード %1 です。最終コードは最後の判定のあとの %2 なので、最後のビットが 0 に確定したときは両者が違って見えます。</source>
-        <translation>The last &quot;Step&quot; line of the main window is the trial code %1, before the last decision. The final code is %2, after the last decision, so when the last bit is cleared to 0 the two differ.</translation>
+        <translation>The last "Step" line of the main window is the trial code %1, before the last decision. The final code is %2, after the last decision, so when the last bit is cleared to 0 the two differ.</translation>
     </message>
     <message>
         <source>サイクル 1 の帰還は、逐次比較のコード %1 の最下位ビット %2 がレジスタに残ったものです。実際の変調器はリセット (帰還 0) から始まります。「リセットからのストリームも表示」で両方を比べられます。</source>
-        <translation>The feedback of cycle 1 is left over in the register from the successive-approximation code %1: its least significant bit %2. A real modulator starts from reset (feedback 0). &quot;Also show the stream from reset&quot; compares the two.</translation>
+        <translation>The feedback of cycle 1 is left over in the register from the successive-approximation code %1: its least significant bit %2. A real modulator starts from reset (feedback 0). "Also show the stream from reset" compares the two.</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1337,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>帰還は前のサイクルの出力ビットが 1 なら -1、0 なら 0。サイクル 1 の帰還は逐次比較のコードの最下位ビット (0 か +1)</source>
-        <translation>Feedback: a previous output bit of 1 gives -1, of 0 gives 0. Cycle 1&apos;s feedback is the least significant bit of the successive-approximation code (0 or +1)</translation>
+        <translation>Feedback: a previous output bit of 1 gives -1, of 0 gives 0. Cycle 1's feedback is the least significant bit of the successive-approximation code (0 or +1)</translation>
     </message>
     <message>
         <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
@@ -1429,7 +1429,7 @@ register (SAR) and control</translation>
     <message>
         <source>「%1」に保存できませんでした。
 %2</source>
-        <translation>Could not save &quot;%1&quot;.
+        <translation>Could not save "%1".
 %2</translation>
     </message>
     <message>
@@ -1466,7 +1466,7 @@ register (SAR) and control</translation>
     <message>
         <source>「%1」は使えません。
 %2</source>
-        <translation>&quot;%1&quot; cannot be used.
+        <translation>"%1" cannot be used.
 %2</translation>
     </message>
 </context>
@@ -1563,7 +1563,7 @@ register (SAR) and control</translation>
 <context>
     <name>handout::heading</name>
     <message>
-        <source>%1&#x3000;入力電圧 %2</source>
+        <source>%1　入力電圧 %2</source>
         <translation>%1  Input voltage %2</translation>
     </message>
     <message>
@@ -1571,7 +1571,7 @@ register (SAR) and control</translation>
         <translation>Single-precision value %1</translation>
     </message>
     <message>
-        <source>ビット列 %1&#x3000;%2 ビット・%3 サイクル</source>
+        <source>ビット列 %1　%2 ビット・%3 サイクル</source>
         <translation>Bit pattern %1  %2 bits, %3 cycles</translation>
     </message>
 </context>
@@ -1609,7 +1609,7 @@ Please install the Debian package fonts-vlgothic.</translation>
 <context>
     <name>handout::table</name>
     <message>
-        <source>%1&#x3000;%2</source>
+        <source>%1　%2</source>
         <translation>%1  %2</translation>
     </message>
 </context>
@@ -1656,4 +1656,368 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Kelvasto worksheet</translation>
     </message>
 </context>
-</TS>
+<context><name>signal_ui::SignalWindow</name><message>
+        <source>振幅</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>中心</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>記録中の周期数</source>
+        <translation>Periods in the record</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>移動平均の長さ</source>
+        <translation>Moving average length</translation>
+    </message>
+    <message>
+        <source>sinc² の長さ</source>
+        <translation>sinc² length</translation>
+    </message>
+    <message>
+        <source>逐次比較のビット数</source>
+        <translation>Successive-approximation bits</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>表示するサイクル数</source>
+        <translation>Cycles shown</translation>
+    </message>
+    <message>
+        <source>信号 - Kelvasto</source>
+        <translation>Signals - Kelvasto</translation>
+    </message>
+    <message>
+        <source>信号</source>
+        <translation>Signals</translation>
+    </message>
+    <message>
+        <source>入力の形</source>
+        <translation>Input shape</translation>
+    </message>
+    <message>
+        <source>サイクル数</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>%1 次</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>オーバーサンプリング比</source>
+        <translation>Oversampling ratio</translation>
+    </message>
+    <message>
+        <source>表示の始まりのサイクル</source>
+        <translation>First cycle shown</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>形:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>振幅:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>中心:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>周期数:</source>
+        <translation>Periods:</translation>
+    </message>
+    <message>
+        <source>変換器</source>
+        <translation>Converters</translation>
+    </message>
+    <message>
+        <source>サイクル数:</source>
+        <translation>Cycles:</translation>
+    </message>
+    <message>
+        <source>ΔΣ の次数:</source>
+        <translation>ΔΣ order:</translation>
+    </message>
+    <message>
+        <source>逐次比較のビット数:</source>
+        <translation>Successive-approximation bits:</translation>
+    </message>
+    <message>
+        <source>フィルタと表示</source>
+        <translation>Filters and view</translation>
+    </message>
+    <message>
+        <source>移動平均の長さ:</source>
+        <translation>Moving average length:</translation>
+    </message>
+    <message>
+        <source>sinc² の長さ:</source>
+        <translation>sinc² length:</translation>
+    </message>
+    <message>
+        <source>表示するサイクル数:</source>
+        <translation>Cycles shown:</translation>
+    </message>
+    <message>
+        <source>拡大:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>画像を保存…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>CSV を保存…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>%1 の数値を CSV で保存</source>
+        <translation>Save the numbers of %1 as CSV</translation>
+    </message>
+    <message>
+        <source>%1 の数値をコピー</source>
+        <translation>Copy the numbers of %1</translation>
+    </message>
+    <message>
+        <source>%1 の数値をコピーしました</source>
+        <translation>Copied the numbers of %1</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存できませんでした: %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>%1 に保存しました</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>= %1/%2 クロック</source>
+        <translation>= %1/%2 of the clock</translation>
+    </message>
+    <message>
+        <source>%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するのでビット列は示しません。</source>
+        <translation>The order-%1 ΔΣ modulator is overloaded: the input %2 to %3 lies outside %4 to %5, the integrators would run away, so no bit stream is shown.</translation>
+    </message>
+    <message>
+        <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)</source>
+        <translation>Order-%1 ΔΣ modulator, OSR %2: in-band SQNR %3 dB (an ideal %4-bit successive-approximation converter: %5 dB)</translation>
+    </message>
+    <message>
+        <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は正弦波か三角波で、その周波数が信号帯域に入るときだけ求められます</source>
+        <translation>Order-%1 ΔΣ modulator, OSR %2: the in-band SQNR is measured only for a sine or triangle whose frequency lies in the signal band</translation>
+    </message>
+    <message>
+        <source>逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに 1 クロック。</source>
+        <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample.</translation>
+    </message>
+    <message>
+        <source> ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。</source>
+        <translation> From cycle %1 the bit stream repeats the same pattern every %2 cycles (idle tones): the spectrum shows tones instead of noise.</translation>
+    </message>
+    <message>
+        <source> 理想の雑音伝達曲線 |1−z⁻¹|^%1 は、クロックの 1/%2 以下のビン (音を除く) で測定との差の平均 %3 dB だけずらしてあります。</source>
+        <translation> The ideal noise-transfer curve |1−z⁻¹|^%1 is shifted by %3 dB, its mean difference from the measurement in the bins up to 1/%2 of the clock (the tone left out).</translation>
+    </message>
+    <message>
+        <source>%1 の図を PNG か SVG で保存</source>
+        <translation>Save the plot %1 as PNG or SVG</translation>
+    </message>
+    <message>
+        <source>正弦波</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>三角波</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>ステップ</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>一定</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>入力と復元</source>
+        <translation>Input and reconstruction</translation>
+    </message>
+    <message>
+        <source>変調器</source>
+        <translation>Modulator</translation>
+    </message>
+    <message>
+        <source>スペクトル</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>SQNR と OSR</source>
+        <translation>SQNR and OSR</translation>
+    </message>
+</context><context><name>signal_ui::plots</name><message>
+        <source>ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB</source>
+        <translation>Spectrum of the bit stream — in-band SQNR at OSR %1: %2 dB</translation>
+    </message>
+    <message>
+        <source>ビット列のスペクトル</source>
+        <translation>Spectrum of the bit stream</translation>
+    </message>
+    <message>
+        <source>入力とビット列から戻した信号</source>
+        <translation>The input and the signal recovered from the bit stream</translation>
+    </message>
+    <message>
+        <source>サイクル</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>フルスケールに対する値</source>
+        <translation>Value relative to full scale</translation>
+    </message>
+    <message>
+        <source>積分器と出力ビット</source>
+        <translation>Integrators and output bits</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>周波数 (クロックに対する比)</source>
+        <translation>Frequency (relative to the clock)</translation>
+    </message>
+    <message>
+        <source>レベル (dBFS)</source>
+        <translation>Level (dBFS)</translation>
+    </message>
+    <message>
+        <source>帯域内 SQNR とオーバーサンプリング比</source>
+        <translation>In-band SQNR against the oversampling ratio</translation>
+    </message>
+    <message>
+        <source>オーバーサンプリング比 (OSR)</source>
+        <translation>Oversampling ratio (OSR)</translation>
+    </message>
+    <message>
+        <source>SQNR (dB)</source>
+        <translation>SQNR (dB)</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2: 入力 %3 から %4、移動平均 (長さ %5) と sinc² (長さ %6) で戻した信号、%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持</source>
+        <translation>Cycles %1 to %2: the input from %3 to %4, the signal recovered by the moving average (length %5) and the sinc² filter (length %6), and the values the %7-bit successive-approximation converter took every %8 cycles, held</translation>
+    </message>
+    <message>
+        <source>%1 次の変調器は過負荷: ビット列はありません</source>
+        <translation>The order-%1 modulator is overloaded: there is no bit stream</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、%4 サイクルごとに繰り返すパターンの始まりに印</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark where the pattern repeating every %4 cycles starts</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2: %3 次の変調器の積分器と出力ビット</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator</translation>
+    </message>
+    <message>
+        <source>スペクトルはありません</source>
+        <translation>There is no spectrum</translation>
+    </message>
+    <message>
+        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は %2 dB ずらして重ねています。OSR %3 の信号帯域、帯域内 SQNR %4 dB</source>
+        <translation>Spectrum of the order-%1 modulator's bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3, in-band SQNR %4 dB</translation>
+    </message>
+    <message>
+        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は %2 dB ずらして重ねています。OSR %3 の信号帯域</source>
+        <translation>Spectrum of the order-%1 modulator's bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3</translation>
+    </message>
+    <message>
+        <source>%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、</source>
+        <translation>order %1 from %3 dB at OSR %2 to %5 dB at OSR %4, </translation>
+    </message>
+    <message>
+        <source>振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB</source>
+        <translation>In-band SQNR at amplitude %1: %2the %3-bit successive-approximation converter %4 dB</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>移動平均</source>
+        <translation>Moving average</translation>
+    </message>
+    <message>
+        <source>sinc²</source>
+        <translation>sinc²</translation>
+    </message>
+    <message>
+        <source>逐次比較 (保持)</source>
+        <translation>Successive approximation (held)</translation>
+    </message>
+    <message>
+        <source>積分器 1</source>
+        <translation>Integrator 1</translation>
+    </message>
+    <message>
+        <source>積分器 2</source>
+        <translation>Integrator 2</translation>
+    </message>
+    <message>
+        <source>出力ビット</source>
+        <translation>Output bit</translation>
+    </message>
+    <message>
+        <source>繰り返しの始まり</source>
+        <translation>Start of the repeat</translation>
+    </message>
+    <message>
+        <source>理想の雑音伝達</source>
+        <translation>Ideal noise transfer</translation>
+    </message>
+    <message>
+        <source>信号帯域</source>
+        <translation>Signal band</translation>
+    </message>
+    <message>
+        <source>測定 1 次</source>
+        <translation>Measured, order 1</translation>
+    </message>
+    <message>
+        <source>測定 2 次</source>
+        <translation>Measured, order 2</translation>
+    </message>
+    <message>
+        <source>教科書 1 次</source>
+        <translation>Textbook, order 1</translation>
+    </message>
+    <message>
+        <source>教科書 2 次</source>
+        <translation>Textbook, order 2</translation>
+    </message>
+    <message>
+        <source>逐次比較</source>
+        <translation>Successive approximation</translation>
+    </message>
+</context></TS>

@@ -11,11 +11,16 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QSettings>
 #include <QSpinBox>
+#include <QXmlStreamReader>
 #include <sstream>
 
+#include "forms/qt/user_settings.h"
 #include "signal/plot_tables.h"
+#include "signal/remembered_zoom.h"
 #include "support/kelvasto_program.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -205,6 +210,65 @@ TEST(SignalWindow, AScreenReaderFindsTheOrderTheSqnrAndEveryPlotInWords) {
         EXPECT_FALSE(description.isEmpty());
         EXPECT_TRUE(texts.contains(description)) << description.toStdString();
     }
+}
+
+// Every text an SVG draws, in the order drawn (the generator writes a text in runs).
+QString svg_text(const std::string& svg) {
+    QString texts;
+    QXmlStreamReader reader(QByteArray::fromStdString(svg));
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("text"))
+            texts += reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return texts;
+}
+
+TEST(SignalWindow, EveryPlotSavesAsSvgPngAndCsv) {
+    SignalWindow window(moved_choice(1));
+    window.resize(1200, 800);
+    window.show();
+    const kelvasto_test::Scratch scratch;
+    for (PlotKind kind : SignalWindow::kPlots) {
+        const QString title = window.plot_view(kind)->chart()->title();
+        SCOPED_TRACE(title.toStdString());
+        const auto path = [&](const char* name) { return QString::fromStdString((scratch / name).string()); };
+        ASSERT_EQ(window.export_plot(kind, path("plot.svg")), std::nullopt);
+        const std::string svg = kelvasto_test::slurp(scratch / "plot.svg");
+        // The title drawn as text, not only named: the plot itself is in the picture.
+        const QString drawn = svg_text(svg);
+        EXPECT_TRUE(drawn.contains(title)) << drawn.toStdString();
+
+        ASSERT_EQ(window.export_plot(kind, path("plot.png")), std::nullopt);
+        EXPECT_EQ(kelvasto_test::slurp(scratch / "plot.png").substr(1, 3), "PNG");
+        ASSERT_EQ(window.export_plot(kind, path("plot.csv")), std::nullopt);
+        EXPECT_EQ(kelvasto_test::slurp(scratch / "plot.csv"), window.plot_table(kind));
+    }
+    const QString nowhere = QString::fromStdString((scratch / "missing" / "plot.svg").string());
+    EXPECT_TRUE(window.export_plot(PlotKind::sqnr, nowhere).has_value()) << "a folder that is not there";
+}
+
+TEST(SignalWindow, ItsZoomIsRememberedApartFromTheExplanations) {
+    const kelvasto_test::Scratch scratch;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(scratch.folder()));
+    forms::user_settings()->setValue(QStringLiteral("explanation/zoom"), 250);
+    {
+        SignalWindow first;
+        signal_ui::remember_zoom(first);
+        EXPECT_EQ(first.zoom(), SignalWindow::kLeastZoom)
+            << "nothing kept for 信号 yet: 解説's zoom is its own";
+        first.set_zoom(175);
+    }
+    SignalWindow second;
+    signal_ui::remember_zoom(second);
+    EXPECT_EQ(second.zoom(), 175);
+    second.set_zoom(SignalWindow::kMostZoom);
+    EXPECT_EQ(forms::user_settings()->value(QStringLiteral("signal/zoom")).toInt(), SignalWindow::kMostZoom);
+    EXPECT_EQ(forms::user_settings()->value(QStringLiteral("explanation/zoom")).toInt(), 250);
+    SignalWindow unremembered;
+    EXPECT_EQ(unremembered.zoom(), SignalWindow::kLeastZoom)
+        << "a window not asked to remember reads nothing";
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chart_export.h"
+#include "chart_svg.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QWidget>
 
-#include "forms/qt/saved_file.h"
-#include "forms/qt/widget_png.h"
+#include "saved_file.h"
+#include "widget_png.h"
 
-namespace explain {
+namespace forms {
 
 QByteArray svg_picture(QWidget& view, const QString& title) {
     QByteArray bytes;
@@ -31,4 +31,4 @@ std::optional<QString> save_picture(QWidget& view, const QString& path, const QS
     return forms::save_file(path, svg ? svg_picture(view, title) : forms::picture_png(view));
 }
 
-}  // namespace explain
+}  // namespace forms

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "signal_analysis.h"
+
+namespace signal_ui {
+
+// Opens 信号 on the choice at the zoom remembered and runs it until it is closed;
+// the exit status.
+int run_signal_window(const SignalChoice& choice);
+
+}  // namespace signal_ui
