@@ -5,7 +5,7 @@
     <name>cli::front_end</name>
     <message>
         <source>プログラム自身のパスがわかりません</source>
-        <translation>the program's own path is unknown</translation>
+        <translation>the program&apos;s own path is unknown</translation>
     </message>
     <message>
         <source>%1 に %2 がありません</source>
@@ -20,8 +20,8 @@
         <translation>the desktop half could not be loaded: %1</translation>
     </message>
     <message>
-        <source>'kelvasto --help' を見てください。</source>
-        <translation>Try 'kelvasto --help'.</translation>
+        <source>&apos;kelvasto --help&apos; を見てください。</source>
+        <translation>Try &apos;kelvasto --help&apos;.</translation>
     </message>
     <message>
         <source>標準出力への書き込みエラー: %1</source>
@@ -86,9 +86,9 @@ output could not be written, 2 for a TEXT that is no number or a wrong argument.
         <translation>the input voltage as TEXT</translation>
     </message>
     <message>
-        <source>入力 TEXT ごとに報告を書きます。'-' だけなら
+        <source>入力 TEXT ごとに報告を書きます。&apos;-&apos; だけなら
 標準入力から 1 行に一つずつ TEXT を読みます</source>
-        <translation>print the report for each input TEXT; a lone '-'
+        <translation>print the report for each input TEXT; a lone &apos;-&apos;
 reads one TEXT a line from standard input</translation>
     </message>
     <message>
@@ -121,11 +121,11 @@ in decimal</translation>
     </message>
     <message>
         <source>教師用の配布資料を PDF で書きます</source>
-        <translation>write the teacher's handout as PDF</translation>
+        <translation>write the teacher&apos;s handout as PDF</translation>
     </message>
     <message>
         <source>生徒用のワークシートを PDF で書きます</source>
-        <translation>write the students' worksheet as PDF</translation>
+        <translation>write the students&apos; worksheet as PDF</translation>
     </message>
     <message>
         <source>形 SHAPE (constant、sine、triangle、step のどれか)</source>
@@ -139,7 +139,7 @@ input of SHAPE: constant, sine, triangle or step</translation>
     </message>
     <message>
         <source>同じ変調器のスペクトル。ビンごとに 1 行</source>
-        <translation>the same modulator's spectrum, one row per bin</translation>
+        <translation>the same modulator&apos;s spectrum, one row per bin</translation>
     </message>
     <message>
         <source>入力の形 SHAPE (sine) でウィンドウ「信号」を開きます</source>
@@ -157,7 +157,7 @@ PNG; --figure list names them; needs no display</translation>
     </message>
     <message>
         <source>--screenshot の入力電圧 (0.3)</source>
-        <translation>--screenshot's input voltage (0.3)</translation>
+        <translation>--screenshot&apos;s input voltage (0.3)</translation>
     </message>
     <message>
         <source>数 N</source>
@@ -183,7 +183,7 @@ signal 64 to 65536 (65536)</translation>
     </message>
     <message>
         <source>信号の振幅。0 から 1 (0.3)</source>
-        <translation>a signal's amplitude, 0 to 1 (0.3)</translation>
+        <translation>a signal&apos;s amplitude, 0 to 1 (0.3)</translation>
     </message>
     <message>
         <source>数 B</source>
@@ -201,7 +201,7 @@ signal 64 to 65536 (65536)</translation>
         <source>クロック 1 サイクルあたりの信号の周期数。0.01
 や 31/65536 の形で、0 より大きく 1/2 以下
 (31/65536)</source>
-        <translation>a signal's periods per clock cycle, as 0.01 or
+        <translation>a signal&apos;s periods per clock cycle, as 0.01 or
 31/65536: above 0, at most 1/2 (31/65536)</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ signal 64 to 65536 (65536)</translation>
     </message>
     <message>
         <source>変調器の次数 (1)</source>
-        <translation>the modulator's order (1)</translation>
+        <translation>the modulator&apos;s order (1)</translation>
     </message>
     <message>
         <source>数 L</source>
@@ -218,11 +218,11 @@ signal 64 to 65536 (65536)</translation>
     </message>
     <message>
         <source>信号の移動平均のビット数 L (64)</source>
-        <translation>a signal's moving average over L bits (64)</translation>
+        <translation>a signal&apos;s moving average over L bits (64)</translation>
     </message>
     <message>
         <source>sinc² フィルタの二つの平均それぞれの長さ (64)</source>
-        <translation>each of the sinc² filter's two averages (64)</translation>
+        <translation>each of the sinc² filter&apos;s two averages (64)</translation>
     </message>
     <message>
         <source>数 R</source>
@@ -248,11 +248,11 @@ oversampling ratio R</translation>
     </message>
     <message>
         <source>--figure: ブロック図のステップ (最後)</source>
-        <translation>--figure: the block diagram's step (the last)</translation>
+        <translation>--figure: the block diagram&apos;s step (the last)</translation>
     </message>
     <message>
         <source>--figure: ブロック図のサイクル (最後)</source>
-        <translation>--figure: the block diagram's cycle (the last)</translation>
+        <translation>--figure: the block diagram&apos;s cycle (the last)</translation>
     </message>
     <message>
         <source>--lesson: 生徒が各ビットを予想します</source>
@@ -267,7 +267,7 @@ oversampling ratio R</translation>
 (なければ解説ウィンドウで選んだ言語、
 それもなければデスクトップの言語)</source>
         <translation>the language of this run, not saved (the one chosen
-in the explanation window, else the desktop's)</translation>
+in the explanation window, else the desktop&apos;s)</translation>
     </message>
 </context>
 <context>
@@ -328,8 +328,8 @@ in the explanation window, else the desktop's)</translation>
         <translation>%1 not in {%2}</translation>
     </message>
     <message>
-        <source>%1 には %2 が要ります ('%3' ではなく)</source>
-        <translation>%1 needs %2, not '%3'</translation>
+        <source>%1 には %2 が要ります (&apos;%3&apos; ではなく)</source>
+        <translation>%1 needs %2, not &apos;%3&apos;</translation>
     </message>
     <message>
         <source>--osr には音 (sine か triangle) が要ります</source>
@@ -344,8 +344,8 @@ in the explanation window, else the desktop's)</translation>
         <translation>--figure list takes nothing more</translation>
     </message>
     <message>
-        <source>未知の引数 '%1'</source>
-        <translation>unknown argument '%1'</translation>
+        <source>未知の引数 &apos;%1&apos;</source>
+        <translation>unknown argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 にはモードが要ります</source>
@@ -452,7 +452,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>このサイクルの帰還 v</source>
-        <translation>this cycle's feedback v</translation>
+        <translation>this cycle&apos;s feedback v</translation>
     </message>
 </context>
 <context>
@@ -630,7 +630,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>システムに合わせる</source>
-        <translation>Desktop's language</translation>
+        <translation>Desktop&apos;s language</translation>
     </message>
     <message>
         <source>表に正確な値をすべての桁で表示</source>
@@ -697,11 +697,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>予想モードで、比較のしきい値を見せずに試行コードから求めてもらいます。</source>
-        <translation>In predict mode, each comparison's threshold is kept back: work it out from the trial code.</translation>
+        <translation>In predict mode, each comparison&apos;s threshold is kept back: work it out from the trial code.</translation>
     </message>
     <message>
         <source>先に「1」か「0」で答えてください。%1</source>
-        <translation>Answer "1" or "0" first. %1</translation>
+        <translation>Answer &quot;1&quot; or &quot;0&quot; first. %1</translation>
     </message>
 </context>
 <context>
@@ -948,7 +948,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>比較器: 積分器の値が 0 以上なら 1、負なら 0 を出します。</source>
-        <translation>Comparator: if the integrator's value is 0 or more it outputs 1; if negative, 0.</translation>
+        <translation>Comparator: if the integrator&apos;s value is 0 or more it outputs 1; if negative, 0.</translation>
     </message>
     <message>
         <source>出力ビット: サイクル %1 の出力ビットはあなたの答えのあとに表示します。</source>
@@ -956,7 +956,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>1 ビット DAC: 出力ビットを次のサイクルの帰還 (1 なら -1、0 なら 0) に変えて差分ノードへ戻します。</source>
-        <translation>1-bit DAC: turns the output bit into the next cycle's feedback (1 gives -1, 0 gives 0) and returns it to the difference node.</translation>
+        <translation>1-bit DAC: turns the output bit into the next cycle&apos;s feedback (1 gives -1, 0 gives 0) and returns it to the difference node.</translation>
     </message>
     <message>
         <source>積分器: 前の値 %1 に %2 を足し、単精度に丸めて %3 になります。</source>
@@ -964,7 +964,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>比較器: 積分器の値 %1 が 0 以上なら 1、負なら 0 を出します。出すのは %2 です。</source>
-        <translation>Comparator: if the integrator's value %1 is 0 or more it outputs 1; if negative, 0. It outputs %2.</translation>
+        <translation>Comparator: if the integrator&apos;s value %1 is 0 or more it outputs 1; if negative, 0. It outputs %2.</translation>
     </message>
     <message>
         <source>出力ビット: サイクル %1 の出力ビットは %2 です。</source>
@@ -972,7 +972,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>1 ビット DAC: 出力ビット %1 を次のサイクルの帰還 %2 に変えて差分ノードへ戻します。</source>
-        <translation>1-bit DAC: turns the output bit %1 into the next cycle's feedback %2 and returns it to the difference node.</translation>
+        <translation>1-bit DAC: turns the output bit %1 into the next cycle&apos;s feedback %2 and returns it to the difference node.</translation>
     </message>
 </context>
 <context>
@@ -1035,11 +1035,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。</source>
-        <translation>Transfer curve. Of the staircase's %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below.</translation>
+        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below.</translation>
     </message>
     <message>
         <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。現在の入力 %4 はコード %5 (%6)。</source>
-        <translation>Transfer curve. Of the staircase's %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below. The current input %4 gives code %5 (%6).</translation>
+        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below. The current input %4 gives code %5 (%6).</translation>
     </message>
     <message>
         <source>最後のステップの拡大</source>
@@ -1110,11 +1110,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>最初のビットを予想して、「1」か「0」のボタン (キー 1、0) で答えてください。</source>
-        <translation>Predict the first bit and answer with the "1" or "0" button (keys 1, 0).</translation>
+        <translation>Predict the first bit and answer with the &quot;1&quot; or &quot;0&quot; button (keys 1, 0).</translation>
     </message>
     <message>
         <source>「次へ」(キー →) で最初の比較を表示します。</source>
-        <translation>"Next" (key →) shows the first comparison.</translation>
+        <translation>&quot;Next&quot; (key →) shows the first comparison.</translation>
     </message>
     <message>
         <source>%1問中%2問正解</source>
@@ -1145,7 +1145,7 @@ register (SAR) and control</translation>
     <name>explanation::resolution</name>
     <message>
         <source>逐次比較型の誤差は 1 ステップごとに半分 (2^-k) になり、%1 ステップで 2^-%1 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は %1 ステップ後 %3、%4 サイクル後 %5 です。</source>
-        <translation>The successive-approximation error halves with each 1-bit step (2^-k): in %1 steps it falls to 2^-%1 or below. The delta-sigma average's error falls only as 1/m, so to match %1 bits plain averaging needs about %2 cycles. For this input the error after %1 steps is %3, and after %4 cycles %5.</translation>
+        <translation>The successive-approximation error halves with each 1-bit step (2^-k): in %1 steps it falls to 2^-%1 or below. The delta-sigma average&apos;s error falls only as 1/m, so to match %1 bits plain averaging needs about %2 cycles. For this input the error after %1 steps is %3, and after %4 cycles %5.</translation>
     </message>
     <message>
         <source>入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の最大は 1/m の %2 倍以下です。</source>
@@ -1179,7 +1179,7 @@ register (SAR) and control</translation>
     <name>explanation::sections</name>
     <message>
         <source>A-D変換器は、入力電圧 (フルスケール 1) をディジタルのコードに変えます。入れた数は、まず計算機の単精度の浮動小数点数に丸められます。以下の計算はすべてこの丸めた値で行います。</source>
-        <translation>An A/D converter turns an input voltage (full scale 1) into a digital code. The number you enter is first rounded to the computer's single-precision floating-point number, and every calculation below uses this rounded value.</translation>
+        <translation>An A/D converter turns an input voltage (full scale 1) into a digital code. The number you enter is first rounded to the computer&apos;s single-precision floating-point number, and every calculation below uses this rounded value.</translation>
     </message>
     <message>
         <source>逐次比較型は、上の桁から 1 ビットずつコードを決めます。各ステップでそのビットを 1 にした試行コードをD-A変換してしきい値を作り、入力 ≥ しきい値 なら 1 に、そうでなければ 0 に確定します。N ステップで N ビットのコードが決まります。</source>
@@ -1187,19 +1187,19 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>ΔΣ型は、サイクルごとに、入力から帰還 (前の出力ビットが 1 なら 1、0 なら 0) を引いた値を積分器に足していきます。積分器の値が 0 以上なら出力ビットは 1 です。出力の 1 の割合 (1 の数÷サイクル数) が入力電圧の推定値になります。</source>
-        <translation>At every cycle the delta-sigma converter adds to its integrator the input minus the feedback (1 if the previous output bit was 1, 0 if it was 0). When the integrator's value is 0 or more, the output bit is 1. The fraction of output bits that are 1 (count of 1 bits ÷ cycles) is the estimate of the input voltage.</translation>
+        <translation>At every cycle the delta-sigma converter adds to its integrator the input minus the feedback (1 if the previous output bit was 1, 0 if it was 0). When the integrator&apos;s value is 0 or more, the output bit is 1. The fraction of output bits that are 1 (count of 1 bits ÷ cycles) is the estimate of the input voltage.</translation>
     </message>
     <message>
         <source>2 つの方式の推定値を並べ、入力との差 (量子化誤差) を比べます。逐次比較型はステップを 1 つ増やすと刻みが半分になり、ΔΣ型はサイクルを増やすほど刻みが細かくなります。</source>
-        <translation>Here the 2 converters' estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter's quantisation step; the delta-sigma converter's quantisation step grows finer the more cycles it runs.</translation>
+        <translation>Here the 2 converters&apos; estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter&apos;s quantisation step; the delta-sigma converter&apos;s quantisation step grows finer the more cycles it runs.</translation>
     </message>
     <message>
         <source>メインウィンドウの最後の「Step」の行は、最後の判定の前の試行コード %1 です。最終コードは最後の判定のあとの %2 なので、最後のビットが 0 に確定したときは両者が違って見えます。</source>
-        <translation>The last "Step" line of the main window is the trial code %1, before the last decision. The final code is %2, after the last decision, so when the last bit is cleared to 0 the two differ.</translation>
+        <translation>The last &quot;Step&quot; line of the main window is the trial code %1, before the last decision. The final code is %2, after the last decision, so when the last bit is cleared to 0 the two differ.</translation>
     </message>
     <message>
         <source>サイクル 1 の帰還は、逐次比較のコード %1 の最下位ビット %2 がレジスタに残ったものです。実際の変調器はリセット (帰還 0) から始まります。「リセットからのストリームも表示」で両方を比べられます。</source>
-        <translation>The feedback of cycle 1 is left over in the register from the successive-approximation code %1: its least significant bit %2. A real modulator starts from reset (feedback 0). "Also show the stream from reset" compares the two.</translation>
+        <translation>The feedback of cycle 1 is left over in the register from the successive-approximation code %1: its least significant bit %2. A real modulator starts from reset (feedback 0). &quot;Also show the stream from reset&quot; compares the two.</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1337,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>帰還は前のサイクルの出力ビットが 1 なら -1、0 なら 0。サイクル 1 の帰還は逐次比較のコードの最下位ビット (0 か +1)</source>
-        <translation>Feedback: a previous output bit of 1 gives -1, of 0 gives 0. Cycle 1's feedback is the least significant bit of the successive-approximation code (0 or +1)</translation>
+        <translation>Feedback: a previous output bit of 1 gives -1, of 0 gives 0. Cycle 1&apos;s feedback is the least significant bit of the successive-approximation code (0 or +1)</translation>
     </message>
     <message>
         <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
@@ -1429,7 +1429,7 @@ register (SAR) and control</translation>
     <message>
         <source>「%1」に保存できませんでした。
 %2</source>
-        <translation>Could not save "%1".
+        <translation>Could not save &quot;%1&quot;.
 %2</translation>
     </message>
     <message>
@@ -1466,7 +1466,7 @@ register (SAR) and control</translation>
     <message>
         <source>「%1」は使えません。
 %2</source>
-        <translation>"%1" cannot be used.
+        <translation>&quot;%1&quot; cannot be used.
 %2</translation>
     </message>
 </context>
@@ -1563,7 +1563,7 @@ register (SAR) and control</translation>
 <context>
     <name>handout::heading</name>
     <message>
-        <source>%1　入力電圧 %2</source>
+        <source>%1&#x3000;入力電圧 %2</source>
         <translation>%1  Input voltage %2</translation>
     </message>
     <message>
@@ -1571,7 +1571,7 @@ register (SAR) and control</translation>
         <translation>Single-precision value %1</translation>
     </message>
     <message>
-        <source>ビット列 %1　%2 ビット・%3 サイクル</source>
+        <source>ビット列 %1&#x3000;%2 ビット・%3 サイクル</source>
         <translation>Bit pattern %1  %2 bits, %3 cycles</translation>
     </message>
 </context>
@@ -1609,7 +1609,7 @@ Please install the Debian package fonts-vlgothic.</translation>
 <context>
     <name>handout::table</name>
     <message>
-        <source>%1　%2</source>
+        <source>%1&#x3000;%2</source>
         <translation>%1  %2</translation>
     </message>
 </context>
@@ -1656,7 +1656,9 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Kelvasto worksheet</translation>
     </message>
 </context>
-<context><name>signal_ui::SignalWindow</name><message>
+<context>
+    <name>signal_ui::SignalWindow</name>
+    <message>
         <source>振幅</source>
         <translation>Amplitude</translation>
     </message>
@@ -1876,7 +1878,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>SQNR と OSR</source>
         <translation>SQNR and OSR</translation>
     </message>
-</context><context><name>signal_ui::plots</name><message>
+</context>
+<context>
+    <name>signal_ui::plots</name>
+    <message>
         <source>ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB</source>
         <translation>Spectrum of the bit stream — in-band SQNR at OSR %1: %2 dB</translation>
     </message>
@@ -1946,11 +1951,11 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
     <message>
         <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は %2 dB ずらして重ねています。OSR %3 の信号帯域、帯域内 SQNR %4 dB</source>
-        <translation>Spectrum of the order-%1 modulator's bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3, in-band SQNR %4 dB</translation>
+        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3, in-band SQNR %4 dB</translation>
     </message>
     <message>
         <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は %2 dB ずらして重ねています。OSR %3 の信号帯域</source>
-        <translation>Spectrum of the order-%1 modulator's bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3</translation>
+        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3</translation>
     </message>
     <message>
         <source>%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、</source>
@@ -2020,4 +2025,5 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>逐次比較</source>
         <translation>Successive approximation</translation>
     </message>
-</context></TS>
+</context>
+</TS>
