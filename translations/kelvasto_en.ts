@@ -534,7 +534,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>信号…</source>
-        <translation>Signal…</translation>
+        <translation>Signals…</translation>
     </message>
     <message>
         <source>配布資料を保存…</source>
@@ -1899,7 +1899,7 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
     <message>
         <source>フルスケールに対する値</source>
-        <translation>Value relative to full scale</translation>
+        <translation>Value (full scale 1)</translation>
     </message>
     <message>
         <source>積分器と出力ビット</source>
