@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "message_text.h"
 
@@ -17,6 +18,10 @@ constexpr double kHeight = 400;
 constexpr double kShortWidth = 1000;
 constexpr double kExactWidth = 1500;
 constexpr int kFontPixels = 14;
+// The smallest a value is written: with the view's shortened digits still 9 pt on a
+// handout's page; every digit, for a slide's SVG that may be enlarged, smaller.
+constexpr int kLeastShortFontPixels = 12;
+constexpr int kLeastExactFontPixels = 8;
 
 // Okabe–Ito: the decision's wire and the trial bit stand apart for every reader,
 // and each also has its own mark (a thick line; a frame and 「試行」).
@@ -30,7 +35,10 @@ class Sketch {
 
 public:
     Sketch(QPainter& painter, CellDigits digits)
-        : painter_(painter), digits_(digits), width_(block_diagram_size(digits).width()) {
+        : painter_(painter),
+          digits_(digits),
+          width_(block_diagram_size(digits).width()),
+          least_font_(digits == CellDigits::all ? kLeastExactFontPixels : kLeastShortFontPixels) {
         painter_.setRenderHint(QPainter::Antialiasing);
         QFont font = painter_.font();
         font.setPixelSize(kFontPixels);
@@ -86,15 +94,56 @@ public:
         font.setBold(bold);
         painter_.setFont(font);
         painter_.setPen(kWire);
-        const double w = painter_.fontMetrics().horizontalAdvance(words);
-        const double x = align == Qt::AlignRight     ? p.x() - w
-                         : align == Qt::AlignHCenter ? p.x() - w / 2
-                                                     : p.x();
-        painter_.drawText(QPointF(x, p.y()), words);
+        draw(p, words, align);
         font.setBold(false);
         painter_.setFont(font);
     }
 
+    // A value in its place between two blocks, at most room grid units wide, written
+    // through its pattern ("%1", or a label before it). One too long for it is
+    // written a little smaller; one still too long (every integer digit of a huge
+    // input, say) has its label on a line of its own and its digits run on over
+    // further lines below: no digit is
+    // lost, none runs over the next block, and the lines break at the same digits in
+    // every language.
+    void value_text(QPointF p, const QString& value, double room, Qt::Alignment align = Qt::AlignLeft,
+                    const QString& pattern = QStringLiteral("%1")) {
+        const QFont font = painter_.font();
+        painter_.setPen(kWire);
+        const double most = room * width_ / kShortWidth;
+        const QString whole = pattern.arg(value);
+        if (painter_.fontMetrics().horizontalAdvance(whole) <= most) {
+            draw(p, whole, align);
+            return;
+        }
+        QFont smaller = font;
+        smaller.setPixelSize(least_font_);
+        painter_.setFont(smaller);
+        const QFontMetricsF metrics(smaller);
+        if (metrics.horizontalAdvance(whole) <= most) {
+            draw(p, whole, align);
+            painter_.setFont(font);
+            return;
+        }
+        const QString label = pattern.arg(QString()).trimmed();
+        if (!label.isEmpty()) {
+            draw(p, label, align);
+            p.ry() += metrics.lineSpacing();
+        }
+        QString line;
+        for (const QChar c : value) {
+            if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > most) {
+                draw(p, line, align);
+                p.ry() += metrics.lineSpacing();
+                line.clear();
+            }
+            line += c;
+        }
+        draw(p, line, align);
+        painter_.setFont(font);
+    }
+
+    // The register's bits as cells, the trial bit framed and named.
     // The register's bits as cells, the trial bit framed and named.
     void register_cells(QPointF centre, const QString& bits, int trial_place) {
         const double cell = 22;
@@ -124,9 +173,18 @@ public:
     QPainter& painter() { return painter_; }
 
 private:
+    void draw(QPointF p, const QString& words, Qt::Alignment align) {
+        const double w = painter_.fontMetrics().horizontalAdvance(words);
+        const double x = align == Qt::AlignRight     ? p.x() - w
+                         : align == Qt::AlignHCenter ? p.x() - w / 2
+                                                     : p.x();
+        painter_.drawText(QPointF(x, p.y()), words);
+    }
+
     QPainter& painter_;
     CellDigits digits_;
     double width_;
+    int least_font_;
 };
 
 }  // namespace
@@ -141,14 +199,14 @@ void paint_block_diagram(QPainter& painter, const explanation::SarDiagram& d, Ce
            true);
 
     s.text(s.at(10, 120), Sketch::tr("入力"));
-    s.text(s.at(10, 160), s.value(d.input));
+    s.value_text(s.at(10, 160), s.value(d.input), 155);
     s.wire({s.at(10, 130), s.at(170, 130)});
     s.block(170, 95, 120, 70, Sketch::tr("サンプル＆\nホールド"));
 
     s.comparator(500, 100);
     s.wire({s.at(290, 130), s.at(500, 130)});
     s.text(s.at(300, 120), Sketch::tr("保持した入力"));
-    s.text(s.at(300, 155), s.value(d.held));
+    s.value_text(s.at(300, 155), s.value(d.held), 190);
 
     // The decision goes into the register's control logic: this step's wire.
     s.block(730, 60, 260, 170, Sketch::tr("逐次比較レジスタ\n制御ロジック"));
@@ -173,7 +231,7 @@ void paint_block_diagram(QPainter& painter, const explanation::SarDiagram& d, Ce
     s.text(s.at(700, 352), Sketch::tr("ビット %1 を試す").arg(d.trial_bit));
     s.wire({s.at(560, 330), s.at(460, 330), s.at(460, 190), s.at(500, 190)});
     s.text(s.at(450, 320), Sketch::tr("しきい値 (DAC の出力)"), Qt::AlignRight);
-    s.text(s.at(450, 352), s.value(d.threshold), Qt::AlignRight);
+    s.value_text(s.at(450, 352), s.value(d.threshold), 430, Qt::AlignRight);
 }
 
 void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram& d, CellDigits digits) {
@@ -181,7 +239,7 @@ void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram
     s.text(s.at(10, 24), Sketch::tr("ΔΣ型  サイクル %1").arg(d.cycle), Qt::AlignLeft, true);
 
     s.text(s.at(10, 120), Sketch::tr("入力"));
-    s.text(s.at(10, 160), s.value(d.input));
+    s.value_text(s.at(10, 160), s.value(d.input), 190);
     const QPointF node = s.at(230, 130);
     s.wire({s.at(10, 130), node - QPointF(22, 0)});
     painter.setPen(QPen(kWire, 1.5));
@@ -194,13 +252,15 @@ void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram
     s.block(430, 90, 170, 90, Sketch::tr("積分器"));
     s.wire({node + QPointF(22, 0), s.at(430, 130)});
     s.text(s.at(262, 120), Sketch::tr("入力 + 帰還"));
-    s.text(s.at(262, 155), s.value(d.difference));
-    s.text(s.at(515, 145), Sketch::tr("前: %1").arg(s.value(d.integrator_before)), Qt::AlignHCenter);
+    s.value_text(s.at(262, 155), s.value(d.difference), 160);
+    s.value_text(s.at(515, 140), s.value(d.integrator_before), 160, Qt::AlignHCenter, Sketch::tr("前: %1"));
 
-    // The integrator after the update against 0: its sign is the bit.
+    // The integrator after the update against 0: its sign is the bit. The value
+    // stands under the integrator, where a long one has room; between the blocks
+    // it would run into the comparator.
     s.comparator(740, 100);
     s.wire({s.at(600, 130), s.at(740, 130)});
-    s.text(s.at(605, 120), Sketch::tr("後: %1").arg(s.value(d.integrator_after)));
+    s.value_text(s.at(515, 205), s.value(d.integrator_after), 400, Qt::AlignHCenter, Sketch::tr("後: %1"));
     s.text(s.at(732, 195), QStringLiteral("0"), Qt::AlignRight);
 
     // The comparator's bit: this cycle's decision.
@@ -212,10 +272,10 @@ void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram
     s.block(560, 300, 170, 60, Sketch::tr("1 ビット DAC"));
     s.wire({s.at(945, 190), s.at(945, 330), s.at(730, 330)});
     s.text(s.at(740, 320), Sketch::tr("次の帰還"));
-    s.text(s.at(740, 352), s.value(d.next_feedback));
+    s.value_text(s.at(740, 352), s.value(d.next_feedback), 250);
     s.wire({s.at(560, 330), s.at(230, 330), node + QPointF(0, 22)});
     s.text(s.at(250, 320), Sketch::tr("このサイクルの帰還 v"));
-    s.text(s.at(250, 352), s.value(d.feedback));
+    s.value_text(s.at(250, 352), s.value(d.feedback), 300);
 }
 
 }  // namespace explain
