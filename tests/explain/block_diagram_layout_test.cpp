@@ -133,7 +133,7 @@ TEST(BlockDiagramLayout, NoTextRunsOverABlockAnotherTextOrTheEdge) {
             for (const auto hiding :
                  {explanation::DiagramHiding::none, explanation::DiagramHiding::decision}) {
                 const std::string settings =
-                    std::to_string(c.input) +
+                    QString::number(c.input, 'g', 9).toStdString() +
                     (digits == explain::CellDigits::all ? ", every digit" : ", shortened");
                 for (int step : {0, bits / 2, bits - 1}) {
                     expect_laid_out(explanation::sar_diagram(trace, step, hiding), digits,
