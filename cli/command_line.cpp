@@ -233,6 +233,15 @@ std::string message_for(const CLI::ParseError& error) {
             return needs(option.name, option.needs);
         }
     }
+    // CLI11 words this "Could not convert: NAME = VALUE": digits past what a whole number holds.
+    constexpr std::string_view kConvert = "Could not convert: ";
+    if (const std::size_t equals = message.find(" = ");
+        dynamic_cast<const CLI::ConversionError*>(&error) != nullptr && message.starts_with(kConvert) &&
+        equals != std::string::npos) {
+        return said(KELVASTO_TRANSLATABLE("cli::usage", "%1: 値 %2 を整数として読めません"),
+                    {std::string_view(message).substr(kConvert.size(), equals - kConvert.size()),
+                     std::string_view(message).substr(equals + 3)});
+    }
     // CLI11 words these as "NAME requires NAME" and "NAME excludes NAME".
     const bool needed = dynamic_cast<const CLI::RequiresError*>(&error) != nullptr;
     if (needed || dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {

@@ -446,6 +446,10 @@ in the explanation window, else the desktop&apos;s)</translation>
         <source>sinc² フィルタの長さは 1 からサイクル数まででなければなりません</source>
         <translation>the sinc2 length must be 1 to the number of cycles</translation>
     </message>
+    <message>
+        <source>%1: 値 %2 を整数として読めません</source>
+        <translation>Could not convert: %1 = %2</translation>
+    </message>
 </context>
 <context>
     <name>explain::BlockDiagram</name>
