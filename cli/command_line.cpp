@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 #include "forms/ui_language.h"
 #include "said.h"
@@ -233,6 +232,15 @@ std::string message_for(const CLI::ParseError& error) {
             if (message.find(": At Most ") != std::string::npos) return given_twice(option.name);
             return needs(option.name, option.needs);
         }
+    }
+    // CLI11 words this "Could not convert: NAME = VALUE": digits past what a whole number holds.
+    constexpr std::string_view kConvert = "Could not convert: ";
+    if (const std::size_t equals = message.find(" = ");
+        dynamic_cast<const CLI::ConversionError*>(&error) != nullptr && message.starts_with(kConvert) &&
+        equals != std::string::npos) {
+        return said(KELVASTO_TRANSLATABLE("cli::usage", "%1: 値 %2 を整数として読めません"),
+                    {std::string_view(message).substr(kConvert.size(), equals - kConvert.size()),
+                     std::string_view(message).substr(equals + 3)});
     }
     // CLI11 words these as "NAME requires NAME" and "NAME excludes NAME".
     const bool needed = dynamic_cast<const CLI::RequiresError*>(&error) != nullptr;
@@ -461,6 +469,32 @@ void require_cycles_within(int cycles, int least, int most) {
     }
 }
 
+// A signal setting outside its range, in the words of the run.
+std::string setting_out_of_range(engine::SignalSettings::Setting setting) {
+    using Setting = engine::SignalSettings::Setting;
+    switch (setting) {
+        case Setting::amplitude:
+            return said(KELVASTO_TRANSLATABLE("cli::usage", "振幅は 0 から 1 でなければなりません"));
+        case Setting::offset:
+            return said(KELVASTO_TRANSLATABLE("cli::usage", "中心の値は -1 から 2 でなければなりません"));
+        case Setting::frequency:
+            return said(KELVASTO_TRANSLATABLE(
+                "cli::usage", "周波数は 0 より大きく、クロックの 1/2 以下でなければなりません"));
+        case Setting::cycles:
+            return said(KELVASTO_TRANSLATABLE("cli::usage", "サイクル数は %1 から %2 でなければなりません"),
+                        {std::to_string(engine::SignalSettings::kMinCycles),
+                         std::to_string(engine::SignalSettings::kMaxCycles)});
+        case Setting::order:
+            return said(KELVASTO_TRANSLATABLE("cli::usage", "次数は 1 か 2 でなければなりません"));
+        case Setting::filter_length:
+            return said(KELVASTO_TRANSLATABLE("cli::usage",
+                                              "移動平均の長さは 1 からサイクル数まででなければなりません"));
+        case Setting::sinc2_length: break;
+    }
+    return said(KELVASTO_TRANSLATABLE("cli::usage",
+                                      "sinc² フィルタの長さは 1 からサイクル数まででなければなりません"));
+}
+
 // The signal modes' shape and settings, from the texts CLI11 read.
 void read_signal(const Parser& parser, Request& request) {
     engine::SignalSettings& signal = request.signal;
@@ -494,11 +528,7 @@ void read_signal(const Parser& parser, Request& request) {
     if (parser.cycles_option->count() > 0) signal.cycles = request.settings.cycles;
     require_cycles_within(signal.cycles, engine::SignalSettings::kMinCycles,
                           engine::SignalSettings::kMaxCycles);
-    try {
-        signal.require_valid();
-    } catch (const std::invalid_argument& error) {
-        throw UsageError{error.what()};
-    }
+    if (const auto wrong = signal.first_out_of_range()) throw UsageError{setting_out_of_range(*wrong)};
     if (request.mode == Mode::spectrum && signal.cycles % 2 != 0) {
         throw UsageError{said(
             KELVASTO_TRANSLATABLE("cli::refusals", "--spectrum のサイクル数は偶数でなければなりません"))};

@@ -5,10 +5,11 @@
 #include <charconv>
 #include <string_view>
 
-#include "engine/conversion_report.h"
 #include "forms/number_text.h"
 #include "forms/printable_text.h"
 #include "forms/text_surface.h"
+#include "refused_text.h"
+#include "said.h"
 
 namespace cli {
 
@@ -31,8 +32,8 @@ struct DecimalText {
 DecimalText read_decimal(const char* name, const std::string& text) {
     const forms::NumberInAscii ascii = forms::number_in_ascii(text);
     if (!ascii.ok) {
-        throw std::invalid_argument(std::string("--sweep: ") + name + ' ' +
-                                    engine::InputError(text, ascii.refusal).what());
+        throw std::invalid_argument(said(KELVASTO_TRANSLATABLE("cli::sweep", "--sweep: %1 の %2"),
+                                         {name, refused_text(text, ascii.refusal)}));
     }
     // The form is [-]digits[.digits][e[-]digits], checked already.
     DecimalText number;
@@ -106,7 +107,9 @@ DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const
     : first_(from) {
     const DecimalText first = read_decimal("FROM", from), last = read_decimal("TO", to),
                       stride = read_decimal("STEP", step);
-    if (stride.zero()) throw std::invalid_argument("--sweep: STEP must not be 0");
+    if (stride.zero())
+        throw std::invalid_argument(
+            said(KELVASTO_TRANSLATABLE("cli::sweep", "--sweep: STEP に 0 は使えません")));
     std::int64_t highest = stride.highest();
     for (const DecimalText* bound : {&first, &last}) {
         if (!bound->zero()) highest = std::max(highest, bound->highest());
@@ -114,12 +117,16 @@ DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const
     const std::int64_t lowest = std::min({first.lowest, last.lowest, stride.lowest});
     if (highest - lowest + 1 > kMaxDigits) {
         throw std::invalid_argument(
-            "--sweep: more than " + std::to_string(kMaxDigits) +
-            " digits from the highest non-zero digit of FROM, TO and STEP to the lowest "
-            "of the finest");
+            said(KELVASTO_TRANSLATABLE("cli::sweep",
+                                       "--sweep: FROM、TO、STEP の 0 でない最上位の桁から、"
+                                       "いちばん細かい最下位の桁までが %1 桁を超えています"),
+                 {std::to_string(kMaxDigits)}));
     }
     if (highest > kHighestPlace || lowest < kLowestPlace) {
-        throw std::invalid_argument("--sweep: FROM, TO and STEP hold a digit above 10^38 or below 10^-149");
+        throw std::invalid_argument(
+            said(KELVASTO_TRANSLATABLE(
+                     "cli::sweep", "--sweep: FROM、TO、STEP に 10^%1 より上か 10^%2 より下の桁があります"),
+                 {std::to_string(kHighestPlace), std::to_string(kLowestPlace)}));
     }
     scale_ = static_cast<int>(-lowest);
     from_ = in_units(first, lowest);
@@ -127,12 +134,15 @@ DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const
     step_ = in_units(stride, lowest);
     const __int128 span = to_ - from_;
     if ((span > 0 && step_ < 0) || (span < 0 && step_ > 0)) {
-        throw std::invalid_argument("--sweep: STEP " + quoted(step) + " leads away from " + quoted(to));
+        throw std::invalid_argument(
+            said(KELVASTO_TRANSLATABLE("cli::sweep", "--sweep: STEP %1 では %2 から遠ざかります"),
+                 {quoted(step), quoted(to)}));
     }
     const __int128 rows = span / step_ + 1;
     if (rows > static_cast<__int128>(kMaxRows)) {
-        throw std::invalid_argument("--sweep: more than 10000000 rows from " + quoted(from) + " to " +
-                                    quoted(to) + " by " + quoted(step));
+        throw std::invalid_argument(
+            said(KELVASTO_TRANSLATABLE("cli::sweep", "--sweep: %2 から %3 まで %4 ずつでは %1 行を超えます"),
+                 {std::to_string(kMaxRows), quoted(from), quoted(to), quoted(step)}));
     }
     rows_ = static_cast<std::uint64_t>(rows);
     // The rows run from the first to the last in value, so these two are the
@@ -141,8 +151,10 @@ DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const
         const std::string text = row_text(row);
         const forms::SingleFromText number = forms::text_to_single(text);
         if (!number.ok) {
-            throw std::invalid_argument(std::string("--sweep: ") + (row == 0 ? "FROM " : "the last row ") +
-                                        engine::InputError(text, number.refusal).what());
+            const std::string refused = refused_text(text, number.refusal);
+            throw std::invalid_argument(
+                row == 0 ? said(KELVASTO_TRANSLATABLE("cli::sweep", "--sweep: %1 の %2"), {"FROM", refused})
+                         : said(KELVASTO_TRANSLATABLE("cli::sweep", "--sweep: 最後の行の %1"), {refused}));
         }
     }
 }

@@ -24,7 +24,8 @@ public:
     static constexpr int kHighestPlace = 38;
     static constexpr int kLowestPlace = -149;
 
-    // Throws std::invalid_argument, with a one-line message for the user, for a
+    // Throws std::invalid_argument, with a one-line message for the user in the
+    // language of the run, for a
     // text that is no number, a STEP of 0, more than kMaxDigits digits, a digit
     // outside kHighestPlace to kLowestPlace, a STEP leading away from TO, more than
     // kMaxRows rows, or a first or last row that is too large for single precision.

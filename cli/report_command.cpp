@@ -10,6 +10,7 @@
 #include "forms/number_text.h"
 #include "forms/text_surface.h"
 #include "input_lines.h"
+#include "refused_text.h"
 #include "said.h"
 
 namespace cli {
@@ -54,7 +55,9 @@ public:
         }
     }
 
-    void refuse(const engine::InputError& error) { err_ << engine::refused_input_line(error) << '\n'; }
+    void refuse(const engine::InputError& error) {
+        err_ << "kelvasto: " << refused_text(error.text(), error.refusal()) << '\n';
+    }
 
 private:
     void write_text(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "engine/conversion_trace.h"
 #include "forms/number_text.h"
 #include "forms/text_surface.h"
+#include "said.h"
 
 namespace cli {
 
@@ -79,7 +80,9 @@ int run_sweep_command(const std::string& from, const std::string& to, const std:
             case Format::json: write_json_line(out, text, trace); break;
         }
         if (show_progress && row % kProgressEvery == 0) {
-            err << "\rkelvasto: row " << std::to_string(row) << " of " << std::to_string(sweep->rows());
+            err << "\rkelvasto: "
+                << said(KELVASTO_TRANSLATABLE("cli::sweep", "%2 行中 %1 行目"),
+                        {std::to_string(row), std::to_string(sweep->rows())});
             err.flush();
         }
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
-#include <string>
 
 namespace engine {
 
@@ -47,19 +46,31 @@ std::size_t SignalSettings::tone_bin() const {
     return static_cast<std::size_t>(std::llround(frequency * cycles));
 }
 
+std::optional<SignalSettings::Setting> SignalSettings::first_out_of_range() const {
+    if (!(amplitude >= 0.0 && amplitude <= kMaxAmplitude)) return Setting::amplitude;
+    if (!(offset >= kMinOffset && offset <= kMaxOffset)) return Setting::offset;
+    if (!(frequency > 0.0 && frequency <= 0.5)) return Setting::frequency;
+    if (cycles < kMinCycles || cycles > kMaxCycles) return Setting::cycles;
+    if (order != 1 && order != 2) return Setting::order;
+    if (filter_length < kMinFilterLength || filter_length > cycles) return Setting::filter_length;
+    if (sinc2_length < kMinFilterLength || sinc2_length > cycles) return Setting::sinc2_length;
+    return std::nullopt;
+}
+
 void SignalSettings::require_valid() const {
-    const auto refuse = [](const std::string& what) { throw std::invalid_argument(what); };
-    if (!(amplitude >= 0.0 && amplitude <= kMaxAmplitude)) refuse("the amplitude must be 0 to 1");
-    if (!(offset >= kMinOffset && offset <= kMaxOffset)) refuse("the offset must be -1 to 2");
-    if (!(frequency > 0.0 && frequency <= 0.5))
-        refuse("the frequency must be above 0 and at most 1/2 of the clock");
-    if (cycles < kMinCycles || cycles > kMaxCycles) refuse("the cycles must be 64 to 65536");
-    if (order != 1 && order != 2) refuse("the order must be 1 or 2");
-    if (filter_length < kMinFilterLength || filter_length > cycles) {
-        refuse("the filter length must be 1 to the number of cycles");
-    }
-    if (sinc2_length < kMinFilterLength || sinc2_length > cycles) {
-        refuse("the sinc2 length must be 1 to the number of cycles");
+    const std::optional<Setting> wrong = first_out_of_range();
+    if (!wrong) return;
+    switch (*wrong) {
+        case Setting::amplitude: throw std::invalid_argument("the amplitude must be 0 to 1");
+        case Setting::offset: throw std::invalid_argument("the offset must be -1 to 2");
+        case Setting::frequency:
+            throw std::invalid_argument("the frequency must be above 0 and at most 1/2 of the clock");
+        case Setting::cycles: throw std::invalid_argument("the cycles must be 64 to 65536");
+        case Setting::order: throw std::invalid_argument("the order must be 1 or 2");
+        case Setting::filter_length:
+            throw std::invalid_argument("the filter length must be 1 to the number of cycles");
+        case Setting::sinc2_length:
+            throw std::invalid_argument("the sinc2 length must be 1 to the number of cycles");
     }
 }
 

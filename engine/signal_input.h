@@ -37,7 +37,14 @@ struct SignalSettings {
 
     // The bin of the tone in the spectrum of the cycles: the nearest whole number of periods.
     std::size_t tone_bin() const;
-    // Throws std::invalid_argument, saying which setting, unless every one is in range.
+    // The settings as a refusal names them, each with its one range: amplitude 0 to
+    // 1, offset -1 to 2, frequency above 0 and at most 1/2, cycles kMinCycles to
+    // kMaxCycles, order 1 or 2, each filter length 1 to the cycles.
+    enum class Setting { amplitude, offset, frequency, cycles, order, filter_length, sinc2_length };
+    // The first setting, in that order, outside its range; none when all are in range.
+    // Each front end says it in its own words from this.
+    std::optional<Setting> first_out_of_range() const;
+    // Throws std::invalid_argument, saying in English which setting, unless every one is in range.
     void require_valid() const;
 };
 

@@ -288,6 +288,65 @@ in the explanation window, else the desktop&apos;s)</translation>
         <source>%1 から %2</source>
         <translation>%1 to %2</translation>
     </message>
+    <message>
+        <source>入力電圧が入力されていません</source>
+        <translation>no input voltage was entered</translation>
+    </message>
+    <message>
+        <source>数値が大きすぎます (単精度の範囲を超えています)</source>
+        <translation>the number is too large for single precision</translation>
+    </message>
+    <message>
+        <source>文字コードが正しくありません (UTF-8 として読めません)</source>
+        <translation>the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>文字数が多すぎます (入力欄に入るのは %1 文字までです)</source>
+        <translation>the text is longer than the input box holds (%1 characters)</translation>
+    </message>
+    <message>
+        <source>数値ではありません</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cli::sweep</name>
+    <message>
+        <source>--sweep: %1 の %2</source>
+        <translation>--sweep: %1 %2</translation>
+    </message>
+    <message>
+        <source>--sweep: STEP に 0 は使えません</source>
+        <translation>--sweep: STEP must not be 0</translation>
+    </message>
+    <message>
+        <source>--sweep: FROM、TO、STEP の 0 でない最上位の桁から、いちばん細かい最下位の桁までが %1 桁を超えています</source>
+        <translation>--sweep: more than %1 digits from the highest non-zero digit of FROM, TO and STEP to the lowest of the finest</translation>
+    </message>
+    <message>
+        <source>--sweep: FROM、TO、STEP に 10^%1 より上か 10^%2 より下の桁があります</source>
+        <translation>--sweep: FROM, TO and STEP hold a digit above 10^%1 or below 10^%2</translation>
+    </message>
+    <message>
+        <source>--sweep: STEP %1 では %2 から遠ざかります</source>
+        <translation>--sweep: STEP %1 leads away from %2</translation>
+    </message>
+    <message>
+        <source>--sweep: %2 から %3 まで %4 ずつでは %1 行を超えます</source>
+        <translation>--sweep: more than %1 rows from %2 to %3 by %4</translation>
+    </message>
+    <message>
+        <source>--sweep: 最後の行の %1</source>
+        <translation>--sweep: the last row %1</translation>
+    </message>
+    <message>
+        <source>%2 行中 %1 行目</source>
+        <translation>row %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>cli::usage</name>
@@ -358,6 +417,38 @@ in the explanation window, else the desktop&apos;s)</translation>
     <message>
         <source>%1 には --signal-table、--spectrum、--signal のどれかが要ります</source>
         <translation>%1 needs --signal-table, --spectrum or --signal</translation>
+    </message>
+    <message>
+        <source>振幅は 0 から 1 でなければなりません</source>
+        <translation>the amplitude must be 0 to 1</translation>
+    </message>
+    <message>
+        <source>中心の値は -1 から 2 でなければなりません</source>
+        <translation>the offset must be -1 to 2</translation>
+    </message>
+    <message>
+        <source>周波数は 0 より大きく、クロックの 1/2 以下でなければなりません</source>
+        <translation>the frequency must be above 0 and at most 1/2 of the clock</translation>
+    </message>
+    <message>
+        <source>サイクル数は %1 から %2 でなければなりません</source>
+        <translation>the cycles must be %1 to %2</translation>
+    </message>
+    <message>
+        <source>次数は 1 か 2 でなければなりません</source>
+        <translation>the order must be 1 or 2</translation>
+    </message>
+    <message>
+        <source>移動平均の長さは 1 からサイクル数まででなければなりません</source>
+        <translation>the filter length must be 1 to the number of cycles</translation>
+    </message>
+    <message>
+        <source>sinc² フィルタの長さは 1 からサイクル数まででなければなりません</source>
+        <translation>the sinc2 length must be 1 to the number of cycles</translation>
+    </message>
+    <message>
+        <source>%1: 値 %2 を整数として読めません</source>
+        <translation>Could not convert: %1 = %2</translation>
     </message>
 </context>
 <context>

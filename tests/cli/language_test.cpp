@@ -14,6 +14,7 @@ namespace {
 using kelvasto_test::EnvironmentChanges;
 using kelvasto_test::Outcome;
 using kelvasto_test::run_program;
+using kelvasto_test::run_words;
 
 // Japanese characters: kana and CJK punctuation, ideographs, full-width forms.
 bool japanese(char32_t c) {
@@ -123,6 +124,136 @@ TEST(CommandLineLanguage, TheHelpIsInTheLanguageOfTheRun) {
         for (const char* option : {"\n  --report TEXT...", "\n  --lang ja|en", "\n  -h,--help"}) {
             EXPECT_NE(o.out.find(option), std::string::npos) << option << " in\n" << o.out;
         }
+    }
+}
+
+// A refusal the command line writes, as English and Japanese runs tell it.
+struct RefusalCase {
+    std::vector<std::string> arguments;
+    std::string input;  // lines on the standard input, if any
+    std::string english, japanese;
+};
+
+const std::string kHint = "\nTry 'kelvasto --help'.\n";
+const std::string kJapaneseHint = "\n'kelvasto --help' を見てください。\n";
+const std::string kLongLine(40000, 'x');
+const std::string kCut = "kelvasto: \"" + std::string(40, 'x') + "…\": ";
+
+const RefusalCase kRefusals[] = {
+    {{"--sweep", "0", "1", "0"}, "", "--sweep: STEP must not be 0\n", "--sweep: STEP に 0 は使えません\n"},
+    {{"--sweep", "0", "1", "-0.5"},
+     "",
+     "--sweep: STEP -0.5 leads away from 1\n",
+     "--sweep: STEP -0.5 では 1 から遠ざかります\n"},
+    {{"--sweep", "0", "100", "0.000001"},
+     "",
+     "--sweep: more than 10000000 rows from 0 to 100 by 0.000001\n",
+     "--sweep: 0 から 100 まで 0.000001 ずつでは 10000000 行を超えます\n"},
+    {{"--sweep", "0", "x", "1"},
+     "",
+     "--sweep: TO \"x\": not a number\n",
+     "--sweep: TO の \"x\": 数値ではありません\n"},
+    {{"--sweep", "1e38", "1e39", "1e38"},
+     "",
+     "--sweep: FROM, TO and STEP hold a digit above 10^38 or below 10^-149\n",
+     "--sweep: FROM、TO、STEP に 10^38 より上か 10^-149 より下の桁があります\n"},
+    {{"--sweep", "0", "1234567890123456789012345678901234567", "1"},
+     "",
+     "--sweep: more than 36 digits from the highest non-zero digit of FROM, TO and STEP to the lowest of the "
+     "finest\n",
+     "--sweep: FROM、TO、STEP の 0 でない最上位の桁から、いちばん細かい最下位の桁までが 36 "
+     "桁を超えています\n"},
+    {{"--sweep", "3.5e38", "3.5e38", "1e38"},
+     "",
+     "--sweep: FROM \"3.5e38\": the number is too large for single precision\n",
+     "--sweep: FROM の \"3.5e38\": 数値が大きすぎます (単精度の範囲を超えています)\n"},
+    {{"--sweep", "1e38", "4e38", "1e38"},
+     "",
+     "--sweep: the last row \"4" + std::string(38, '0') +
+         "\": the number is too large for single precision\n",
+     "--sweep: 最後の行の \"4" + std::string(38, '0') +
+         "\": 数値が大きすぎます (単精度の範囲を超えています)\n"},
+    {{"--sweep", "0", "1", ""},
+     "",
+     "--sweep: STEP \"\": no input voltage was entered\n",
+     "--sweep: STEP の \"\": 入力電圧が入力されていません\n"},
+    {{"--report", "0.3abc"}, "", "\"0.3abc\": not a number\n", "\"0.3abc\": 数値ではありません\n"},
+    {{"--report", "\xff"},
+     "",
+     "\"\\xFF\": the text is not valid UTF-8\n",
+     "\"\\xFF\": 文字コードが正しくありません (UTF-8 として読めません)\n"},
+    {{"--format", "csv", "--report", "-"},
+     "1e39\n" + kLongLine,
+     "\"1e39\": the number is too large for single precision\n" + kCut +
+         "the text is longer than the input box holds (32767 characters)\n",
+     "\"1e39\": 数値が大きすぎます (単精度の範囲を超えています)\n" + kCut +
+         "文字数が多すぎます (入力欄に入るのは 32767 文字までです)\n"},
+    {{"--signal-table", "sine", "--amplitude", "1.5"},
+     "",
+     "the amplitude must be 0 to 1" + kHint,
+     "振幅は 0 から 1 でなければなりません" + kJapaneseHint},
+    {{"--signal-table", "sine", "--offset", "3"},
+     "",
+     "the offset must be -1 to 2" + kHint,
+     "中心の値は -1 から 2 でなければなりません" + kJapaneseHint},
+    {{"--spectrum", "sine", "--frequency", "2/3"},
+     "",
+     "the frequency must be above 0 and at most 1/2 of the clock" + kHint,
+     "周波数は 0 より大きく、クロックの 1/2 以下でなければなりません" + kJapaneseHint},
+    {{"--signal-table", "sine", "--cycles", "64", "--filter-length", "65"},
+     "",
+     "the filter length must be 1 to the number of cycles" + kHint,
+     "移動平均の長さは 1 からサイクル数まででなければなりません" + kJapaneseHint},
+    {{"--signal-table", "sine", "--sinc2-length", "0"},
+     "",
+     "the sinc2 length must be 1 to the number of cycles" + kHint,
+     "sinc² フィルタの長さは 1 からサイクル数まででなければなりません" + kJapaneseHint},
+    {{"--report", "1", "--cycles", "99999999999999999999"},
+     "",
+     "Could not convert: --cycles = 99999999999999999999" + kHint,
+     "--cycles: 値 99999999999999999999 を整数として読めません" + kJapaneseHint},
+};
+
+// The executable with its arguments byte for byte, the input piped in when there is one.
+Outcome run_refusal(const RefusalCase& c, const EnvironmentChanges& changes) {
+    if (c.input.empty()) return run_program(c.arguments, changes);
+    std::vector<std::string> words{"/bin/sh", "-c", "printf '%s\\n' \"$0\" | \"$@\"", c.input};
+    const std::vector<std::string> program = kelvasto_test::kelvasto_words(c.arguments);
+    words.insert(words.end(), program.begin(), program.end());
+    return run_words(words, changes);
+}
+
+TEST(CommandLineLanguage, EveryRefusalIsToldInTheLanguageOfTheRun) {
+    for (const auto& c : kRefusals) {
+        std::string described;
+        for (const auto& argument : c.arguments) described += argument.substr(0, 40) + " ";
+        const Outcome english = run_refusal(c, environment({{"LANG", "C"}}));
+        EXPECT_EQ(english.status, 2) << described;
+        EXPECT_EQ(english.err, "kelvasto: " + c.english) << described;
+        const Outcome japanese = run_refusal(c, environment({{"LANG", "ja_JP.UTF-8"}}));
+        EXPECT_EQ(japanese.status, 2) << described;
+        EXPECT_EQ(japanese.err, "kelvasto: " + c.japanese) << described;
+        // The rows on stdout are the same in both languages.
+        EXPECT_EQ(japanese.out, english.out) << described;
+    }
+}
+
+TEST(CommandLineLanguage, ASweepsProgressIsToldInTheLanguageOfTheRun) {
+    const std::string sweep = "'" KELVASTO_EXECUTABLE "' --sweep 0 1 0.00001 --format csv >/dev/null";
+    const struct {
+        const char* lang;
+        const char* progress;
+        const char* other_language;  // a word of the other language's progress line
+    } cases[] = {
+        {"C", "\rkelvasto: row 65536 of 100001", "行目"},
+        {"ja_JP.UTF-8", "\rkelvasto: 100001 行中 65536 行目", "row"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o =
+            run_words({"/usr/bin/script", "-qec", sweep, "/dev/null"}, environment({{"LANG", c.lang}}));
+        EXPECT_EQ(o.status, 0) << c.lang << o.err;
+        EXPECT_NE(o.out.find(c.progress), std::string::npos) << c.lang << o.out;
+        EXPECT_EQ(o.out.find(c.other_language), std::string::npos) << c.lang << o.out;
     }
 }
 

@@ -123,31 +123,60 @@ TEST(BitFilters, StartEmptyAndAverageTheBits) {
     }
 }
 
-TEST(SignalSettings, RefusesEveryValueOutOfRange) {
+TEST(SignalSettings, RefusesEveryValueOutOfRangeAndNamesTheFirst) {
+    using Setting = SignalSettings::Setting;
     const auto with = [](auto change) {
         SignalSettings settings;
         change(settings);
         return settings;
     };
-    const SignalSettings refused[] = {
-        with([](SignalSettings& s) { s.cycles = 63; }),
-        with([](SignalSettings& s) { s.cycles = 65537; }),
-        with([](SignalSettings& s) { s.order = 3; }),
-        with([](SignalSettings& s) { s.frequency = 0; }),
-        with([](SignalSettings& s) { s.frequency = 0.51; }),
-        with([](SignalSettings& s) { s.amplitude = -0.1; }),
-        with([](SignalSettings& s) { s.amplitude = 1.5; }),
-        with([](SignalSettings& s) { s.offset = 2.5; }),
-        with([](SignalSettings& s) { s.offset = std::numeric_limits<double>::quiet_NaN(); }),
-        with([](SignalSettings& s) { s.filter_length = 0; }),
-        with([](SignalSettings& s) { s.sinc2_length = 0; }),
+    const struct {
+        SignalSettings settings;
+        Setting first;
+    } refused[] = {
+        {with([](SignalSettings& s) { s.cycles = 63; }), Setting::cycles},
+        {with([](SignalSettings& s) { s.cycles = 65537; }), Setting::cycles},
+        {with([](SignalSettings& s) { s.order = 3; }), Setting::order},
+        {with([](SignalSettings& s) { s.frequency = 0; }), Setting::frequency},
+        {with([](SignalSettings& s) { s.frequency = 0.51; }), Setting::frequency},
+        {with([](SignalSettings& s) { s.amplitude = -0.1; }), Setting::amplitude},
+        {with([](SignalSettings& s) { s.amplitude = 1.5; }), Setting::amplitude},
+        {with([](SignalSettings& s) { s.offset = 2.5; }), Setting::offset},
+        {with([](SignalSettings& s) { s.offset = std::numeric_limits<double>::quiet_NaN(); }),
+         Setting::offset},
+        {with([](SignalSettings& s) { s.filter_length = 0; }), Setting::filter_length},
+        {with([](SignalSettings& s) { s.sinc2_length = 0; }), Setting::sinc2_length},
+        {with([](SignalSettings& s) {
+             s.cycles = 64;
+             s.sinc2_length = 65;
+         }),
+         Setting::sinc2_length},
+        // Two wrong at once: the first in the order of the settings is named.
+        {with([](SignalSettings& s) {
+             s.offset = 3;
+             s.filter_length = 0;
+         }),
+         Setting::offset},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(c.settings.first_out_of_range(), c.first) << static_cast<int>(c.first);
+        EXPECT_THROW(engine::trace_signal(c.settings), std::invalid_argument);
+    }
+    const SignalSettings edges[] = {
+        with([](SignalSettings& s) { s.cycles = 64; }),
         with([](SignalSettings& s) {
-            s.cycles = 64;
-            s.sinc2_length = 65;
+            s.amplitude = 1;
+            s.offset = -1;
+            s.frequency = 0.5;
+            s.order = 2;
+            s.filter_length = 65536;
+            s.sinc2_length = 1;
         }),
     };
-    for (const auto& settings : refused) EXPECT_THROW(engine::trace_signal(settings), std::invalid_argument);
-    EXPECT_NO_THROW(engine::trace_signal(with([](SignalSettings& s) { s.cycles = 64; })));
+    for (const auto& settings : edges) {
+        EXPECT_EQ(settings.first_out_of_range(), std::nullopt);
+        EXPECT_NO_THROW(engine::trace_signal(settings));
+    }
 }
 
 TEST(SignalTrace, EachFilterTakesItsOwnLength) {
