@@ -6,11 +6,11 @@
 #include "explain/explanation_window.h"
 #include "explain/figure_command.h"
 #include "explain_documents.h"
+#include "explain_signal.h"
 #include "forms/qt/spoken_language.h"
 #include "handout/document_command.h"
 #include "lesson/lesson_window.h"
 #include "request/desktop_entry.h"
-#include "signal/remembered_zoom.h"
 #include "signal/signal_run.h"
 #include "signal/signal_window.h"
 
@@ -28,12 +28,7 @@ std::string text_to_explain(const request::Request& request) {
 // 解説's buttons: the documents, and 「信号…」 opening the window 信号 beside it.
 void connect_requests(explain::ExplanationWindow& window) {
     connect_document_requests(window);
-    QObject::connect(&window, &explain::ExplanationWindow::signalRequested, &window, [] {
-        auto* shown = new signal_ui::SignalWindow;
-        signal_ui::remember_zoom(*shown);
-        shown->setAttribute(Qt::WA_DeleteOnClose);
-        shown->show();
-    });
+    connect_signal_request(window);
 }
 
 // The toolkit opened, speaking the run's language before any window or page is made.

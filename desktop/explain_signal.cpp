@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "explain_signal.h"
+
+#include "explain/explanation_window.h"
+#include "signal/remembered_zoom.h"
+#include "signal/signal_window.h"
+
+namespace desktop {
+
+void connect_signal_request(explain::ExplanationWindow& window) {
+    QObject::connect(&window, &explain::ExplanationWindow::signalRequested, &window, [] {
+        auto* shown = new signal_ui::SignalWindow;
+        signal_ui::remember_zoom(*shown);
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        shown->show();
+    });
+}
+
+}  // namespace desktop
