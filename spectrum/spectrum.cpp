@@ -11,6 +11,30 @@
 
 namespace spectrum {
 
+namespace {
+
+// The pass over the bins is most of what the spectrum costs beyond the transform, so
+// it is built a second time for processors with AVX2, which run it four bins at a
+// time. AVX2 brings no fused multiply-add, so both builds round every bin alike.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KELVASTO_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define KELVASTO_ALSO_FOR_AVX2
+#endif
+
+// The Hann-windowed power of bins 1 to last - 1 of a transform whose bins lie as
+// re, im pairs in parts.
+KELVASTO_ALSO_FOR_AVX2 void windowed_power(const double* __restrict parts, std::size_t last, double to_power,
+                                           double* __restrict power) {
+    for (std::size_t k = 1; k < last; ++k) {
+        const double re = 0.5 * parts[2 * k] - 0.25 * (parts[2 * k - 2] + parts[2 * k + 2]);
+        const double im = 0.5 * parts[2 * k + 1] - 0.25 * (parts[2 * k - 1] + parts[2 * k + 3]);
+        power[k] = (re * re + im * im) * to_power;
+    }
+}
+
+}  // namespace
+
 struct Analyser::Plan {
     std::size_t length;
     double* in;
@@ -62,14 +86,7 @@ void Analyser::run(std::span<const double> samples, Spectrum& out) {
     const double scale = 2.0 / (static_cast<double>(p.length) / 2.0) / 0.5;
     const double to_power = scale * scale;
     out.power.resize(bins);
-    // Apart, so that the loop is free to run several bins at once.
-    const double* __restrict parts = &x[0][0];
-    double* __restrict power = out.power.data();
-    for (std::size_t k = 1; k < last; ++k) {
-        const double re = 0.5 * parts[2 * k] - 0.25 * (parts[2 * k - 2] + parts[2 * k + 2]);
-        const double im = 0.5 * parts[2 * k + 1] - 0.25 * (parts[2 * k - 1] + parts[2 * k + 3]);
-        power[k] = (re * re + im * im) * to_power;
-    }
+    windowed_power(&x[0][0], last, to_power, out.power.data());
     // The two ends meet their mirror images and are real; they have no image to fold
     // into their one-sided amplitude, hence the quarter.
     const double first = -0.5 * x[1][0];
