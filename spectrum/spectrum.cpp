@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <numeric>
 #include <stdexcept>
 
 namespace spectrum {
@@ -37,8 +35,10 @@ KELVASTO_ALSO_FOR_AVX2 void windowed_power(const double* __restrict parts, std::
 
 struct Analyser::Plan {
     std::size_t length;
-    double* in;
-    fftw_complex* out;
+    // The record is copied in and its bins come out in the same place: the transform
+    // then works in half the memory of one from the record to a buffer of bins, and at
+    // 65,536 samples runs faster by more than the copy costs.
+    fftw_complex* bins;
     fftw_plan plan;
 };
 
@@ -47,30 +47,21 @@ Analyser::Analyser(std::size_t length) : plan_(std::make_unique<Plan>()) {
         throw std::invalid_argument("a spectrum needs an even length of 8 or more");
     Plan& p = *plan_;
     p.length = length;
-    p.in = fftw_alloc_real(length);
-    p.out = fftw_alloc_complex(length / 2 + 1);
+    p.bins = fftw_alloc_complex(length / 2 + 1);
     // Planned by estimate: measuring would cost a one-off command more than the transform.
-    p.plan = fftw_plan_dft_r2c_1d(static_cast<int>(length), p.in, p.out, FFTW_ESTIMATE);
+    p.plan = fftw_plan_dft_r2c_1d(static_cast<int>(length), &p.bins[0][0], p.bins, FFTW_ESTIMATE);
 }
 
 Analyser::~Analyser() {
     fftw_destroy_plan(plan_->plan);
-    fftw_free(plan_->out);
-    fftw_free(plan_->in);
+    fftw_free(plan_->bins);
 }
 
 void Analyser::run(std::span<const double> samples, Spectrum& out) {
     Plan& p = *plan_;
     if (samples.size() != p.length) throw std::invalid_argument("the record's length is not the plan's");
-    // An out-of-place real transform leaves its input as it was, so a record aligned
-    // as the plan's own buffer is transformed where it lies.
-    double* record = const_cast<double*>(samples.data());
-    if (fftw_alignment_of(record) == fftw_alignment_of(p.in)) {
-        fftw_execute_dft_r2c(p.plan, record, p.out);
-    } else {
-        std::copy(samples.begin(), samples.end(), p.in);
-        fftw_execute(p.plan);
-    }
+    std::copy(samples.begin(), samples.end(), &p.bins[0][0]);
+    fftw_execute(p.plan);
 
     // Both the mean and the window are applied to the transform, where they cost one
     // pass over the bins instead of two over the record: the mean is all of bin 0,
@@ -79,7 +70,7 @@ void Analyser::run(std::span<const double> samples, Spectrum& out) {
     // images X[-1] = conj X[1] and X[N/2 + 1] = conj X[N/2 - 1].
     const std::size_t bins = p.length / 2 + 1;
     const std::size_t last = bins - 1;
-    fftw_complex* x = p.out;
+    fftw_complex* x = p.bins;
     x[0][0] = x[0][1] = 0.0;
     // A one-sided amplitude is 2 |X| / sum(w), the window's sum being N/2; full
     // scale is amplitude 0.5.
