@@ -4,9 +4,9 @@
 //
 // Medians of 15 repetitions on one core (taskset -c 0, random interleaving), eight
 // runs on a shared 15-core EPYC: the spectrum 129-204 us, 0.91-1.13x the floor below
-// (median of the runs' ratios 0.97x) and 1.08-1.23x the in-place floor (median 1.12x).
-// Before the bins' pass was built for AVX2 and the transform made in place it ran
-// 196-234 us, 1.21-1.26x the floor.
+// (median of the runs' ratios 0.97x) and 1.08-1.23x the in-place floor (median 1.13x).
+// Before the bins' pass was built for AVX2 and the transform made in place, seven runs
+// gave 196-234 us, 1.19-1.26x the floor.
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
