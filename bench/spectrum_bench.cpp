@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spectrum of a 65,536-bit stream against FFTW's own real-to-complex plan of the
 // same length: the mean, the window and the power are the extra work.
+//
+// Medians of 15 repetitions on one core (taskset -c 0, random interleaving), eight
+// runs on a shared 15-core EPYC: the spectrum 129-204 us, 0.91-1.13x the floor below
+// (median of the runs' ratios 0.97x) and 1.08-1.23x the in-place floor (median 1.13x).
+// Before the bins' pass was built for AVX2 and the transform made in place, seven runs
+// gave 196-234 us, 1.19-1.26x the floor.
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
@@ -65,5 +71,22 @@ void BM_BitSpectrumFloor_FftwR2c_65536(benchmark::State& state) {
     fftw_free(in);
 }
 BENCHMARK(BM_BitSpectrumFloor_FftwR2c_65536)->Unit(benchmark::kMicrosecond);
+
+// The same plan in place, as the spectrum runs it: an in-place transform overwrites
+// its record, so the bits are copied in for every run.
+void BM_BitSpectrumFloor_FftwR2cInPlace_65536(benchmark::State& state) {
+    const std::vector<double> bits = stream_bits();
+    fftw_complex* data = fftw_alloc_complex(kBits / 2 + 1);
+    const fftw_plan plan = fftw_plan_dft_r2c_1d(static_cast<int>(kBits), &data[0][0], data, FFTW_ESTIMATE);
+    for (auto _ : state) {
+        std::copy(bits.begin(), bits.end(), &data[0][0]);
+        fftw_execute(plan);
+        benchmark::DoNotOptimize(data);
+        benchmark::ClobberMemory();
+    }
+    fftw_destroy_plan(plan);
+    fftw_free(data);
+}
+BENCHMARK(BM_BitSpectrumFloor_FftwR2cInPlace_65536)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,16 +5,40 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <numeric>
 #include <stdexcept>
 
 namespace spectrum {
 
+namespace {
+
+// The pass over the bins is most of what the spectrum costs beyond the transform, so
+// it is built a second time for processors with AVX2, which run it four bins at a
+// time. AVX2 brings no fused multiply-add, so both builds round every bin alike.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KELVASTO_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define KELVASTO_ALSO_FOR_AVX2
+#endif
+
+// The Hann-windowed power of bins 1 to last - 1 of a transform whose bins lie as
+// re, im pairs in parts.
+KELVASTO_ALSO_FOR_AVX2 void windowed_power(const double* __restrict parts, std::size_t last, double to_power,
+                                           double* __restrict power) {
+    for (std::size_t k = 1; k < last; ++k) {
+        const double re = 0.5 * parts[2 * k] - 0.25 * (parts[2 * k - 2] + parts[2 * k + 2]);
+        const double im = 0.5 * parts[2 * k + 1] - 0.25 * (parts[2 * k - 1] + parts[2 * k + 3]);
+        power[k] = (re * re + im * im) * to_power;
+    }
+}
+
+}  // namespace
+
 struct Analyser::Plan {
     std::size_t length;
-    double* in;
-    fftw_complex* out;
+    // The record is copied in and its bins come out in the same place: the transform
+    // then works in half the memory of one from the record to a buffer of bins, and at
+    // 65,536 samples runs faster by more than the copy costs.
+    fftw_complex* bins;
     fftw_plan plan;
 };
 
@@ -23,30 +47,21 @@ Analyser::Analyser(std::size_t length) : plan_(std::make_unique<Plan>()) {
         throw std::invalid_argument("a spectrum needs an even length of 8 or more");
     Plan& p = *plan_;
     p.length = length;
-    p.in = fftw_alloc_real(length);
-    p.out = fftw_alloc_complex(length / 2 + 1);
+    p.bins = fftw_alloc_complex(length / 2 + 1);
     // Planned by estimate: measuring would cost a one-off command more than the transform.
-    p.plan = fftw_plan_dft_r2c_1d(static_cast<int>(length), p.in, p.out, FFTW_ESTIMATE);
+    p.plan = fftw_plan_dft_r2c_1d(static_cast<int>(length), &p.bins[0][0], p.bins, FFTW_ESTIMATE);
 }
 
 Analyser::~Analyser() {
     fftw_destroy_plan(plan_->plan);
-    fftw_free(plan_->out);
-    fftw_free(plan_->in);
+    fftw_free(plan_->bins);
 }
 
 void Analyser::run(std::span<const double> samples, Spectrum& out) {
     Plan& p = *plan_;
     if (samples.size() != p.length) throw std::invalid_argument("the record's length is not the plan's");
-    // An out-of-place real transform leaves its input as it was, so a record aligned
-    // as the plan's own buffer is transformed where it lies.
-    double* record = const_cast<double*>(samples.data());
-    if (fftw_alignment_of(record) == fftw_alignment_of(p.in)) {
-        fftw_execute_dft_r2c(p.plan, record, p.out);
-    } else {
-        std::copy(samples.begin(), samples.end(), p.in);
-        fftw_execute(p.plan);
-    }
+    std::copy(samples.begin(), samples.end(), &p.bins[0][0]);
+    fftw_execute(p.plan);
 
     // Both the mean and the window are applied to the transform, where they cost one
     // pass over the bins instead of two over the record: the mean is all of bin 0,
@@ -55,21 +70,14 @@ void Analyser::run(std::span<const double> samples, Spectrum& out) {
     // images X[-1] = conj X[1] and X[N/2 + 1] = conj X[N/2 - 1].
     const std::size_t bins = p.length / 2 + 1;
     const std::size_t last = bins - 1;
-    fftw_complex* x = p.out;
+    fftw_complex* x = p.bins;
     x[0][0] = x[0][1] = 0.0;
     // A one-sided amplitude is 2 |X| / sum(w), the window's sum being N/2; full
     // scale is amplitude 0.5.
     const double scale = 2.0 / (static_cast<double>(p.length) / 2.0) / 0.5;
     const double to_power = scale * scale;
     out.power.resize(bins);
-    // Apart, so that the loop is free to run several bins at once.
-    const double* __restrict parts = &x[0][0];
-    double* __restrict power = out.power.data();
-    for (std::size_t k = 1; k < last; ++k) {
-        const double re = 0.5 * parts[2 * k] - 0.25 * (parts[2 * k - 2] + parts[2 * k + 2]);
-        const double im = 0.5 * parts[2 * k + 1] - 0.25 * (parts[2 * k - 1] + parts[2 * k + 3]);
-        power[k] = (re * re + im * im) * to_power;
-    }
+    windowed_power(&x[0][0], last, to_power, out.power.data());
     // The two ends meet their mirror images and are real; they have no image to fold
     // into their one-sided amplitude, hence the quarter.
     const double first = -0.5 * x[1][0];

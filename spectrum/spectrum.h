@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -12,7 +11,8 @@
 namespace spectrum {
 
 inline constexpr double kFloorDbfs = -400.0;
-inline constexpr double kFloorPower = 1e-40;  // 10^(kFloorDbfs / 10)
+inline constexpr double kFloorPower = 1e-40;                           // 10^(kFloorDbfs / 10)
+inline constexpr double kDecibelsPerDoubling = 3.0102999566398119521;  // 10 log10(2)
 
 // The one-sided spectrum of a record of N samples: bins 0 to N/2, bin k at k/N of
 // the clock. The mean is removed, the record weighted by a periodic Hann window
@@ -22,8 +22,12 @@ struct Spectrum {
     // Per bin, relative to full scale: a sine from 0 to 1 (amplitude 0.5) reads 1.
     std::vector<double> power;
 
-    // 10 log10 of a bin's power, in dBFS; a bin of no power at all reads kFloorDbfs.
-    double level_dbfs(std::size_t bin) const { return 10.0 * std::log10(std::max(power[bin], kFloorPower)); }
+    // 10 log10 of a bin's power, in dBFS; a bin of no more power than kFloorPower reads
+    // kFloorDbfs. Through log2, which the C library takes less than half log10's time
+    // over, as every bin of a spectrum is written out; the two differ in the last bits.
+    double level_dbfs(std::size_t bin) const {
+        return power[bin] > kFloorPower ? kDecibelsPerDoubling * std::log2(power[bin]) : kFloorDbfs;
+    }
     std::size_t bins() const { return power.size(); }
 };
 

@@ -55,6 +55,31 @@ TEST(Spectrum, ACoherentToneReadsItsAmplitudeInDbfsAndItsNeighbours6Lower) {
     EXPECT_NEAR(spectrum_of(tones(kLength, 0.5, {{0.3, 31}})).level_dbfs(31), -4.44, 0.005);
 }
 
+TEST(Spectrum, ALevelIsTenLog10OfItsPowerDownToTheFloor) {
+    const struct {
+        double power;
+        double dbfs;
+    } cases[] = {
+        {1.0, 0.0},
+        {0.36, 10.0 * std::log10(0.36)},
+        {0.5, -3.0102999566398120},
+        {1e-3, -30.0},
+        {3.7e-21, 10.0 * std::log10(3.7e-21)},
+        {2e-40, 10.0 * std::log10(2e-40)},
+        {1e-40, spectrum::kFloorDbfs},
+        {1e-300, spectrum::kFloorDbfs},
+        {0.0, spectrum::kFloorDbfs},
+    };
+    for (const auto& c : cases) {
+        const spectrum::Spectrum s{{c.power}};
+        EXPECT_NEAR(s.level_dbfs(0), c.dbfs, 1e-12) << "power " << c.power;
+    }
+    // A silent record has no power anywhere, and reads the floor rather than minus infinity.
+    const spectrum::Spectrum silent = spectrum_of(std::vector<double>(256, 0.0));
+    for (std::size_t k = 0; k < silent.bins(); ++k)
+        EXPECT_EQ(silent.level_dbfs(k), spectrum::kFloorDbfs) << k;
+}
+
 TEST(Spectrum, InBandRatioCountsTheTonesThreeBinsAgainstTheRestOfTheBand) {
     // A "noise" tone in band, one above the edge and one in the left-out bins 0 to 2.
     const std::vector<double> samples = tones(4096, 0.5, {{0.3, 20}, {0.003, 40}, {0.2, 200}, {0.2, 1}});
