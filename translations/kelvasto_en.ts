@@ -1569,7 +1569,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>正確な値</source>
-        <translation>Exact value</translation>
+        <translation>Exact values</translation>
     </message>
     <message>
         <source>入力</source>
