@@ -287,7 +287,7 @@ CLI::Validator within(int least, int most) {
 }
 
 // One of the given words, as typed.
-CLI::Validator one_of(std::vector<std::string> words) {
+CLI::Validator one_of(const std::vector<std::string>& words) {
     return CLI::Validator(
         [words](const std::string& text) {
             if (std::ranges::find(words, text) != words.end()) return std::string();

@@ -22,7 +22,7 @@ std::string chosen_language(const LanguageSources& sources, std::string_view und
         if (given && speaks(*given)) return *given;
     }
     for (const auto& tag : sources.ui_languages) {
-        const std::string language = language_of_tag(tag);
+        std::string language = language_of_tag(tag);
         if (language.empty()) return std::string(under_c_locale);
         if (speaks(language)) return language;
     }

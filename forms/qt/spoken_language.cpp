@@ -38,7 +38,7 @@ Spoken& spoken() {
 // installed executable finds its data.
 QString installed_catalogue_folder() {
     const QString folder = QCoreApplication::applicationDirPath();
-    const QString beside = folder + QStringLiteral("/translations");
+    QString beside = folder + QStringLiteral("/translations");
     if (QFileInfo::exists(beside)) return beside;
     return folder + QStringLiteral("/" KELVASTO_CATALOGUES_FROM_BINDIR);
 }

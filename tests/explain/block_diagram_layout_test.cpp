@@ -30,7 +30,7 @@ public:
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState& state) override {
-        if (state.state() & QPaintEngine::DirtyBrush) filled_ = state.brush().style() != Qt::NoBrush;
+        if ((state.state() & QPaintEngine::DirtyBrush) != 0) filled_ = state.brush().style() != Qt::NoBrush;
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPath(const QPainterPath& path) override { shape(path.boundingRect()); }

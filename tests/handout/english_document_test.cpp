@@ -63,7 +63,7 @@ std::vector<std::string> digit_runs(const std::string& text) {
         std::size_t first = 0;
         if (!page_lines.empty() && std::find(seen.begin(), seen.end(), page_lines[0]) != seen.end()) {
             while (first < page_lines.size() &&
-                   !std::isdigit(static_cast<unsigned char>(page_lines[first][0])))
+                   std::isdigit(static_cast<unsigned char>(page_lines[first][0])) == 0)
                 ++first;
         }
         for (std::size_t l = first; l < page_lines.size(); ++l) {

@@ -49,7 +49,8 @@ inline QStringList widget_texts(const QWidget& window) {
                 texts << tabs->tabText(tab) << tabs->tabToolTip(tab);
         if (const auto* combo = qobject_cast<const QComboBox*>(widget))
             for (int item = 0; item < combo->count(); ++item) texts << combo->itemText(item);
-        if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model())
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+            view != nullptr && view->model() != nullptr)
             add_model(*view->model());
         if (const auto* chart_view = qobject_cast<const QChartView*>(widget)) {
             const QChart& chart = *chart_view->chart();
