@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <QImage>
 
 #include "signal/signal_window.h"
@@ -25,6 +26,15 @@ void paint_plots(const signal_ui::SignalWindow& window, QImage& picture) {
         QWidget* view = window.plot_view(kind);
         view->render(&picture, view->mapTo(&window, QPoint(0, 0)));
     }
+}
+
+// What the event loop does between a change and the paint: the plots laid out again
+// where their axes or titles changed, and the calls queued for then. Nothing is
+// painted here; the window's other parts are not painted at all.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 using Change = void (*)(signal_ui::SignalChoice&);
@@ -48,6 +58,7 @@ void BM_SignalSettingChanged_65536(benchmark::State& state, Change change) {
     window.show();
     window.resize(kScreen);
     QImage picture = picture_for(window);
+    settle();
     const signal_ui::SignalChoice unchanged = window.choice();
     signal_ui::SignalChoice changed = unchanged;
     change(changed);
@@ -55,6 +66,7 @@ void BM_SignalSettingChanged_65536(benchmark::State& state, Change change) {
     for (auto _ : state) {
         away = !away;
         window.set_choice(away ? changed : unchanged);
+        settle();
         paint_plots(window, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
@@ -76,7 +88,9 @@ void BM_SignalRepaintFloor_NoChange(benchmark::State& state) {
     window.show();
     window.resize(kScreen);
     QImage picture = picture_for(window);
+    settle();
     for (auto _ : state) {
+        settle();
         paint_plots(window, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }

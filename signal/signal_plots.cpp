@@ -28,8 +28,10 @@ using forms::okabe_ito::kSkyBlue;
 using forms::okabe_ito::kVermillion;
 using forms::okabe_ito::kYellow;
 
-// Runs of bins on the logarithmic axis: about two a pixel column of a plot at its largest.
-constexpr int kSpectrumRuns = 1200;
+// Runs of bins on the logarithmic axis: one a pixel column of the plot's area, within
+// these bounds (the least for a plot not yet laid out).
+constexpr int kLeastSpectrumRuns = 64;
+constexpr int kMostSpectrumRuns = 2400;
 // The lowest level drawn: below it a bin holds no power worth showing.
 constexpr double kLowestDrawnDbfs = -200.0;
 
@@ -164,9 +166,11 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         const std::size_t last = s.bins() - 1;
         const double length = 2.0 * static_cast<double>(last);
         const int order = a.choice.signal.order;
+        const int runs = std::clamp(static_cast<int>(std::ceil(chart.plotArea().width())), kLeastSpectrumRuns,
+                                    kMostSpectrumRuns);
         const double top_run = std::log(static_cast<double>(last));
         const auto run_of = [&](std::size_t bin) {
-            return static_cast<int>(std::log(static_cast<double>(bin)) / top_run * kSpectrumRuns);
+            return static_cast<int>(std::log(static_cast<double>(bin)) / top_run * runs);
         };
         // Bins 1 to last in runs of equal width on the log axis: a run ends where the next
         // starts. The next run's first bin is guessed from its edge and settled by run_of,
@@ -175,7 +179,7 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         std::size_t k = 1;
         while (k <= last) {
             const int run = run_of(k);
-            const double next_edge = std::exp((run + 1) * top_run / kSpectrumRuns);
+            const double next_edge = std::exp((run + 1) * top_run / runs);
             std::size_t end = std::clamp(static_cast<std::size_t>(std::ceil(next_edge)), k + 1, last + 1);
             while (end > k + 1 && run_of(end - 1) != run) --end;
             while (end <= last && run_of(end) == run) ++end;

@@ -230,6 +230,19 @@ QGroupBox* SignalWindow::plot_box(PlotKind kind) {
     view->setAccessibleName(tr(kPlotTitles[i]));
     view->setFocusPolicy(Qt::StrongFocus);
     views_[i] = view;
+    if (kind == PlotKind::spectrum) {
+        // Its runs of bins are a pixel column wide: a new width draws it again. Queued,
+        // as the area changes while the plot is being laid out.
+        connect(
+            view->chart(), &QChart::plotAreaChanged, this,
+            [this, view](const QRectF& area) {
+                const int columns = static_cast<int>(std::ceil(area.width()));
+                if (columns == spectrum_columns_ || filling_ || analysis().trace.samples.empty()) return;
+                spectrum_columns_ = columns;
+                fill_plot(*view->chart(), PlotKind::spectrum, analysis(), cycle_window());
+            },
+            Qt::QueuedConnection);
+    }
     auto* png = new QPushButton(tr("画像を保存…"), box);
     auto* csv = new QPushButton(tr("CSV を保存…"), box);
     auto* copy = new QPushButton(tr("コピー"), box);

@@ -98,6 +98,7 @@ private:
     std::array<QChartView*, 4> views_{};
     SignalAnalyser analyser_;
     bool filling_ = false;
+    int spectrum_columns_ = 0;  // the spectrum's area's width it was last drawn for
 };
 
 }  // namespace signal_ui
