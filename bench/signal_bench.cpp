@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window 信号 at 65,536 cycles: a change of a setting against a repaint alone.
+// The window 信号 at 65,536 cycles and 1366×768: a change of each setting in turn
+// against a repaint alone.
 
 #include <benchmark/benchmark.h>
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <QImage>
-#include <QSpinBox>
 
 #include "signal/signal_window.h"
 
 namespace {
+
+// The projector's size the window is drawn at.
+const QSize kScreen(1366, 768);
 
 QImage picture_for(const QWidget& window) {
     return {window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied};
@@ -24,27 +28,69 @@ void paint_plots(const signal_ui::SignalWindow& window, QImage& picture) {
     }
 }
 
-// The order changed back and forth at 65,536 cycles: both modulators and their spectra
-// run again (the measured SQNR needs both orders), every plot filled again and painted.
-void BM_SignalSettingChanged_65536(benchmark::State& state) {
+// What the event loop does between a change and the paint: the plots laid out again
+// where their axes or titles changed, and the calls queued for then. Nothing is
+// painted here; the window's other parts are not painted at all.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+using Change = void (*)(signal_ui::SignalChoice&);
+
+// One setting moved away from the default; the benchmark goes back and forth.
+void shape(signal_ui::SignalChoice& c) { c.signal.shape = engine::SignalShape::triangle; }
+void amplitude(signal_ui::SignalChoice& c) { c.signal.amplitude = 0.35; }
+void offset(signal_ui::SignalChoice& c) { c.signal.offset = 0.45; }
+void periods(signal_ui::SignalChoice& c) { c.signal.frequency = 37.0 / c.signal.cycles; }
+void order(signal_ui::SignalChoice& c) { c.signal.order = 2; }
+void osr(signal_ui::SignalChoice& c) { c.osr = 128; }
+void average_length(signal_ui::SignalChoice& c) { c.signal.filter_length = 100; }
+void sinc2_length(signal_ui::SignalChoice& c) { c.signal.sinc2_length = 100; }
+void sar_bits(signal_ui::SignalChoice& c) { c.sar_bits = 10; }
+
+// A setting changed back and forth at 65,536 cycles, as its box would: what it
+// touches runs again (the modulators, their spectra, the filters, the converter),
+// every plot is filled again and painted.
+void BM_SignalSettingChanged_65536(benchmark::State& state, Change change) {
     signal_ui::SignalWindow window;
     window.show();
+    window.resize(kScreen);
     QImage picture = picture_for(window);
-    QSpinBox* order = window.order_box();
+    settle();
+    const signal_ui::SignalChoice unchanged = window.choice();
+    signal_ui::SignalChoice changed = unchanged;
+    change(changed);
+    bool away = false;
     for (auto _ : state) {
-        order->setValue(3 - order->value());
+        away = !away;
+        window.set_choice(away ? changed : unchanged);
+        settle();
         paint_plots(window, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
-BENCHMARK(BM_SignalSettingChanged_65536)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, shape, shape)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, amplitude, amplitude)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, offset, offset)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, periods, periods)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, order, order)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, osr, osr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, average_length, average_length)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, sinc2_length, sinc2_length)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, sar_bits, sar_bits)->Unit(benchmark::kMillisecond);
 
 // Floor: the same plots painted again with nothing changed.
 void BM_SignalRepaintFloor_NoChange(benchmark::State& state) {
     signal_ui::SignalWindow window;
     window.show();
+    window.resize(kScreen);
     QImage picture = picture_for(window);
+    settle();
     for (auto _ : state) {
+        settle();
         paint_plots(window, picture);
         benchmark::DoNotOptimize(picture.constBits());
     }

@@ -74,12 +74,14 @@ void SignalSettings::require_valid() const {
     }
 }
 
-std::vector<float> signal_samples(const SignalSettings& settings) {
+std::vector<double> shape_values(const SignalSettings& settings) {
     settings.require_valid();
-    std::vector<float> samples(static_cast<std::size_t>(settings.cycles));
+    std::vector<double> shape(static_cast<std::size_t>(settings.cycles));
     for (int n = 0; n < settings.cycles; ++n) {
-        // The phase kept within one period, so that late cycles keep their precision.
-        const double phase = std::fmod(settings.frequency * n, 1.0);
+        // The phase kept within one period, so that late cycles keep their precision;
+        // the whole part taken off is exact, as fmod's would be, and cheaper.
+        const double turns = settings.frequency * n;
+        const double phase = turns - std::floor(turns);
         double moved = 0.0;
         switch (settings.shape) {
             case SignalShape::constant: moved = 0.0; break;
@@ -87,10 +89,24 @@ std::vector<float> signal_samples(const SignalSettings& settings) {
             case SignalShape::triangle: moved = triangle_at(phase); break;
             case SignalShape::step: moved = n < settings.cycles / 2 ? -1.0 : 1.0; break;
         }
-        const double amplitude = settings.shape == SignalShape::constant ? 0.0 : settings.amplitude;
-        samples[static_cast<std::size_t>(n)] = static_cast<float>(settings.offset + amplitude * moved);
+        shape[static_cast<std::size_t>(n)] = moved;
     }
+    return shape;
+}
+
+std::vector<float> signal_samples(const SignalSettings& settings, std::span<const double> shape) {
+    settings.require_valid();
+    if (shape.size() != static_cast<std::size_t>(settings.cycles))
+        throw std::invalid_argument("the shape must have one value a cycle");
+    const double amplitude = settings.shape == SignalShape::constant ? 0.0 : settings.amplitude;
+    std::vector<float> samples(shape.size());
+    for (std::size_t n = 0; n < shape.size(); ++n)
+        samples[n] = static_cast<float>(settings.offset + amplitude * shape[n]);
     return samples;
+}
+
+std::vector<float> signal_samples(const SignalSettings& settings) {
+    return signal_samples(settings, shape_values(settings));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -53,5 +54,11 @@ struct SignalSettings {
 // (rising through 0 at n = 0), or a step from offset - amplitude to offset +
 // amplitude at the middle cycle.
 std::vector<float> signal_samples(const SignalSettings& settings);
+
+// The same in two steps, so that a change of amplitude or offset alone keeps the
+// shape: its value a cycle before they apply (sin(2 pi f n), the triangle, -1 or 1
+// for the step, 0 for a constant), then offset + amplitude times that value.
+std::vector<double> shape_values(const SignalSettings& settings);
+std::vector<float> signal_samples(const SignalSettings& settings, std::span<const double> shape);
 
 }  // namespace engine

@@ -2,15 +2,24 @@
 #include "signal_trace.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "bit_filters.h"
 
 namespace engine {
 
 SignalTrace trace_signal(const SignalSettings& settings) {
+    return trace_signal(settings, signal_samples(settings));
+}
+
+SignalTrace trace_signal(const SignalSettings& settings, std::vector<float> samples) {
+    settings.require_valid();
+    if (samples.size() != static_cast<std::size_t>(settings.cycles))
+        throw std::invalid_argument("the samples must be one a cycle");
     SignalTrace trace;
     trace.settings = settings;
-    trace.samples = signal_samples(settings);
+    trace.samples = std::move(samples);
     const auto [lowest, highest] = std::ranges::minmax_element(trace.samples);
     trace.lowest = *lowest;
     trace.highest = *highest;
@@ -24,9 +33,19 @@ SignalTrace trace_signal(const SignalSettings& settings) {
         trace.cycles.push_back(cycle);
         trace.bits.push_back(cycle.bit ? 1 : 0);
     });
-    trace.moving_average = moving_average(trace.bits, settings.filter_length);
-    trace.sinc2 = sinc2_filter(trace.bits, settings.sinc2_length);
+    refilter(trace, settings.filter_length, settings.sinc2_length);
     return trace;
+}
+
+void refilter(SignalTrace& trace, int filter_length, int sinc2_length) {
+    SignalSettings settings = trace.settings;
+    settings.filter_length = filter_length;
+    settings.sinc2_length = sinc2_length;
+    settings.require_valid();
+    trace.settings = settings;
+    if (trace.overloaded) return;
+    trace.moving_average = moving_average(trace.bits, filter_length);
+    trace.sinc2 = sinc2_filter(trace.bits, sinc2_length);
 }
 
 }  // namespace engine

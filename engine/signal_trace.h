@@ -31,5 +31,10 @@ struct SignalTrace {
 // Runs the modulator of the settings' order from reset on the settings' input.
 // Throws std::invalid_argument for settings outside their ranges.
 SignalTrace trace_signal(const SignalSettings& settings);
+// The same on the settings' samples already made (signal_samples(settings)).
+SignalTrace trace_signal(const SignalSettings& settings, std::vector<float> samples);
+// The filters run again at new lengths on the same stream, the settings following.
+// Throws std::invalid_argument for a length outside 1 to the number of cycles.
+void refilter(SignalTrace& trace, int filter_length, int sinc2_length);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "signal_analysis.h"
 
 #include <future>
+#include <utility>
 
 #include "engine/successive_approximation.h"
 #include "spectrum/noise_shaping.h"
@@ -50,64 +51,90 @@ std::vector<OsrPoint> measured_points(const spectrum::Spectrum& spectrum, std::s
     return points;
 }
 
-// The other order's stream, for its measured points only.
-struct OtherOrder {
-    bool overloaded = false;
-    std::vector<OsrPoint> points;
-};
+bool same_shape(const engine::SignalSettings& a, const engine::SignalSettings& b) {
+    return a.shape == b.shape && a.frequency == b.frequency && a.cycles == b.cycles;
+}
+
+bool same_input(const engine::SignalSettings& a, const engine::SignalSettings& b) {
+    return same_shape(a, b) && a.amplitude == b.amplitude && a.offset == b.offset;
+}
 
 }  // namespace
 
-SignalAnalysis SignalAnalyser::analyse(const SignalChoice& choice) {
+void SignalAnalyser::take_input(const engine::SignalSettings& settings) {
+    if (!input_ || !same_shape(*input_, settings)) shape_ = engine::shape_values(settings);
+    samples_ = engine::signal_samples(settings, shape_);
+    input_ = settings;
+}
+
+// One order's stream with what depends on it alone: its spectrum, idle tone and
+// measured points. The choice's other fields are filled in by analyse().
+SignalAnalysis SignalAnalyser::run_order(const engine::SignalSettings& settings, Transform* transform) const {
+    SignalAnalysis analysis;
+    analysis.choice.signal = settings;
+    analysis.trace = engine::trace_signal(settings, samples_);
+    const auto own = static_cast<std::size_t>(settings.order - 1);
+    analysis.overloaded[own] = analysis.trace.overloaded;
+    if (analysis.trace.overloaded) return analysis;
+    analysis.period = engine::repeating_period(analysis.trace.bits);
+    if (transform == nullptr) return analysis;
+    const std::size_t tone_bin = settings.tone_bin();
+    analysis.spectrum = transform->of(analysis.trace.bits);
+    analysis.noise_transfer_offset_db =
+        spectrum::noise_transfer_offset_db(analysis.spectrum, settings.order, tone_bin);
+    if (is_tone(settings.shape)) analysis.measured[own] = measured_points(analysis.spectrum, tone_bin);
+    return analysis;
+}
+
+const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
     choice.signal.require_valid();
+    // The converter refuses a word length before anything kept is touched.
+    engine::SuccessiveApproximation(0.0f, choice.sar_bits);
     const bool even = choice.signal.cycles % 2 == 0;
     const bool tone = is_tone(choice.signal.shape);
-    const std::size_t tone_bin = choice.signal.tone_bin();
-    engine::SignalSettings other_settings = choice.signal;
-    other_settings.order = 3 - choice.signal.order;
-    std::array<Transform, 2>* transforms = nullptr;
-    std::future<OtherOrder> other;
-    if (even) {
-        // Planning is not safe on two threads at once: both plans are made here first.
-        const auto length = static_cast<std::size_t>(choice.signal.cycles);
-        transforms = &transforms_[length];
-        for (Transform& t : *transforms) {
-            if (!t.plan) t.plan = std::make_unique<spectrum::Analyser>(length);
-        }
-        if (tone) {
-            other = std::async(std::launch::async, [&other_settings, tone_bin, &t = (*transforms)[1]] {
-                const engine::SignalTrace trace = engine::trace_signal(other_settings);
-                if (trace.overloaded) return OtherOrder{true, {}};
-                return OtherOrder{false, measured_points(t.of(trace.bits), tone_bin)};
-            });
-        }
-    }
-
-    SignalAnalysis analysis;
-    analysis.choice = choice;
-    analysis.trace = engine::trace_signal(choice.signal);
-    analysis.sar_held = held_conversions(analysis.trace.samples, choice.sar_bits);
     const auto shown = static_cast<std::size_t>(choice.signal.order - 1);
-    analysis.overloaded[shown] = analysis.trace.overloaded;
-    if (!analysis.trace.overloaded) {
-        analysis.period = engine::repeating_period(analysis.trace.bits);
+    const std::size_t other = 1 - shown;
+    const bool new_input = !input_ || !same_input(*input_, choice.signal);
+    if (new_input) {
+        take_input(choice.signal);
+        std::array<Transform, 2>* transforms = nullptr;
         if (even) {
-            analysis.spectrum = (*transforms)[0].of(analysis.trace.bits);
-            analysis.noise_transfer_offset_db =
-                spectrum::noise_transfer_offset_db(analysis.spectrum, choice.signal.order, tone_bin);
+            // Planning is not safe on two threads at once: both plans are made here first.
+            const auto length = static_cast<std::size_t>(choice.signal.cycles);
+            transforms = &transforms_[length];
+            for (Transform& t : *transforms) {
+                if (!t.plan) t.plan = std::make_unique<spectrum::Analyser>(length);
+            }
         }
-        if (even && tone) {
-            analysis.sqnr_db = spectrum::in_band_sqnr(analysis.spectrum, tone_bin, choice.osr);
-            analysis.measured[shown] = measured_points(analysis.spectrum, tone_bin);
-        }
+        engine::SignalSettings other_settings = choice.signal;
+        other_settings.order = static_cast<int>(other) + 1;
+        std::future<SignalAnalysis> beside = std::async(std::launch::async, [&] {
+            return run_order(other_settings, transforms ? &(*transforms)[1] : nullptr);
+        });
+        // The converter's steps take as long as a modulator: a third thread.
+        std::future<std::vector<double>> held = std::async(
+            std::launch::async, [this, bits = choice.sar_bits] { return held_conversions(samples_, bits); });
+        orders_[shown] = run_order(choice.signal, transforms ? &(*transforms)[0] : nullptr);
+        orders_[other] = beside.get();
+        orders_[shown].sar_held = held.get();
+        orders_[shown].choice.sar_bits = choice.sar_bits;
     }
+    shown_ = shown;
+    SignalAnalysis& analysis = orders_[shown];
+    const engine::SignalSettings& kept = analysis.trace.settings;
+    if (kept.filter_length != choice.signal.filter_length || kept.sinc2_length != choice.signal.sinc2_length)
+        engine::refilter(analysis.trace, choice.signal.filter_length, choice.signal.sinc2_length);
+    if (analysis.sar_held.empty() || analysis.choice.sar_bits != choice.sar_bits)
+        analysis.sar_held = held_conversions(analysis.trace.samples, choice.sar_bits);
+    const bool measured = even && tone && !analysis.trace.overloaded;
+    analysis.sqnr_db = measured
+                           ? spectrum::in_band_sqnr(analysis.spectrum, choice.signal.tone_bin(), choice.osr)
+                           : std::nullopt;
     // Beside an overloaded order shown, neither order's points are measured.
-    if (other.valid() && !analysis.trace.overloaded) {
-        OtherOrder measured = other.get();
-        const auto index = static_cast<std::size_t>(other_settings.order - 1);
-        analysis.overloaded[index] = measured.overloaded;
-        analysis.measured[index] = std::move(measured.points);
-    }
+    const SignalAnalysis& beside = orders_[other];
+    analysis.measured[other] = measured ? beside.measured[other] : std::vector<OsrPoint>{};
+    analysis.overloaded[other] = measured && beside.overloaded[other];
+    analysis.choice = choice;
     return analysis;
 }
 

@@ -54,14 +54,21 @@ struct SignalAnalysis {
 int sar_sample_spacing(int bits);
 
 // Runs the modulators and their spectra for a choice, keeping the transforms' plans
-// for the next choice of the same length. The other order, run only for its
-// measured SQNR, runs on a thread of its own beside the order shown.
+// for the next choice of the same length. Both orders run on each new input, the
+// other on a thread of its own beside the order shown: its measured SQNR is plotted,
+// and a change of the order then needs no run at all. Of the rest, a change runs
+// again only what it touches: the filters for their lengths, the converter's held
+// steps for its bits, the SQNR for the ratio; the input's shape is kept when only
+// its amplitude or offset moves.
 class SignalAnalyser {
 public:
     SignalAnalyser();
     ~SignalAnalyser();
-    // Throws std::invalid_argument for settings outside their ranges.
-    SignalAnalysis analyse(const SignalChoice& choice);
+    // The analysis of the choice, kept until the next call.
+    // Throws std::invalid_argument for settings outside their ranges, keeping the last.
+    const SignalAnalysis& analyse(const SignalChoice& choice);
+    // The last analysis; one of no cycles before the first.
+    const SignalAnalysis& current() const { return orders_[shown_]; }
 
 private:
     // A transform of one length with its record, one for each of the two orders run at once.
@@ -70,7 +77,15 @@ private:
         std::vector<double> record;
         spectrum::Spectrum of(const std::vector<std::uint8_t>& bits);
     };
+    void take_input(const engine::SignalSettings& settings);
+    SignalAnalysis run_order(const engine::SignalSettings& settings, Transform* transform) const;
+
     std::map<std::size_t, std::array<Transform, 2>> transforms_;
+    std::optional<engine::SignalSettings> input_;  // what shape_ and samples_ were made for
+    std::vector<double> shape_;
+    std::vector<float> samples_;
+    std::array<SignalAnalysis, 2> orders_;  // order 1 at [0], 2 at [1], on samples_
+    std::size_t shown_ = 0;
 };
 
 }  // namespace signal_ui

@@ -10,6 +10,9 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "forms/qt/chart_style.h"
 #include "spectrum/noise_shaping.h"
@@ -25,8 +28,10 @@ using forms::okabe_ito::kSkyBlue;
 using forms::okabe_ito::kVermillion;
 using forms::okabe_ito::kYellow;
 
-// Runs of bins on the logarithmic axis: about two a pixel column of a plot at its largest.
-constexpr int kSpectrumRuns = 1200;
+// Runs of bins on the logarithmic axis: one a pixel column of the plot's area, within
+// these bounds (the least for a plot not yet laid out).
+constexpr int kLeastSpectrumRuns = 64;
+constexpr int kMostSpectrumRuns = 2400;
 // The lowest level drawn: below it a bin holds no power worth showing.
 constexpr double kLowestDrawnDbfs = -200.0;
 
@@ -71,6 +76,26 @@ Series* series_named(const QChart& chart, const char* name) {
     return static_cast<Series*>(find_series(chart, QString::fromUtf8(name)));
 }
 
+// A plot's new points put in so that each line is stroked once: Qt Charts strokes a
+// line again on each refill of it and every line on each change of an axis' range.
+// So a series is refilled only where its points differ, and emptied before the
+// axes move; apply() puts the new points in after them.
+class Refill {
+public:
+    void set(QXYSeries* series, QList<QPointF> points) {
+        if (series->points() == points) return;
+        series->clear();
+        pending_.push_back({series, std::move(points)});
+    }
+    void apply() {
+        for (auto& [series, points] : pending_) series->replace(points);
+        pending_.clear();
+    }
+
+private:
+    std::vector<std::pair<QXYSeries*, QList<QPointF>>> pending_;
+};
+
 QValueAxis* value_axis(const QChart& chart, Qt::Orientation orientation) {
     return static_cast<QValueAxis*>(chart.axes(orientation).front());
 }
@@ -87,14 +112,16 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
         average.append({n + 1.0, t.moving_average[i]});
         sinc2.append({n + 1.0, t.sinc2[i]});
     }
-    series_named<QLineSeries>(chart, kInputSeries)->replace(input);
-    series_named<QLineSeries>(chart, kAverageSeries)->replace(average);
-    series_named<QLineSeries>(chart, kSinc2Series)->replace(sinc2);
-    series_named<QLineSeries>(chart, kSarSeries)->replace(sar);
+    Refill refill;
+    refill.set(series_named<QLineSeries>(chart, kInputSeries), input);
+    refill.set(series_named<QLineSeries>(chart, kAverageSeries), average);
+    refill.set(series_named<QLineSeries>(chart, kSinc2Series), sinc2);
+    refill.set(series_named<QLineSeries>(chart, kSarSeries), sar);
     value_axis(chart, Qt::Horizontal)->setRange(w.first, w.first + w.count);
     const double low = std::min({0.0, static_cast<double>(t.lowest)});
     const double high = std::max({1.0, static_cast<double>(t.highest)});
     value_axis(chart, Qt::Vertical)->setRange(low - 0.05, high + 0.05);
+    refill.apply();
 }
 
 void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
@@ -121,25 +148,29 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
             for (; start < w.first + w.count; start += period) starts.append({start + 0.5, 1.15});
         }
     }
-    series_named<QLineSeries>(chart, kIntegrator1Series)->replace(first);
-    series_named<QLineSeries>(chart, kIntegrator2Series)->replace(second);
-    series_named<QLineSeries>(chart, kBitSeries)->replace(bits);
-    series_named<QScatterSeries>(chart, kPeriodSeries)->replace(starts);
+    Refill refill;
+    refill.set(series_named<QLineSeries>(chart, kIntegrator1Series), first);
+    refill.set(series_named<QLineSeries>(chart, kIntegrator2Series), second);
+    refill.set(series_named<QLineSeries>(chart, kBitSeries), bits);
+    refill.set(series_named<QScatterSeries>(chart, kPeriodSeries), starts);
     value_axis(chart, Qt::Horizontal)->setRange(w.first, w.first + w.count);
     value_axis(chart, Qt::Vertical)->setRange(low - 0.1, std::max(high, 1.2) + 0.1);
+    refill.apply();
 }
 
 void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     const spectrum::Spectrum& s = a.spectrum;
     QList<QPointF> levels, ideal, band_top, band_bottom;
-    auto* x = static_cast<QLogValueAxis*>(chart.axes(Qt::Horizontal).front());
+    std::optional<std::pair<double, double>> x_range, y_range;
     if (s.bins() > 1) {
         const std::size_t last = s.bins() - 1;
         const double length = 2.0 * static_cast<double>(last);
         const int order = a.choice.signal.order;
+        const int runs = std::clamp(static_cast<int>(std::ceil(chart.plotArea().width())), kLeastSpectrumRuns,
+                                    kMostSpectrumRuns);
         const double top_run = std::log(static_cast<double>(last));
         const auto run_of = [&](std::size_t bin) {
-            return static_cast<int>(std::log(static_cast<double>(bin)) / top_run * kSpectrumRuns);
+            return static_cast<int>(std::log(static_cast<double>(bin)) / top_run * runs);
         };
         // Bins 1 to last in runs of equal width on the log axis: a run ends where the next
         // starts. The next run's first bin is guessed from its edge and settled by run_of,
@@ -148,7 +179,7 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         std::size_t k = 1;
         while (k <= last) {
             const int run = run_of(k);
-            const double next_edge = std::exp((run + 1) * top_run / kSpectrumRuns);
+            const double next_edge = std::exp((run + 1) * top_run / runs);
             std::size_t end = std::clamp(static_cast<std::size_t>(std::ceil(next_edge)), k + 1, last + 1);
             while (end > k + 1 && run_of(end - 1) != run) --end;
             while (end <= last && run_of(end) == run) ++end;
@@ -173,19 +204,28 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
             band_top.append({f, 10.0});
             band_bottom.append({f, bottom});
         }
-        x->setRange(1.0 / length, 0.5);
-        value_axis(chart, Qt::Vertical)->setRange(bottom, 10.0);
+        x_range = {1.0 / length, 0.5};
+        y_range = {bottom, 10.0};
     }
-    series_named<QLineSeries>(chart, kLevelSeries)->replace(levels);
-    series_named<QLineSeries>(chart, kIdealSeries)->replace(ideal);
-    chart.setTitle(a.sqnr_db ? QCoreApplication::translate(
-                                   "signal_ui::plots", "ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB")
-                                   .arg(a.choice.osr)
-                                   .arg(QString::number(*a.sqnr_db, 'f', 1))
-                             : QCoreApplication::translate("signal_ui::plots", "ビット列のスペクトル"));
+    Refill refill;
+    refill.set(series_named<QLineSeries>(chart, kLevelSeries), levels);
+    refill.set(series_named<QLineSeries>(chart, kIdealSeries), ideal);
     auto* band = series_named<QAreaSeries>(chart, kBandSeries);
-    band->upperSeries()->replace(band_top);
-    band->lowerSeries()->replace(band_bottom);
+    refill.set(band->upperSeries(), band_top);
+    refill.set(band->lowerSeries(), band_bottom);
+    if (x_range)
+        static_cast<QLogValueAxis*>(chart.axes(Qt::Horizontal).front())
+            ->setRange(x_range->first, x_range->second);
+    if (y_range) value_axis(chart, Qt::Vertical)->setRange(y_range->first, y_range->second);
+    refill.apply();
+    const QString title = a.sqnr_db
+                              ? QCoreApplication::translate(
+                                    "signal_ui::plots", "ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB")
+                                    .arg(a.choice.osr)
+                                    .arg(QString::number(*a.sqnr_db, 'f', 1))
+                              : QCoreApplication::translate("signal_ui::plots", "ビット列のスペクトル");
+    // A new title lays the whole plot out again.
+    if (chart.title() != title) chart.setTitle(title);
 }
 
 void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
@@ -197,6 +237,7 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
         low = std::min(low, v);
         high = std::max(high, v);
     };
+    Refill refill;
     for (int order : {1, 2}) {
         const auto i = static_cast<std::size_t>(order - 1);
         QList<QPointF> measured, textbook;
@@ -209,14 +250,15 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
             textbook.append({static_cast<double>(osr), v});
             take(v);
         }
-        series_named<QScatterSeries>(chart, measured_names[i])->replace(measured);
-        series_named<QLineSeries>(chart, textbook_names[i])->replace(textbook);
+        refill.set(series_named<QScatterSeries>(chart, measured_names[i]), measured);
+        refill.set(series_named<QLineSeries>(chart, textbook_names[i]), textbook);
     }
     const double sar = spectrum::successive_approximation_sqnr_db(a.choice.sar_bits, amplitude);
     take(sar);
     auto* sar_line = series_named<QLineSeries>(chart, kSarLineSeries);
-    sar_line->replace(QList<QPointF>{{double(kLeastOsr), sar}, {double(kMostOsr), sar}});
+    refill.set(sar_line, {{double(kLeastOsr), sar}, {double(kMostOsr), sar}});
     value_axis(chart, Qt::Vertical)->setRange(std::floor(low / 20.0) * 20.0, std::ceil(high / 20.0) * 20.0);
+    refill.apply();
 }
 
 QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }

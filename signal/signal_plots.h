@@ -50,8 +50,9 @@ std::unique_ptr<QChart> make_plot(PlotKind kind);
 // cycle: the input, filters and integrators one point a cycle (n, value) for cycles
 // n = first + 1 … first + count, the bits and the held steps two, (n - 1, v) and (n, v).
 // The spectrum holds bins 1 up to the highest; where a decade holds more bins than
-// the plot can part, the bins are taken in runs of equal width on the logarithmic
-// axis, each drawn at its mean frequency with its mean power.
+// the plot's area has pixel columns, the bins are taken in runs of a column's width
+// on the logarithmic axis, each drawn at its mean frequency with its mean power:
+// fill it again when its area's width changes.
 void fill_plot(QChart& chart, PlotKind kind, const SignalAnalysis& analysis, CycleWindow window);
 
 // The plot in words, for a screen reader: what it shows and its chief numbers.

@@ -230,6 +230,19 @@ QGroupBox* SignalWindow::plot_box(PlotKind kind) {
     view->setAccessibleName(tr(kPlotTitles[i]));
     view->setFocusPolicy(Qt::StrongFocus);
     views_[i] = view;
+    if (kind == PlotKind::spectrum) {
+        // Its runs of bins are a pixel column wide: a new width draws it again. Queued,
+        // as the area changes while the plot is being laid out.
+        connect(
+            view->chart(), &QChart::plotAreaChanged, this,
+            [this, view](const QRectF& area) {
+                const int columns = static_cast<int>(std::ceil(area.width()));
+                if (columns == spectrum_columns_ || filling_ || analysis().trace.samples.empty()) return;
+                spectrum_columns_ = columns;
+                fill_plot(*view->chart(), PlotKind::spectrum, analysis(), cycle_window());
+            },
+            Qt::QueuedConnection);
+    }
     auto* png = new QPushButton(tr("画像を保存…"), box);
     auto* csv = new QPushButton(tr("CSV を保存…"), box);
     auto* copy = new QPushButton(tr("コピー"), box);
@@ -261,9 +274,9 @@ QGroupBox* SignalWindow::plot_box(PlotKind kind) {
 std::string SignalWindow::plot_table(PlotKind kind, char separator) const {
     switch (kind) {
         case PlotKind::waveforms:
-        case PlotKind::modulator: return time_table(analysis_, separator);
-        case PlotKind::spectrum: return spectrum_table(analysis_, separator);
-        case PlotKind::sqnr: return sqnr_table(analysis_, separator);
+        case PlotKind::modulator: return time_table(analysis(), separator);
+        case PlotKind::spectrum: return spectrum_table(analysis(), separator);
+        case PlotKind::sqnr: return sqnr_table(analysis(), separator);
     }
     return {};
 }
@@ -323,7 +336,7 @@ void SignalWindow::set_choice(const SignalChoice& c) {
 }
 
 CycleWindow SignalWindow::cycle_window() const {
-    const int cycles = static_cast<int>(analysis_.trace.samples.size());
+    const int cycles = static_cast<int>(analysis().trace.samples.size());
     const int count = std::min(shown_cycles_->value(), cycles);
     return {std::min(first_cycle_->value(), cycles - count), count};
 }
@@ -338,14 +351,14 @@ void SignalWindow::analyse() {
     const SignalChoice c = choice();
     periods_->setMaximum(c.signal.cycles / 2);
     frequency_->setText(tr("= %1/%2 クロック").arg(periods_->value()).arg(c.signal.cycles));
-    analysis_ = analyser_.analyse(c);
+    analyser_.analyse(c);
     say_results();
     redraw();
 }
 
 void SignalWindow::redraw() {
-    if (filling_ || analysis_.trace.samples.empty()) return;
-    const int cycles = static_cast<int>(analysis_.trace.samples.size());
+    if (filling_ || analysis().trace.samples.empty()) return;
+    const int cycles = static_cast<int>(analysis().trace.samples.size());
     const int count = std::min(shown_cycles_->value(), cycles);
     first_cycle_->setRange(0, cycles - count);
     first_cycle_->setPageStep(count);
@@ -353,13 +366,13 @@ void SignalWindow::redraw() {
     const CycleWindow window = cycle_window();
     for (PlotKind kind : kPlots) {
         QChartView* view = views_[static_cast<std::size_t>(kind)];
-        fill_plot(*view->chart(), kind, analysis_, window);
-        view->setAccessibleDescription(plot_summary(kind, analysis_, window));
+        fill_plot(*view->chart(), kind, analysis(), window);
+        view->setAccessibleDescription(plot_summary(kind, analysis(), window));
     }
 }
 
 void SignalWindow::say_results() {
-    const SignalAnalysis& a = analysis_;
+    const SignalAnalysis& a = analysis();
     const int order = a.choice.signal.order;
     const int spacing = sar_sample_spacing(a.choice.sar_bits);
     QString result;

@@ -41,7 +41,7 @@ public:
     SignalChoice choice() const;
     // Settings outside the boxes' ranges are brought into them.
     void set_choice(const SignalChoice& choice);
-    const SignalAnalysis& analysis() const { return analysis_; }
+    const SignalAnalysis& analysis() const { return analyser_.current(); }
     CycleWindow cycle_window() const;
     void set_cycle_window(int first, int count);
 
@@ -97,8 +97,8 @@ private:
     QFont unzoomed_font_;
     std::array<QChartView*, 4> views_{};
     SignalAnalyser analyser_;
-    SignalAnalysis analysis_;
     bool filling_ = false;
+    int spectrum_columns_ = 0;  // the spectrum's area's width it was last drawn for
 };
 
 }  // namespace signal_ui

@@ -190,3 +190,38 @@ TEST(SignalTrace, EachFilterTakesItsOwnLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window keeps the input's shape and the stream; what it makes from them is what
+// the one-step calls make.
+TEST(SignalTrace, TheStepsKeptMakeWhatOneCallMakes) {
+    for (SignalShape shape :
+         {SignalShape::sine, SignalShape::triangle, SignalShape::step, SignalShape::constant}) {
+        SCOPED_TRACE(engine::shape_name(shape));
+        SignalSettings settings = settings_of(shape, 0.3, 0.5, 7.0 / 4096.0, 4096);
+        const std::vector<double> shape_values = engine::shape_values(settings);
+        settings.amplitude = 0.35;
+        settings.offset = 0.45;
+        EXPECT_EQ(engine::signal_samples(settings, shape_values), engine::signal_samples(settings));
+        engine::SignalTrace kept =
+            engine::trace_signal(settings, engine::signal_samples(settings, shape_values));
+        engine::refilter(kept, 100, 33);
+        settings.filter_length = 100;
+        settings.sinc2_length = 33;
+        const engine::SignalTrace fresh = engine::trace_signal(settings);
+        EXPECT_EQ(kept.bits, fresh.bits);
+        EXPECT_EQ(kept.moving_average, fresh.moving_average);
+        EXPECT_EQ(kept.sinc2, fresh.sinc2);
+        EXPECT_EQ(kept.settings.filter_length, 100);
+        EXPECT_EQ(kept.settings.sinc2_length, 33);
+    }
+    const SignalSettings settings = settings_of(SignalShape::sine, 0.3, 0.5, 0.125, 64);
+    EXPECT_THROW(engine::signal_samples(settings, std::vector<double>(63)), std::invalid_argument);
+    EXPECT_THROW(engine::trace_signal(settings, std::vector<float>(65, 0.5f)), std::invalid_argument);
+    engine::SignalTrace trace = engine::trace_signal(settings);
+    EXPECT_THROW(engine::refilter(trace, 65, 1), std::invalid_argument);
+    EXPECT_THROW(engine::refilter(trace, 1, 0), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analyser keeps what a change does not touch: after any chain of changes its
+// analysis is the one a fresh analyser makes of the same settings.
+#include "signal/signal_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using signal_ui::SignalChoice;
+
+void expect_same(const signal_ui::SignalAnalysis& kept, const signal_ui::SignalAnalysis& fresh) {
+    EXPECT_EQ(kept.trace.samples, fresh.trace.samples);
+    EXPECT_EQ(kept.trace.overloaded, fresh.trace.overloaded);
+    EXPECT_EQ(kept.trace.bits, fresh.trace.bits);
+    EXPECT_EQ(kept.trace.moving_average, fresh.trace.moving_average);
+    EXPECT_EQ(kept.trace.sinc2, fresh.trace.sinc2);
+    EXPECT_EQ(kept.trace.settings.filter_length, fresh.trace.settings.filter_length);
+    EXPECT_EQ(kept.trace.settings.sinc2_length, fresh.trace.settings.sinc2_length);
+    EXPECT_EQ(kept.sar_held, fresh.sar_held);
+    EXPECT_EQ(kept.period.has_value(), fresh.period.has_value());
+    EXPECT_EQ(kept.spectrum.power, fresh.spectrum.power);
+    EXPECT_EQ(kept.sqnr_db, fresh.sqnr_db);
+    EXPECT_EQ(kept.noise_transfer_offset_db, fresh.noise_transfer_offset_db);
+    EXPECT_EQ(kept.overloaded, fresh.overloaded);
+    for (std::size_t order : {0U, 1U}) {
+        ASSERT_EQ(kept.measured[order].size(), fresh.measured[order].size()) << order;
+        for (std::size_t i = 0; i < kept.measured[order].size(); ++i) {
+            EXPECT_EQ(kept.measured[order][i].osr, fresh.measured[order][i].osr);
+            EXPECT_EQ(kept.measured[order][i].sqnr_db, fresh.measured[order][i].sqnr_db);
+        }
+    }
+    EXPECT_EQ(kept.choice.osr, fresh.choice.osr);
+    EXPECT_EQ(kept.choice.sar_bits, fresh.choice.sar_bits);
+}
+
+TEST(SignalAnalyser, AfterEachChangeItsAnalysisIsAFreshOnesOfTheSameSettings) {
+    const struct {
+        const char* change;
+        void (*apply)(SignalChoice&);
+    } changes[] = {
+        {"order", [](SignalChoice& c) { c.signal.order = 3 - c.signal.order; }},
+        {"ratio", [](SignalChoice& c) { c.osr = c.osr == 16 ? 32 : 16; }},
+        {"average length", [](SignalChoice& c) { c.signal.filter_length += 7; }},
+        {"sinc2 length", [](SignalChoice& c) { c.signal.sinc2_length += 5; }},
+        {"converter bits", [](SignalChoice& c) { c.sar_bits = c.sar_bits == 8 ? 11 : 8; }},
+        {"amplitude", [](SignalChoice& c) { c.signal.amplitude += 0.05; }},
+        {"offset", [](SignalChoice& c) { c.signal.offset -= 0.02; }},
+        {"order back", [](SignalChoice& c) { c.signal.order = 3 - c.signal.order; }},
+        {"periods", [](SignalChoice& c) { c.signal.frequency = 9.0 / c.signal.cycles; }},
+        {"shape", [](SignalChoice& c) { c.signal.shape = engine::SignalShape::triangle; }},
+        {"overload",
+         [](SignalChoice& c) {
+             c.signal.order = 2;
+             c.signal.offset = 0.8;
+         }},
+        {"order beside the overload", [](SignalChoice& c) { c.signal.order = 1; }},
+        {"constant",
+         [](SignalChoice& c) {
+             c.signal.shape = engine::SignalShape::constant;
+             c.signal.offset = 0.4;
+         }},
+        {"cycles",
+         [](SignalChoice& c) {
+             c.signal.cycles = 1024;
+             c.signal.shape = engine::SignalShape::sine;
+             c.signal.offset = 0.5;
+         }},
+    };
+    SignalChoice choice;
+    choice.signal.cycles = 2048;
+    choice.signal.frequency = 5.0 / 2048.0;
+    choice.signal.filter_length = 32;
+    choice.signal.sinc2_length = 40;
+    choice.osr = 16;
+    signal_ui::SignalAnalyser kept;
+    kept.analyse(choice);
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        c.apply(choice);
+        const signal_ui::SignalAnalysis& after = kept.analyse(choice);
+        EXPECT_EQ(&after, &kept.current());
+        signal_ui::SignalAnalyser fresh;
+        expect_same(after, fresh.analyse(choice));
+    }
+}
+
+TEST(SignalAnalyser, SettingsRefusedLeaveTheLastAnalysis) {
+    SignalChoice choice;
+    choice.signal.cycles = 1024;
+    choice.signal.frequency = 3.0 / 1024.0;
+    signal_ui::SignalAnalyser analyser;
+    const std::vector<std::uint8_t> bits = analyser.analyse(choice).trace.bits;
+    SignalChoice refused = choice;
+    refused.sar_bits = 17;
+    EXPECT_THROW(analyser.analyse(refused), std::invalid_argument);
+    refused = choice;
+    refused.signal.amplitude = 1.5;
+    EXPECT_THROW(analyser.analyse(refused), std::invalid_argument);
+    EXPECT_EQ(analyser.current().trace.bits, bits);
+    EXPECT_EQ(analyser.current().choice.sar_bits, choice.sar_bits);
+}
+
+}  // namespace
