@@ -23,10 +23,15 @@ QStringList row(const char* label, const explanation::Message& value) {
     return {translated(label), explain::message_text(value)};
 }
 
+// The exact values' table's header, the same under both diagrams.
+QStringList value_header() {
+    return {translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図の値")),
+            translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "正確な値"))};
+}
+
 explain::Table exact_values(const explanation::SarDiagram& d) {
     return {
-        {translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図の値")),
-         translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "正確な値"))},
+        value_header(),
         {row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力"), d.input),
          row(KELVASTO_TRANSLATABLE("handout::block_diagram", "保持した入力"), d.held),
          row(KELVASTO_TRANSLATABLE("handout::block_diagram", "しきい値 (DAC の出力)"), *d.threshold),
@@ -37,8 +42,7 @@ explain::Table exact_values(const explanation::SarDiagram& d) {
 
 explain::Table exact_values(const explanation::DeltaSigmaDiagram& d) {
     return {
-        {translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図の値")),
-         translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "正確な値"))},
+        value_header(),
         {row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力"), d.input),
          row(KELVASTO_TRANSLATABLE("handout::block_diagram", "このサイクルの帰還 v"), d.feedback),
          row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力 + 帰還"), d.difference),
