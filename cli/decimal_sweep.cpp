@@ -7,8 +7,8 @@
 
 #include "forms/number_text.h"
 #include "forms/printable_text.h"
+#include "forms/refused_text.h"
 #include "forms/text_surface.h"
-#include "refused_text.h"
 #include "said.h"
 
 namespace cli {
@@ -33,7 +33,7 @@ DecimalText read_decimal(const char* name, const std::string& text) {
     const forms::NumberInAscii ascii = forms::number_in_ascii(text);
     if (!ascii.ok) {
         throw std::invalid_argument(said(KELVASTO_TRANSLATABLE("cli::sweep", "--sweep: %1 の %2"),
-                                         {name, refused_text(text, ascii.refusal)}));
+                                         {name, forms::refused_text(text, ascii.refusal)}));
     }
     // The form is [-]digits[.digits][e[-]digits], checked already.
     DecimalText number;
@@ -151,7 +151,7 @@ DecimalSweep::DecimalSweep(const std::string& from, const std::string& to, const
         const std::string text = row_text(row);
         const forms::SingleFromText number = forms::text_to_single(text);
         if (!number.ok) {
-            const std::string refused = refused_text(text, number.refusal);
+            const std::string refused = forms::refused_text(text, number.refusal);
             throw std::invalid_argument(
                 row == 0 ? said(KELVASTO_TRANSLATABLE("cli::sweep", "--sweep: %1 の %2"), {"FROM", refused})
                          : said(KELVASTO_TRANSLATABLE("cli::sweep", "--sweep: 最後の行の %1"), {refused}));

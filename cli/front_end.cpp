@@ -53,7 +53,9 @@ int run_mode(const request::Request& line, const FrontEndSurroundings& s) {
 
 int run_front_end(const std::vector<std::string>& arguments, const FrontEndSurroundings& surroundings) {
     speak(language_of_run(arguments, surroundings.ui_languages));
-    int status = run_mode(parse_command_line(arguments), surroundings);
+    request::Request line = parse_command_line(arguments);
+    line.message_language = spoken();
+    int status = run_mode(line, surroundings);
     if (!surroundings.out.flush()) {
         surroundings.err << "kelvasto: "
                          << said(KELVASTO_TRANSLATABLE("cli::front_end", "標準出力への書き込みエラー: %1"),

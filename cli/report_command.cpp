@@ -8,9 +8,9 @@
 #include "conversion_record.h"
 #include "engine/conversion_report.h"
 #include "forms/number_text.h"
+#include "forms/refused_text.h"
 #include "forms/text_surface.h"
 #include "input_lines.h"
-#include "refused_text.h"
 #include "said.h"
 
 namespace cli {
@@ -56,7 +56,7 @@ public:
     }
 
     void refuse(const engine::InputError& error) {
-        err_ << "kelvasto: " << refused_text(error.text(), error.refusal()) << '\n';
+        err_ << "kelvasto: " << forms::refused_text(error.text(), error.refusal()) << '\n';
     }
 
 private:

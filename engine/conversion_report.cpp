@@ -38,8 +38,6 @@ std::string refusal_message(std::string_view text, forms::NumberRefusal refusal)
 InputError::InputError(std::string text, forms::NumberRefusal refusal)
     : std::runtime_error(refusal_message(text, refusal)), text_(std::move(text)), refusal_(refusal) {}
 
-std::string refused_input_line(const InputError& error) { return std::string("kelvasto: ") + error.what(); }
-
 void run_conversion_report(forms::Surface& surface, std::string_view input_text, ConverterSettings settings) {
     settings.require_valid();
     surface.clear();

@@ -32,9 +32,6 @@ private:
     forms::NumberRefusal refusal_;
 };
 
-// The one line on stderr for a text that is no number, the same in every mode.
-std::string refused_input_line(const InputError& error);
-
 // One press of the conversion button: clears the surface, reads the input voltage
 // from the text, and prints the successive-approximation steps two to a line (an
 // odd last step alone), the final code, and the delta-sigma stream. With the

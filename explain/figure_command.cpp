@@ -8,11 +8,13 @@
 #include "block_diagram_painting.h"
 #include "block_diagram_view.h"
 #include "chart_export.h"
-#include "engine/conversion_report.h"
 #include "explanation_charts.h"
 #include "forms/number_text.h"
+#include "forms/qt/program_name.h"
 #include "forms/qt/saved_file.h"
 #include "forms/qt/widget_png.h"
+#include "forms/refused_text.h"
+#include "forms/said.h"
 #include "resolution_charts.h"
 
 namespace explain {
@@ -39,13 +41,17 @@ QByteArray picture_of(QWidget& widget, bool svg, const QString& title) {
 
 const std::vector<FigureName>& figure_names() {
     static const std::vector<FigureName> names{
-        {"sar", "the successive-approximation plot: each step's threshold"},
-        {"delta-sigma", "the delta-sigma plot: integrator, bits and running average"},
-        {"transfer", "the transfer curve code/2^N with the input marked"},
-        {"sar-diagram", "the successive-approximation block diagram at --step K (the last)"},
-        {"delta-sigma-diagram", "the delta-sigma block diagram at --cycle K (the last)"},
-        {"resolution", "the error after each step and cycle on log axes"},
-        {"worst-case", "the worst delta-sigma error over the inputs k/1024"},
+        {"sar", KELVASTO_TRANSLATABLE("terminal::figures", "逐次比較型のプロット: 各ステップのしきい値")},
+        {"delta-sigma",
+         KELVASTO_TRANSLATABLE("terminal::figures", "ΔΣ型のプロット: 積分器の値、ビット、そこまでの平均")},
+        {"transfer", KELVASTO_TRANSLATABLE("terminal::figures", "伝達特性 code/2^N と入力の位置")},
+        {"sar-diagram", KELVASTO_TRANSLATABLE("terminal::figures",
+                                              "逐次比較型のブロック図: --step K のステップ (なければ最後)")},
+        {"delta-sigma-diagram",
+         KELVASTO_TRANSLATABLE("terminal::figures", "ΔΣ型のブロック図: --cycle K のサイクル (なければ最後)")},
+        {"resolution",
+         KELVASTO_TRANSLATABLE("terminal::figures", "各ステップ・各サイクルの後の誤差 (対数軸)")},
+        {"worst-case", KELVASTO_TRANSLATABLE("terminal::figures", "入力 k/1024 のうち最も大きい ΔΣ型の誤差")},
     };
     return names;
 }
@@ -80,20 +86,25 @@ int run_figure_command(const std::vector<std::string>& texts, engine::ConverterS
     const std::string& name = texts.at(0);
     if (name == "list") {
         for (const FigureName& figure : figure_names())
-            std::cout << figure.name << "  " << figure.what << '\n';
+            std::cout << figure.name << "  " << forms::said(figure.what) << '\n';
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
     const auto known =
         std::ranges::find_if(figure_names(), [&](const FigureName& f) { return name == f.name; });
     if (known == figure_names().end()) {
-        std::cerr << "kelvasto: --figure: no figure named '" << name << "'; --figure list names them\n";
+        std::cerr << forms::stderr_line(forms::said(
+                         KELVASTO_TRANSLATABLE(
+                             "terminal::figures",
+                             "--figure: '%1' という図はありません (--figure list で一覧できます)"),
+                         {name}))
+                  << '\n';
         return 2;
     }
     const std::string text = texts.size() > 2 ? texts[2] : engine::kDefaultInputText;
     const forms::SingleFromText read = forms::text_to_single(text);
     if (!read.ok) {
-        std::cerr << engine::refused_input_line(engine::InputError(text, read.refusal)) << '\n';
+        std::cerr << forms::stderr_line(forms::refused_text(text, read.refusal)) << '\n';
         return 2;
     }
     const engine::ConversionTrace trace = engine::trace_conversion(read.value, settings);

@@ -4,7 +4,10 @@
 #include <iostream>
 
 #include "engine/conversion_report.h"
+#include "forms/qt/program_name.h"
 #include "forms/qt/saved_file.h"
+#include "forms/refused_text.h"
+#include "forms/said.h"
 #include "handout_document.h"
 #include "worksheet_document.h"
 
@@ -20,12 +23,19 @@ QByteArray document_pdf(DocumentKind kind, const std::vector<ConvertedInput>& in
 
 std::optional<std::vector<ConvertedInput>> read_document_inputs(const std::vector<std::string>& texts,
                                                                 engine::ConverterSettings settings) {
+    // Checked here rather than caught from the conversion, whose reason is English
+    // alone: the line is the terminal's, in the run's language.
+    if (!settings.valid()) {
+        std::cerr << forms::stderr_line(forms::said(KELVASTO_TRANSLATABLE(
+                         "terminal::documents",
+                         "ビット数は 1 から 16、サイクル数は 1 から 4096 にしてください")))
+                  << '\n';
+        return std::nullopt;
+    }
     try {
         return convert_inputs(texts, settings);
     } catch (const engine::InputError& error) {
-        std::cerr << engine::refused_input_line(error) << '\n';
-    } catch (const std::invalid_argument& error) {
-        std::cerr << "kelvasto: " << error.what() << '\n';
+        std::cerr << forms::stderr_line(forms::refused_text(error.text(), error.refusal())) << '\n';
     }
     return std::nullopt;
 }

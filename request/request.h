@@ -51,6 +51,9 @@ struct Request {
     bool predict = false;                 // --lesson: the student predicts each step
     std::optional<std::string> language;  // --lang: the language of this run, not saved
     std::string error;                    // usage_error: what was wrong, one line
+    // The language of the lines on the terminal, as the command line chose it from
+    // --lang and the environment; the desktop half writes its own lines in it too.
+    std::string message_language = "en";
 };
 
 // The mode's name as its option spells it without the dashes ("window" for the

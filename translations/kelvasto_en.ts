@@ -288,30 +288,6 @@ in the explanation window, else the desktop&apos;s)</translation>
         <source>%1 から %2</source>
         <translation>%1 to %2</translation>
     </message>
-    <message>
-        <source>入力電圧が入力されていません</source>
-        <translation>no input voltage was entered</translation>
-    </message>
-    <message>
-        <source>数値が大きすぎます (単精度の範囲を超えています)</source>
-        <translation>the number is too large for single precision</translation>
-    </message>
-    <message>
-        <source>文字コードが正しくありません (UTF-8 として読めません)</source>
-        <translation>the text is not valid UTF-8</translation>
-    </message>
-    <message>
-        <source>文字数が多すぎます (入力欄に入るのは %1 文字までです)</source>
-        <translation>the text is longer than the input box holds (%1 characters)</translation>
-    </message>
-    <message>
-        <source>数値ではありません</source>
-        <translation>not a number</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation>&quot;%1&quot;: %2</translation>
-    </message>
 </context>
 <context>
     <name>cli::sweep</name>
@@ -2115,6 +2091,116 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>逐次比較</source>
         <translation>Successive approximation</translation>
+    </message>
+</context>
+<context>
+    <name>terminal::desktop</name>
+    <message>
+        <source>%1 には %2 のモードがありません</source>
+        <translation>%1 has no %2 mode</translation>
+    </message>
+</context>
+<context>
+    <name>terminal::documents</name>
+    <message>
+        <source>ビット数は 1 から 16、サイクル数は 1 から 4096 にしてください</source>
+        <translation>bits must be 1 to 16 and cycles 1 to 4096</translation>
+    </message>
+</context>
+<context>
+    <name>terminal::figures</name>
+    <message>
+        <source>逐次比較型のプロット: 各ステップのしきい値</source>
+        <translation>the successive-approximation plot: each step&apos;s threshold</translation>
+    </message>
+    <message>
+        <source>ΔΣ型のプロット: 積分器の値、ビット、そこまでの平均</source>
+        <translation>the delta-sigma plot: integrator, bits and running average</translation>
+    </message>
+    <message>
+        <source>伝達特性 code/2^N と入力の位置</source>
+        <translation>the transfer curve code/2^N with the input marked</translation>
+    </message>
+    <message>
+        <source>逐次比較型のブロック図: --step K のステップ (なければ最後)</source>
+        <translation>the successive-approximation block diagram at --step K (the last)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型のブロック図: --cycle K のサイクル (なければ最後)</source>
+        <translation>the delta-sigma block diagram at --cycle K (the last)</translation>
+    </message>
+    <message>
+        <source>各ステップ・各サイクルの後の誤差 (対数軸)</source>
+        <translation>the error after each step and cycle on log axes</translation>
+    </message>
+    <message>
+        <source>入力 k/1024 のうち最も大きい ΔΣ型の誤差</source>
+        <translation>the worst delta-sigma error over the inputs k/1024</translation>
+    </message>
+    <message>
+        <source>--figure: &apos;%1&apos; という図はありません (--figure list で一覧できます)</source>
+        <translation>--figure: no figure named &apos;%1&apos;; --figure list names them</translation>
+    </message>
+</context>
+<context>
+    <name>terminal::refusals</name>
+    <message>
+        <source>入力電圧が入力されていません</source>
+        <translation>no input voltage was entered</translation>
+    </message>
+    <message>
+        <source>数値が大きすぎます (単精度の範囲を超えています)</source>
+        <translation>the number is too large for single precision</translation>
+    </message>
+    <message>
+        <source>文字コードが正しくありません (UTF-8 として読めません)</source>
+        <translation>the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>文字数が多すぎます (入力欄に入るのは %1 文字までです)</source>
+        <translation>the text is longer than the input box holds (%1 characters)</translation>
+    </message>
+    <message>
+        <source>数値ではありません</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>terminal::saving</name>
+    <message>
+        <source>%1 を書き込めませんでした: %2</source>
+        <translation>could not write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>terminal::toolkit</name>
+    <message>
+        <source>プラットフォーム &quot;%1&quot; はありません (%2 で指定); 使えるのは %3 です</source>
+        <translation>there is no platform &quot;%1&quot; (named by %2); the platforms there are: %3</translation>
+    </message>
+    <message>
+        <source>ディスプレイを開けませんでした (DISPLAY が設定されていません)</source>
+        <translation>no display could be opened (DISPLAY=unset)</translation>
+    </message>
+    <message>
+        <source>ディスプレイを開けませんでした (DISPLAY=%1)</source>
+        <translation>no display could be opened (DISPLAY=%1)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 は正の数ではないので使いません</source>
+        <translation>QT_SCALE_FACTOR=%1 is not a positive number and is ignored</translation>
+    </message>
+    <message>
+        <source>ラテン文字と数字を描けるフォントがないので、文書は書きません (Debian のパッケージ fonts-vlgothic にあります)</source>
+        <translation>no installed font can draw Latin letters and digits, so no document is written; the Debian package fonts-vlgothic provides one</translation>
+    </message>
+    <message>
+        <source>日本語を描けるフォントがないので、日本語の文字は空の四角になります (Debian のパッケージ fonts-vlgothic にあります)</source>
+        <translation>no installed font covers Japanese, so Japanese text shows as empty boxes; the Debian package fonts-vlgothic provides one</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,9 @@
 
 #include "form1_picture.h"
 #include "forms/number_text.h"
+#include "forms/qt/program_name.h"
 #include "forms/qt/saved_file.h"
+#include "forms/refused_text.h"
 
 namespace window {
 
@@ -15,7 +17,7 @@ int run_screenshot_command(const std::string& file, const std::optional<std::str
     if (input) {
         // Checked as bytes: the box would replace bad bytes and cut a long text.
         if (const auto refusal = forms::text_entry_refusal(*input)) {
-            std::cerr << engine::refused_input_line(engine::InputError(*input, *refusal)) << '\n';
+            std::cerr << forms::stderr_line(forms::refused_text(*input, *refusal)) << '\n';
             return 2;
         }
         // A byte order mark at the start is part of the text, as it is for --report.
@@ -23,7 +25,7 @@ int run_screenshot_command(const std::string& file, const std::optional<std::str
         picture.type(decode(*input));
     }
     if (const auto error = picture.press()) {
-        std::cerr << engine::refused_input_line(*error) << '\n';
+        std::cerr << forms::stderr_line(forms::refused_text(error->text(), error->refusal())) << '\n';
         return 2;
     }
     const QString path = QString::fromStdString(file);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "forms/said.h"
 #include "japanese_fonts.h"
 #include "program_name.h"
 
@@ -26,8 +27,10 @@ QList<HeldMessage>& held_messages() {
     return messages;
 }
 
-[[noreturn]] void fail_to_start(const QByteArray& line) {
-    std::fprintf(stderr, "%s\n", stderr_line(line.constData()).c_str());
+void tell(const std::string& text) { std::fprintf(stderr, "%s\n", stderr_line(text).c_str()); }
+
+[[noreturn]] void fail_to_start(const std::string& text) {
+    tell(text);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -41,7 +44,7 @@ QString first_quoted(const QString& text) {
 
 // Qt names a platform that it could not find in a warning, and the platforms it has
 // at the end of its fatal message.
-std::optional<QByteArray> missing_platform_line(const QString& fatal) {
+std::optional<std::string> missing_platform_line(const QString& fatal) {
     for (const HeldMessage& held : held_messages()) {
         if (!held.text.startsWith(QLatin1String("Could not find the Qt platform plugin"))) continue;
         const QString marker = QStringLiteral("Available platform plugins are: ");
@@ -49,9 +52,10 @@ std::optional<QByteArray> missing_platform_line(const QString& fatal) {
         QString available = list < 0 ? QString() : fatal.mid(list + marker.size()).trimmed();
         if (available.endsWith(QLatin1Char('.'))) available.chop(1);
         const char* source = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? "QT_QPA_PLATFORM" : "-platform";
-        return QStringLiteral("there is no platform \"%1\" (named by %2); the platforms there are: %3")
-            .arg(first_quoted(held.text), QLatin1String(source), available)
-            .toLocal8Bit();
+        return said(
+            KELVASTO_TRANSLATABLE("terminal::toolkit",
+                                  "プラットフォーム \"%1\" はありません (%2 で指定); 使えるのは %3 です"),
+            {first_quoted(held.text).toStdString(), source, available.toStdString()});
     }
     return std::nullopt;
 }
@@ -67,8 +71,13 @@ void startup_message_handler(QtMsgType type, const QMessageLogContext&, const QS
     if (const auto line = missing_platform_line(message)) fail_to_start(*line);
     // Qt's own text advises reinstalling, which would not help: the display is missing.
     const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        fail_to_start(said(KELVASTO_TRANSLATABLE(
+            "terminal::toolkit", "ディスプレイを開けませんでした (DISPLAY が設定されていません)")));
+    }
     fail_to_start(
-        "no display could be opened (DISPLAY=" + (display.isEmpty() ? QByteArray("unset") : display) + ")");
+        said(KELVASTO_TRANSLATABLE("terminal::toolkit", "ディスプレイを開けませんでした (DISPLAY=%1)"),
+             {display.toStdString()}));
 }
 
 // A scale factor of zero or below leaves nothing to draw on, and Qt does not say
@@ -79,10 +88,8 @@ void ignore_unusable_scale_factor() {
     bool number = false;
     const double value = factor.toDouble(&number);
     if (number && std::isfinite(value) && value > 0.0) return;
-    std::fprintf(
-        stderr, "%s\n",
-        stderr_line("QT_SCALE_FACTOR=" + factor.toStdString() + " is not a positive number and is ignored")
-            .c_str());
+    tell(said(KELVASTO_TRANSLATABLE("terminal::toolkit", "QT_SCALE_FACTOR=%1 は正の数ではないので使いません"),
+              {factor.toStdString()}));
     qunsetenv("QT_SCALE_FACTOR");
 }
 
@@ -117,15 +124,15 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offs
     QApplication::setApplicationName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
     const bool japanese = install_japanese_font_substitutes();
     if (use == TextUse::document && !latin_text_drawable()) {
-        fail_to_start(
-            "no installed font can draw Latin letters and digits, so no document is written; "
-            "the Debian package fonts-vlgothic provides one");
+        fail_to_start(said(KELVASTO_TRANSLATABLE("terminal::toolkit",
+                                                 "ラテン文字と数字を描けるフォントがないので、"
+                                                 "文書は書きません (Debian のパッケージ "
+                                                 "fonts-vlgothic にあります)")));
     }
     if (!japanese) {
-        std::fprintf(stderr, "%s\n",
-                     stderr_line("no installed font covers Japanese, so Japanese text shows as empty boxes; "
-                                 "the Debian package fonts-vlgothic provides one")
-                         .c_str());
+        tell(said(KELVASTO_TRANSLATABLE("terminal::toolkit",
+                                        "日本語を描けるフォントがないので、日本語の文字は空の四角になります "
+                                        "(Debian のパッケージ fonts-vlgothic にあります)")));
     }
     return application;
 }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "forms/said.h"
 #include "program_name.h"
 
 namespace forms {
@@ -63,7 +64,8 @@ std::optional<QString> save_file(const QString& path, const QByteArray& bytes) {
 }
 
 std::string could_not_write_line(const QString& path, const QString& reason) {
-    return stderr_line("could not write " + path.toStdString() + ": " + reason.toStdString());
+    return stderr_line(said(KELVASTO_TRANSLATABLE("terminal::saving", "%1 を書き込めませんでした: %2"),
+                            {path.toStdString(), reason.toStdString()}));
 }
 
 }  // namespace forms

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The generator of the command line's words against small catalogues.
+"""The generator of the terminal's lines against small catalogues.
 
 Usage: said_table_test.py SAID_TABLE.py
 
@@ -49,6 +49,11 @@ CASES = [
     ("the windows' unfinished entries are not the command line's",
      context("explanation::tables", message("表", "", "unfinished")) + context("cli::help", message("モード", "Modes")),
      0, ['{"モード", "Modes"}']),
+    ("the lines both halves write on the terminal are in the table, and must be finished",
+     context("terminal::toolkit", message("ディスプレイ %1", "display %1")), 0, ['{"ディスプレイ %1", "display %1"}']),
+    ("an unfinished line of the terminal fails, named",
+     context("terminal::saving", message("%1 を書き込めません", "", "unfinished")), 1,
+     ["terminal::saving: '%1 を書き込めません' is unfinished"]),
     ("an entry that vanished from the code is left out",
      context("cli::help", message("古い", "", "vanished"), message("モード", "Modes")), 0, ['{"モード", "Modes"}']),
 ]

@@ -39,18 +39,25 @@ TEST(DesktopEntry, AModeNoTableHoldsIsRefusedInOneLine) {
         const request::DesktopEntry entry = entry_of(library.path);
         ASSERT_NE(entry, nullptr) << library.path << ": " << ::dlerror();
         for (Mode mode : library.refused) {
-            SCOPED_TRACE(std::string(library.name) + " " + request::mode_name(mode));
-            request::Request asked;
-            asked.mode = mode;
-            char program[] = "kelvasto";
-            char* argv[] = {program, nullptr};
-            int argc = 1;
-            testing::internal::CaptureStderr();
-            const int status = entry(&argc, argv, &asked);
-            const std::string err = testing::internal::GetCapturedStderr();
-            EXPECT_EQ(status, 1);
-            EXPECT_EQ(err, std::string("kelvasto: ") + library.name + " has no " + request::mode_name(mode) +
-                               " mode\n");
+            // In the command line's language, English unless it said otherwise.
+            for (const char* language : {"", "en", "ja"}) {
+                SCOPED_TRACE(std::string(library.name) + " " + request::mode_name(mode) + " " + language);
+                request::Request asked;
+                asked.mode = mode;
+                if (*language != '\0') asked.message_language = language;
+                char program[] = "kelvasto";
+                char* argv[] = {program, nullptr};
+                int argc = 1;
+                testing::internal::CaptureStderr();
+                const int status = entry(&argc, argv, &asked);
+                const std::string err = testing::internal::GetCapturedStderr();
+                EXPECT_EQ(status, 1);
+                EXPECT_EQ(err, std::string(language) == "ja"
+                                   ? std::string("kelvasto: ") + library.name + " には " +
+                                         request::mode_name(mode) + " のモードがありません\n"
+                                   : std::string("kelvasto: ") + library.name + " has no " +
+                                         request::mode_name(mode) + " mode\n");
+            }
         }
     }
 }

@@ -288,7 +288,8 @@ TEST(Documents, EveryTableSpansTheWidthBetweenTheMargins) {
 
 // Without any font a document would be boxes and no text: nothing is written and
 // one line says why. With a font for Latin letters and digits but none for
-// Japanese, the document is made and the one line names the Japanese text.
+// Japanese, the document is made and the one line names the Japanese text, in the
+// command line's language.
 TEST(Documents, WithoutAFontForLatinLettersAndDigitsNothingIsWritten) {
     Scratch scratch;
     const fs::path latin_fonts = "/usr/share/fonts/truetype/dejavu";
@@ -298,20 +299,27 @@ TEST(Documents, WithoutAFontForLatinLettersAndDigitsNothingIsWritten) {
         fs::path fonts;
         int status;
         std::string says;
-    } cases[] = {{scratch / "empty", 1, "kelvasto: no installed font can draw Latin letters and digits"},
-                 {latin_fonts, 0, "kelvasto: no installed font covers Japanese"}};
+        std::string says_in_japanese;
+    } cases[] = {{scratch / "empty", 1, "kelvasto: no installed font can draw Latin letters and digits",
+                  "kelvasto: ラテン文字と数字を描けるフォントがないので、文書は書きません"},
+                 {latin_fonts, 0, "kelvasto: no installed font covers Japanese",
+                  "kelvasto: 日本語を描けるフォントがないので"}};
     for (const auto& c : cases) {
         const fs::path config = scratch / "fonts.conf";
         std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                               << "<fontconfig><dir>" << c.fonts.string() << "</dir><cachedir>"
                               << (scratch / "cache").string() << "</cachedir></fontconfig>\n";
-        for (const std::string kind : {"handout", "worksheet"}) {
-            SCOPED_TRACE(kind + " with the fonts of " + c.fonts.string());
+        for (const auto& [kind, language] : {std::pair{"handout", ""},
+                                             {"worksheet", ""},
+                                             {"handout", "--lang ja"},
+                                             {"worksheet", "--lang ja"}}) {
+            SCOPED_TRACE(std::string(kind) + " " + language + " with the fonts of " + c.fonts.string());
             const fs::path pdf = scratch / "sheet.pdf";
-            const Outcome o = make_document(kind, pdf, "0.3", "FONTCONFIG_FILE=" + quoted(config) + " ");
+            const Outcome o = make_document(kind, pdf, std::string("0.3 ") + language,
+                                            "FONTCONFIG_FILE=" + quoted(config) + " ");
             EXPECT_EQ(o.status, c.status);
             EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
-            EXPECT_EQ(o.err.rfind(c.says, 0), 0u) << o.err;
+            EXPECT_EQ(o.err.rfind(*language == '\0' ? c.says : c.says_in_japanese, 0), 0u) << o.err;
             EXPECT_EQ(fs::exists(pdf), c.status == 0);
             if (c.status == 0) {
                 EXPECT_NE(pdf_text(pdf).find("0.300000011920928955078125"), std::string::npos);

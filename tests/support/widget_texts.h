@@ -16,6 +16,8 @@
 #include <QValueAxis>
 #include <QWidget>
 
+#include "support/japanese_text.h"
+
 namespace kelvasto_test {
 
 // Every text a window holds, shown or hidden: its title, what its widgets and
@@ -65,17 +67,6 @@ inline QStringList widget_texts(const QWidget& window) {
         }
     }
     return texts;
-}
-
-// Whether the text holds a character of a Japanese script: kana, the CJK
-// ideographs, CJK punctuation and the full-width forms.
-inline bool holds_japanese(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF))
-            return true;
-    }
-    return false;
 }
 
 }  // namespace kelvasto_test

@@ -5,7 +5,7 @@
 
 #include "said_table.h"
 
-namespace cli {
+namespace forms {
 
 namespace {
 
@@ -25,9 +25,9 @@ std::string_view pattern_of(std::string_view source) {
 
 }  // namespace
 
-void speak(std::string_view language) { chosen() = language; }
+void tell_in(std::string_view language) { chosen() = language; }
 
-std::string_view spoken() { return chosen(); }
+std::string_view told_language() { return chosen(); }
 
 std::string said(std::string_view source, std::initializer_list<std::string_view> arguments) {
     const std::string_view pattern = pattern_of(source);
@@ -45,4 +45,4 @@ std::string said(std::string_view source, std::initializer_list<std::string_view
     return text;
 }
 
-}  // namespace cli
+}  // namespace forms

@@ -4,21 +4,21 @@
 #include <span>
 #include <string_view>
 
-namespace cli {
+namespace forms {
 
-// One of the command line's texts: its Japanese source and what a catalogue says for it.
+// One of the terminal's lines: its Japanese source and what a catalogue says for it.
 struct SaidEntry {
     std::string_view source;
     std::string_view text;
 };
 
-// A catalogue's texts for the command line, sorted by the bytes of their sources.
+// A catalogue's lines for the terminal, sorted by the bytes of their sources.
 struct SaidCatalogue {
     std::string_view language;
     std::span<const SaidEntry> entries;
 };
 
-// Every catalogue's texts, made by the build from translations/ (cli/said_table.py).
+// Every catalogue's texts, made by the build from translations/ (forms/said_table.py).
 std::span<const SaidCatalogue> said_catalogues();
 
-}  // namespace cli
+}  // namespace forms

@@ -1,21 +1,23 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the command line's words in every language Kelvasto speaks.
+"""Writes the terminal's lines in every language Kelvasto speaks.
 
 Usage: said_table.py OUTPUT.cpp CATALOGUE.ts...
 
 The command line links no toolkit, so it cannot read the compiled catalogues the
-windows use: this turns the entries of the contexts "cli::..." of each catalogue
-translations/kelvasto_LANG.ts into a table compiled into the command line. Every
-such entry must be finished: an unfinished one fails the build with a line naming
-it. The command line looks a text up by its Japanese source alone, so one source
-must have one translation in each catalogue, whatever its context.
+windows use, and the desktop half writes its lines before its toolkit starts: this
+turns the entries of the contexts "cli::..." (the command line's words) and
+"terminal::..." (the lines both halves write) of each catalogue
+translations/kelvasto_LANG.ts into a table compiled into the forms. Every such
+entry must be finished: an unfinished one fails the build with a line naming it.
+A line is looked up by its Japanese source alone, so one source must have one
+translation in each catalogue, whatever its context.
 """
 import os
 import sys
 import xml.etree.ElementTree as ET
 
-PREFIX = "cli::"
+PREFIXES = ("cli::", "terminal::")
 
 
 class Unfinished(Exception):
@@ -28,12 +30,12 @@ def language_of(catalogue):
 
 
 def entries_of(catalogue):
-    """The catalogue's command-line entries as {source: translation}."""
+    """The catalogue's entries for the terminal as {source: translation}."""
     entries = {}
     problems = []
     for context in ET.parse(catalogue).getroot().iter("context"):
         name = context.findtext("name") or ""
-        if not name.startswith(PREFIX):
+        if not name.startswith(PREFIXES):
             continue
         for message in context.iter("message"):
             source = message.findtext("source") or ""
@@ -72,10 +74,10 @@ def literal(text):
 def table(catalogues):
     lines = [
         "// SPDX-License-Identifier: GPL-3.0-or-later",
-        "// Made by the build from translations/kelvasto_*.ts by cli/said_table.py.",
-        '#include "cli/said_table.h"',
+        "// Made by the build from translations/kelvasto_*.ts by forms/said_table.py.",
+        '#include "forms/said_table.h"',
         "",
-        "namespace cli {",
+        "namespace forms {",
         "",
         "namespace {",
     ]
@@ -103,7 +105,7 @@ def table(catalogues):
         f"    return std::span(kCatalogues).first({len(languages)});",
         "}",
         "",
-        "}  // namespace cli",
+        "}  // namespace forms",
         "",
     ]
     return "\n".join(lines)
@@ -117,7 +119,7 @@ def main(arguments):
     try:
         text = table(catalogues)
     except Unfinished as problems:
-        print(f"said_table.py: the command line's words are not all translated:\n{problems}", file=sys.stderr)
+        print(f"said_table.py: the terminal's lines are not all translated:\n{problems}", file=sys.stderr)
         return 1
     except ET.ParseError as error:
         print(f"said_table.py: {error}", file=sys.stderr)
