@@ -74,10 +74,13 @@ void SignalSettings::require_valid() const {
     }
 }
 
-std::vector<double> shape_values(const SignalSettings& settings) {
+void shape_values(const SignalSettings& settings, std::size_t first, std::span<double> values) {
     settings.require_valid();
-    std::vector<double> shape(static_cast<std::size_t>(settings.cycles));
-    for (int n = 0; n < settings.cycles; ++n) {
+    const auto cycles = static_cast<std::size_t>(settings.cycles);
+    if (first > cycles || values.size() > cycles - first)
+        throw std::invalid_argument("the part must lie within the cycles");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto n = static_cast<int>(first + i);
         // The phase kept within one period, so that late cycles keep their precision;
         // the whole part taken off is exact, as fmod's would be, and cheaper.
         const double turns = settings.frequency * n;
@@ -89,8 +92,14 @@ std::vector<double> shape_values(const SignalSettings& settings) {
             case SignalShape::triangle: moved = triangle_at(phase); break;
             case SignalShape::step: moved = n < settings.cycles / 2 ? -1.0 : 1.0; break;
         }
-        shape[static_cast<std::size_t>(n)] = moved;
+        values[i] = moved;
     }
+}
+
+std::vector<double> shape_values(const SignalSettings& settings) {
+    settings.require_valid();
+    std::vector<double> shape(static_cast<std::size_t>(settings.cycles));
+    shape_values(settings, 0, shape);
     return shape;
 }
 

@@ -59,6 +59,10 @@ std::vector<float> signal_samples(const SignalSettings& settings);
 // shape: its value a cycle before they apply (sin(2 pi f n), the triangle, -1 or 1
 // for the step, 0 for a constant), then offset + amplitude times that value.
 std::vector<double> shape_values(const SignalSettings& settings);
+// The shape's values for the cycles from `first` (0-based), one a place of `values`:
+// each cycle's value stands alone, so the record can be made in parts at once.
+// Throws std::invalid_argument for settings outside their ranges or a part past the cycles.
+void shape_values(const SignalSettings& settings, std::size_t first, std::span<double> values);
 std::vector<float> signal_samples(const SignalSettings& settings, std::span<const double> shape);
 
 }  // namespace engine

@@ -42,10 +42,15 @@ void refilter(SignalTrace& trace, int filter_length, int sinc2_length) {
     settings.filter_length = filter_length;
     settings.sinc2_length = sinc2_length;
     settings.require_valid();
+    // Outputs of a length are kept only when there are outputs: a new trace has none yet.
+    const bool average_kept =
+        trace.moving_average.size() == trace.bits.size() && trace.settings.filter_length == filter_length;
+    const bool sinc2_kept =
+        trace.sinc2.size() == trace.bits.size() && trace.settings.sinc2_length == sinc2_length;
     trace.settings = settings;
     if (trace.overloaded) return;
-    trace.moving_average = moving_average(trace.bits, filter_length);
-    trace.sinc2 = sinc2_filter(trace.bits, sinc2_length);
+    if (!average_kept) trace.moving_average = moving_average(trace.bits, filter_length);
+    if (!sinc2_kept) trace.sinc2 = sinc2_filter(trace.bits, sinc2_length);
 }
 
 }  // namespace engine

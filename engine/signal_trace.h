@@ -33,7 +33,8 @@ struct SignalTrace {
 SignalTrace trace_signal(const SignalSettings& settings);
 // The same on the settings' samples already made (signal_samples(settings)).
 SignalTrace trace_signal(const SignalSettings& settings, std::vector<float> samples);
-// The filters run again at new lengths on the same stream, the settings following.
+// The filters run again at new lengths on the same stream, the settings following;
+// a filter whose length stays keeps its outputs.
 // Throws std::invalid_argument for a length outside 1 to the number of cycles.
 void refilter(SignalTrace& trace, int filter_length, int sinc2_length);
 

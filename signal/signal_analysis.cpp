@@ -2,10 +2,12 @@
 #include "signal_analysis.h"
 
 #include <future>
+#include <span>
 #include <utility>
 
 #include "engine/successive_approximation.h"
 #include "spectrum/noise_shaping.h"
+#include "work_in_parts.h"
 
 namespace signal_ui {
 
@@ -15,15 +17,20 @@ bool is_tone(engine::SignalShape shape) {
     return shape == engine::SignalShape::sine || shape == engine::SignalShape::triangle;
 }
 
+// Each sample's conversion stands alone: the record is converted in parts at once,
+// a part a whole number of samples' spacing long.
 std::vector<double> held_conversions(const std::vector<float>& samples, int bits) {
     std::vector<double> held(samples.size());
     const auto spacing = static_cast<std::size_t>(sar_sample_spacing(bits));
-    for (std::size_t start = 0; start < samples.size(); start += spacing) {
-        engine::SuccessiveApproximation converter(samples[start], bits);
-        converter.convert();
-        const double value = engine::code_fraction(converter.code(), bits);
-        for (std::size_t n = start; n < std::min(start + spacing, samples.size()); ++n) held[n] = value;
-    }
+    work_in_parts(samples.size(), spacing, [&](std::size_t first, std::size_t count) {
+        const std::size_t end = first + count;
+        for (std::size_t start = first; start < end; start += spacing) {
+            engine::SuccessiveApproximation converter(samples[start], bits);
+            converter.convert();
+            const double value = engine::code_fraction(converter.code(), bits);
+            for (std::size_t n = start; n < std::min(start + spacing, end); ++n) held[n] = value;
+        }
+    });
     return held;
 }
 
@@ -62,7 +69,13 @@ bool same_input(const engine::SignalSettings& a, const engine::SignalSettings& b
 }  // namespace
 
 void SignalAnalyser::take_input(const engine::SignalSettings& settings) {
-    if (!input_ || !same_shape(*input_, settings)) shape_ = engine::shape_values(settings);
+    if (!input_ || !same_shape(*input_, settings)) {
+        // A sine a cycle is most of a new input's time; each cycle's stands alone.
+        shape_.resize(static_cast<std::size_t>(settings.cycles));
+        work_in_parts(shape_.size(), 1, [&](std::size_t first, std::size_t count) {
+            engine::shape_values(settings, first, std::span<double>(shape_).subspan(first, count));
+        });
+    }
     samples_ = engine::signal_samples(settings, shape_);
     input_ = settings;
 }

@@ -24,6 +24,7 @@
 #include "forms/qt/chart_svg.h"
 #include "forms/qt/saved_file.h"
 #include "plot_tables.h"
+#include "sentence_label.h"
 #include "spectrum/noise_shaping.h"
 
 namespace signal_ui {
@@ -98,13 +99,6 @@ void set_unit(QSpinBox* box, const QString& pattern) {
     box->setSuffix(pattern.mid(at + 2));
 }
 
-QLabel* sentence(QWidget* parent, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return label;
-}
-
 }  // namespace
 
 SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
@@ -123,10 +117,10 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
       zoom_(whole_box(this, kLeastZoom, kMostZoom, tr("拡大"))),
       shown_cycles_(whole_box(this, 16, kMostShownCycles, tr("表示するサイクル数"))),
       first_cycle_(new QScrollBar(Qt::Horizontal, this)),
-      result_(sentence(this)),
-      stream_(sentence(this)),
+      result_(new SentenceLabel(this)),
+      stream_(new SentenceLabel(this)),
       frequency_(new QLabel(this)),
-      save_status_(sentence(this)),
+      save_status_(new SentenceLabel(this)),
       unzoomed_font_(font()) {
     setWindowTitle(tr("信号 - Kelvasto"));
     setAccessibleName(tr("信号"));

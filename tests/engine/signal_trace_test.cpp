@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/bit_filters.h"
@@ -222,6 +224,50 @@ TEST(SignalTrace, TheStepsKeptMakeWhatOneCallMakes) {
     engine::SignalTrace trace = engine::trace_signal(settings);
     EXPECT_THROW(engine::refilter(trace, 65, 1), std::invalid_argument);
     EXPECT_THROW(engine::refilter(trace, 1, 0), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+// A filter whose length stays keeps its outputs; after any chain of new lengths each
+// filter's outputs are the filter's at its length.
+TEST(SignalTrace, RefilteringOneLengthLeavesTheOtherFiltersOutputsRight) {
+    engine::SignalTrace trace =
+        engine::trace_signal(settings_of(SignalShape::sine, 0.3, 0.5, 5.0 / 1024.0, 1024, 2));
+    const struct {
+        int average;
+        int sinc2;
+    } lengths[] = {{17, 64}, {17, 3}, {1, 3}, {1024, 3}, {1024, 1024}, {64, 64}};
+    for (const auto& l : lengths) {
+        SCOPED_TRACE(std::to_string(l.average) + " " + std::to_string(l.sinc2));
+        engine::refilter(trace, l.average, l.sinc2);
+        EXPECT_EQ(trace.moving_average, engine::moving_average(trace.bits, l.average));
+        EXPECT_EQ(trace.sinc2, engine::sinc2_filter(trace.bits, l.sinc2));
+        EXPECT_EQ(trace.settings.filter_length, l.average);
+        EXPECT_EQ(trace.settings.sinc2_length, l.sinc2);
+    }
+}
+
+// The shape made a part at a time is the shape made in one pass, cycle for cycle.
+TEST(SignalTrace, TheShapeInPartsIsTheShapeInOnePass) {
+    for (SignalShape shape :
+         {SignalShape::sine, SignalShape::triangle, SignalShape::step, SignalShape::constant}) {
+        SCOPED_TRACE(engine::shape_name(shape));
+        const SignalSettings settings = settings_of(shape, 0.3, 0.5, 37.0 / 1000.0, 1000);
+        const std::vector<double> whole = engine::shape_values(settings);
+        std::vector<double> parts(whole.size(), -7.0);
+        // Single cycles at the ends and the middle, long parts between.
+        const std::pair<std::size_t, std::size_t> pieces[] = {{0, 1},   {1, 1},     {2, 497}, {499, 1},
+                                                              {500, 1}, {501, 498}, {999, 1}};
+        for (const auto& [first, count] : pieces)
+            engine::shape_values(settings, first, std::span<double>(parts).subspan(first, count));
+        EXPECT_EQ(parts, whole);
+    }
+    const SignalSettings settings = settings_of(SignalShape::sine, 0.3, 0.5, 0.125, 64);
+    std::vector<double> values(2);
+    EXPECT_THROW(engine::shape_values(settings, 63, values), std::invalid_argument);
+    EXPECT_THROW(engine::shape_values(settings, 65, std::span<double>()), std::invalid_argument);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/successive_approximation.h"
 
 namespace {
 
@@ -84,6 +88,46 @@ TEST(SignalAnalyser, AfterEachChangeItsAnalysisIsAFreshOnesOfTheSameSettings) {
         EXPECT_EQ(&after, &kept.current());
         signal_ui::SignalAnalyser fresh;
         expect_same(after, fresh.analyse(choice));
+    }
+}
+
+// The input and the converter's steps, made in parts at once, against one pass of
+// the engine's own calls: a sample a cycle, and each held step the code of the
+// sample at its start, held to the next.
+TEST(SignalAnalyser, ItsInputAndHeldStepsAreThoseOfOnePass) {
+    const struct {
+        engine::SignalShape shape;
+        int cycles;
+        int bits;
+    } cases[] = {
+        {engine::SignalShape::sine, 65536, 8},   {engine::SignalShape::triangle, 1000, 1},
+        {engine::SignalShape::sine, 4097, 16},   {engine::SignalShape::step, 64, 11},
+        {engine::SignalShape::constant, 777, 3},
+    };
+    signal_ui::SignalAnalyser analyser;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cycles) + " cycles, " + std::to_string(c.bits) + " bits");
+        SignalChoice choice;
+        choice.signal.shape = c.shape;
+        choice.signal.cycles = c.cycles;
+        choice.signal.frequency = 7.0 / c.cycles;
+        choice.signal.filter_length = 16;
+        choice.signal.sinc2_length = 16;
+        choice.sar_bits = c.bits;
+        const signal_ui::SignalAnalysis& analysis = analyser.analyse(choice);
+        const std::vector<float> samples = engine::signal_samples(choice.signal);
+        EXPECT_EQ(analysis.trace.samples, samples);
+        std::vector<double> held;
+        double value = 0;
+        for (std::size_t n = 0; n < samples.size(); ++n) {
+            if (n % static_cast<std::size_t>(c.bits + 1) == 0) {
+                engine::SuccessiveApproximation converter(samples[n], c.bits);
+                converter.convert();
+                value = engine::code_fraction(converter.code(), c.bits);
+            }
+            held.push_back(value);
+        }
+        EXPECT_EQ(analysis.sar_held, held);
     }
 }
 
