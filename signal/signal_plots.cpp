@@ -279,7 +279,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c),
                         QCoreApplication::translate("signal_ui::plots", "サイクル"),
-                        QCoreApplication::translate("signal_ui::plots", "フルスケールに対する値"));
+                        QCoreApplication::translate("signal_ui::plots", "値 (フルスケール 1)"));
             break;
         case PlotKind::modulator:
             c.setTitle(QCoreApplication::translate("signal_ui::plots", "積分器と出力ビット"));

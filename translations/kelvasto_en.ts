@@ -1965,7 +1965,7 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Cycle</translation>
     </message>
     <message>
-        <source>フルスケールに対する値</source>
+        <source>値 (フルスケール 1)</source>
         <translation>Value (full scale 1)</translation>
     </message>
     <message>
