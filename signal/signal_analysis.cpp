@@ -122,12 +122,12 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
         engine::SignalSettings other_settings = choice.signal;
         other_settings.order = static_cast<int>(other) + 1;
         std::future<SignalAnalysis> beside = std::async(std::launch::async, [&] {
-            return run_order(other_settings, transforms ? &(*transforms)[1] : nullptr);
+            return run_order(other_settings, transforms != nullptr ? &(*transforms)[1] : nullptr);
         });
         // The converter's steps take as long as a modulator: a third thread.
         std::future<std::vector<double>> held = std::async(
             std::launch::async, [this, bits = choice.sar_bits] { return held_conversions(samples_, bits); });
-        orders_[shown] = run_order(choice.signal, transforms ? &(*transforms)[0] : nullptr);
+        orders_[shown] = run_order(choice.signal, transforms != nullptr ? &(*transforms)[0] : nullptr);
         orders_[other] = beside.get();
         orders_[shown].sar_held = held.get();
         orders_[shown].choice.sar_bits = choice.sar_bits;
