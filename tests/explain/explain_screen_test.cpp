@@ -16,6 +16,7 @@
 #include "explain/explanation_window.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
+#include "support/screen_fit.h"
 
 namespace {
 
@@ -51,13 +52,8 @@ TEST(ExplainOnScreen, EachWindowOpensInsideTheScreensFreeAreaAndShrinksToIt) {
         SCOPED_TRACE(name_of(c));
         ExplanationWindow window(QString::fromLatin1(c.text), c.settings);
         open(window, c);
-        const QRect free = window.screen()->availableGeometry();
-        EXPECT_TRUE(free.contains(window.frameGeometry()))
-            << window.frameGeometry().width() << "×" << window.frameGeometry().height() << " on "
-            << free.width() << "×" << free.height();
+        const QRect free = kelvasto_test::expect_inside_free_area(window);
         const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
-        EXPECT_LE(smallest.width(), free.width());
-        EXPECT_LE(smallest.height(), free.height());
         // Shrunk to its smallest, the window is still no larger than the screen.
         window.resize(smallest);
         QTest::qWait(50);

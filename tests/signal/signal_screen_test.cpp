@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "signal/signal_window.h"
+#include "support/screen_fit.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ TEST(SignalOnScreen, OpensInsideTheFreeAreaAndShrinksToItAtEveryZoom) {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(100);
-        const QRect free = window.screen()->availableGeometry();
-        EXPECT_TRUE(free.contains(window.frameGeometry()))
-            << window.frameGeometry().width() << "×" << window.frameGeometry().height() << " on "
-            << free.width() << "×" << free.height();
-        const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
-        EXPECT_LE(smallest.width(), free.width());
-        EXPECT_LE(smallest.height(), free.height());
+        kelvasto_test::expect_inside_free_area(window);
         if (zoom == SignalWindow::kLeastZoom) {
             // At 100 % the time plots and the spectrum's title are in sight without scrolling.
             for (auto kind : {signal_ui::PlotKind::waveforms, signal_ui::PlotKind::modulator}) {
