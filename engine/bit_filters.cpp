@@ -1,43 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bit_filters.h"
 
-#include <cstdint>
+#include <cassert>
 
 namespace engine {
 
 namespace {
 
-// The running sums of the last `length` values, kept in whole numbers so that every
-// output is exact before its one division.
-template <class Value>
-std::vector<std::int64_t> window_sums(std::span<const Value> values, int length) {
-    std::vector<std::int64_t> sums(values.size());
-    std::int64_t sum = 0;
-    const auto span = static_cast<std::size_t>(length);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        sum += static_cast<std::int64_t>(values[n]);
-        if (n >= span) sum -= static_cast<std::int64_t>(values[n - span]);
-        sums[n] = sum;
-    }
-    return sums;
-}
-
-std::vector<double> divided(const std::vector<std::int64_t>& sums, double divisor) {
-    std::vector<double> outputs(sums.size());
-    for (std::size_t n = 0; n < sums.size(); ++n) outputs[n] = static_cast<double>(sums[n]) / divisor;
-    return outputs;
+// The bit `back` places before n, or 0 before the first.
+std::int64_t bit_before(std::span<const std::uint8_t> bits, std::size_t n, std::size_t back) {
+    return n >= back ? bits[n - back] : 0;
 }
 
 }  // namespace
 
+// The sums are kept in whole numbers so that every output is exact before its one division.
+void moving_average(std::span<const std::uint8_t> bits, int length, std::span<double> outputs) {
+    assert(outputs.size() == bits.size());
+    const auto span = static_cast<std::size_t>(length);
+    const auto divisor = static_cast<double>(length);
+    std::int64_t sum = 0;
+    for (std::size_t n = 0; n < bits.size(); ++n) {
+        sum += bits[n] - bit_before(bits, n, span);
+        outputs[n] = static_cast<double>(sum) / divisor;
+    }
+}
+
+void sinc2_filter(std::span<const std::uint8_t> bits, int length, std::span<double> outputs) {
+    assert(outputs.size() == bits.size());
+    const auto span = static_cast<std::size_t>(length);
+    const double divisor = static_cast<double>(length) * length;
+    // The first average's sum now and as it was `length` cycles ago, the second's
+    // running sum of the first: no record of the first average is needed.
+    std::int64_t first = 0, first_then = 0, second = 0;
+    for (std::size_t n = 0; n < bits.size(); ++n) {
+        first += bits[n] - bit_before(bits, n, span);
+        first_then += bit_before(bits, n, span) - bit_before(bits, n, 2 * span);
+        second += first - first_then;
+        outputs[n] = static_cast<double>(second) / divisor;
+    }
+}
+
 std::vector<double> moving_average(std::span<const std::uint8_t> bits, int length) {
-    return divided(window_sums(bits, length), length);
+    std::vector<double> outputs(bits.size());
+    moving_average(bits, length, outputs);
+    return outputs;
 }
 
 std::vector<double> sinc2_filter(std::span<const std::uint8_t> bits, int length) {
-    const std::vector<std::int64_t> once = window_sums(bits, length);
-    return divided(window_sums(std::span<const std::int64_t>(once), length),
-                   static_cast<double>(length) * length);
+    std::vector<double> outputs(bits.size());
+    sinc2_filter(bits, length, outputs);
+    return outputs;
 }
 
 }  // namespace engine

@@ -42,6 +42,34 @@ using ModulatorSink = FunctionRef<void(const ModulatorCycle&)>;
 // where v is the DAC's output, -1 after a 1 and 0 after a 0, and first_feedback
 // before the first bit (0 from reset). The bit is 1 when the last integrator is >= 0.
 // samples holds one sample a cycle, or a single sample held for every cycle.
+// Here the sink is called directly, so that a record of many cycles costs no call a cycle.
+template <class Sink>
+void clock_modulator(int order, std::span<const float> samples, int cycles, std::int16_t first_feedback,
+                     Sink&& sink) {
+    const double reference_voltage = 1.0;
+    const bool held = samples.size() == 1;
+    std::array<float, 2> integrators{};
+    std::int16_t feedback = first_feedback;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        const float input = samples[held ? 0 : static_cast<std::size_t>(cycle - 1)];
+        ModulatorCycle taken{cycle, input, feedback, integrators, {}, false};
+        const double fed_back = reference_voltage * feedback;
+        // The whole sum in double, rounded once as it is stored. Rounding the inner
+        // sum first would flip bits for inputs such as 0.4.
+        integrators[0] =
+            static_cast<float>(static_cast<double>(integrators[0]) + (static_cast<double>(input) + fed_back));
+        if (order == 2) {
+            integrators[1] = static_cast<float>(static_cast<double>(integrators[1]) +
+                                                (static_cast<double>(integrators[0]) + fed_back));
+        }
+        taken.after = integrators;
+        taken.bit = integrators[order - 1] >= 0.0f;
+        feedback = taken.bit ? -1 : 0;
+        sink(taken);
+    }
+}
+
+// The same through a sink called by reference.
 void run_modulator(int order, std::span<const float> samples, int cycles, std::int16_t first_feedback,
                    ModulatorSink sink);
 

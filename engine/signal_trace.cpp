@@ -14,27 +14,43 @@ SignalTrace trace_signal(const SignalSettings& settings) {
 }
 
 SignalTrace trace_signal(const SignalSettings& settings, std::vector<float> samples) {
+    SignalTrace trace;
+    trace.samples = std::move(samples);
+    trace_signal(settings, trace.samples, trace);
+    return trace;
+}
+
+void trace_signal(const SignalSettings& settings, std::span<const float> samples, SignalTrace& trace) {
     settings.require_valid();
     if (samples.size() != static_cast<std::size_t>(settings.cycles))
         throw std::invalid_argument("the samples must be one a cycle");
-    SignalTrace trace;
     trace.settings = settings;
-    trace.samples = std::move(samples);
+    if (samples.data() != trace.samples.data()) trace.samples.assign(samples.begin(), samples.end());
     const auto [lowest, highest] = std::ranges::minmax_element(trace.samples);
     trace.lowest = *lowest;
     trace.highest = *highest;
     trace.overloaded =
         settings.order == 2 && (trace.lowest < kSecondOrderLowest || trace.highest > kSecondOrderHighest);
-    if (trace.overloaded) return trace;
-
-    trace.cycles.reserve(trace.samples.size());
-    trace.bits.reserve(trace.samples.size());
-    run_modulator(settings.order, trace.samples, settings.cycles, 0, [&trace](const ModulatorCycle& cycle) {
-        trace.cycles.push_back(cycle);
-        trace.bits.push_back(cycle.bit ? 1 : 0);
-    });
-    refilter(trace, settings.filter_length, settings.sinc2_length);
-    return trace;
+    if (trace.overloaded) {
+        trace.cycles.clear();
+        trace.bits.clear();
+        trace.moving_average.clear();
+        trace.sinc2.clear();
+        return;
+    }
+    trace.cycles.resize(samples.size());
+    trace.bits.resize(samples.size());
+    std::size_t n = 0;
+    clock_modulator(settings.order, trace.samples, settings.cycles, 0,
+                    [&trace, &n](const ModulatorCycle& cycle) {
+                        trace.cycles[n] = cycle;
+                        trace.bits[n] = cycle.bit ? 1 : 0;
+                        ++n;
+                    });
+    trace.moving_average.resize(samples.size());
+    trace.sinc2.resize(samples.size());
+    moving_average(trace.bits, settings.filter_length, trace.moving_average);
+    sinc2_filter(trace.bits, settings.sinc2_length, trace.sinc2);
 }
 
 void refilter(SignalTrace& trace, int filter_length, int sinc2_length) {
@@ -49,8 +65,14 @@ void refilter(SignalTrace& trace, int filter_length, int sinc2_length) {
         trace.sinc2.size() == trace.bits.size() && trace.settings.sinc2_length == sinc2_length;
     trace.settings = settings;
     if (trace.overloaded) return;
-    if (!average_kept) trace.moving_average = moving_average(trace.bits, filter_length);
-    if (!sinc2_kept) trace.sinc2 = sinc2_filter(trace.bits, sinc2_length);
+    if (!average_kept) {
+        trace.moving_average.resize(trace.bits.size());
+        moving_average(trace.bits, filter_length, trace.moving_average);
+    }
+    if (!sinc2_kept) {
+        trace.sinc2.resize(trace.bits.size());
+        sinc2_filter(trace.bits, sinc2_length, trace.sinc2);
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "delta_sigma.h"
@@ -33,6 +34,9 @@ struct SignalTrace {
 SignalTrace trace_signal(const SignalSettings& settings);
 // The same on the settings' samples already made (signal_samples(settings)).
 SignalTrace trace_signal(const SignalSettings& settings, std::vector<float> samples);
+// The same into a trace made before, whose vectors are kept and written over: a new
+// record of the same length then needs no new memory.
+void trace_signal(const SignalSettings& settings, std::span<const float> samples, SignalTrace& trace);
 // The filters run again at new lengths on the same stream, the settings following;
 // a filter whose length stays keeps its outputs.
 // Throws std::invalid_argument for a length outside 1 to the number of cycles.

@@ -18,9 +18,9 @@ bool is_tone(engine::SignalShape shape) {
 }
 
 // Each sample's conversion stands alone: the record is converted in parts at once,
-// a part a whole number of samples' spacing long.
-std::vector<double> held_conversions(const std::vector<float>& samples, int bits) {
-    std::vector<double> held(samples.size());
+// a part a whole number of samples' spacing long. Into held, whose storage is kept.
+void held_conversions(const std::vector<float>& samples, int bits, std::vector<double>& held) {
+    held.resize(samples.size());
     const auto spacing = static_cast<std::size_t>(sar_sample_spacing(bits));
     work_in_parts(samples.size(), spacing, [&](std::size_t first, std::size_t count) {
         const std::size_t end = first + count;
@@ -31,7 +31,6 @@ std::vector<double> held_conversions(const std::vector<float>& samples, int bits
             for (std::size_t n = start; n < std::min(start + spacing, end); ++n) held[n] = value;
         }
     });
-    return held;
 }
 
 }  // namespace
@@ -41,11 +40,9 @@ int sar_sample_spacing(int bits) { return bits + 1; }
 SignalAnalyser::SignalAnalyser() = default;
 SignalAnalyser::~SignalAnalyser() = default;
 
-spectrum::Spectrum SignalAnalyser::Transform::of(const std::vector<std::uint8_t>& bits) {
+void SignalAnalyser::Transform::run(const std::vector<std::uint8_t>& bits, spectrum::Spectrum& result) {
     record.assign(bits.begin(), bits.end());
-    spectrum::Spectrum result;
     plan->run(record, result);
-    return result;
 }
 
 namespace {
@@ -81,22 +78,28 @@ void SignalAnalyser::take_input(const engine::SignalSettings& settings) {
 }
 
 // One order's stream with what depends on it alone: its spectrum, idle tone and
-// measured points. The choice's other fields are filled in by analyse().
-SignalAnalysis SignalAnalyser::run_order(const engine::SignalSettings& settings, Transform* transform) const {
-    SignalAnalysis analysis;
+// measured points, written over the analysis of the last input so that its storage
+// is kept. The choice's other fields and the held steps are filled in by analyse().
+void SignalAnalyser::run_order(const engine::SignalSettings& settings, Transform* transform,
+                               SignalAnalysis& analysis) const {
     analysis.choice.signal = settings;
-    analysis.trace = engine::trace_signal(settings, samples_);
+    engine::trace_signal(settings, samples_, analysis.trace);
     const auto own = static_cast<std::size_t>(settings.order - 1);
+    analysis.overloaded = {};
     analysis.overloaded[own] = analysis.trace.overloaded;
-    if (analysis.trace.overloaded) return analysis;
+    analysis.measured = {};
+    analysis.period.reset();
+    analysis.noise_transfer_offset_db = 0;
+    analysis.sqnr_db.reset();
+    if (analysis.trace.overloaded || transform == nullptr) analysis.spectrum.power.clear();
+    if (analysis.trace.overloaded) return;
     analysis.period = engine::repeating_period(analysis.trace.bits);
-    if (transform == nullptr) return analysis;
+    if (transform == nullptr) return;
     const std::size_t tone_bin = settings.tone_bin();
-    analysis.spectrum = transform->of(analysis.trace.bits);
+    transform->run(analysis.trace.bits, analysis.spectrum);
     analysis.noise_transfer_offset_db =
         spectrum::noise_transfer_offset_db(analysis.spectrum, settings.order, tone_bin);
     if (is_tone(settings.shape)) analysis.measured[own] = measured_points(analysis.spectrum, tone_bin);
-    return analysis;
 }
 
 const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
@@ -121,24 +124,31 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
         }
         engine::SignalSettings other_settings = choice.signal;
         other_settings.order = static_cast<int>(other) + 1;
-        std::future<SignalAnalysis> beside = std::async(std::launch::async, [&] {
-            return run_order(other_settings, transforms != nullptr ? &(*transforms)[1] : nullptr);
+        std::future<void> beside = std::async(std::launch::async, [&] {
+            run_order(other_settings, transforms != nullptr ? &(*transforms)[1] : nullptr, orders_[other]);
         });
-        // The converter's steps take as long as a modulator: a third thread.
-        std::future<std::vector<double>> held = std::async(
-            std::launch::async, [this, bits = choice.sar_bits] { return held_conversions(samples_, bits); });
-        orders_[shown] = run_order(choice.signal, transforms != nullptr ? &(*transforms)[0] : nullptr);
-        orders_[other] = beside.get();
-        orders_[shown].sar_held = held.get();
-        orders_[shown].choice.sar_bits = choice.sar_bits;
+        // The converter's steps take as long as a modulator: a third thread. They are
+        // the input's, not an order's, and stand with the order shown.
+        orders_[other].sar_held.clear();
+        std::future<void> held = std::async(std::launch::async, [this, shown, bits = choice.sar_bits] {
+            held_conversions(samples_, bits, orders_[shown].sar_held);
+        });
+        run_order(choice.signal, transforms != nullptr ? &(*transforms)[0] : nullptr, orders_[shown]);
+        beside.get();
+        held.get();
+        held_bits_ = choice.sar_bits;
     }
     shown_ = shown;
     SignalAnalysis& analysis = orders_[shown];
+    // A change of order takes the held steps along.
+    if (analysis.sar_held.empty()) std::swap(analysis.sar_held, orders_[other].sar_held);
     const engine::SignalSettings& kept = analysis.trace.settings;
     if (kept.filter_length != choice.signal.filter_length || kept.sinc2_length != choice.signal.sinc2_length)
         engine::refilter(analysis.trace, choice.signal.filter_length, choice.signal.sinc2_length);
-    if (analysis.sar_held.empty() || analysis.choice.sar_bits != choice.sar_bits)
-        analysis.sar_held = held_conversions(analysis.trace.samples, choice.sar_bits);
+    if (analysis.sar_held.empty() || held_bits_ != choice.sar_bits) {
+        held_conversions(analysis.trace.samples, choice.sar_bits, analysis.sar_held);
+        held_bits_ = choice.sar_bits;
+    }
     const bool measured = even && tone && !analysis.trace.overloaded;
     analysis.sqnr_db = measured
                            ? spectrum::in_band_sqnr(analysis.spectrum, choice.signal.tone_bin(), choice.osr)

@@ -75,10 +75,11 @@ private:
     struct Transform {
         std::unique_ptr<spectrum::Analyser> plan;
         std::vector<double> record;
-        spectrum::Spectrum of(const std::vector<std::uint8_t>& bits);
+        void run(const std::vector<std::uint8_t>& bits, spectrum::Spectrum& result);
     };
     void take_input(const engine::SignalSettings& settings);
-    SignalAnalysis run_order(const engine::SignalSettings& settings, Transform* transform) const;
+    void run_order(const engine::SignalSettings& settings, Transform* transform,
+                   SignalAnalysis& analysis) const;
 
     std::map<std::size_t, std::array<Transform, 2>> transforms_;
     std::optional<engine::SignalSettings> input_;  // what shape_ and samples_ were made for
@@ -86,6 +87,7 @@ private:
     std::vector<float> samples_;
     std::array<SignalAnalysis, 2> orders_;  // order 1 at [0], 2 at [1], on samples_
     std::size_t shown_ = 0;
+    int held_bits_ = 0;  // the word length of the held steps, which the order shown holds
 };
 
 }  // namespace signal_ui

@@ -3,6 +3,7 @@
 
 #include <QAreaSeries>
 #include <QCoreApplication>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -32,6 +33,10 @@ using forms::okabe_ito::kYellow;
 // these bounds (the least for a plot not yet laid out).
 constexpr int kLeastSpectrumRuns = 64;
 constexpr int kMostSpectrumRuns = 2400;
+// An axis set to round steps: at most this many spaces between its ticks, each at
+// least this wide.
+constexpr double kMostTicks = 6.0;
+constexpr double kLeastTickStep = 0.5;
 // The lowest level drawn: below it a bin holds no power worth showing.
 constexpr double kLowestDrawnDbfs = -200.0;
 
@@ -96,6 +101,26 @@ private:
     std::vector<std::pair<QXYSeries*, QList<QPointF>>> pending_;
 };
 
+// The spectrum's in-band SQNR, written beside the signal band. A text of its own: a
+// change of the plot's title would lay the whole plot out again at every new input.
+constexpr const char* kBandNoteKey = "band-sqnr";
+// Room between the band's edge and its note, and above the note, in pixels at 100 %.
+constexpr double kNoteGap = 4.0;
+
+// Beside the band's upper edge at the top of the plot area, or inside the band where
+// the rest of the plot is too narrow for it.
+void place_band_note(QChart& chart) {
+    QGraphicsSimpleTextItem* note = band_note(chart);
+    auto* band = static_cast<QAreaSeries*>(find_series(chart, QString::fromUtf8(kBandSeries)));
+    if (note == nullptr || band == nullptr || band->upperSeries()->count() < 2) return;
+    const QRectF area = chart.plotArea();
+    const QPointF edge = chart.mapToPosition(band->upperSeries()->at(1), band);
+    const double width = note->boundingRect().width();
+    double x = edge.x() + kNoteGap;
+    if (x + width > area.right()) x = std::max(area.left(), edge.x() - kNoteGap - width);
+    note->setPos(x, area.top() + kNoteGap);
+}
+
 QValueAxis* value_axis(const QChart& chart, Qt::Orientation orientation) {
     return static_cast<QValueAxis*>(chart.axes(orientation).front());
 }
@@ -122,6 +147,22 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     const double high = std::max({1.0, static_cast<double>(t.highest)});
     value_axis(chart, Qt::Vertical)->setRange(low - 0.05, high + 0.05);
     refill.apply();
+}
+
+// The range out to whole ticks of a round step, labelled at each. An axis that moves
+// strokes every line again, so the range stays while it holds the values and they fill
+// at least half of it: a small change of the input leaves the axis where it was.
+void set_round_range(QValueAxis& axis, double low, double high) {
+    const bool round = axis.tickType() == QValueAxis::TicksDynamic;
+    const double span = axis.max() - axis.min();
+    if (round && axis.min() <= low && high <= axis.max() && 2.0 * (high - low) >= span) return;
+    double step = kLeastTickStep;
+    const auto ticks = [&] { return std::ceil(high / step) - std::floor(low / step); };
+    while (ticks() > kMostTicks) step *= 2.0;
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0.0);
+    axis.setTickInterval(step);
+    axis.setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
 }
 
 void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
@@ -154,7 +195,7 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     refill.set(series_named<QLineSeries>(chart, kBitSeries), bits);
     refill.set(series_named<QScatterSeries>(chart, kPeriodSeries), starts);
     value_axis(chart, Qt::Horizontal)->setRange(w.first, w.first + w.count);
-    value_axis(chart, Qt::Vertical)->setRange(low - 0.1, std::max(high, 1.2) + 0.1);
+    set_round_range(*value_axis(chart, Qt::Vertical), low - 0.1, std::max(high, 1.2) + 0.1);
     refill.apply();
 }
 
@@ -218,14 +259,14 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
             ->setRange(x_range->first, x_range->second);
     if (y_range) value_axis(chart, Qt::Vertical)->setRange(y_range->first, y_range->second);
     refill.apply();
-    const QString title = a.sqnr_db
-                              ? QCoreApplication::translate(
-                                    "signal_ui::plots", "ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB")
-                                    .arg(a.choice.osr)
-                                    .arg(QString::number(*a.sqnr_db, 'f', 1))
-                              : QCoreApplication::translate("signal_ui::plots", "ビット列のスペクトル");
-    // A new title lays the whole plot out again.
-    if (chart.title() != title) chart.setTitle(title);
+    QGraphicsSimpleTextItem* note = band_note(chart);
+    note->setVisible(a.sqnr_db.has_value());
+    if (a.sqnr_db) {
+        note->setText(QCoreApplication::translate("signal_ui::plots", "OSR %1 の帯域内 SQNR %2 dB")
+                          .arg(a.choice.osr)
+                          .arg(QString::number(*a.sqnr_db, 'f', 1)));
+        place_band_note(chart);
+    }
 }
 
 void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
@@ -298,6 +339,12 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             QColor fill = kYellow;
             fill.setAlpha(110);
             band->setBrush(fill);
+            auto* note = new QGraphicsSimpleTextItem(&c);
+            note->setData(0, QString::fromUtf8(kBandNoteKey));
+            note->setBrush(kBlack);
+            note->setZValue(c.zValue() + 100);
+            // The plot area moves as the plot is laid out: the note follows it.
+            QObject::connect(&c, &QChart::plotAreaChanged, &c, [&c] { place_band_note(c); });
             band->setPen(QPen(Qt::NoPen));
             c.addSeries(band);
             add_line(c, kLevelSeries, kBlue, Qt::SolidLine, 1.0);
@@ -422,10 +469,22 @@ void set_plot_font(QChart& chart, const QFont& font) {
     title.setBold(true);
     chart.setTitleFont(title);
     chart.legend()->setFont(font);
+    if (QGraphicsSimpleTextItem* note = band_note(chart)) {
+        note->setFont(font);
+        place_band_note(chart);
+    }
     for (QAbstractAxis* axis : chart.axes()) {
         axis->setLabelsFont(font);
         axis->setTitleFont(font);
     }
+}
+
+QGraphicsSimpleTextItem* band_note(const QChart& chart) {
+    for (QGraphicsItem* item : chart.childItems()) {
+        if (item->data(0).toString() == QLatin1String(kBandNoteKey))
+            return static_cast<QGraphicsSimpleTextItem*>(item);
+    }
+    return nullptr;
 }
 
 QAbstractSeries* find_series(const QChart& chart, const QString& name) {

@@ -3,6 +3,7 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QGraphicsSimpleTextItem>
 #include <QString>
 #include <memory>
 
@@ -60,6 +61,9 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& analysis, CycleWindow 
 
 // The plot's title, axes and legend in the font (the title bold), for the zoom.
 void set_plot_font(QChart& chart, const QFont& font);
+
+// The spectrum's note of the in-band SQNR beside the signal band; nullptr on the other plots.
+QGraphicsSimpleTextItem* band_note(const QChart& chart);
 
 // The plot's series of that name (one of the names above, untranslated), or nullptr.
 QAbstractSeries* find_series(const QChart& chart, const QString& name);

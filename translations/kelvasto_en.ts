@@ -1949,10 +1949,6 @@ Please install the Debian package fonts-vlgothic.</translation>
 <context>
     <name>signal_ui::plots</name>
     <message>
-        <source>ビット列のスペクトル — OSR %1 の帯域内 SQNR %2 dB</source>
-        <translation>Spectrum of the bit stream — in-band SQNR at OSR %1: %2 dB</translation>
-    </message>
-    <message>
         <source>ビット列のスペクトル</source>
         <translation>Spectrum of the bit stream</translation>
     </message>
@@ -2091,6 +2087,10 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>逐次比較</source>
         <translation>Successive approximation</translation>
+    </message>
+    <message>
+        <source>OSR %1 の帯域内 SQNR %2 dB</source>
+        <translation>In-band SQNR at OSR %1: %2 dB</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <stdexcept>
@@ -122,6 +124,64 @@ TEST(BitFilters, StartEmptyAndAverageTheBits) {
     for (std::size_t n = std::size_t{2} * 64; n < 256; ++n) {
         ASSERT_EQ(trace.moving_average[n], 0.25) << n;
         ASSERT_EQ(trace.sinc2[n], 0.25) << n;
+    }
+}
+
+// The filters as their definitions say: each output a weighted sum of the bits up to
+// it, the moving average's weights 1 over `length` bits, sinc²'s a triangle 1 2 … L … 2 1.
+TEST(BitFilters, EqualTheirWeightedSumsAtEveryLength) {
+    std::vector<std::uint8_t> bits(300);
+    std::uint32_t state = 12345;
+    for (auto& bit : bits) {
+        state = state * 1103515245U + 12345U;
+        bit = static_cast<std::uint8_t>((state >> 16) & 1U);
+    }
+    for (int length : {1, 2, 3, 7, 64, 150, 299, 300}) {
+        const std::vector<double> average = engine::moving_average(bits, length);
+        const std::vector<double> sinc2 = engine::sinc2_filter(bits, length);
+        for (std::size_t n = 0; n < bits.size(); ++n) {
+            long long flat = 0, triangle = 0;
+            for (int back = 0; back < 2 * length - 1 && back <= static_cast<int>(n); ++back) {
+                const int bit = bits[n - static_cast<std::size_t>(back)];
+                if (back < length) flat += bit;
+                triangle += static_cast<long long>(std::min(back + 1, 2 * length - 1 - back)) * bit;
+            }
+            ASSERT_EQ(average[n], static_cast<double>(flat) / length) << length << " at " << n;
+            ASSERT_EQ(sinc2[n], static_cast<double>(triangle) / (static_cast<double>(length) * length))
+                << length << " at " << n;
+        }
+    }
+}
+
+// A trace written over an earlier one, of another order, length or input, overloaded
+// or not, is the trace made fresh.
+TEST(SignalTrace, WrittenOverAnEarlierTraceItIsTheFreshOne) {
+    const SignalSettings chain[] = {
+        settings_of(SignalShape::sine, 0.3, 0.5, 5.0 / 4096, 4096, 1),
+        settings_of(SignalShape::sine, 0.3, 0.5, 5.0 / 4096, 4096, 2),
+        settings_of(SignalShape::sine, 0.45, 0.5, 5.0 / 4096, 4096, 2),  // overloaded
+        settings_of(SignalShape::triangle, 0.2, 0.4, 3.0 / 512, 512, 1),
+        settings_of(SignalShape::constant, 0, 0.4, 0.25, 8192, 2),
+    };
+    engine::SignalTrace kept;
+    for (const SignalSettings& settings : chain) {
+        const std::vector<float> samples = engine::signal_samples(settings);
+        engine::trace_signal(settings, samples, kept);
+        const engine::SignalTrace fresh = engine::trace_signal(settings);
+        SCOPED_TRACE(std::to_string(settings.cycles) + " cycles, order " + std::to_string(settings.order));
+        EXPECT_EQ(kept.samples, fresh.samples);
+        EXPECT_EQ(kept.overloaded, fresh.overloaded);
+        EXPECT_EQ(kept.lowest, fresh.lowest);
+        EXPECT_EQ(kept.highest, fresh.highest);
+        EXPECT_EQ(kept.bits, fresh.bits);
+        EXPECT_EQ(kept.moving_average, fresh.moving_average);
+        EXPECT_EQ(kept.sinc2, fresh.sinc2);
+        ASSERT_EQ(kept.cycles.size(), fresh.cycles.size());
+        for (std::size_t n = 0; n < kept.cycles.size(); ++n) {
+            ASSERT_EQ(kept.cycles[n].after, fresh.cycles[n].after) << n;
+            ASSERT_EQ(kept.cycles[n].before, fresh.cycles[n].before) << n;
+            ASSERT_EQ(kept.cycles[n].number, fresh.cycles[n].number) << n;
+        }
     }
 }
 

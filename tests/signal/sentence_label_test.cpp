@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A sentence's remembered heights are a plain wrapped label's, for its text and font
-// as they are now.
+// A sentence's remembered heights and its least size are a plain wrapped label's, for
+// its text and font as they are now.
 #include "signal/sentence_label.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(SentenceLabel, ItsHeightForEachWidthIsAPlainLabelsAfterEachNewTextAndFont) {
+TEST(SentenceLabel, ItsHeightForEachWidthAndLeastSizeAreAPlainLabelsAfterEachNewTextAndFont) {
     const char* texts[] = {
         "",
         "1 次の ΔΣ 変調器、OSR 64: 帯域内 SQNR 71.3 dB (逐次比較型 8 ビットは理想で 47.5 dB)",
@@ -31,6 +31,7 @@ TEST(SentenceLabel, ItsHeightForEachWidthIsAPlainLabelsAfterEachNewTextAndFont) 
             font.setPointSizeF(points);
             sentence.setFont(font);
             plain.setFont(font);
+            EXPECT_EQ(sentence.minimumSizeHint(), plain.minimumSizeHint()) << text << " at " << points;
             // As many widths as are remembered, each asked twice; then others in their place.
             for (const std::vector<int>& widths :
                  {std::vector{40, 192, 635, 649}, std::vector{40, 192, 635, 649},

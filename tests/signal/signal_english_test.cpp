@@ -32,6 +32,7 @@ void add_chart_texts(const QChart& chart, QStringList& texts) {
     for (const QAbstractAxis* axis : chart.axes()) texts << axis->titleText();
     for (const QAbstractSeries* series : chart.series()) texts << series->name();
     for (const QLegendMarker* marker : chart.legend()->markers()) texts << marker->label();
+    if (const auto* note = signal_ui::band_note(chart)) texts << note->text();
 }
 
 void add_accessible_texts(QAccessibleInterface* node, QStringList& texts, int depth = 0) {

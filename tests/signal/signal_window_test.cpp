@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAreaSeries>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QSettings>
 #include <QSpinBox>
+#include <QValueAxis>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <sstream>
 
 #include "forms/qt/user_settings.h"
@@ -24,6 +28,7 @@
 
 namespace {
 
+using signal_ui::find_series;
 using signal_ui::PlotKind;
 using signal_ui::SignalChoice;
 using signal_ui::SignalWindow;
@@ -150,6 +155,68 @@ TEST(SignalWindow, TheSqnrIsTheCommandLinesAndEverySettingActsAtOnce) {
         // Both orders' measured points whatever the order shown.
         EXPECT_EQ(window.analysis().measured[0].size(), window.analysis().measured[1].size());
         EXPECT_FALSE(window.analysis().measured[0].empty());
+    }
+}
+
+// The in-band SQNR stands beside the shaded band, inside the plot, at every ratio;
+// where no SQNR is measured there is none.
+TEST(SignalWindow, TheSqnrIsWrittenBesideTheSignalBand) {
+    SignalChoice choice = moved_choice(1);
+    choice.signal.cycles = 65536;
+    choice.signal.frequency = 31.0 / 65536;
+    SignalWindow window(choice);
+    window.resize(1366, 768);
+    window.show();
+    QChart& chart = *window.plot_view(PlotKind::spectrum)->chart();
+    for (int osr : {4, 64, 1024}) {
+        SCOPED_TRACE(osr);
+        choice.osr = osr;
+        window.set_choice(choice);
+        QCoreApplication::sendPostedEvents();
+        const QGraphicsSimpleTextItem* note = signal_ui::band_note(chart);
+        ASSERT_NE(note, nullptr);
+        ASSERT_TRUE(window.analysis().sqnr_db.has_value());
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains(
+            QStringLiteral("SQNR %1 dB").arg(QString::number(*window.analysis().sqnr_db, 'f', 1))))
+            << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains(QString::number(osr))) << note->text().toStdString();
+        const QRectF drawn = note->sceneBoundingRect();
+        EXPECT_TRUE(chart.plotArea().contains(drawn)) << drawn.x() << " " << drawn.right();
+        auto* band = static_cast<QAreaSeries*>(find_series(chart, signal_ui::kBandSeries));
+        const double edge = chart.mapToPosition(band->upperSeries()->at(1), band).x();
+        EXPECT_TRUE(drawn.left() >= edge || drawn.right() <= edge) << "over the band's edge at " << edge;
+    }
+    choice.signal.shape = engine::SignalShape::constant;
+    window.set_choice(choice);
+    EXPECT_FALSE(signal_ui::band_note(chart)->isVisible());
+}
+
+// The modulator's value axis stands on whole round ticks and holds every value shown,
+// and a small change of the input leaves it where it was.
+TEST(SignalWindow, TheModulatorsAxisStandsOnRoundTicksThroughASmallChange) {
+    for (int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        SignalChoice choice = moved_choice(order);
+        SignalWindow window(choice);
+        const auto* axis = static_cast<const QValueAxis*>(
+            window.plot_view(PlotKind::modulator)->chart()->axes(Qt::Vertical).front());
+        const double low = axis->min(), high = axis->max(), step = axis->tickInterval();
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(std::fmod(low, step), 0.0);
+        EXPECT_EQ(std::fmod(high, step), 0.0);
+        EXPECT_LE((high - low) / step, 6.0);
+        for (const char* name : {signal_ui::kIntegrator1Series, signal_ui::kIntegrator2Series}) {
+            for (const QPointF& p : points_of(window, PlotKind::modulator, name)) {
+                EXPECT_GT(p.y(), low);
+                EXPECT_LT(p.y(), high);
+            }
+        }
+        choice.signal.amplitude += 0.01;
+        choice.signal.offset += 0.01;
+        window.set_choice(choice);
+        EXPECT_EQ(axis->min(), low);
+        EXPECT_EQ(axis->max(), high);
     }
 }
 
