@@ -48,24 +48,23 @@ void clock_modulator(int order, std::span<const float> samples, int cycles, std:
                      Sink&& sink) {
     const double reference_voltage = 1.0;
     const bool held = samples.size() == 1;
-    std::array<float, 2> integrators{};
+    // The integrators as two values rather than an array, so that they stay in
+    // registers: each cycle depends on the last.
+    float first = 0.0f, second = 0.0f;
     std::int16_t feedback = first_feedback;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         const float input = samples[held ? 0 : static_cast<std::size_t>(cycle - 1)];
-        ModulatorCycle taken{cycle, input, feedback, integrators, {}, false};
         const double fed_back = reference_voltage * feedback;
+        const std::array<float, 2> before{first, second};
         // The whole sum in double, rounded once as it is stored. Rounding the inner
         // sum first would flip bits for inputs such as 0.4.
-        integrators[0] =
-            static_cast<float>(static_cast<double>(integrators[0]) + (static_cast<double>(input) + fed_back));
-        if (order == 2) {
-            integrators[1] = static_cast<float>(static_cast<double>(integrators[1]) +
-                                                (static_cast<double>(integrators[0]) + fed_back));
-        }
-        taken.after = integrators;
-        taken.bit = integrators[order - 1] >= 0.0f;
-        feedback = taken.bit ? -1 : 0;
-        sink(taken);
+        first = static_cast<float>(static_cast<double>(first) + (static_cast<double>(input) + fed_back));
+        if (order == 2)
+            second =
+                static_cast<float>(static_cast<double>(second) + (static_cast<double>(first) + fed_back));
+        const bool bit = (order == 2 ? second : first) >= 0.0f;
+        sink(ModulatorCycle{cycle, input, feedback, before, {first, second}, bit});
+        feedback = bit ? -1 : 0;
     }
 }
 

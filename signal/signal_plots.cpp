@@ -37,6 +37,8 @@ constexpr int kMostSpectrumRuns = 2400;
 // least this wide.
 constexpr double kMostTicks = 6.0;
 constexpr double kLeastTickStep = 0.5;
+// The ideal noise transfer is drawn through this many spaces, evenly on the log axis.
+constexpr int kIdealPoints = 96;
 // The lowest level drawn: below it a bin holds no power worth showing.
 constexpr double kLowestDrawnDbfs = -200.0;
 
@@ -83,14 +85,22 @@ Series* series_named(const QChart& chart, const char* name) {
 
 // A plot's new points put in so that each line is stroked once: Qt Charts strokes a
 // line again on each refill of it and every line on each change of an axis' range.
-// So a series is refilled only where its points differ, and emptied before the
-// axes move; apply() puts the new points in after them.
+// So a series is refilled only where its points differ, and the lines about to change
+// are emptied first only when an axis is about to move; apply() puts the new points in.
 class Refill {
 public:
     void set(QXYSeries* series, QList<QPointF> points) {
         if (series->points() == points) return;
-        series->clear();
         pending_.push_back({series, std::move(points)});
+    }
+    // For a QValueAxis or a QLogValueAxis.
+    template <class Axis>
+    void set_range(Axis& axis, double min, double max) {
+        if (axis.min() == min && axis.max() == max) return;
+        for (auto& [series, points] : pending_) {
+            if (series->count() > 0) series->clear();
+        }
+        axis.setRange(min, max);
     }
     void apply() {
         for (auto& [series, points] : pending_) series->replace(points);
@@ -142,17 +152,17 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     refill.set(series_named<QLineSeries>(chart, kAverageSeries), average);
     refill.set(series_named<QLineSeries>(chart, kSinc2Series), sinc2);
     refill.set(series_named<QLineSeries>(chart, kSarSeries), sar);
-    value_axis(chart, Qt::Horizontal)->setRange(w.first, w.first + w.count);
+    refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     const double low = std::min({0.0, static_cast<double>(t.lowest)});
     const double high = std::max({1.0, static_cast<double>(t.highest)});
-    value_axis(chart, Qt::Vertical)->setRange(low - 0.05, high + 0.05);
+    refill.set_range(*value_axis(chart, Qt::Vertical), low - 0.05, high + 0.05);
     refill.apply();
 }
 
 // The range out to whole ticks of a round step, labelled at each. An axis that moves
 // strokes every line again, so the range stays while it holds the values and they fill
 // at least half of it: a small change of the input leaves the axis where it was.
-void set_round_range(QValueAxis& axis, double low, double high) {
+void set_round_range(Refill& refill, QValueAxis& axis, double low, double high) {
     const bool round = axis.tickType() == QValueAxis::TicksDynamic;
     const double span = axis.max() - axis.min();
     if (round && axis.min() <= low && high <= axis.max() && 2.0 * (high - low) >= span) return;
@@ -162,7 +172,7 @@ void set_round_range(QValueAxis& axis, double low, double high) {
     axis.setTickType(QValueAxis::TicksDynamic);
     axis.setTickAnchor(0.0);
     axis.setTickInterval(step);
-    axis.setRange(std::floor(low / step) * step, std::ceil(high / step) * step);
+    refill.set_range(axis, std::floor(low / step) * step, std::ceil(high / step) * step);
 }
 
 void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
@@ -194,8 +204,8 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     refill.set(series_named<QLineSeries>(chart, kIntegrator2Series), second);
     refill.set(series_named<QLineSeries>(chart, kBitSeries), bits);
     refill.set(series_named<QScatterSeries>(chart, kPeriodSeries), starts);
-    value_axis(chart, Qt::Horizontal)->setRange(w.first, w.first + w.count);
-    set_round_range(*value_axis(chart, Qt::Vertical), low - 0.1, std::max(high, 1.2) + 0.1);
+    refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
+    set_round_range(refill, *value_axis(chart, Qt::Vertical), low - 0.1, std::max(high, 1.2) + 0.1);
     refill.apply();
 }
 
@@ -235,9 +245,14 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
                 std::max(10.0 * std::log10(std::max(power / count, spectrum::kFloorPower)), kLowestDrawnDbfs);
             lowest = std::min(lowest, level);
             levels.append({frequency, level});
+            k = end;
+        }
+        // The ideal curve is smooth on the log axis: a point every few columns draws it.
+        for (int i = 0; i <= kIdealPoints; ++i) {
+            const double frequency = std::exp(std::log(1.0 / length) * (1.0 - i / double(kIdealPoints)) +
+                                              std::log(0.5) * (i / double(kIdealPoints)));
             ideal.append(
                 {frequency, spectrum::noise_transfer_db(order, frequency) + a.noise_transfer_offset_db});
-            k = end;
         }
         const double bottom = std::floor(lowest / 20.0) * 20.0;
         const double edge = static_cast<double>(spectrum::band_edge_bin(last * 2, a.choice.osr)) / length;
@@ -255,9 +270,9 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     refill.set(band->upperSeries(), band_top);
     refill.set(band->lowerSeries(), band_bottom);
     if (x_range)
-        static_cast<QLogValueAxis*>(chart.axes(Qt::Horizontal).front())
-            ->setRange(x_range->first, x_range->second);
-    if (y_range) value_axis(chart, Qt::Vertical)->setRange(y_range->first, y_range->second);
+        refill.set_range(*static_cast<QLogValueAxis*>(chart.axes(Qt::Horizontal).front()), x_range->first,
+                         x_range->second);
+    if (y_range) refill.set_range(*value_axis(chart, Qt::Vertical), y_range->first, y_range->second);
     refill.apply();
     QGraphicsSimpleTextItem* note = band_note(chart);
     note->setVisible(a.sqnr_db.has_value());
@@ -298,7 +313,8 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
     take(sar);
     auto* sar_line = series_named<QLineSeries>(chart, kSarLineSeries);
     refill.set(sar_line, {{double(kLeastOsr), sar}, {double(kMostOsr), sar}});
-    value_axis(chart, Qt::Vertical)->setRange(std::floor(low / 20.0) * 20.0, std::ceil(high / 20.0) * 20.0);
+    refill.set_range(*value_axis(chart, Qt::Vertical), std::floor(low / 20.0) * 20.0,
+                     std::ceil(high / 20.0) * 20.0);
     refill.apply();
 }
 

@@ -17,12 +17,14 @@
 #include <QSpinBox>
 #include <QValueAxis>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "forms/qt/user_settings.h"
 #include "signal/plot_tables.h"
 #include "signal/remembered_zoom.h"
+#include "spectrum/noise_shaping.h"
 #include "support/kelvasto_program.h"
 #include "support/scratch.h"
 
@@ -190,6 +192,33 @@ TEST(SignalWindow, TheSqnrIsWrittenBesideTheSignalBand) {
     choice.signal.shape = engine::SignalShape::constant;
     window.set_choice(choice);
     EXPECT_FALSE(signal_ui::band_note(chart)->isVisible());
+}
+
+// The ideal noise transfer runs over the whole spectrum, from its first bin to half the
+// clock, on the measured floor, rising 20 dB a decade for the first order and 40 for the
+// second where the band is.
+TEST(SignalWindow, TheIdealCurveRisesAtItsOrdersSlopeAcrossTheSpectrum) {
+    for (int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        SignalChoice choice = moved_choice(order);
+        choice.signal.cycles = 65536;
+        choice.signal.frequency = 31.0 / 65536;
+        const SignalWindow window(choice);
+        const QList<QPointF> ideal = points_of(window, PlotKind::spectrum, signal_ui::kIdealSeries);
+        ASSERT_GE(ideal.size(), 32);
+        EXPECT_NEAR(ideal.front().x(), 1.0 / 65536, 1e-12);
+        EXPECT_NEAR(ideal.back().x(), 0.5, 1e-12);
+        const double offset = window.analysis().noise_transfer_offset_db;
+        for (const QPointF& p : ideal)
+            EXPECT_NEAR(p.y(), spectrum::noise_transfer_db(order, p.x()) + offset, 1e-9) << p.x();
+        const auto nearest = [&](double f) {
+            return *std::min_element(ideal.begin(), ideal.end(), [f](const QPointF& a, const QPointF& b) {
+                return std::abs(std::log10(a.x() / f)) < std::abs(std::log10(b.x() / f));
+            });
+        };
+        const QPointF low = nearest(1e-4), high = nearest(1e-3);
+        EXPECT_NEAR((high.y() - low.y()) / std::log10(high.x() / low.x()), 20.0 * order, 0.5);
+    }
 }
 
 // The modulator's value axis stands on whole round ticks and holds every value shown,
