@@ -97,8 +97,10 @@ void SignalAnalyser::run_order(const engine::SignalSettings& settings, Transform
     if (transform == nullptr) return;
     const std::size_t tone_bin = settings.tone_bin();
     transform->run(analysis.trace.bits, analysis.spectrum);
+    std::vector<double>& curve = transform->curves[own];
+    if (curve.empty()) curve = spectrum::noise_transfer_bins(settings.order, samples_.size());
     analysis.noise_transfer_offset_db =
-        spectrum::noise_transfer_offset_db(analysis.spectrum, settings.order, tone_bin);
+        spectrum::noise_transfer_offset_db(analysis.spectrum, curve, tone_bin);
     if (is_tone(settings.shape)) analysis.measured[own] = measured_points(analysis.spectrum, tone_bin);
 }
 

@@ -75,6 +75,8 @@ private:
     struct Transform {
         std::unique_ptr<spectrum::Analyser> plan;
         std::vector<double> record;
+        // The ideal noise transfer at this length, order 1 at [0], made when first fitted.
+        std::array<std::vector<double>, 2> curves;
         void run(const std::vector<std::uint8_t>& bits, spectrum::Spectrum& result);
     };
     void take_input(const engine::SignalSettings& settings);

@@ -16,14 +16,34 @@ double noise_transfer_db(int order, double frequency) {
     return 20.0 * order * std::log10(2.0 * std::sin(std::numbers::pi * frequency));
 }
 
+namespace {
+
+// The highest bin the curve is fitted to: the noise well below the clock.
+std::size_t top_fitted_bin(std::size_t length) { return length / 8; }
+
+}  // namespace
+
+std::vector<double> noise_transfer_bins(int order, std::size_t length) {
+    std::vector<double> curve(top_fitted_bin(length) + 1);
+    for (std::size_t k = 1; k < curve.size(); ++k)
+        curve[k] = noise_transfer_db(order, static_cast<double>(k) / static_cast<double>(length));
+    return curve;
+}
+
 double noise_transfer_offset_db(const Spectrum& spectrum, int order, std::size_t tone_bin) {
+    if (spectrum.bins() < 2) return 0.0;
+    return noise_transfer_offset_db(spectrum, noise_transfer_bins(order, 2 * (spectrum.bins() - 1)),
+                                    tone_bin);
+}
+
+double noise_transfer_offset_db(const Spectrum& spectrum, std::span<const double> curve_db,
+                                std::size_t tone_bin) {
     const std::size_t length = 2 * (spectrum.bins() - 1);
     double sum = 0.0;
     std::size_t count = 0;
-    for (std::size_t k = 3; k <= length / 8; ++k) {
+    for (std::size_t k = 3; k <= top_fitted_bin(length); ++k) {
         if (k + 1 >= tone_bin && k <= tone_bin + 1) continue;
-        sum += spectrum.level_dbfs(k) -
-               noise_transfer_db(order, static_cast<double>(k) / static_cast<double>(length));
+        sum += spectrum.level_dbfs(k) - curve_db[k];
         ++count;
     }
     return count > 0 ? sum / static_cast<double>(count) : 0.0;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "spectrum.h"
 
@@ -15,6 +17,12 @@ double noise_transfer_db(int order, double frequency);
 // bins 3 to length/8 but the tone's bin and its neighbours, of the measured level
 // less the curve, in dB. The curve's shape is the textbook's; only its height is fitted.
 double noise_transfer_offset_db(const Spectrum& spectrum, int order, std::size_t tone_bin);
+// The curve at those bins of a record of that length, bin k at [k]: a caller that fits
+// the curve to many spectra of one length and order makes it once.
+std::vector<double> noise_transfer_bins(int order, std::size_t length);
+// The same offset with the curve made before by noise_transfer_bins() for the spectrum's length.
+double noise_transfer_offset_db(const Spectrum& spectrum, std::span<const double> curve_db,
+                                std::size_t tone_bin);
 
 // The textbook in-band SQNR of a one-bit modulator of order L at oversampling ratio
 // R for a sine of amplitude A (0.5 is full scale):

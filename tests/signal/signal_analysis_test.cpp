@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/successive_approximation.h"
+#include "spectrum/noise_shaping.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ TEST(SignalAnalyser, AfterEachChangeItsAnalysisIsAFreshOnesOfTheSameSettings) {
         EXPECT_EQ(&after, &kept.current());
         signal_ui::SignalAnalyser fresh;
         expect_same(after, fresh.analyse(choice));
+        // The ideal curve kept for the length is the one of the order shown.
+        if (after.spectrum.bins() > 1)
+            EXPECT_EQ(after.noise_transfer_offset_db,
+                      spectrum::noise_transfer_offset_db(after.spectrum, choice.signal.order,
+                                                         choice.signal.tone_bin()));
     }
 }
 
