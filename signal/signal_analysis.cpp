@@ -77,11 +77,11 @@ void SignalAnalyser::take_input(const engine::SignalSettings& settings) {
     input_ = settings;
 }
 
-// One order's stream with what depends on it alone: its spectrum, idle tone and
-// measured points, written over the analysis of the last input so that its storage
-// is kept. The choice's other fields and the held steps are filled in by analyse().
-void SignalAnalyser::run_order(const engine::SignalSettings& settings, Transform* transform,
-                               SignalAnalysis& analysis) const {
+// One order's stream with what depends on it alone, written over the analysis of the
+// last input so that its storage is kept: its trace and idle tone here, its spectrum
+// and measured points in run_spectrum(). The choice's other fields and the held steps
+// are filled in by analyse().
+void SignalAnalyser::run_stream(const engine::SignalSettings& settings, SignalAnalysis& analysis) const {
     analysis.choice.signal = settings;
     engine::trace_signal(settings, samples_, analysis.trace);
     const auto own = static_cast<std::size_t>(settings.order - 1);
@@ -91,13 +91,17 @@ void SignalAnalyser::run_order(const engine::SignalSettings& settings, Transform
     analysis.period.reset();
     analysis.noise_transfer_offset_db = 0;
     analysis.sqnr_db.reset();
-    if (analysis.trace.overloaded || transform == nullptr) analysis.spectrum.power.clear();
+    analysis.spectrum.power.clear();
+    if (!analysis.trace.overloaded) analysis.period = engine::repeating_period(analysis.trace.bits);
+}
+
+void SignalAnalyser::run_spectrum(const engine::SignalSettings& settings, Transform& transform,
+                                  SignalAnalysis& analysis) const {
     if (analysis.trace.overloaded) return;
-    analysis.period = engine::repeating_period(analysis.trace.bits);
-    if (transform == nullptr) return;
+    const auto own = static_cast<std::size_t>(settings.order - 1);
     const std::size_t tone_bin = settings.tone_bin();
-    transform->run(analysis.trace.bits, analysis.spectrum);
-    std::vector<double>& curve = transform->curves[own];
+    transform.run(analysis.trace.bits, analysis.spectrum);
+    std::vector<double>& curve = transform.curves[own];
     if (curve.empty()) curve = spectrum::noise_transfer_bins(settings.order, samples_.size());
     analysis.noise_transfer_offset_db =
         spectrum::noise_transfer_offset_db(analysis.spectrum, curve, tone_bin);
@@ -105,6 +109,10 @@ void SignalAnalyser::run_order(const engine::SignalSettings& settings, Transform
 }
 
 const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
+    return analyse(choice, [](AnalysisPart) {});
+}
+
+const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartReady ready) {
     choice.signal.require_valid();
     // The converter refuses a word length before anything kept is touched.
     engine::SuccessiveApproximation(0.0f, choice.sar_bits);
@@ -113,6 +121,10 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
     const auto shown = static_cast<std::size_t>(choice.signal.order - 1);
     const std::size_t other = 1 - shown;
     const bool new_input = !input_ || !same_input(*input_, choice.signal);
+    shown_ = shown;
+    SignalAnalysis& analysis = orders_[shown];
+    // What runs beside the time part: the other order, and the order shown's spectrum.
+    std::future<void> beside, spectrum_part;
     if (new_input) {
         take_input(choice.signal);
         std::array<Transform, 2>* transforms = nullptr;
@@ -126,22 +138,25 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
         }
         engine::SignalSettings other_settings = choice.signal;
         other_settings.order = static_cast<int>(other) + 1;
-        std::future<void> beside = std::async(std::launch::async, [&] {
-            run_order(other_settings, transforms != nullptr ? &(*transforms)[1] : nullptr, orders_[other]);
+        beside = std::async(std::launch::async, [this, other, other_settings, transforms] {
+            run_stream(other_settings, orders_[other]);
+            if (transforms != nullptr) run_spectrum(other_settings, (*transforms)[1], orders_[other]);
         });
-        // The converter's steps take as long as a modulator: a third thread. They are
-        // the input's, not an order's, and stand with the order shown.
+        // The converter's steps take as long as a modulator: a thread of their own. They
+        // are the input's, not an order's, and stand with the order shown.
         orders_[other].sar_held.clear();
         std::future<void> held = std::async(std::launch::async, [this, shown, bits = choice.sar_bits] {
             held_conversions(samples_, bits, orders_[shown].sar_held);
         });
-        run_order(choice.signal, transforms != nullptr ? &(*transforms)[0] : nullptr, orders_[shown]);
-        beside.get();
+        run_stream(choice.signal, analysis);
+        if (transforms != nullptr) {
+            spectrum_part = std::async(std::launch::async, [this, &choice, transforms, &analysis] {
+                run_spectrum(choice.signal, (*transforms)[0], analysis);
+            });
+        }
         held.get();
         held_bits_ = choice.sar_bits;
     }
-    shown_ = shown;
-    SignalAnalysis& analysis = orders_[shown];
     // A change of order takes the held steps along.
     if (analysis.sar_held.empty()) std::swap(analysis.sar_held, orders_[other].sar_held);
     const engine::SignalSettings& kept = analysis.trace.settings;
@@ -151,15 +166,21 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
         held_conversions(analysis.trace.samples, choice.sar_bits, analysis.sar_held);
         held_bits_ = choice.sar_bits;
     }
+    analysis.choice = choice;
+    // Should a part throw, the futures of std::async wait for their threads as they go.
+    ready(AnalysisPart::time);
+    if (spectrum_part.valid()) spectrum_part.get();
     const bool measured = even && tone && !analysis.trace.overloaded;
     analysis.sqnr_db = measured
                            ? spectrum::in_band_sqnr(analysis.spectrum, choice.signal.tone_bin(), choice.osr)
                            : std::nullopt;
+    ready(AnalysisPart::spectrum);
+    if (beside.valid()) beside.get();
     // Beside an overloaded order shown, neither order's points are measured.
-    const SignalAnalysis& beside = orders_[other];
-    analysis.measured[other] = measured ? beside.measured[other] : std::vector<OsrPoint>{};
-    analysis.overloaded[other] = measured && beside.overloaded[other];
-    analysis.choice = choice;
+    const SignalAnalysis& beside_order = orders_[other];
+    analysis.measured[other] = measured ? beside_order.measured[other] : std::vector<OsrPoint>{};
+    analysis.overloaded[other] = measured && beside_order.overloaded[other];
+    ready(AnalysisPart::orders);
     return analysis;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/function_ref.h"
 #include "engine/signal_trace.h"
 #include "engine/stream_period.h"
 #include "spectrum/spectrum.h"
@@ -53,6 +54,14 @@ struct SignalAnalysis {
 // The cycles at which the converter takes its samples, and why, in one place.
 int sar_sample_spacing(int bits);
 
+// The parts of an analysis, in the order they are ready.
+enum class AnalysisPart {
+    time,      // the choice, the order shown's trace and filters, its idle tone, the held steps
+    spectrum,  // and its spectrum, the ideal curve's offset, the SQNR and its measured points
+    orders,    // and the other order's measured points: the whole analysis
+};
+using PartReady = engine::FunctionRef<void(AnalysisPart)>;
+
 // Runs the modulators and their spectra for a choice, keeping the transforms' plans
 // for the next choice of the same length. Both orders run on each new input, the
 // other on a thread of its own beside the order shown: its measured SQNR is plotted,
@@ -67,6 +76,10 @@ public:
     // The analysis of the choice, kept until the next call.
     // Throws std::invalid_argument for settings outside their ranges, keeping the last.
     const SignalAnalysis& analyse(const SignalChoice& choice);
+    // The same, telling each part as soon as it is ready, so that it can be drawn while
+    // the rest is made beside it. Within ready(part), current() may be read up to that
+    // part only: the rest is being written on other threads.
+    const SignalAnalysis& analyse(const SignalChoice& choice, PartReady ready);
     // The last analysis; one of no cycles before the first.
     const SignalAnalysis& current() const { return orders_[shown_]; }
 
@@ -80,8 +93,9 @@ private:
         void run(const std::vector<std::uint8_t>& bits, spectrum::Spectrum& result);
     };
     void take_input(const engine::SignalSettings& settings);
-    void run_order(const engine::SignalSettings& settings, Transform* transform,
-                   SignalAnalysis& analysis) const;
+    void run_stream(const engine::SignalSettings& settings, SignalAnalysis& analysis) const;
+    void run_spectrum(const engine::SignalSettings& settings, Transform& transform,
+                      SignalAnalysis& analysis) const;
 
     std::map<std::size_t, std::array<Transform, 2>> transforms_;
     std::optional<engine::SignalSettings> input_;  // what shape_ and samples_ were made for

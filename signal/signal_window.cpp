@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -345,24 +346,43 @@ void SignalWindow::analyse() {
     const SignalChoice c = choice();
     periods_->setMaximum(c.signal.cycles / 2);
     frequency_->setText(tr("= %1/%2 クロック").arg(periods_->value()).arg(c.signal.cycles));
-    analyser_.analyse(c);
+    // Each part is drawn as soon as it is ready, while the rest is made beside it.
+    analyser_.analyse(c, [this](AnalysisPart part) { draw(part); });
     say_results();
-    redraw();
 }
 
 void SignalWindow::redraw() {
     if (filling_ || analysis().trace.samples.empty()) return;
-    const int cycles = static_cast<int>(analysis().trace.samples.size());
-    const int count = std::min(shown_cycles_->value(), cycles);
-    first_cycle_->setRange(0, cycles - count);
-    first_cycle_->setPageStep(count);
-    first_cycle_->setSingleStep(std::max(1, count / 8));
-    const CycleWindow window = cycle_window();
-    for (PlotKind kind : kPlots) {
-        QChartView* view = views_[static_cast<std::size_t>(kind)];
-        fill_plot(*view->chart(), kind, analysis(), window);
-        view->setAccessibleDescription(plot_summary(kind, analysis(), window));
+    for (AnalysisPart part : {AnalysisPart::time, AnalysisPart::spectrum, AnalysisPart::orders}) draw(part);
+}
+
+void SignalWindow::draw(AnalysisPart part) {
+    switch (part) {
+        case AnalysisPart::time: {
+            const int cycles = static_cast<int>(analysis().trace.samples.size());
+            const int count = std::min(shown_cycles_->value(), cycles);
+            {
+                // A clamped position is drawn here, not through redraw(): the spectrum
+                // is still being made.
+                const QSignalBlocker quiet(first_cycle_);
+                first_cycle_->setRange(0, cycles - count);
+                first_cycle_->setPageStep(count);
+                first_cycle_->setSingleStep(std::max(1, count / 8));
+            }
+            draw_plot(PlotKind::waveforms);
+            draw_plot(PlotKind::modulator);
+            break;
+        }
+        case AnalysisPart::spectrum: draw_plot(PlotKind::spectrum); break;
+        case AnalysisPart::orders: draw_plot(PlotKind::sqnr); break;
     }
+}
+
+void SignalWindow::draw_plot(PlotKind kind) {
+    QChartView* view = views_[static_cast<std::size_t>(kind)];
+    const CycleWindow window = cycle_window();
+    fill_plot(*view->chart(), kind, analysis(), window);
+    view->setAccessibleDescription(plot_summary(kind, analysis(), window));
 }
 
 void SignalWindow::say_results() {

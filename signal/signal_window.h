@@ -70,6 +70,9 @@ signals:
 private:
     void analyse();
     void redraw();
+    // The plots of a part of the analysis, with their texts for a screen reader.
+    void draw(AnalysisPart part);
+    void draw_plot(PlotKind kind);
     void say_results();
     void apply_zoom();
     void open_within_screen();

@@ -97,6 +97,48 @@ TEST(SignalAnalyser, AfterEachChangeItsAnalysisIsAFreshOnesOfTheSameSettings) {
     }
 }
 
+// Each part is told once, in order, and what it covers is already the fresh
+// analysis's then: the window draws it while the rest is still being made.
+TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
+    SignalChoice choice;
+    choice.signal.cycles = 65536;
+    choice.signal.frequency = 31.0 / 65536;
+    SignalChoice amplitude = choice;
+    amplitude.signal.amplitude = 0.35;
+    SignalChoice order = amplitude;
+    order.signal.order = 2;
+    SignalChoice bits = order;
+    bits.sar_bits = 12;
+    signal_ui::SignalAnalyser kept;
+    for (const SignalChoice& c : {choice, amplitude, order, bits, choice}) {
+        signal_ui::SignalAnalyser fresh_analyser;
+        const signal_ui::SignalAnalysis& fresh = fresh_analyser.analyse(c);
+        std::vector<signal_ui::AnalysisPart> told;
+        kept.analyse(c, [&](signal_ui::AnalysisPart part) {
+            told.push_back(part);
+            const signal_ui::SignalAnalysis& now = kept.current();
+            switch (part) {
+                case signal_ui::AnalysisPart::time:
+                    EXPECT_EQ(now.choice.sar_bits, c.sar_bits);
+                    EXPECT_EQ(now.choice.signal.order, c.signal.order);
+                    EXPECT_EQ(now.trace.bits, fresh.trace.bits);
+                    EXPECT_EQ(now.trace.sinc2, fresh.trace.sinc2);
+                    EXPECT_EQ(now.sar_held, fresh.sar_held);
+                    EXPECT_EQ(now.period.has_value(), fresh.period.has_value());
+                    break;
+                case signal_ui::AnalysisPart::spectrum:
+                    EXPECT_EQ(now.spectrum.power, fresh.spectrum.power);
+                    EXPECT_EQ(now.noise_transfer_offset_db, fresh.noise_transfer_offset_db);
+                    EXPECT_EQ(now.sqnr_db, fresh.sqnr_db);
+                    break;
+                case signal_ui::AnalysisPart::orders: expect_same(now, fresh); break;
+            }
+        });
+        EXPECT_EQ(told, (std::vector{signal_ui::AnalysisPart::time, signal_ui::AnalysisPart::spectrum,
+                                     signal_ui::AnalysisPart::orders}));
+    }
+}
+
 // The input and the converter's steps, made in parts at once, against one pass of
 // the engine's own calls: a sample a cycle, and each held step the code of the
 // sample at its start, held to the next.
