@@ -117,18 +117,23 @@ constexpr const char* kBandNoteKey = "band-sqnr";
 // Room between the band's edge and its note, and above the note, in pixels at 100 %.
 constexpr double kNoteGap = 4.0;
 
-// Beside the band's upper edge at the top of the plot area, or inside the band where
-// the rest of the plot is too narrow for it.
+// Beside the band's upper edge at the top of the plot area; where neither side is wide
+// enough for it (a large zoom on a small plot), written smaller on the roomier one.
 void place_band_note(QChart& chart) {
     QGraphicsSimpleTextItem* note = band_note(chart);
     auto* band = static_cast<QAreaSeries*>(find_series(chart, QString::fromUtf8(kBandSeries)));
     if (note == nullptr || band == nullptr || band->upperSeries()->count() < 2) return;
     const QRectF area = chart.plotArea();
-    const QPointF edge = chart.mapToPosition(band->upperSeries()->at(1), band);
+    const double edge = chart.mapToPosition(band->upperSeries()->at(1), band).x();
+    const double right = area.right() - edge - 2 * kNoteGap;
+    const double left = edge - area.left() - 2 * kNoteGap;
     const double width = note->boundingRect().width();
-    double x = edge.x() + kNoteGap;
-    if (x + width > area.right()) x = std::max(area.left(), edge.x() - kNoteGap - width);
-    note->setPos(x, area.top() + kNoteGap);
+    // Outside the band where it fits, then inside it, then on the roomier side.
+    const bool on_right = width <= right || (width > left && right >= left);
+    const double room = on_right ? right : left;
+    const double scale = width > room && width > 0 ? std::max(room, 0.0) / width : 1.0;
+    note->setScale(scale);
+    note->setPos(on_right ? edge + kNoteGap : edge - kNoteGap - width * scale, area.top() + kNoteGap);
 }
 
 QValueAxis* value_axis(const QChart& chart, Qt::Orientation orientation) {

@@ -170,8 +170,9 @@ TEST(SignalWindow, TheSqnrIsWrittenBesideTheSignalBand) {
     window.resize(1366, 768);
     window.show();
     QChart& chart = *window.plot_view(PlotKind::spectrum)->chart();
-    for (int osr : {4, 64, 1024}) {
-        SCOPED_TRACE(osr);
+    for (const auto& [osr, zoom] : {std::pair{4, 100}, {64, 100}, {1024, 100}, {4, 300}, {1024, 300}}) {
+        SCOPED_TRACE(std::to_string(osr) + " at " + std::to_string(zoom) + " %");
+        window.set_zoom(zoom);
         choice.osr = osr;
         window.set_choice(choice);
         QCoreApplication::sendPostedEvents();
