@@ -114,7 +114,7 @@ private:
 // The spectrum's in-band SQNR, written beside the signal band. A text of its own: a
 // change of the plot's title would lay the whole plot out again at every new input.
 constexpr const char* kBandNoteKey = "band-sqnr";
-// Room between the band's edge and its note, and above the note, in pixels at 100 %.
+// Room between the band's edge and its note, and above the note, in pixels.
 constexpr double kNoteGap = 4.0;
 
 // Beside the band's upper edge at the top of the plot area; where neither side is wide
