@@ -41,6 +41,10 @@ constexpr double kLeastTickStep = 0.5;
 constexpr int kIdealPoints = 96;
 // The lowest level drawn: below it a bin holds no power worth showing.
 constexpr double kLowestDrawnDbfs = -200.0;
+// The level axis ends on a whole step of this many dB below the lowest level, and may
+// stay this many steps lower.
+constexpr double kLevelStep = 20.0;
+constexpr double kSpareLevelSteps = 1.0;
 
 // Known by its name in the program's own words, shown in the run's language.
 void name_series(QAbstractSeries& series, const char* name) {
@@ -214,6 +218,15 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     refill.apply();
 }
 
+// The level axis' lower end. It stays while it holds the levels with at most
+// kSpareLevelSteps to spare, as a new input mostly moves the lowest run a little: an
+// axis that moves strokes every line again and lays its labels out anew.
+double level_floor(const QValueAxis& axis, double lowest) {
+    const double needed = std::floor(lowest / kLevelStep) * kLevelStep;
+    const double kept = axis.min();
+    return kept <= needed && needed - kept <= kSpareLevelSteps * kLevelStep ? kept : needed;
+}
+
 void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     const spectrum::Spectrum& s = a.spectrum;
     QList<QPointF> levels, ideal, band_top, band_bottom;
@@ -259,7 +272,7 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
             ideal.append(
                 {frequency, spectrum::noise_transfer_db(order, frequency) + a.noise_transfer_offset_db});
         }
-        const double bottom = std::floor(lowest / 20.0) * 20.0;
+        const double bottom = level_floor(*value_axis(chart, Qt::Vertical), lowest);
         const double edge = static_cast<double>(spectrum::band_edge_bin(last * 2, a.choice.osr)) / length;
         for (double f : {1.0 / length, edge}) {
             band_top.append({f, 10.0});

@@ -250,6 +250,49 @@ TEST(SignalWindow, TheModulatorsAxisStandsOnRoundTicksThroughASmallChange) {
     }
 }
 
+// The spectrum's level axis ends on a whole 20 dB below the lowest level drawn. A window
+// that came to its input by changes keeps the lower end of an earlier input while that
+// holds the levels with at most a step to spare: a fresh window's end or one step below.
+TEST(SignalWindow, TheSpectrumsLevelAxisHoldsTheLevelsAndStaysThroughSmallChanges) {
+    const auto floor_of = [](const SignalWindow& window) {
+        return static_cast<const QValueAxis*>(
+                   window.plot_view(PlotKind::spectrum)->chart()->axes(Qt::Vertical).front())
+            ->min();
+    };
+    const auto lowest_level = [](const SignalWindow& window) {
+        double lowest = 0.0;
+        for (const QPointF& p : points_of(window, PlotKind::spectrum, signal_ui::kLevelSeries))
+            lowest = std::min(lowest, p.y());
+        return lowest;
+    };
+    SignalChoice choice = moved_choice(1);
+    SignalWindow changed(choice);
+    for (double amplitude : {0.25, 0.24, 0.26, 0.3, 0.2, 0.1, 0.01, 0.3}) {
+        for (int order : {1, 2, 1}) {
+            choice.signal.amplitude = amplitude;
+            choice.signal.order = order;
+            changed.set_choice(choice);
+            const SignalWindow fresh(choice);
+            SCOPED_TRACE(testing::Message() << "amplitude " << amplitude << " order " << order);
+            const double lowest = lowest_level(fresh), own = floor_of(fresh), kept = floor_of(changed);
+            EXPECT_EQ(std::fmod(own, 20.0), 0.0);
+            EXPECT_LE(own, lowest);
+            EXPECT_GT(own, lowest - 20.0);
+            EXPECT_LE(kept, own);
+            EXPECT_GE(kept, own - 20.0);
+        }
+    }
+    // At 0.24 the second order's lowest run is below -120 dB, at 0.25 above it.
+    choice.signal.order = 2;
+    choice.signal.amplitude = 0.24;
+    SignalWindow window(choice);
+    const double before = floor_of(window);
+    choice.signal.amplitude = 0.25;
+    window.set_choice(choice);
+    EXPECT_EQ(floor_of(window), before);
+    EXPECT_EQ(floor_of(SignalWindow(choice)), before + 20.0);
+}
+
 TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
     SignalChoice choice = moved_choice(2);
     choice.signal.offset = 0.75;  // runs to 1.0, above 0.9
