@@ -110,8 +110,8 @@ int run_signal_table(const engine::SignalSettings& signal, Format format, Checke
     const RowWriter writer(format, names, widths);
     writer.header(out, titles);
     std::vector<std::string> fields;
-    for (std::size_t n = 0; n < trace.cycles.size(); ++n) {
-        const engine::ModulatorCycle& cycle = trace.cycles[n];
+    for (std::size_t n = 0; n < trace.bits.size(); ++n) {
+        const engine::ModulatorCycle cycle = trace.cycle(n);
         fields = {std::to_string(cycle.number), float_text(cycle.input), float_text(cycle.after[0])};
         if (second) fields.push_back(float_text(cycle.after[1]));
         fields.insert(fields.end(), {cycle.bit ? "1" : "0", forms::number_text(trace.moving_average[n]),

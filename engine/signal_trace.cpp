@@ -32,18 +32,18 @@ void trace_signal(const SignalSettings& settings, std::span<const float> samples
     trace.overloaded =
         settings.order == 2 && (trace.lowest < kSecondOrderLowest || trace.highest > kSecondOrderHighest);
     if (trace.overloaded) {
-        trace.cycles.clear();
+        trace.integrators.clear();
         trace.bits.clear();
         trace.moving_average.clear();
         trace.sinc2.clear();
         return;
     }
-    trace.cycles.resize(samples.size());
+    trace.integrators.resize(samples.size());
     trace.bits.resize(samples.size());
     std::size_t n = 0;
     clock_modulator(settings.order, trace.samples, settings.cycles, 0,
                     [&trace, &n](const ModulatorCycle& cycle) {
-                        trace.cycles[n] = cycle;
+                        trace.integrators[n] = cycle.after;
                         trace.bits[n] = cycle.bit ? 1 : 0;
                         ++n;
                     });
@@ -51,6 +51,21 @@ void trace_signal(const SignalSettings& settings, std::span<const float> samples
     trace.sinc2.resize(samples.size());
     moving_average(trace.bits, settings.filter_length, trace.moving_average);
     sinc2_filter(trace.bits, settings.sinc2_length, trace.sinc2);
+}
+
+ModulatorCycle SignalTrace::cycle(std::size_t n) const {
+    // From reset: cycle 1 starts from zeroed integrators and a DAC output of 0; each
+    // later one from the last one's integrators and bit.
+    ModulatorCycle record;
+    record.number = static_cast<int>(n + 1);
+    record.input = samples[n];
+    if (n > 0) {
+        record.feedback = bits[n - 1] != 0 ? -1 : 0;
+        record.before = integrators[n - 1];
+    }
+    record.after = integrators[n];
+    record.bit = bits[n] != 0;
+    return record;
 }
 
 void refilter(SignalTrace& trace, int filter_length, int sinc2_length) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,10 +25,17 @@ struct SignalTrace {
     // The second order with a sample outside [0.1, 0.9]: its integrators would run
     // away, so it is not clocked and the vectors below stay empty.
     bool overloaded = false;
-    std::vector<ModulatorCycle> cycles;
-    std::vector<std::uint8_t> bits;      // 1 or 0, one a cycle
+    std::vector<std::uint8_t> bits;  // 1 or 0, one a cycle
+    // Each cycle's integrators as it stored them, [1] unused at order 1. With the bits
+    // and the samples they are the whole of each cycle's record, which cycle() gives:
+    // the record kept whole cost as much again as the modulator.
+    std::vector<std::array<float, 2>> integrators;
     std::vector<double> moving_average;  // one output a cycle
     std::vector<double> sinc2;
+
+    // Cycle n + 1 as the modulator ran it from reset: what it started from, added and
+    // stored. n is below bits.size().
+    ModulatorCycle cycle(std::size_t n) const;
 };
 
 // Runs the modulator of the settings' order from reset on the settings' input.

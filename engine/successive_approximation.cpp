@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "successive_approximation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -10,12 +11,19 @@
 
 namespace engine {
 
-SuccessiveApproximation::SuccessiveApproximation(float input_voltage, int bits)
-    : input_voltage_(input_voltage), bits_(bits) {
+namespace {
+
+int checked_bits(int bits) {
     if (bits < ConverterSettings::kMinBits || bits > ConverterSettings::kMaxBits) {
         throw std::invalid_argument("a conversion has 1 to 16 bits, not " + std::to_string(bits));
     }
+    return bits;
 }
+
+}  // namespace
+
+SuccessiveApproximation::SuccessiveApproximation(float input_voltage, int bits)
+    : input_voltage_(input_voltage), bits_(checked_bits(bits)) {}
 
 std::size_t SuccessiveApproximation::cell_of_step(int step) const {
     if (step < 1 || step > bits_) {
@@ -85,6 +93,14 @@ float SuccessiveApproximation::threshold() const {
         sum = static_cast<float>(static_cast<double>(sum) + term);
     }
     return sum;
+}
+
+std::uint32_t converted_code(float input_voltage, int bits) {
+    const double full_scale_count = kPowersOfTwo[static_cast<std::size_t>(checked_bits(bits))];
+    // Scaling by 2^N is exact in double; NaN fails every comparison, as in the steps.
+    const double scaled = static_cast<double>(input_voltage) * full_scale_count;
+    if (!(scaled >= 1.0)) return 0;
+    return static_cast<std::uint32_t>(std::min(std::floor(scaled), full_scale_count - 1.0));
 }
 
 double code_fraction(std::uint32_t code, int bits) { return std::ldexp(static_cast<double>(code), -bits); }

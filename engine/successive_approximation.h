@@ -51,6 +51,13 @@ private:
     BitRegister register_{};
 };
 
+// The final code of a conversion of input_voltage with `bits` bits, found at once.
+// Each step keeps its trial bit when the input reaches the register's threshold, which
+// is the trial code over 2^N exactly (every partial sum has at most 16 significant
+// bits): the code is the largest whose threshold the input reaches, within 0 and
+// 2^N - 1, and 0 for NaN. Throws std::invalid_argument as the converter does.
+std::uint32_t converted_code(float input_voltage, int bits = 8);
+
 // The fraction of full scale a code stands for: code / 2^N, exact in double (and
 // in single precision for N up to 16).
 double code_fraction(std::uint32_t code, int bits);

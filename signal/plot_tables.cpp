@@ -46,8 +46,8 @@ std::string time_table(const SignalAnalysis& analysis, char separator) {
     names.insert(names.end(), {"bit", "moving_average", "sinc2", "sar"});
     write_row(out, names, separator);
     std::vector<std::string> fields;
-    for (std::size_t n = 0; n < trace.cycles.size(); ++n) {
-        const engine::ModulatorCycle& cycle = trace.cycles[n];
+    for (std::size_t n = 0; n < trace.bits.size(); ++n) {
+        const engine::ModulatorCycle cycle = trace.cycle(n);
         fields = {std::to_string(cycle.number), float_text(cycle.input), float_text(cycle.after[0])};
         if (second) fields.push_back(float_text(cycle.after[1]));
         fields.insert(fields.end(),

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "signal_analysis.h"
 
-#include <future>
 #include <span>
 #include <utility>
 
 #include "engine/successive_approximation.h"
 #include "spectrum/noise_shaping.h"
+#include "work_beside.h"
 #include "work_in_parts.h"
 
 namespace signal_ui {
@@ -17,20 +17,16 @@ bool is_tone(engine::SignalShape shape) {
     return shape == engine::SignalShape::sine || shape == engine::SignalShape::triangle;
 }
 
-// Each sample's conversion stands alone: the record is converted in parts at once,
-// a part a whole number of samples' spacing long. Into held, whose storage is kept.
+// Each sample's code, held until the next sample. Into held, whose storage is kept.
 void held_conversions(const std::vector<float>& samples, int bits, std::vector<double>& held) {
     held.resize(samples.size());
     const auto spacing = static_cast<std::size_t>(sar_sample_spacing(bits));
-    work_in_parts(samples.size(), spacing, [&](std::size_t first, std::size_t count) {
-        const std::size_t end = first + count;
-        for (std::size_t start = first; start < end; start += spacing) {
-            engine::SuccessiveApproximation converter(samples[start], bits);
-            converter.convert();
-            const double value = engine::code_fraction(converter.code(), bits);
-            for (std::size_t n = start; n < std::min(start + spacing, end); ++n) held[n] = value;
-        }
-    });
+    for (std::size_t start = 0; start < samples.size(); start += spacing) {
+        const double value = engine::code_fraction(engine::converted_code(samples[start], bits), bits);
+        std::fill(held.begin() + static_cast<std::ptrdiff_t>(start),
+                  held.begin() + static_cast<std::ptrdiff_t>(std::min(start + spacing, samples.size())),
+                  value);
+    }
 }
 
 }  // namespace
@@ -124,7 +120,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     shown_ = shown;
     SignalAnalysis& analysis = orders_[shown];
     // What runs beside the time part: the other order, and the order shown's spectrum.
-    std::future<void> beside, spectrum_part;
+    std::optional<WorkBeside> beside, spectrum_part;
     if (new_input) {
         take_input(choice.signal);
         std::array<Transform, 2>* transforms = nullptr;
@@ -138,24 +134,20 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
         }
         engine::SignalSettings other_settings = choice.signal;
         other_settings.order = static_cast<int>(other) + 1;
-        beside = std::async(std::launch::async, [this, other, other_settings, transforms] {
+        beside.emplace([this, other, other_settings, transforms] {
             run_stream(other_settings, orders_[other]);
             if (transforms != nullptr) run_spectrum(other_settings, (*transforms)[1], orders_[other]);
         });
-        // The converter's steps take as long as a modulator: a thread of their own. They
-        // are the input's, not an order's, and stand with the order shown.
+        // The converter's steps are the input's, not an order's, and stand with the order shown.
         orders_[other].sar_held.clear();
-        std::future<void> held = std::async(std::launch::async, [this, shown, bits = choice.sar_bits] {
-            held_conversions(samples_, bits, orders_[shown].sar_held);
-        });
+        held_conversions(samples_, choice.sar_bits, analysis.sar_held);
+        held_bits_ = choice.sar_bits;
         run_stream(choice.signal, analysis);
         if (transforms != nullptr) {
-            spectrum_part = std::async(std::launch::async, [this, &choice, transforms, &analysis] {
+            spectrum_part.emplace([this, &choice, transforms, &analysis] {
                 run_spectrum(choice.signal, (*transforms)[0], analysis);
             });
         }
-        held.get();
-        held_bits_ = choice.sar_bits;
     }
     // A change of order takes the held steps along.
     if (analysis.sar_held.empty()) std::swap(analysis.sar_held, orders_[other].sar_held);
@@ -167,15 +159,15 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
         held_bits_ = choice.sar_bits;
     }
     analysis.choice = choice;
-    // Should a part throw, the futures of std::async wait for their threads as they go.
+    // Should a part throw, the work beside is waited for as it goes.
     ready(AnalysisPart::time);
-    if (spectrum_part.valid()) spectrum_part.get();
+    if (spectrum_part) spectrum_part->get();
     const bool measured = even && tone && !analysis.trace.overloaded;
     analysis.sqnr_db = measured
                            ? spectrum::in_band_sqnr(analysis.spectrum, choice.signal.tone_bin(), choice.osr)
                            : std::nullopt;
     ready(AnalysisPart::spectrum);
-    if (beside.valid()) beside.get();
+    if (beside) beside->get();
     // Beside an overloaded order shown, neither order's points are measured.
     const SignalAnalysis& beside_order = orders_[other];
     analysis.measured[other] = measured ? beside_order.measured[other] : std::vector<OsrPoint>{};

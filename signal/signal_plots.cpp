@@ -190,12 +190,14 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     double low = 0.0, high = 1.0;
     if (!t.overloaded) {
         for (int n = w.first; n < w.first + w.count; ++n) {
-            const engine::ModulatorCycle& cycle = t.cycles[static_cast<std::size_t>(n)];
-            first.append({n + 1.0, cycle.after[0]});
-            if (t.settings.order == 2) second.append({n + 1.0, cycle.after[1]});
-            bits.append({static_cast<double>(n), cycle.bit ? 1.0 : 0.0});
-            bits.append({n + 1.0, cycle.bit ? 1.0 : 0.0});
-            for (float v : {cycle.after[0], t.settings.order == 2 ? cycle.after[1] : 0.0f}) {
+            const auto i = static_cast<std::size_t>(n);
+            const std::array<float, 2>& after = t.integrators[i];
+            const double bit = t.bits[i];
+            first.append({n + 1.0, after[0]});
+            if (t.settings.order == 2) second.append({n + 1.0, after[1]});
+            bits.append({static_cast<double>(n), bit});
+            bits.append({n + 1.0, bit});
+            for (float v : {after[0], t.settings.order == 2 ? after[1] : 0.0f}) {
                 low = std::min(low, static_cast<double>(v));
                 high = std::max(high, static_cast<double>(v));
             }

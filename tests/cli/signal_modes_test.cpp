@@ -49,7 +49,7 @@ TEST(SignalModes, TheTableIsTheEnginesTraceInEveryFormat) {
         ASSERT_EQ(rows.size(), 256U);
         for (std::size_t n = 0; n < rows.size(); ++n) {
             const auto& row = rows[n];
-            const auto& cycle = trace.cycles[n];
+            const engine::ModulatorCycle cycle = trace.cycle(n);
             ASSERT_EQ(row["cycle"], n + 1);
             ASSERT_EQ(row["input"].get<float>(), cycle.input) << n;
             ASSERT_EQ(row["integrator_1"].get<float>(), cycle.after[0]) << n;

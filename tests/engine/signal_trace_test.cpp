@@ -54,7 +54,7 @@ TEST(SignalTrace, FirstOrderFromResetIsTheMainWindowsStreamWhereTheLastCodeBitIs
         } else {
             // The leftover 1 is cycle 1's feedback in the window, never from reset.
             EXPECT_EQ(window.cycles.front().feedback, 1) << input;
-            EXPECT_EQ(reset.cycles.front().feedback, 0) << input;
+            EXPECT_EQ(reset.cycle(0).feedback, 0) << input;
         }
     }
     EXPECT_GT(compared, 400);  // about half the inputs have an even code
@@ -107,8 +107,9 @@ TEST(SignalTrace, TheSecondOrderOverloadsOutsideItsRangeAndIsNotClocked) {
         const engine::SignalTrace trace =
             engine::trace_signal(settings_of(shape, c.amplitude, c.offset, 0.25, 64, c.order));
         EXPECT_EQ(trace.overloaded, c.overloaded) << c.amplitude << " around " << c.offset;
-        EXPECT_EQ(trace.cycles.size(), c.overloaded ? 0U : 64U);
-        EXPECT_EQ(trace.moving_average.size(), trace.cycles.size());
+        EXPECT_EQ(trace.bits.size(), c.overloaded ? 0U : 64U);
+        EXPECT_EQ(trace.integrators.size(), trace.bits.size());
+        EXPECT_EQ(trace.moving_average.size(), trace.bits.size());
     }
 }
 
@@ -176,11 +177,30 @@ TEST(SignalTrace, WrittenOverAnEarlierTraceItIsTheFreshOne) {
         EXPECT_EQ(kept.bits, fresh.bits);
         EXPECT_EQ(kept.moving_average, fresh.moving_average);
         EXPECT_EQ(kept.sinc2, fresh.sinc2);
-        ASSERT_EQ(kept.cycles.size(), fresh.cycles.size());
-        for (std::size_t n = 0; n < kept.cycles.size(); ++n) {
-            ASSERT_EQ(kept.cycles[n].after, fresh.cycles[n].after) << n;
-            ASSERT_EQ(kept.cycles[n].before, fresh.cycles[n].before) << n;
-            ASSERT_EQ(kept.cycles[n].number, fresh.cycles[n].number) << n;
+        EXPECT_EQ(kept.integrators, fresh.integrators);
+    }
+}
+
+// What the trace keeps of each cycle gives back the modulator's whole record of it.
+TEST(SignalTrace, EachCyclesRecordIsTheModulatorsOwn) {
+    for (const SignalSettings& settings : {settings_of(SignalShape::sine, 0.3, 0.5, 7.0 / 512, 512, 1),
+                                           settings_of(SignalShape::sine, 0.3, 0.5, 7.0 / 512, 512, 2),
+                                           settings_of(SignalShape::step, 0.35, 0.45, 3.0 / 512, 512, 2),
+                                           settings_of(SignalShape::constant, 0, 0.4, 0.5, 64, 1)}) {
+        SCOPED_TRACE("order " + std::to_string(settings.order));
+        const engine::SignalTrace trace = engine::trace_signal(settings);
+        std::vector<engine::ModulatorCycle> records;
+        engine::run_modulator(settings.order, trace.samples, settings.cycles, 0,
+                              [&](const engine::ModulatorCycle& c) { records.push_back(c); });
+        ASSERT_EQ(trace.bits.size(), records.size());
+        for (std::size_t n = 0; n < records.size(); ++n) {
+            const engine::ModulatorCycle kept = trace.cycle(n), own = records[n];
+            ASSERT_EQ(kept.number, own.number);
+            ASSERT_EQ(kept.input, own.input) << n;
+            ASSERT_EQ(kept.feedback, own.feedback) << n;
+            ASSERT_EQ(kept.before, own.before) << n;
+            ASSERT_EQ(kept.after, own.after) << n;
+            ASSERT_EQ(kept.bit, own.bit) << n;
         }
     }
 }

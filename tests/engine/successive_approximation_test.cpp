@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +94,45 @@ TEST(SuccessiveApproximation, MatchesTheIdealConverterAcrossASweep) {
         ASSERT_EQ(std::stoi(c.final_code, nullptr, 2), static_cast<int>(kelvasto_test::exact_code(input)))
             << input;
     }
+}
+
+// The code found at once is the steps' and the exact model's, at every word length: at
+// each threshold and a step of the float either side, outside full scale, at the
+// special values, and at inputs of every bit pattern.
+TEST(SuccessiveApproximation, TheCodeFoundAtOnceIsTheStepsCode) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    std::mt19937 patterns(2026);
+    for (int bits = 1; bits <= 16; ++bits) {
+        SCOPED_TRACE(bits);
+        std::vector<float> inputs{0.0f,
+                                  -0.0f,
+                                  -1.0f,
+                                  1.0f,
+                                  2.0f,
+                                  1e30f,
+                                  -1e-30f,
+                                  1e-45f,
+                                  infinity,
+                                  -infinity,
+                                  std::numeric_limits<float>::quiet_NaN()};
+        for (std::uint32_t code = 0; code <= (1U << bits); ++code) {
+            const float threshold = std::ldexp(static_cast<float>(code), -bits);
+            for (float v :
+                 {std::nextafter(threshold, -infinity), threshold, std::nextafter(threshold, infinity)})
+                inputs.push_back(v);
+        }
+        for (int i = 0; i < 2000; ++i)
+            inputs.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(patterns())));
+        for (float input : inputs) {
+            SuccessiveApproximation steps(input, bits);
+            steps.convert();
+            const std::uint32_t code = engine::converted_code(input, bits);
+            ASSERT_EQ(code, steps.code()) << input;
+            ASSERT_EQ(code, kelvasto_test::exact_code(input, bits)) << input;
+        }
+    }
+    for (int bits : {0, 17, -1})
+        EXPECT_THROW(engine::converted_code(0.3f, bits), std::invalid_argument) << bits;
 }
 
 TEST(SuccessiveApproximation, StepsOutsideTheRegisterAreRefused) {

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts a record is worked in: together every item once, each part starting on
-// a whole number of steps.
+// a whole number of steps. The work beside them: waited for, its failure told, and
+// never waiting for a free thread.
 #include "signal/work_in_parts.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "signal/work_beside.h"
 
 namespace {
 
@@ -45,6 +52,46 @@ TEST(WorkInParts, TheLastPartsFailureReachesTheCaller) {
                                                   throw std::runtime_error("part failed");
                                           }),
                  std::runtime_error);
+}
+
+// Work that has started is waited for by get() and by its owner's end alike, and what
+// it throws reaches get().
+TEST(WorkBeside, IsWaitedForAndItsFailureReachesTheOwner) {
+    std::promise<void> started;
+    std::atomic<bool> finished{false};
+    {
+        signal_ui::WorkBeside work([&] {
+            started.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            finished = true;
+        });
+        started.get_future().wait();
+    }
+    EXPECT_TRUE(finished);
+
+    signal_ui::WorkBeside done([&] { finished = false; });
+    done.get();
+    EXPECT_FALSE(finished);
+
+    signal_ui::WorkBeside failing([] { throw std::runtime_error("beside failed"); });
+    EXPECT_THROW(failing.get(), std::runtime_error);
+}
+
+// Many more pieces than threads, each waiting for pieces of its own: every piece is
+// done, those no thread has taken up by the waiting thread itself.
+TEST(WorkBeside, WorkThatWaitsForWorkNeverWaitsForAThread) {
+    const unsigned pieces = 4 * std::max(1U, std::thread::hardware_concurrency());
+    std::atomic<unsigned> done{0};
+    std::vector<signal_ui::WorkBeside> outer;
+    for (unsigned i = 0; i < pieces; ++i) {
+        outer.emplace_back([&] {
+            std::vector<signal_ui::WorkBeside> inner;
+            for (int j = 0; j < 4; ++j) inner.emplace_back([&] { ++done; });
+            for (auto& w : inner) w.get();
+        });
+    }
+    for (auto& w : outer) w.get();
+    EXPECT_EQ(done, pieces * 4);
 }
 
 }  // namespace

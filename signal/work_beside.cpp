@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "work_beside.h"
+
+#include <QThreadPool>
+#include <atomic>
+#include <exception>
+
+namespace signal_ui {
+
+namespace {
+
+// Threads that wait for work as long as the program runs, one a core at most.
+struct KeptThreads : QThreadPool {
+    KeptThreads() { setExpiryTimeout(-1); }
+};
+
+QThreadPool& kept_threads() {
+    static KeptThreads threads;
+    return threads;
+}
+
+}  // namespace
+
+// Shared by the owner and the thread's queue: whichever takes it up first does it,
+// and the other finds it taken. The queue's share keeps it while a thread is in it.
+struct WorkBeside::Task {
+    std::function<void()> work;
+    std::promise<void> done;
+    std::atomic<bool> taken{false};
+
+    bool take() { return !taken.exchange(true); }
+    void run() {
+        try {
+            work();
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    }
+};
+
+WorkBeside::WorkBeside(std::function<void()> work) : task_(std::make_shared<Task>()) {
+    task_->work = std::move(work);
+    done_ = task_->done.get_future();
+    kept_threads().start([task = task_] {
+        if (task->take()) task->run();
+    });
+}
+
+WorkBeside::~WorkBeside() {
+    if (!done_.valid() || task_->take()) return;
+    done_.wait();
+}
+
+void WorkBeside::get() {
+    if (task_->take()) task_->run();
+    done_.get();
+}
+
+}  // namespace signal_ui
