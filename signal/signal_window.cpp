@@ -26,6 +26,7 @@
 #include "forms/qt/saved_file.h"
 #include "plot_tables.h"
 #include "sentence_label.h"
+#include "sentence_pane.h"
 #include "spectrum/noise_shaping.h"
 
 namespace signal_ui {
@@ -164,18 +165,15 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     view_form->addRow(tr("表示するサイクル数:"), shown_cycles_);
     view_form->addRow(tr("拡大:"), zoom_);
 
-    auto* words = new QVBoxLayout;
-    words->addWidget(result_);
-    words->addWidget(stream_);
-    words->addWidget(save_status_);
-    words->addStretch();
+    auto* words = new SentencePane;
+    for (QLabel* sentence : {result_, stream_, save_status_}) words->add(sentence);
 
     auto* head = new QWidget;
     auto* head_layout = new QHBoxLayout(head);
     head_layout->addWidget(input_box);
     head_layout->addWidget(converter_box);
     head_layout->addWidget(view_box);
-    head_layout->addLayout(words, 1);
+    head_layout->addWidget(words, 1);
     head_layout->setContentsMargins(0, 0, 0, 0);
 
     auto* body = new QWidget;
@@ -344,7 +342,8 @@ void SignalWindow::set_cycle_window(int first, int count) {
 void SignalWindow::analyse() {
     if (filling_) return;
     const SignalChoice c = choice();
-    periods_->setMaximum(c.signal.cycles / 2);
+    // A new range lays the settings out again, even the same range.
+    if (periods_->maximum() != c.signal.cycles / 2) periods_->setMaximum(c.signal.cycles / 2);
     frequency_->setText(tr("= %1/%2 クロック").arg(periods_->value()).arg(c.signal.cycles));
     // Each part is drawn as soon as it is ready, while the rest is made beside it.
     analyser_.analyse(c, [this](AnalysisPart part) { draw(part); });

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A sentence's remembered heights and its least size are a plain wrapped label's, for
-// its text and font as they are now.
+// its text and font as they are now; a pane of them places them itself.
 #include "signal/sentence_label.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
 #include <string>
 #include <vector>
+#include "signal/sentence_pane.h"
 
 namespace {
 
@@ -44,6 +49,63 @@ TEST(SentenceLabel, ItsHeightForEachWidthAndLeastSizeAreAPlainLabelsAfterEachNew
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the requests to lay a widget out again that reach it.
+struct LayoutRequests : QObject {
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) ++seen;
+        return false;
+    }
+};
+
+// The pane's sentences stand one above the other at its width, each as tall as it is
+// there. A new text as tall as the last leaves the window around as it was laid out;
+// one that is taller has the window lay the pane out again.
+TEST(SentencePane, PlacesItsSentencesAndTellsTheWindowOnlyOfANewHeight) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* pane = new signal_ui::SentencePane;
+    signal_ui::SentenceLabel* sentences[] = {new signal_ui::SentenceLabel, new signal_ui::SentenceLabel};
+    sentences[0]->setText(QStringLiteral("SQNR 71.3 dB"));
+    sentences[1]->setText(QStringLiteral("The converter takes the input every 9 clocks."));
+    for (auto* s : sentences) pane->add(s);
+    layout->addWidget(pane);
+    layout->addStretch();
+    window.resize(300, 400);
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    const auto expect_placed = [&] {
+        const int width = pane->width();
+        int y = 0;
+        for (const auto* s : sentences) {
+            EXPECT_EQ(s->geometry(), QRect(0, y, width, s->heightForWidth(width)));
+            y = s->geometry().bottom() + 1 + pane->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+        }
+        EXPECT_EQ(pane->heightForWidth(width), sentences[1]->geometry().bottom() + 1);
+        EXPECT_GE(pane->height(), pane->heightForWidth(width));
+    };
+    expect_placed();
+
+    LayoutRequests requests;
+    window.installEventFilter(&requests);
+    sentences[0]->setText(QStringLiteral("SQNR 64.8 dB"));
+    // Twice: what the pane asks of the window as it places them is sent in a second round.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(requests.seen, 0);
+    expect_placed();
+
+    sentences[0]->setText(QString(QStringLiteral("SQNR 64.8 dB, ")).repeated(12));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(requests.seen, 0);
+    expect_placed();
 }
 
 }  // namespace
