@@ -144,14 +144,25 @@ QValueAxis* value_axis(const QChart& chart, Qt::Orientation orientation) {
     return static_cast<QValueAxis*>(chart.axes(orientation).front());
 }
 
+// A value held from one cycle's edge to the next, on a line of steps. A run of equal
+// values is one level, two points: Qt Charts outlines a line point by point on each
+// new input.
+void append_step(QList<QPointF>& steps, double from, double to, double value) {
+    if (steps.size() >= 2 && steps.back() == QPointF(from, value) && steps[steps.size() - 2].y() == value) {
+        steps.back().setX(to);
+        return;
+    }
+    steps.append({from, value});
+    steps.append({to, value});
+}
+
 void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     const engine::SignalTrace& t = a.trace;
     QList<QPointF> input, average, sinc2, sar;
     for (int n = w.first; n < w.first + w.count; ++n) {
         const auto i = static_cast<std::size_t>(n);
         input.append({n + 1.0, t.samples[i]});
-        sar.append({static_cast<double>(n), a.sar_held[i]});
-        sar.append({n + 1.0, a.sar_held[i]});
+        append_step(sar, n, n + 1.0, a.sar_held[i]);
         if (t.overloaded) continue;
         average.append({n + 1.0, t.moving_average[i]});
         sinc2.append({n + 1.0, t.sinc2[i]});
@@ -195,8 +206,7 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
             const double bit = t.bits[i];
             first.append({n + 1.0, after[0]});
             if (t.settings.order == 2) second.append({n + 1.0, after[1]});
-            bits.append({static_cast<double>(n), bit});
-            bits.append({n + 1.0, bit});
+            append_step(bits, n, n + 1.0, bit);
             for (float v : {after[0], t.settings.order == 2 ? after[1] : 0.0f}) {
                 low = std::min(low, static_cast<double>(v));
                 high = std::max(high, static_cast<double>(v));

@@ -98,6 +98,16 @@ QList<QPointF> points_of(const SignalWindow& window, PlotKind kind, const char* 
     return {};
 }
 
+// The level of a line of steps over x: the level of the flat part that spans it.
+double step_at(const QList<QPointF>& steps, double x) {
+    for (qsizetype k = 0; k + 1 < steps.size(); ++k) {
+        if (steps[k].y() == steps[k + 1].y() && steps[k].x() <= x && x <= steps[k + 1].x())
+            return steps[k].y();
+    }
+    ADD_FAILURE() << "no step spans " << x;
+    return std::nan("");
+}
+
 TEST(SignalWindow, ItsTablesAndSeriesAreTheCommandLinesRows) {
     for (int order : {1, 2}) {
         SCOPED_TRACE(order);
@@ -120,13 +130,21 @@ TEST(SignalWindow, ItsTablesAndSeriesAreTheCommandLinesRows) {
         moved.set_cycle_window(300, 64);
         const QList<QPointF> input = points_of(moved, PlotKind::waveforms, signal_ui::kInputSeries);
         const QList<QPointF> bits = points_of(moved, PlotKind::modulator, signal_ui::kBitSeries);
+        const QList<QPointF> sar = points_of(moved, PlotKind::waveforms, signal_ui::kSarSeries);
         ASSERT_EQ(input.size(), 64);
-        ASSERT_EQ(bits.size(), 128);
         for (int i = 0; i < 64; ++i) {
             const auto& row = cli_rows[std::size_t{301} + static_cast<std::size_t>(i)];
             EXPECT_EQ(input[i].x(), 301 + i);
             EXPECT_EQ(signal_ui::float_text(static_cast<float>(input[i].y())), row[1]);
-            EXPECT_EQ(bits[2 * i + 1].y(), std::stod(row[order == 2 ? 4 : 3]));
+            EXPECT_EQ(step_at(bits, 300.5 + i), std::stod(row[order == 2 ? 4 : 3])) << i;
+            EXPECT_EQ(step_at(sar, 300.5 + i), std::stod(window_rows[std::size_t{301} + i].back())) << i;
+        }
+        // A run of equal levels is drawn as one flat part.
+        for (const QList<QPointF>* steps : {&bits, &sar}) {
+            for (qsizetype k = 0; k + 2 < steps->size(); ++k)
+                EXPECT_FALSE((*steps)[k].y() == (*steps)[k + 1].y() &&
+                             (*steps)[k + 1].y() == (*steps)[k + 2].y())
+                    << k;
         }
     }
 }
