@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,6 +93,12 @@ QDoubleSpinBox* decimal_box(QWidget* parent, double least, double most, const QS
     box->setSingleStep(0.05);
     box->setAccessibleName(name);
     return box;
+}
+
+QString frequency_text(int periods, int cycles) {
+    return QCoreApplication::translate("signal_ui::SignalWindow", "= %1/%2 クロック")
+        .arg(periods)
+        .arg(cycles);
 }
 
 // The box's number shown inside the pattern's words, before it or after it as the language puts them.
@@ -344,7 +351,7 @@ void SignalWindow::analyse() {
     const SignalChoice c = choice();
     // A new range lays the settings out again, even the same range.
     if (periods_->maximum() != c.signal.cycles / 2) periods_->setMaximum(c.signal.cycles / 2);
-    frequency_->setText(tr("= %1/%2 クロック").arg(periods_->value()).arg(c.signal.cycles));
+    frequency_->setText(frequency_text(periods_->value(), c.signal.cycles));
     // Each part is drawn as soon as it is ready, while the rest is made beside it.
     analyser_.analyse(c, [this](AnalysisPart part) { draw(part); });
     say_results();
@@ -447,7 +454,21 @@ void SignalWindow::apply_zoom() {
         set_plot_font(*view->chart(), zoomed);
         view->setMinimumHeight(kPlotHeight * zoom() / 100);
     }
+    fit_frequency_label();
     emit zoomChanged(zoom());
+}
+
+void SignalWindow::fit_frequency_label() {
+    // As wide as its widest text and no wider or narrower: a label of a fixed size is
+    // rewritten without laying the settings out again, which a new number of periods
+    // would do at every step of its box.
+    const QString widest =
+        frequency_text(engine::SignalSettings::kMaxCycles / 2, engine::SignalSettings::kMaxCycles);
+    const QFontMetrics metrics(frequency_->font());
+    const QMargins margins = frequency_->contentsMargins();
+    frequency_->setFixedSize(
+        metrics.horizontalAdvance(widest) + metrics.averageCharWidth() + margins.left() + margins.right(),
+        metrics.height() + margins.top() + margins.bottom());
 }
 
 void SignalWindow::open_within_screen() {

@@ -75,6 +75,7 @@ private:
     void draw_plot(PlotKind kind);
     void say_results();
     void apply_zoom();
+    void fit_frequency_label();
     void open_within_screen();
     QGroupBox* plot_box(PlotKind kind);
     void save_plot(PlotKind kind, bool table);

@@ -10,6 +10,7 @@
 #include <QAreaSeries>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -309,6 +310,45 @@ TEST(SignalWindow, TheSpectrumsLevelAxisHoldsTheLevelsAndStaysThroughSmallChange
     window.set_choice(choice);
     EXPECT_EQ(floor_of(window), before);
     EXPECT_EQ(floor_of(SignalWindow(choice)), before + 20.0);
+}
+
+// The frequency beside the number of periods is written whole at every zoom, even the
+// widest, and a new one leaves the settings as they were laid out.
+TEST(SignalWindow, TheFrequencyIsWrittenWholeAndANewOneLeavesTheSettingsLaidOut) {
+    struct LayoutRequests : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::LayoutRequest) ++seen;
+            return false;
+        }
+    };
+    SignalChoice choice;
+    choice.signal.cycles = engine::SignalSettings::kMaxCycles;
+    choice.signal.frequency = 0.5;  // 32768 periods: the widest
+    SignalWindow window(choice);
+    window.show();
+    const QLabel* frequency = nullptr;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("= "))) frequency = label;
+    }
+    ASSERT_NE(frequency, nullptr);
+    for (int zoom : {SignalWindow::kLeastZoom, 200, SignalWindow::kMostZoom}) {
+        window.set_zoom(zoom);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(frequency->text(), QStringLiteral("= 32768/65536 クロック"));
+        const int needed = QFontMetrics(frequency->font()).horizontalAdvance(frequency->text());
+        EXPECT_GE(frequency->contentsRect().width(), needed) << zoom;
+        EXPECT_GE(frequency->contentsRect().height(), QFontMetrics(frequency->font()).height()) << zoom;
+    }
+    LayoutRequests requests;
+    QWidget* settings = frequency->parentWidget();
+    settings->installEventFilter(&requests);
+    choice.signal.frequency = 7.0 / choice.signal.cycles;
+    window.set_choice(choice);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(frequency->text(), QStringLiteral("= 7/65536 クロック"));
+    EXPECT_EQ(requests.seen, 0);
 }
 
 TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
