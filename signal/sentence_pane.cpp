@@ -11,9 +11,7 @@ namespace signal_ui {
 
 namespace {
 
-// A wrapped QLabel's own first width for its size hint, and the least width given here.
-constexpr int kHintCharacters = 80;
-constexpr int kLeastCharacters = 16;
+constexpr int kLeastCharacters = 24;
 
 }  // namespace
 
@@ -34,23 +32,37 @@ int SentencePane::spacing() const {
     return style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
 }
 
+int SentencePane::spacings() const {
+    return spacing() * std::max<int>(0, static_cast<int>(sentences_.size()) - 1);
+}
+
+// A label that was never given a text has no height for a width (-1): none.
+int SentencePane::height_of(const QLabel& sentence, int width) {
+    return std::max(sentence.heightForWidth(width), 0);
+}
+
 int SentencePane::heightForWidth(int width) const {
     int height = 0;
-    for (const QLabel* sentence : sentences_) height += sentence->heightForWidth(width);
-    return height + spacing() * std::max<int>(0, static_cast<int>(sentences_.size()) - 1);
+    for (const QLabel* sentence : sentences_) height += height_of(*sentence, width);
+    return height + spacings();
 }
 
 QSize SentencePane::sizeHint() const {
     int width = 0;
-    for (const QLabel* sentence : sentences_)
-        width = std::max(
-            width, QFontMetrics(sentence->font()).horizontalAdvance(QLatin1Char('x')) * kHintCharacters);
+    for (const QLabel* sentence : sentences_) width = std::max(width, sentence->sizeHint().width());
     return {width, heightForWidth(width)};
 }
 
 QSize SentencePane::minimumSizeHint() const {
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(QLatin1Char('x')) * kLeastCharacters, metrics.height()};
+    // No narrower than a short line: at a large zoom on a small screen the settings
+    // then scroll sideways rather than the sentences standing a word to a line.
+    int width = QFontMetrics(font()).horizontalAdvance(QLatin1Char('x')) * kLeastCharacters, height = 0;
+    for (const QLabel* sentence : sentences_) {
+        const QSize least = sentence->minimumSizeHint();
+        width = std::max(width, least.width());
+        height += std::max(least.height(), 0);
+    }
+    return {width, height + spacings()};
 }
 
 bool SentencePane::event(QEvent* event) {
@@ -70,7 +82,7 @@ void SentencePane::resizeEvent(QResizeEvent* event) {
 void SentencePane::place() {
     int y = 0;
     for (QLabel* sentence : sentences_) {
-        const int height = sentence->heightForWidth(width());
+        const int height = height_of(*sentence, width());
         sentence->setGeometry(0, y, width(), height);
         y += height + spacing();
     }

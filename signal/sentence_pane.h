@@ -23,9 +23,10 @@ public:
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
-    // About 80 characters wide, as a wrapped label is, and as tall as the sentences are there.
+    // As a layout of the sentences, one above the other, answers: as wide as the widest
+    // sentence's hint, and its least size, but no narrower than about 24 characters.
+    // These are asked only when the window is laid out.
     QSize sizeHint() const override;
-    // A few words wide and one line tall: the sentences wrap to any width above it.
     QSize minimumSizeHint() const override;
 
 protected:
@@ -37,6 +38,8 @@ private:
     // height for its width has changed.
     void place();
     int spacing() const;
+    int spacings() const;  // between the sentences
+    static int height_of(const QLabel& sentence, int width);
 
     std::vector<QLabel*> sentences_;
     int placed_height_ = -1;

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "signal/sentence_pane.h"
@@ -71,7 +73,9 @@ TEST(SentencePane, PlacesItsSentencesAndTellsTheWindowOnlyOfANewHeight) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* pane = new signal_ui::SentencePane;
-    signal_ui::SentenceLabel* sentences[] = {new signal_ui::SentenceLabel, new signal_ui::SentenceLabel};
+    // The last never given a text, as the window's line for what was saved starts.
+    signal_ui::SentenceLabel* sentences[] = {new signal_ui::SentenceLabel, new signal_ui::SentenceLabel,
+                                             new signal_ui::SentenceLabel};
     sentences[0]->setText(QStringLiteral("SQNR 71.3 dB"));
     sentences[1]->setText(QStringLiteral("The converter takes the input every 9 clocks."));
     for (auto* s : sentences) pane->add(s);
@@ -84,13 +88,22 @@ TEST(SentencePane, PlacesItsSentencesAndTellsTheWindowOnlyOfANewHeight) {
         const int width = pane->width();
         int y = 0;
         for (const auto* s : sentences) {
-            EXPECT_EQ(s->geometry(), QRect(0, y, width, s->heightForWidth(width)));
+            EXPECT_EQ(s->geometry(), QRect(0, y, width, std::max(s->heightForWidth(width), 0)));
             y = s->geometry().bottom() + 1 + pane->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
         }
-        EXPECT_EQ(pane->heightForWidth(width), sentences[1]->geometry().bottom() + 1);
+        EXPECT_EQ(pane->heightForWidth(width), sentences[2]->geometry().bottom() + 1);
         EXPECT_GE(pane->height(), pane->heightForWidth(width));
     };
     expect_placed();
+    // No narrower than a short line, or than a sentence's widest word.
+    const int least_line = QFontMetrics(pane->font()).horizontalAdvance(QLatin1Char('x')) * 24;
+    EXPECT_EQ(pane->minimumSizeHint().width(), least_line);
+    sentences[1]->setText(QString(QLatin1Char('W')).repeated(60));
+    EXPECT_EQ(pane->minimumSizeHint().width(), sentences[1]->minimumSizeHint().width());
+    EXPECT_GT(pane->minimumSizeHint().width(), least_line);
+    sentences[1]->setText(QStringLiteral("The converter takes the input every 9 clocks."));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
 
     LayoutRequests requests;
     window.installEventFilter(&requests);
