@@ -48,7 +48,9 @@ WorkBeside::WorkBeside(std::function<void()> work) : task_(std::make_shared<Task
 }
 
 WorkBeside::~WorkBeside() {
-    if (!done_.valid() || task_->take()) return;
+    if (!done_.valid()) return;
+    // Done all the same, as what it writes may be read later; what it throws is dropped.
+    if (task_->take()) task_->run();
     done_.wait();
 }
 

@@ -17,7 +17,7 @@ public:
     explicit WorkBeside(std::function<void()> work);
     WorkBeside(WorkBeside&&) noexcept = default;
     WorkBeside& operator=(WorkBeside&&) = delete;
-    // Waits for the work if a thread has taken it up; else it is never done.
+    // Waits for the work, doing it here if no thread has taken it up.
     ~WorkBeside();
     // Waits for the work to end, doing it here if no thread has taken it up; throws
     // what it threw.

@@ -77,6 +77,22 @@ TEST(WorkBeside, IsWaitedForAndItsFailureReachesTheOwner) {
     EXPECT_THROW(failing.get(), std::runtime_error);
 }
 
+// Work still waiting for a thread when its owner goes is done by the owner: what it
+// writes is there afterwards, as if a thread had done it.
+TEST(WorkBeside, WorkNoThreadTookUpIsDoneWhenItsOwnerGoes) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<signal_ui::WorkBeside> blocking;
+    for (unsigned i = 0; i < 2 * std::max(1U, std::thread::hardware_concurrency()); ++i)
+        blocking.emplace_back([released] { released.wait(); });
+    bool done = false;
+    {
+        signal_ui::WorkBeside waiting([&] { done = true; });
+    }
+    EXPECT_TRUE(done);
+    release.set_value();
+}
+
 // Many more pieces than threads, each waiting for pieces of its own: every piece is
 // done, those no thread has taken up by the waiting thread itself.
 TEST(WorkBeside, WorkThatWaitsForWorkNeverWaitsForAThread) {
