@@ -102,6 +102,7 @@ TEST(WorkBeside, WorkThatWaitsForWorkNeverWaitsForAThread) {
     for (unsigned i = 0; i < pieces; ++i) {
         outer.emplace_back([&] {
             std::vector<signal_ui::WorkBeside> inner;
+            inner.reserve(4);
             for (int j = 0; j < 4; ++j) inner.emplace_back([&] { ++done; });
             for (auto& w : inner) w.get();
         });
