@@ -80,13 +80,14 @@ void SentencePane::resizeEvent(QResizeEvent* event) {
 }
 
 void SentencePane::place() {
-    int y = 0;
+    // The pane's height for its width is where the last sentence ends.
+    int height = 0;
     for (QLabel* sentence : sentences_) {
-        const int height = height_of(*sentence, width());
-        sentence->setGeometry(0, y, width(), height);
-        y += height + spacing();
+        if (sentence != sentences_.front()) height += spacing();
+        const int own = height_of(*sentence, width());
+        sentence->setGeometry(0, height, width(), own);
+        height += own;
     }
-    const int height = heightForWidth(width());
     if (height == placed_height_) return;
     placed_height_ = height;
     updateGeometry();
