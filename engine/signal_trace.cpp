@@ -21,6 +21,11 @@ SignalTrace trace_signal(const SignalSettings& settings, std::vector<float> samp
 }
 
 void trace_signal(const SignalSettings& settings, std::span<const float> samples, SignalTrace& trace) {
+    clock_signal(settings, samples, trace);
+    refilter(trace, settings.filter_length, settings.sinc2_length);
+}
+
+void clock_signal(const SignalSettings& settings, std::span<const float> samples, SignalTrace& trace) {
     settings.require_valid();
     if (samples.size() != static_cast<std::size_t>(settings.cycles))
         throw std::invalid_argument("the samples must be one a cycle");
@@ -31,11 +36,11 @@ void trace_signal(const SignalSettings& settings, std::span<const float> samples
     trace.highest = *highest;
     trace.overloaded =
         settings.order == 2 && (trace.lowest < kSecondOrderLowest || trace.highest > kSecondOrderHighest);
+    trace.moving_average.clear();
+    trace.sinc2.clear();
     if (trace.overloaded) {
         trace.integrators.clear();
         trace.bits.clear();
-        trace.moving_average.clear();
-        trace.sinc2.clear();
         return;
     }
     trace.integrators.resize(samples.size());
@@ -47,10 +52,6 @@ void trace_signal(const SignalSettings& settings, std::span<const float> samples
                         trace.bits[n] = cycle.bit ? 1 : 0;
                         ++n;
                     });
-    trace.moving_average.resize(samples.size());
-    trace.sinc2.resize(samples.size());
-    moving_average(trace.bits, settings.filter_length, trace.moving_average);
-    sinc2_filter(trace.bits, settings.sinc2_length, trace.sinc2);
 }
 
 ModulatorCycle SignalTrace::cycle(std::size_t n) const {

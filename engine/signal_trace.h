@@ -46,6 +46,9 @@ SignalTrace trace_signal(const SignalSettings& settings, std::vector<float> samp
 // The same into a trace made before, whose vectors are kept and written over: a new
 // record of the same length then needs no new memory.
 void trace_signal(const SignalSettings& settings, std::span<const float> samples, SignalTrace& trace);
+// The modulator alone into a trace made before: the filters' outputs are left empty,
+// for refilter() or for filters run beside whatever reads the stream meanwhile.
+void clock_signal(const SignalSettings& settings, std::span<const float> samples, SignalTrace& trace);
 // The filters run again at new lengths on the same stream, the settings following;
 // a filter whose length stays keeps its outputs.
 // Throws std::invalid_argument for a length outside 1 to the number of cycles.

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/bit_filters.h"
 #include "engine/successive_approximation.h"
 #include "spectrum/noise_shaping.h"
 #include "work_beside.h"
@@ -74,12 +75,12 @@ void SignalAnalyser::take_input(const engine::SignalSettings& settings) {
 }
 
 // One order's stream with what depends on it alone, written over the analysis of the
-// last input so that its storage is kept: its trace and idle tone here, its spectrum
-// and measured points in run_spectrum(). The choice's other fields and the held steps
-// are filled in by analyse().
+// last input so that its storage is kept: its trace without the filters and its idle
+// tone here, its spectrum and measured points in run_spectrum(). The filters, the
+// choice's other fields and the held steps are filled in by analyse().
 void SignalAnalyser::run_stream(const engine::SignalSettings& settings, SignalAnalysis& analysis) const {
     analysis.choice.signal = settings;
-    engine::trace_signal(settings, samples_, analysis.trace);
+    engine::clock_signal(settings, samples_, analysis.trace);
     const auto own = static_cast<std::size_t>(settings.order - 1);
     analysis.overloaded = {};
     analysis.overloaded[own] = analysis.trace.overloaded;
@@ -119,8 +120,9 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     const bool new_input = !input_ || !same_input(*input_, choice.signal);
     shown_ = shown;
     SignalAnalysis& analysis = orders_[shown];
-    // What runs beside the time part: the other order, and the order shown's spectrum.
-    std::optional<WorkBeside> beside, spectrum_part;
+    // What runs beside the parts drawn meanwhile: the other order, and the order shown's
+    // held steps, filters and spectrum.
+    std::optional<WorkBeside> beside, held, filters, spectrum_part;
     if (new_input) {
         take_input(choice.signal);
         std::array<Transform, 2>* transforms = nullptr;
@@ -135,12 +137,16 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
         engine::SignalSettings other_settings = choice.signal;
         other_settings.order = static_cast<int>(other) + 1;
         beside.emplace([this, other, other_settings, transforms] {
-            run_stream(other_settings, orders_[other]);
-            if (transforms != nullptr) run_spectrum(other_settings, (*transforms)[1], orders_[other]);
+            SignalAnalysis& beside_order = orders_[other];
+            run_stream(other_settings, beside_order);
+            engine::refilter(beside_order.trace, other_settings.filter_length, other_settings.sinc2_length);
+            if (transforms != nullptr) run_spectrum(other_settings, (*transforms)[1], beside_order);
         });
         // The converter's steps are the input's, not an order's, and stand with the order shown.
         orders_[other].sar_held.clear();
-        held_conversions(samples_, choice.sar_bits, analysis.sar_held);
+        held.emplace([this, &analysis, bits = choice.sar_bits] {
+            held_conversions(samples_, bits, analysis.sar_held);
+        });
         held_bits_ = choice.sar_bits;
         run_stream(choice.signal, analysis);
         if (transforms != nullptr) {
@@ -148,18 +154,33 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
                 run_spectrum(choice.signal, (*transforms)[0], analysis);
             });
         }
-    }
-    // A change of order takes the held steps along.
-    if (analysis.sar_held.empty()) std::swap(analysis.sar_held, orders_[other].sar_held);
-    const engine::SignalSettings& kept = analysis.trace.settings;
-    if (kept.filter_length != choice.signal.filter_length || kept.sinc2_length != choice.signal.sinc2_length)
-        engine::refilter(analysis.trace, choice.signal.filter_length, choice.signal.sinc2_length);
-    if (analysis.sar_held.empty() || held_bits_ != choice.sar_bits) {
-        held_conversions(analysis.trace.samples, choice.sar_bits, analysis.sar_held);
-        held_bits_ = choice.sar_bits;
+        if (!analysis.trace.overloaded) {
+            // Into the trace's own outputs, its settings left as they are: the stream
+            // is read meanwhile.
+            filters.emplace([&trace = analysis.trace] {
+                trace.moving_average.resize(trace.bits.size());
+                trace.sinc2.resize(trace.bits.size());
+                engine::moving_average(trace.bits, trace.settings.filter_length, trace.moving_average);
+                engine::sinc2_filter(trace.bits, trace.settings.sinc2_length, trace.sinc2);
+            });
+        }
+    } else {
+        // A change of order takes the held steps along.
+        if (analysis.sar_held.empty()) std::swap(analysis.sar_held, orders_[other].sar_held);
+        const engine::SignalSettings& kept = analysis.trace.settings;
+        if (kept.filter_length != choice.signal.filter_length ||
+            kept.sinc2_length != choice.signal.sinc2_length)
+            engine::refilter(analysis.trace, choice.signal.filter_length, choice.signal.sinc2_length);
+        if (analysis.sar_held.empty() || held_bits_ != choice.sar_bits) {
+            held_conversions(analysis.trace.samples, choice.sar_bits, analysis.sar_held);
+            held_bits_ = choice.sar_bits;
+        }
     }
     analysis.choice = choice;
     // Should a part throw, the work beside is waited for as it goes.
+    ready(AnalysisPart::stream);
+    if (filters) filters->get();
+    if (held) held->get();
     ready(AnalysisPart::time);
     if (spectrum_part) spectrum_part->get();
     const bool measured = even && tone && !analysis.trace.overloaded;

@@ -56,7 +56,8 @@ int sar_sample_spacing(int bits);
 
 // The parts of an analysis, in the order they are ready.
 enum class AnalysisPart {
-    time,      // the choice, the order shown's trace and filters, its idle tone, the held steps
+    stream,    // the choice, the order shown's stream and integrators, its idle tone
+    time,      // and its filters and the converter's held steps
     spectrum,  // and its spectrum, the ideal curve's offset, the SQNR and its measured points
     orders,    // and the other order's measured points: the whole analysis
 };

@@ -359,26 +359,28 @@ void SignalWindow::analyse() {
 
 void SignalWindow::redraw() {
     if (filling_ || analysis().trace.samples.empty()) return;
-    for (AnalysisPart part : {AnalysisPart::time, AnalysisPart::spectrum, AnalysisPart::orders}) draw(part);
+    for (AnalysisPart part :
+         {AnalysisPart::stream, AnalysisPart::time, AnalysisPart::spectrum, AnalysisPart::orders})
+        draw(part);
 }
 
 void SignalWindow::draw(AnalysisPart part) {
     switch (part) {
-        case AnalysisPart::time: {
+        case AnalysisPart::stream: {
             const int cycles = static_cast<int>(analysis().trace.samples.size());
             const int count = std::min(shown_cycles_->value(), cycles);
             {
-                // A clamped position is drawn here, not through redraw(): the spectrum
-                // is still being made.
+                // A clamped position is drawn here, not through redraw(): the rest is
+                // still being made.
                 const QSignalBlocker quiet(first_cycle_);
                 first_cycle_->setRange(0, cycles - count);
                 first_cycle_->setPageStep(count);
                 first_cycle_->setSingleStep(std::max(1, count / 8));
             }
-            draw_plot(PlotKind::waveforms);
             draw_plot(PlotKind::modulator);
             break;
         }
+        case AnalysisPart::time: draw_plot(PlotKind::waveforms); break;
         case AnalysisPart::spectrum: draw_plot(PlotKind::spectrum); break;
         case AnalysisPart::orders: draw_plot(PlotKind::sqnr); break;
     }

@@ -178,6 +178,17 @@ TEST(SignalTrace, WrittenOverAnEarlierTraceItIsTheFreshOne) {
         EXPECT_EQ(kept.moving_average, fresh.moving_average);
         EXPECT_EQ(kept.sinc2, fresh.sinc2);
         EXPECT_EQ(kept.integrators, fresh.integrators);
+        // The modulator alone over the same trace: the filters' last outputs go, the
+        // stream is the fresh one, and refiltering then gives the fresh outputs.
+        engine::SignalTrace clocked = kept;
+        engine::clock_signal(settings, samples, clocked);
+        EXPECT_EQ(clocked.bits, fresh.bits);
+        EXPECT_EQ(clocked.integrators, fresh.integrators);
+        EXPECT_TRUE(clocked.moving_average.empty());
+        EXPECT_TRUE(clocked.sinc2.empty());
+        engine::refilter(clocked, settings.filter_length, settings.sinc2_length);
+        EXPECT_EQ(clocked.moving_average, fresh.moving_average);
+        EXPECT_EQ(clocked.sinc2, fresh.sinc2);
     }
 }
 
