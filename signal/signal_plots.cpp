@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "forms/qt/chart_style.h"
+#include "plot_line.h"
 #include "spectrum/noise_shaping.h"
 
 namespace signal_ui {
@@ -87,12 +88,26 @@ Series* series_named(const QChart& chart, const char* name) {
     return static_cast<Series*>(find_series(chart, QString::fromUtf8(name)));
 }
 
+PlotLine* line_named(const QChart& chart, const char* name) {
+    return const_cast<PlotLine*>(find_line(chart, QString::fromUtf8(name)));
+}
+
+// Each line of the plot drawn by a PlotLine, its series kept for the legend: the time
+// plots and the spectrum, whose lines change at every new input.
+void draw_lines_apart(QChart& chart) {
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series)) new PlotLine(chart, *line);
+    }
+}
+
 // A plot's new points put in so that each line is stroked once: Qt Charts strokes a
 // line again on each refill of it and every line on each change of an axis' range.
 // So a series is refilled only where its points differ, and the lines about to change
 // are emptied first only when an axis is about to move; apply() puts the new points in.
 class Refill {
 public:
+    // A PlotLine is only drawn, from the axes as they are then: it takes its points at once.
+    static void set(PlotLine* line, QList<QPointF> points) { line->set_points(std::move(points)); }
     void set(QXYSeries* series, QList<QPointF> points) {
         if (series->points() == points) return;
         pending_.push_back({series, std::move(points)});
@@ -168,10 +183,10 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
         sinc2.append({n + 1.0, t.sinc2[i]});
     }
     Refill refill;
-    refill.set(series_named<QLineSeries>(chart, kInputSeries), input);
-    refill.set(series_named<QLineSeries>(chart, kAverageSeries), average);
-    refill.set(series_named<QLineSeries>(chart, kSinc2Series), sinc2);
-    refill.set(series_named<QLineSeries>(chart, kSarSeries), sar);
+    Refill::set(line_named(chart, kInputSeries), input);
+    Refill::set(line_named(chart, kAverageSeries), average);
+    Refill::set(line_named(chart, kSinc2Series), sinc2);
+    Refill::set(line_named(chart, kSarSeries), sar);
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     const double low = std::min({0.0, static_cast<double>(t.lowest)});
     const double high = std::max({1.0, static_cast<double>(t.highest)});
@@ -221,9 +236,9 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
         }
     }
     Refill refill;
-    refill.set(series_named<QLineSeries>(chart, kIntegrator1Series), first);
-    refill.set(series_named<QLineSeries>(chart, kIntegrator2Series), second);
-    refill.set(series_named<QLineSeries>(chart, kBitSeries), bits);
+    Refill::set(line_named(chart, kIntegrator1Series), first);
+    Refill::set(line_named(chart, kIntegrator2Series), second);
+    Refill::set(line_named(chart, kBitSeries), bits);
     refill.set(series_named<QScatterSeries>(chart, kPeriodSeries), starts);
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     set_round_range(refill, *value_axis(chart, Qt::Vertical), low - 0.1, std::max(high, 1.2) + 0.1);
@@ -294,8 +309,8 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         y_range = {bottom, 10.0};
     }
     Refill refill;
-    refill.set(series_named<QLineSeries>(chart, kLevelSeries), levels);
-    refill.set(series_named<QLineSeries>(chart, kIdealSeries), ideal);
+    Refill::set(line_named(chart, kLevelSeries), levels);
+    Refill::set(line_named(chart, kIdealSeries), ideal);
     auto* band = series_named<QAreaSeries>(chart, kBandSeries);
     refill.set(band->upperSeries(), band_top);
     refill.set(band->lowerSeries(), band_bottom);
@@ -367,6 +382,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c),
                         QCoreApplication::translate("signal_ui::plots", "サイクル"),
                         QCoreApplication::translate("signal_ui::plots", "値 (フルスケール 1)"));
+            draw_lines_apart(c);
             break;
         case PlotKind::modulator:
             c.setTitle(QCoreApplication::translate("signal_ui::plots", "積分器と出力ビット"));
@@ -377,6 +393,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c),
                         QCoreApplication::translate("signal_ui::plots", "サイクル"),
                         QCoreApplication::translate("signal_ui::plots", "値"));
+            draw_lines_apart(c);
             break;
         case PlotKind::spectrum: {
             c.setTitle(QCoreApplication::translate("signal_ui::plots", "ビット列のスペクトル"));
@@ -402,6 +419,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             attach_axes(c, x, new QValueAxis(&c),
                         QCoreApplication::translate("signal_ui::plots", "周波数 (クロックに対する比)"),
                         QCoreApplication::translate("signal_ui::plots", "レベル (dBFS)"));
+            draw_lines_apart(c);
             break;
         }
         case PlotKind::sqnr: {
@@ -529,6 +547,14 @@ QGraphicsSimpleTextItem* band_note(const QChart& chart) {
     for (QGraphicsItem* item : chart.childItems()) {
         if (item->data(0).toString() == QLatin1String(kBandNoteKey))
             return static_cast<QGraphicsSimpleTextItem*>(item);
+    }
+    return nullptr;
+}
+
+const PlotLine* find_line(const QChart& chart, const QString& name) {
+    for (QGraphicsItem* item : chart.childItems()) {
+        const auto* line = qobject_cast<const PlotLine*>(item->toGraphicsObject());
+        if (line != nullptr && line->series().objectName() == name) return line;
     }
     return nullptr;
 }

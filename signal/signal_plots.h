@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "plot_line.h"
 #include "signal_analysis.h"
 
 namespace signal_ui {
@@ -66,6 +67,9 @@ void set_plot_font(QChart& chart, const QFont& font);
 QGraphicsSimpleTextItem* band_note(const QChart& chart);
 
 // The plot's series of that name (one of the names above, untranslated), or nullptr.
+// The lines of the time plots and the spectrum are drawn apart from their series,
+// which hold no points: find_line() gives them.
 QAbstractSeries* find_series(const QChart& chart, const QString& name);
+const PlotLine* find_line(const QChart& chart, const QString& name);
 
 }  // namespace signal_ui

@@ -93,8 +93,10 @@ std::vector<std::string> arguments_of(const char* mode, int order) {
 }
 
 QList<QPointF> points_of(const SignalWindow& window, PlotKind kind, const char* name) {
-    const auto* series = signal_ui::find_series(*window.plot_view(kind)->chart(), QString::fromUtf8(name));
-    if (const auto* line = qobject_cast<const QXYSeries*>(series)) return line->points();
+    const QChart& chart = *window.plot_view(kind)->chart();
+    if (const auto* line = signal_ui::find_line(chart, QString::fromUtf8(name))) return line->points();
+    const auto* series = signal_ui::find_series(chart, QString::fromUtf8(name));
+    if (const auto* points = qobject_cast<const QXYSeries*>(series)) return points->points();
     ADD_FAILURE() << "no series " << name;
     return {};
 }
