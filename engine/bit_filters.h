@@ -17,5 +17,12 @@ std::vector<double> sinc2_filter(std::span<const std::uint8_t> bits, int length)
 // The same into outputs as long as the bits, which a record made again can keep.
 void moving_average(std::span<const std::uint8_t> bits, int length, std::span<double> outputs);
 void sinc2_filter(std::span<const std::uint8_t> bits, int length, std::span<double> outputs);
+// The outputs of cycles first + 1 to first + outputs.size() alone, equal to those of the
+// whole run, from the bits of those cycles and of the filter's span before them: a
+// window of a long stream shows its filters without filtering the whole stream.
+void moving_average(std::span<const std::uint8_t> bits, int length, std::size_t first,
+                    std::span<double> outputs);
+void sinc2_filter(std::span<const std::uint8_t> bits, int length, std::size_t first,
+                  std::span<double> outputs);
 
 }  // namespace engine

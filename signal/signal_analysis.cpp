@@ -18,21 +18,28 @@ bool is_tone(engine::SignalShape shape) {
     return shape == engine::SignalShape::sine || shape == engine::SignalShape::triangle;
 }
 
-// Each sample's code, held until the next sample. Into held, whose storage is kept.
+// Every cycle's held step. Into held, whose storage is kept.
 void held_conversions(const std::vector<float>& samples, int bits, std::vector<double>& held) {
     held.resize(samples.size());
-    const auto spacing = static_cast<std::size_t>(sar_sample_spacing(bits));
-    for (std::size_t start = 0; start < samples.size(); start += spacing) {
-        const double value = engine::code_fraction(engine::converted_code(samples[start], bits), bits);
-        std::fill(held.begin() + static_cast<std::ptrdiff_t>(start),
-                  held.begin() + static_cast<std::ptrdiff_t>(std::min(start + spacing, samples.size())),
-                  value);
-    }
+    held_steps(samples, bits, 0, held);
 }
 
 }  // namespace
 
 int sar_sample_spacing(int bits) { return bits + 1; }
+
+void held_steps(std::span<const float> samples, int bits, std::size_t first, std::span<double> outputs) {
+    const auto spacing = static_cast<std::size_t>(sar_sample_spacing(bits));
+    const std::size_t end = first + outputs.size();
+    // From the sample the first cycle holds, each sample's code until the next.
+    for (std::size_t start = first - first % spacing; start < end; start += spacing) {
+        const double value = engine::code_fraction(engine::converted_code(samples[start], bits), bits);
+        const std::size_t from = std::max(start, first);
+        const std::size_t to = std::min(start + spacing, end);
+        std::fill(outputs.begin() + static_cast<std::ptrdiff_t>(from - first),
+                  outputs.begin() + static_cast<std::ptrdiff_t>(to - first), value);
+    }
+}
 
 SignalAnalyser::SignalAnalyser() = default;
 SignalAnalyser::~SignalAnalyser() = default;
@@ -121,7 +128,8 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     shown_ = shown;
     SignalAnalysis& analysis = orders_[shown];
     // What runs beside the parts drawn meanwhile: the other order, and the order shown's
-    // held steps, filters and spectrum.
+    // spectrum and its whole records of the filters and the held steps, which the time
+    // plots do not wait for: they make their window's own.
     std::optional<WorkBeside> beside, held, filters, spectrum_part;
     if (new_input) {
         take_input(choice.signal);
@@ -178,9 +186,6 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     }
     analysis.choice = choice;
     // Should a part throw, the work beside is waited for as it goes.
-    ready(AnalysisPart::stream);
-    if (filters) filters->get();
-    if (held) held->get();
     ready(AnalysisPart::time);
     if (spectrum_part) spectrum_part->get();
     const bool measured = even && tone && !analysis.trace.overloaded;
@@ -189,6 +194,8 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
                            : std::nullopt;
     ready(AnalysisPart::spectrum);
     if (beside) beside->get();
+    if (filters) filters->get();
+    if (held) held->get();
     // Beside an overloaded order shown, neither order's points are measured.
     const SignalAnalysis& beside_order = orders_[other];
     analysis.measured[other] = measured ? beside_order.measured[other] : std::vector<OsrPoint>{};

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/function_ref.h"
@@ -53,13 +54,15 @@ struct SignalAnalysis {
 
 // The cycles at which the converter takes its samples, and why, in one place.
 int sar_sample_spacing(int bits);
+// The held steps of cycles first + 1 to first + outputs.size() alone, as sar_held holds
+// them: a window of a long input shows them without converting the whole input.
+void held_steps(std::span<const float> samples, int bits, std::size_t first, std::span<double> outputs);
 
 // The parts of an analysis, in the order they are ready.
 enum class AnalysisPart {
-    stream,    // the choice, the order shown's stream and integrators, its idle tone
-    time,      // and its filters and the converter's held steps
+    time,      // the choice, the order shown's stream and integrators, its idle tone
     spectrum,  // and its spectrum, the ideal curve's offset, the SQNR and its measured points
-    orders,    // and the other order's measured points: the whole analysis
+    orders,    // and the other order's measured points, the filters, the held steps: the whole analysis
 };
 using PartReady = engine::FunctionRef<void(AnalysisPart)>;
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bit_filters.h"
 #include "forms/qt/chart_style.h"
 #include "plot_line.h"
 #include "spectrum/noise_shaping.h"
@@ -173,14 +174,24 @@ void append_step(QList<QPointF>& steps, double from, double to, double value) {
 
 void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     const engine::SignalTrace& t = a.trace;
+    // The shown cycles' filters and held steps made here from the stream and the input:
+    // the whole records are still being made beside.
+    const auto first = static_cast<std::size_t>(w.first);
+    const auto count = static_cast<std::size_t>(w.count);
+    std::vector<double> held(count), averages(t.overloaded ? 0 : count), sinc2s(averages.size());
+    held_steps(t.samples, a.choice.sar_bits, first, held);
+    if (!t.overloaded) {
+        engine::moving_average(t.bits, t.settings.filter_length, first, averages);
+        engine::sinc2_filter(t.bits, t.settings.sinc2_length, first, sinc2s);
+    }
     QList<QPointF> input, average, sinc2, sar;
-    for (int n = w.first; n < w.first + w.count; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        input.append({n + 1.0, t.samples[i]});
-        append_step(sar, n, n + 1.0, a.sar_held[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double n = static_cast<double>(first + i);
+        input.append({n + 1.0, t.samples[first + i]});
+        append_step(sar, n, n + 1.0, held[i]);
         if (t.overloaded) continue;
-        average.append({n + 1.0, t.moving_average[i]});
-        sinc2.append({n + 1.0, t.sinc2[i]});
+        average.append({n + 1.0, averages[i]});
+        sinc2.append({n + 1.0, sinc2s[i]});
     }
     Refill refill;
     Refill::set(line_named(chart, kInputSeries), input);

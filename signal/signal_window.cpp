@@ -359,14 +359,12 @@ void SignalWindow::analyse() {
 
 void SignalWindow::redraw() {
     if (filling_ || analysis().trace.samples.empty()) return;
-    for (AnalysisPart part :
-         {AnalysisPart::stream, AnalysisPart::time, AnalysisPart::spectrum, AnalysisPart::orders})
-        draw(part);
+    for (AnalysisPart part : {AnalysisPart::time, AnalysisPart::spectrum, AnalysisPart::orders}) draw(part);
 }
 
 void SignalWindow::draw(AnalysisPart part) {
     switch (part) {
-        case AnalysisPart::stream: {
+        case AnalysisPart::time: {
             const int cycles = static_cast<int>(analysis().trace.samples.size());
             const int count = std::min(shown_cycles_->value(), cycles);
             {
@@ -377,10 +375,10 @@ void SignalWindow::draw(AnalysisPart part) {
                 first_cycle_->setPageStep(count);
                 first_cycle_->setSingleStep(std::max(1, count / 8));
             }
+            draw_plot(PlotKind::waveforms);
             draw_plot(PlotKind::modulator);
             break;
         }
-        case AnalysisPart::time: draw_plot(PlotKind::waveforms); break;
         case AnalysisPart::spectrum: draw_plot(PlotKind::spectrum); break;
         case AnalysisPart::orders: draw_plot(PlotKind::sqnr); break;
     }

@@ -154,6 +154,36 @@ TEST(BitFilters, EqualTheirWeightedSumsAtEveryLength) {
     }
 }
 
+// A window's outputs alone are the whole run's over the window: at its start, where
+// the filter's span reaches before cycle 1 or not, at its end, and a span as long as
+// the stream.
+TEST(BitFilters, AWindowsOutputsAreTheWholeRunsThere) {
+    std::vector<std::uint8_t> bits(300);
+    std::uint32_t state = 777;
+    for (auto& bit : bits) {
+        state = state * 1103515245U + 12345U;
+        bit = static_cast<std::uint8_t>((state >> 16) & 1U);
+    }
+    const struct {
+        int length;
+        std::size_t first, count;
+    } windows[] = {{1, 0, 300},    {1, 299, 1},   {7, 0, 5},      {7, 6, 10},   {7, 13, 20},
+                   {64, 100, 128}, {64, 63, 1},   {64, 126, 1},   {64, 127, 2}, {150, 10, 50},
+                   {150, 290, 10}, {300, 0, 300}, {300, 200, 100}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(std::to_string(w.length) + " from " + std::to_string(w.first));
+        const std::vector<double> average = engine::moving_average(bits, w.length);
+        const std::vector<double> sinc2 = engine::sinc2_filter(bits, w.length);
+        std::vector<double> average_part(w.count), sinc2_part(w.count);
+        engine::moving_average(bits, w.length, w.first, average_part);
+        engine::sinc2_filter(bits, w.length, w.first, sinc2_part);
+        const auto at = static_cast<std::ptrdiff_t>(w.first);
+        const auto end = at + static_cast<std::ptrdiff_t>(w.count);
+        EXPECT_EQ(average_part, std::vector<double>(average.begin() + at, average.begin() + end));
+        EXPECT_EQ(sinc2_part, std::vector<double>(sinc2.begin() + at, sinc2.begin() + end));
+    }
+}
+
 // A trace written over an earlier one, of another order, length or input, overloaded
 // or not, is the trace made fresh.
 TEST(SignalTrace, WrittenOverAnEarlierTraceItIsTheFreshOne) {

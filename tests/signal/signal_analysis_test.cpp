@@ -118,17 +118,15 @@ TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
             told.push_back(part);
             const signal_ui::SignalAnalysis& now = kept.current();
             switch (part) {
-                case signal_ui::AnalysisPart::stream:
+                case signal_ui::AnalysisPart::time:
                     EXPECT_EQ(now.choice.sar_bits, c.sar_bits);
                     EXPECT_EQ(now.choice.signal.order, c.signal.order);
+                    EXPECT_EQ(now.trace.samples, fresh.trace.samples);
+                    EXPECT_EQ(now.trace.settings.filter_length, fresh.trace.settings.filter_length);
+                    EXPECT_EQ(now.trace.settings.sinc2_length, fresh.trace.settings.sinc2_length);
                     EXPECT_EQ(now.trace.bits, fresh.trace.bits);
                     EXPECT_EQ(now.trace.integrators, fresh.trace.integrators);
                     EXPECT_EQ(now.period.has_value(), fresh.period.has_value());
-                    break;
-                case signal_ui::AnalysisPart::time:
-                    EXPECT_EQ(now.trace.moving_average, fresh.trace.moving_average);
-                    EXPECT_EQ(now.trace.sinc2, fresh.trace.sinc2);
-                    EXPECT_EQ(now.sar_held, fresh.sar_held);
                     break;
                 case signal_ui::AnalysisPart::spectrum:
                     EXPECT_EQ(now.spectrum.power, fresh.spectrum.power);
@@ -138,8 +136,8 @@ TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
                 case signal_ui::AnalysisPart::orders: expect_same(now, fresh); break;
             }
         });
-        EXPECT_EQ(told, (std::vector{signal_ui::AnalysisPart::stream, signal_ui::AnalysisPart::time,
-                                     signal_ui::AnalysisPart::spectrum, signal_ui::AnalysisPart::orders}));
+        EXPECT_EQ(told, (std::vector{signal_ui::AnalysisPart::time, signal_ui::AnalysisPart::spectrum,
+                                     signal_ui::AnalysisPart::orders}));
     }
 }
 
