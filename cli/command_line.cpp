@@ -78,7 +78,8 @@ const OptionSpec kOptions[] = {
      Values::texts, "NAME FILE [TEXT]",
      KELVASTO_TRANSLATABLE(
          "cli::options",
-         "解説ウィンドウの図を SVG か PNG で書きます。\n名前は --figure list で一覧。ディスプレイは不要")},
+         "解説ウィンドウと「信号」の図を SVG か PNG で書きます。\n信号の図 (signal-…) の TEXT は形 SHAPE。\n"
+         "名前は --figure list で一覧。ディスプレイは不要")},
     {"--input", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "入力電圧の TEXT"), std::nullopt, Values::texts,
      "TEXT", KELVASTO_TRANSLATABLE("cli::options", "--screenshot の入力電圧 (0.3)")},
     {"--bits", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "数 N"), std::nullopt, Values::number, "N",
@@ -495,17 +496,26 @@ std::string setting_out_of_range(engine::SignalSettings::Setting setting) {
                                       "sinc² フィルタの長さは 1 からサイクル数まででなければなりません"));
 }
 
+// A figure of 信号: --figure signal-… FILE [SHAPE] takes the signal modes' settings.
+bool names_signal_figure(const Request& request) {
+    return request.mode == Mode::figure && request.texts.front().starts_with("signal-");
+}
+
 // The signal modes' shape and settings, from the texts CLI11 read.
 void read_signal(const Parser& parser, Request& request) {
     engine::SignalSettings& signal = request.signal;
-    const char* mode = request.mode == Mode::spectrum ? "--spectrum"
-                       : request.mode == Mode::signal ? "--signal"
-                                                      : "--signal-table";
+    const bool figure = request.mode == Mode::figure;
+    const char* mode = figure                           ? "--figure"
+                       : request.mode == Mode::spectrum ? "--spectrum"
+                       : request.mode == Mode::signal   ? "--signal"
+                                                        : "--signal-table";
+    // The figure's NAME and FILE stay; its SHAPE comes third.
+    const std::size_t at = figure ? 2 : 0;
     const auto shape =
-        request.texts.empty() ? engine::SignalShape::sine : engine::shape_named(request.texts.front());
+        request.texts.size() <= at ? engine::SignalShape::sine : engine::shape_named(request.texts[at]);
     if (!shape) throw UsageError{needs(mode, kShape)};
     signal.shape = *shape;
-    request.texts.clear();
+    request.texts.resize(at);
     const struct {
         const char* name;
         const std::string& text;
@@ -535,8 +545,8 @@ void read_signal(const Parser& parser, Request& request) {
     }
     const bool tone =
         signal.shape == engine::SignalShape::sine || signal.shape == engine::SignalShape::triangle;
-    // The window says in words what the command line refuses.
-    if (request.mode == Mode::signal) return;
+    // The window, and its plots, say in words what the command line refuses.
+    if (request.mode == Mode::signal || figure) return;
     if (request.osr > 0 && !tone)
         throw UsageError{
             said(KELVASTO_TRANSLATABLE("cli::usage", "--osr には音 (sine か triangle) が要ります"))};
@@ -613,9 +623,10 @@ Request read_command_line(const std::vector<std::string>& arguments) {
         }
     }
     if (parser.input_option->count() > 0) request.input = unmark(parser.input);
-    const bool signal_mode =
-        request.mode == Mode::signal_table || request.mode == Mode::spectrum || request.mode == Mode::signal;
-    if (parser.osr_option->count() > 0 && request.mode != Mode::spectrum && request.mode != Mode::signal)
+    const bool signal_mode = request.mode == Mode::signal_table || request.mode == Mode::spectrum ||
+                             request.mode == Mode::signal || names_signal_figure(request);
+    if (parser.osr_option->count() > 0 && request.mode != Mode::spectrum && request.mode != Mode::signal &&
+        !names_signal_figure(request))
         throw UsageError{
             said(KELVASTO_TRANSLATABLE("cli::usage", "--osr には --spectrum か --signal が要ります"))};
     if (signal_mode) {
@@ -623,10 +634,11 @@ Request read_command_line(const std::vector<std::string>& arguments) {
     } else {
         for (const CLI::Option* setting : parser.signal_options) {
             if (setting->count() > 0)
-                throw UsageError{
-                    said(KELVASTO_TRANSLATABLE(
-                             "cli::usage", "%1 には --signal-table、--spectrum、--signal のどれかが要ります"),
-                         {setting->get_name()})};
+                throw UsageError{said(
+                    KELVASTO_TRANSLATABLE(
+                        "cli::usage",
+                        "%1 には --signal-table、--spectrum、--signal、--figure signal-… のどれかが要ります"),
+                    {setting->get_name()})};
         }
         require_cycles_within(request.settings.cycles, Settings::kMinCycles, Settings::kMaxCycles);
     }

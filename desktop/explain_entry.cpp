@@ -11,6 +11,7 @@
 #include "handout/document_command.h"
 #include "lesson/lesson_window.h"
 #include "request/desktop_entry.h"
+#include "signal/signal_figures.h"
 #include "signal/signal_run.h"
 #include "signal/signal_window.h"
 
@@ -50,11 +51,15 @@ int run_lesson(const request::Request& request, const OpenToolkit& open) {
     return explain::run_lesson_window(text_to_explain(request), request.settings, start, connect_requests);
 }
 
+// 信号's settings as the command line gave them: its input, the ratio and the converter's bits.
+signal_ui::SignalChoice signal_choice(const request::Request& request) {
+    return {request.signal, request.osr > 0 ? request.osr : signal_ui::SignalChoice{}.osr,
+            request.settings.bits};
+}
+
 int run_signal(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
-    return signal_ui::run_signal_window({request.signal,
-                                         request.osr > 0 ? request.osr : signal_ui::SignalChoice{}.osr,
-                                         request.settings.bits});
+    return signal_ui::run_signal_window(signal_choice(request));
 }
 
 // A document's texts are read before the toolkit starts, so a refused one is told
@@ -67,9 +72,15 @@ int run_document(const request::Request& request, const OpenToolkit& open) {
     return handout::write_document(kind, request.file, *inputs);
 }
 
+// 解説's figures, then 信号's plots.
 int run_figure(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
-    return explain::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
+    const std::string& name = request.texts.front();
+    if (const auto* plot = signal_ui::signal_figure_named(name))
+        return signal_ui::run_signal_figure(*plot, request.texts.at(1), signal_choice(request));
+    const int status =
+        explain::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
+    return name == "list" && status == 0 ? signal_ui::list_signal_figures() : status;
 }
 
 const DesktopMode kModes[] = {

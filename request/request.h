@@ -30,7 +30,7 @@ struct Request {
         signal_table,  // a modulator from reset on a moving input: one row per cycle
         spectrum,      // the same modulator's bit stream: one row per frequency bin
         signal,        // the window 信号: both converters on a moving input, its spectrum
-        figure,        // one figure of the explanation window as SVG or PNG, or the list of them
+        figure,        // one figure of the explanation window or of 信号 as SVG or PNG, or the list of them
         help,
         version,
         usage_error,
@@ -38,11 +38,12 @@ struct Request {
 
     Mode mode = Mode::window;
     std::vector<std::string> texts;  // the mode's input texts, empty for its default; --sweep: FROM TO STEP;
-                                     // --figure: NAME FILE [TEXT], or list
+                                     // --figure: NAME FILE [TEXT], NAME FILE for 信号's, or list
     std::optional<std::string> input;  // --screenshot: --input TEXT
     std::string file;                  // --screenshot, --handout, --worksheet: the file to write
     engine::ConverterSettings settings;
-    engine::SignalSettings signal;  // --signal-table, --spectrum, --signal: the input, the order, the cycles
+    engine::SignalSettings
+        signal;  // --signal-table, --spectrum, --signal, 信号's figures: the input, the order, the cycles
     int osr =
         0;  // --spectrum, --signal: the oversampling ratio of the in-band SQNR, 0 for none (--signal: 64)
     std::optional<int> step;   // --figure: the block diagram's step (1 to N), else the last

@@ -23,9 +23,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "forms/qt/chart_svg.h"
-#include "forms/qt/saved_file.h"
-#include "plot_tables.h"
+#include "plot_export.h"
 #include "sentence_label.h"
 #include "sentence_pane.h"
 #include "spectrum/noise_shaping.h"
@@ -272,13 +270,7 @@ QGroupBox* SignalWindow::plot_box(PlotKind kind) {
 }
 
 std::string SignalWindow::plot_table(PlotKind kind, char separator) const {
-    switch (kind) {
-        case PlotKind::waveforms:
-        case PlotKind::modulator: return time_table(analysis(), separator);
-        case PlotKind::spectrum: return spectrum_table(analysis(), separator);
-        case PlotKind::sqnr: return sqnr_table(analysis(), separator);
-    }
-    return {};
+    return signal_ui::plot_table(kind, analysis(), separator);
 }
 
 void SignalWindow::save_plot(PlotKind kind, bool table) {
@@ -296,10 +288,7 @@ void SignalWindow::save_plot(PlotKind kind, bool table) {
 }
 
 std::optional<QString> SignalWindow::export_plot(PlotKind kind, const QString& path) const {
-    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        return forms::save_file(path, QByteArray::fromStdString(plot_table(kind)));
-    QChartView& view = *views_[static_cast<std::size_t>(kind)];
-    return forms::save_picture(view, path, view.chart()->title());
+    return signal_ui::export_plot(*views_[static_cast<std::size_t>(kind)], kind, analysis(), path);
 }
 
 SignalChoice SignalWindow::choice() const {

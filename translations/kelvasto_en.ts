@@ -150,12 +150,6 @@ input of SHAPE: constant, sine, triangle or step</translation>
         <translation>a NAME and a FILE</translation>
     </message>
     <message>
-        <source>解説ウィンドウの図を SVG か PNG で書きます。
-名前は --figure list で一覧。ディスプレイは不要</source>
-        <translation>write a figure of the explanation window as SVG or
-PNG; --figure list names them; needs no display</translation>
-    </message>
-    <message>
         <source>--screenshot の入力電圧 (0.3)</source>
         <translation>--screenshot&apos;s input voltage (0.3)</translation>
     </message>
@@ -268,6 +262,15 @@ oversampling ratio R</translation>
 それもなければデスクトップの言語)</source>
         <translation>the language of this run, not saved (the one chosen
 in the explanation window, else the desktop&apos;s)</translation>
+    </message>
+    <message>
+        <source>解説ウィンドウと「信号」の図を SVG か PNG で書きます。
+信号の図 (signal-…) の TEXT は形 SHAPE。
+名前は --figure list で一覧。ディスプレイは不要</source>
+        <translation>write a figure of the explanation window or of
+Signals as SVG or PNG; a Signals figure (signal-…)
+takes a SHAPE for TEXT; --figure list names them;
+needs no display</translation>
     </message>
 </context>
 <context>
@@ -391,8 +394,8 @@ in the explanation window, else the desktop&apos;s)</translation>
         <translation>--osr needs --spectrum or --signal</translation>
     </message>
     <message>
-        <source>%1 には --signal-table、--spectrum、--signal のどれかが要ります</source>
-        <translation>%1 needs --signal-table, --spectrum or --signal</translation>
+        <source>%1 には --signal-table、--spectrum、--signal、--figure signal-… のどれかが要ります</source>
+        <translation>%1 needs --signal-table, --spectrum, --signal or --figure signal-…</translation>
     </message>
     <message>
         <source>振幅は 0 から 1 でなければなりません</source>
@@ -2140,6 +2143,22 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>--figure: &apos;%1&apos; という図はありません (--figure list で一覧できます)</source>
         <translation>--figure: no figure named &apos;%1&apos;; --figure list names them</translation>
+    </message>
+    <message>
+        <source>信号: 入力、ビット列から戻した信号、逐次比較型の保持</source>
+        <translation>Signals: the input, the signal turned back from the bits, the successive-approximation converter&apos;s held steps</translation>
+    </message>
+    <message>
+        <source>信号: 積分器と出力ビット</source>
+        <translation>Signals: the integrators and the output bits</translation>
+    </message>
+    <message>
+        <source>信号: ビット列のスペクトル、理想の雑音伝達、信号帯域</source>
+        <translation>Signals: the bit stream&apos;s spectrum, the ideal noise transfer, the signal band</translation>
+    </message>
+    <message>
+        <source>信号: 帯域内 SQNR とオーバーサンプリング比</source>
+        <translation>Signals: the in-band SQNR against the oversampling ratio</translation>
     </message>
 </context>
 <context>

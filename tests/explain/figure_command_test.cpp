@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QString>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/kelvasto_program.h"
 #include "support/scratch.h"
@@ -38,15 +40,21 @@ TEST(FigureCommand, ListNamesEveryFigureAndEachIsWrittenAsSvgAndPng) {
         SCOPED_TRACE(name);
         const auto svg = scratch / (name + ".svg");
         const auto png = scratch / (name + ".png");
+        // 信号's plots take a shape and the input's settings, 解説's figures a text.
+        const bool signal = name.starts_with("signal-");
         ASSERT_EQ(
-            run_program({"--figure", name, svg.string(), "0.7", "--bits", "6", "--cycles", "40"}, kOffscreen)
+            run_program(signal ? std::vector<std::string>{"--figure", name, svg.string(), "triangle",
+                                                          "--order", "2", "--cycles", "1024", "--bits", "6"}
+                               : std::vector<std::string>{"--figure", name, svg.string(), "0.7", "--bits",
+                                                          "6", "--cycles", "40"},
+                        kOffscreen)
                 .status,
             0);
         ASSERT_EQ(run_program({"--figure", name, png.string()}, kOffscreen).status, 0);
         EXPECT_NE(contents(svg).find("<svg"), std::string::npos);
         EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull());
     }
-    EXPECT_EQ(names, 7);
+    EXPECT_EQ(names, 11);
     EXPECT_EQ(listed.out.find("sar-diagram"), listed.out.find("sar-diagram  "));
 }
 
@@ -67,6 +75,47 @@ TEST(FigureCommand, ADiagramsValuesStandInTheSvgAsText) {
         EXPECT_NE(contents(ds).find(value), std::string::npos) << value;
 }
 
+// A plot of 信号 written as its Save writes it: its numbers are the command line's
+// rows for the same settings, and its picture says the SQNR the command line measures.
+TEST(FigureCommand, ASignalPlotsNumbersAndSqnrAreTheCommandLines) {
+    kelvasto_test::Scratch scratch;
+    const std::vector<std::string> settings{"--order",     "2",      "--cycles",    "4096",
+                                            "--frequency", "5/4096", "--amplitude", "0.25"};
+    const auto with = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), settings.begin(), settings.end());
+        return run_program(arguments, kOffscreen);
+    };
+    // Each line of the plot's table begins with the command line's row.
+    const auto begins_each = [](const std::string& table, const std::string& rows) {
+        std::istringstream plot(table), cli(rows);
+        std::string ours, theirs;
+        int lines = 0;
+        while (std::getline(cli, theirs)) {
+            if (!std::getline(plot, ours) || ours.rfind(theirs, 0) != 0) return -1;
+            ++lines;
+        }
+        return lines;
+    };
+    const auto time = scratch / "time.csv";
+    ASSERT_EQ(with({"--figure", "signal-time", time.string(), "sine"}).status, 0);
+    const auto rows = with({"--signal-table", "sine", "--format", "csv"});
+    ASSERT_EQ(rows.status, 0) << rows.err;
+    EXPECT_EQ(begins_each(contents(time), rows.out), 4097);
+    const auto spectrum = scratch / "spectrum.csv";
+    ASSERT_EQ(with({"--figure", "signal-spectrum", spectrum.string()}).status, 0);
+    const auto bins = with({"--spectrum", "sine", "--format", "csv"});
+    ASSERT_EQ(bins.status, 0) << bins.err;
+    EXPECT_EQ(begins_each(contents(spectrum), bins.out), 2050);
+    const auto svg = scratch / "spectrum.svg";
+    ASSERT_EQ(with({"--figure", "signal-spectrum", svg.string(), "--osr", "16", "--lang", "en"}).status, 0);
+    const auto sqnr = with({"--spectrum", "sine", "--osr", "16", "--format", "json"});
+    const std::size_t at = sqnr.out.find("\"sqnr_db\":");
+    ASSERT_NE(at, std::string::npos) << sqnr.out.substr(sqnr.out.size() - 300);
+    const double measured = std::stod(sqnr.out.substr(at + 10));
+    const std::string note = "SQNR at OSR 16: " + QString::number(measured, 'f', 1).toStdString() + " dB";
+    EXPECT_NE(contents(svg).find(note), std::string::npos) << note;
+}
+
 TEST(FigureCommand, RefusalsAreOneLineAndNothingIsWritten) {
     kelvasto_test::Scratch scratch;
     const auto file = scratch / "f.svg";
@@ -82,6 +131,11 @@ TEST(FigureCommand, RefusalsAreOneLineAndNothingIsWritten) {
         {{"--figure", "sar-diagram", file.string(), "--step", "2", "--cycle", "2"}, 2},
         {{"--figure", "delta-sigma-diagram", file.string(), "--cycles", "5", "--cycle", "6"}, 2},
         {{"--step", "2"}, 2},
+        {{"--figure", "signal-time", file.string(), "0.3"}, 2},
+        {{"--figure", "signal-sqnr", file.string(), "--cycles", "40"}, 2},
+        {{"--figure", "signal-spectrum", file.string(), "--amplitude", "2"}, 2},
+        {{"--figure", "sar", file.string(), "--order", "2"}, 2},
+        {{"--figure", "signal-modulator", "/dev/full"}, 1},
         {{"--figure", "sar", (scratch / "no" / "such" / "folder.svg").string()}, 1},
         {{"--figure", "sar", "/dev/full"}, 1},
     };
