@@ -104,14 +104,20 @@ std::vector<double> shape_values(const SignalSettings& settings) {
 }
 
 std::vector<float> signal_samples(const SignalSettings& settings, std::span<const double> shape) {
+    std::vector<float> samples;
+    signal_samples(settings, shape, samples);
+    return samples;
+}
+
+void signal_samples(const SignalSettings& settings, std::span<const double> shape,
+                    std::vector<float>& samples) {
     settings.require_valid();
     if (shape.size() != static_cast<std::size_t>(settings.cycles))
         throw std::invalid_argument("the shape must have one value a cycle");
     const double amplitude = settings.shape == SignalShape::constant ? 0.0 : settings.amplitude;
-    std::vector<float> samples(shape.size());
+    samples.resize(shape.size());
     for (std::size_t n = 0; n < shape.size(); ++n)
         samples[n] = static_cast<float>(settings.offset + amplitude * shape[n]);
-    return samples;
 }
 
 std::vector<float> signal_samples(const SignalSettings& settings) {

@@ -64,5 +64,9 @@ std::vector<double> shape_values(const SignalSettings& settings);
 // Throws std::invalid_argument for settings outside their ranges or a part past the cycles.
 void shape_values(const SignalSettings& settings, std::size_t first, std::span<double> values);
 std::vector<float> signal_samples(const SignalSettings& settings, std::span<const double> shape);
+// The same into samples, whose storage is kept: a new input of the same length then
+// needs no new memory.
+void signal_samples(const SignalSettings& settings, std::span<const double> shape,
+                    std::vector<float>& samples);
 
 }  // namespace engine

@@ -70,6 +70,10 @@ ModulatorCycle SignalTrace::cycle(std::size_t n) const {
 }
 
 void refilter(SignalTrace& trace, int filter_length, int sinc2_length) {
+    run_refilter(trace, plan_refilter(trace, filter_length, sinc2_length));
+}
+
+Refiltering plan_refilter(SignalTrace& trace, int filter_length, int sinc2_length) {
     SignalSettings settings = trace.settings;
     settings.filter_length = filter_length;
     settings.sinc2_length = sinc2_length;
@@ -80,14 +84,18 @@ void refilter(SignalTrace& trace, int filter_length, int sinc2_length) {
     const bool sinc2_kept =
         trace.sinc2.size() == trace.bits.size() && trace.settings.sinc2_length == sinc2_length;
     trace.settings = settings;
-    if (trace.overloaded) return;
-    if (!average_kept) {
+    if (trace.overloaded) return {};
+    return {!average_kept, !sinc2_kept};
+}
+
+void run_refilter(SignalTrace& trace, Refiltering filters) {
+    if (filters.average) {
         trace.moving_average.resize(trace.bits.size());
-        moving_average(trace.bits, filter_length, trace.moving_average);
+        moving_average(trace.bits, trace.settings.filter_length, trace.moving_average);
     }
-    if (!sinc2_kept) {
+    if (filters.sinc2) {
         trace.sinc2.resize(trace.bits.size());
-        sinc2_filter(trace.bits, sinc2_length, trace.sinc2);
+        sinc2_filter(trace.bits, trace.settings.sinc2_length, trace.sinc2);
     }
 }
 

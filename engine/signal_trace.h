@@ -54,4 +54,14 @@ void clock_signal(const SignalSettings& settings, std::span<const float> samples
 // Throws std::invalid_argument for a length outside 1 to the number of cycles.
 void refilter(SignalTrace& trace, int filter_length, int sinc2_length);
 
+// refilter() in two steps, so that the filters can run beside whatever reads the
+// stream meanwhile: the lengths taken into the settings, then the filters whose
+// outputs they leave missing or wrong run, reading only the bits and the settings.
+struct Refiltering {
+    bool average = false;
+    bool sinc2 = false;
+};
+Refiltering plan_refilter(SignalTrace& trace, int filter_length, int sinc2_length);
+void run_refilter(SignalTrace& trace, Refiltering filters);
+
 }  // namespace engine

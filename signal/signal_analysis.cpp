@@ -77,7 +77,7 @@ void SignalAnalyser::take_input(const engine::SignalSettings& settings) {
             engine::shape_values(settings, first, std::span<double>(shape_).subspan(first, count));
         });
     }
-    samples_ = engine::signal_samples(settings, shape_);
+    engine::signal_samples(settings, shape_, samples_);
     input_ = settings;
 }
 
@@ -147,7 +147,6 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
         beside.emplace([this, other, other_settings, transforms] {
             SignalAnalysis& beside_order = orders_[other];
             run_stream(other_settings, beside_order);
-            engine::refilter(beside_order.trace, other_settings.filter_length, other_settings.sinc2_length);
             if (transforms != nullptr) run_spectrum(other_settings, (*transforms)[1], beside_order);
         });
         // The converter's steps are the input's, not an order's, and stand with the order shown.
@@ -162,28 +161,20 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
                 run_spectrum(choice.signal, (*transforms)[0], analysis);
             });
         }
-        if (!analysis.trace.overloaded) {
-            // Into the trace's own outputs, its settings left as they are: the stream
-            // is read meanwhile.
-            filters.emplace([&trace = analysis.trace] {
-                trace.moving_average.resize(trace.bits.size());
-                trace.sinc2.resize(trace.bits.size());
-                engine::moving_average(trace.bits, trace.settings.filter_length, trace.moving_average);
-                engine::sinc2_filter(trace.bits, trace.settings.sinc2_length, trace.sinc2);
-            });
-        }
     } else {
         // A change of order takes the held steps along.
         if (analysis.sar_held.empty()) std::swap(analysis.sar_held, orders_[other].sar_held);
-        const engine::SignalSettings& kept = analysis.trace.settings;
-        if (kept.filter_length != choice.signal.filter_length ||
-            kept.sinc2_length != choice.signal.sinc2_length)
-            engine::refilter(analysis.trace, choice.signal.filter_length, choice.signal.sinc2_length);
         if (analysis.sar_held.empty() || held_bits_ != choice.sar_bits) {
             held_conversions(analysis.trace.samples, choice.sar_bits, analysis.sar_held);
             held_bits_ = choice.sar_bits;
         }
     }
+    // The filters of a new stream, of new lengths, or of an order shown for the first time
+    // since its stream was made: the other order's are made only when it is shown.
+    if (const engine::Refiltering run =
+            engine::plan_refilter(analysis.trace, choice.signal.filter_length, choice.signal.sinc2_length);
+        run.average || run.sinc2)
+        filters.emplace([&trace = analysis.trace, run] { engine::run_refilter(trace, run); });
     analysis.choice = choice;
     // Should a part throw, the work beside is waited for as it goes.
     ready(AnalysisPart::time);
