@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "signal_analysis.h"
 
+#include <bit>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -69,13 +71,40 @@ bool same_input(const engine::SignalSettings& a, const engine::SignalSettings& b
 
 }  // namespace
 
+namespace {
+
+// The shape's values made in parts at once: a sine a cycle is most of a new input's
+// time, and each cycle's stands alone.
+void shape_in_parts(const engine::SignalSettings& settings, std::vector<double>& shape) {
+    shape.resize(static_cast<std::size_t>(settings.cycles));
+    work_in_parts(shape.size(), 1, [&](std::size_t first, std::size_t count) {
+        engine::shape_values(settings, first, std::span<double>(shape).subspan(first, count));
+    });
+}
+
+}  // namespace
+
 void SignalAnalyser::take_input(const engine::SignalSettings& settings) {
     if (!input_ || !same_shape(*input_, settings)) {
-        // A sine a cycle is most of a new input's time; each cycle's stands alone.
-        shape_.resize(static_cast<std::size_t>(settings.cycles));
-        work_in_parts(shape_.size(), 1, [&](std::size_t first, std::size_t count) {
-            engine::shape_values(settings, first, std::span<double>(shape_).subspan(first, count));
-        });
+        const auto cycles = static_cast<std::size_t>(settings.cycles);
+        // Over a record of 2^j cycles a frequency of k/2^j whole periods is exact, and so is
+        // each cycle's phase, (k n mod 2^j)/2^j: cycle n's sine is the one of a single
+        // period's at cycle k n mod 2^j, the same sine of the same phase. A new number of
+        // periods then takes no sine at all.
+        const double periods = settings.frequency * settings.cycles;
+        if (settings.shape == engine::SignalShape::sine && std::has_single_bit(cycles) &&
+            periods == std::floor(periods)) {
+            if (one_period_.size() != cycles) {
+                engine::SignalSettings one = settings;
+                one.frequency = 1.0 / settings.cycles;
+                shape_in_parts(one, one_period_);
+            }
+            const auto k = static_cast<std::size_t>(periods);
+            shape_.resize(cycles);
+            for (std::size_t n = 0; n < cycles; ++n) shape_[n] = one_period_[(k * n) & (cycles - 1)];
+        } else {
+            shape_in_parts(settings, shape_);
+        }
     }
     engine::signal_samples(settings, shape_, samples_);
     input_ = settings;

@@ -104,6 +104,7 @@ private:
     std::map<std::size_t, std::array<Transform, 2>> transforms_;
     std::optional<engine::SignalSettings> input_;  // what shape_ and samples_ were made for
     std::vector<double> shape_;
+    std::vector<double> one_period_;  // a sine of one period over the record's length, once made
     std::vector<float> samples_;
     std::array<SignalAnalysis, 2> orders_;  // order 1 at [0], 2 at [1], on samples_
     std::size_t shown_ = 0;

@@ -145,22 +145,29 @@ TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
 // the engine's own calls: a sample a cycle, and each held step the code of the
 // sample at its start, held to the next.
 TEST(SignalAnalyser, ItsInputAndHeldStepsAreThoseOfOnePass) {
+    // Sines of whole periods over a power of two, one after another at one length and
+    // then at another, and sines that are not.
     const struct {
         engine::SignalShape shape;
         int cycles;
         int bits;
+        double periods;
     } cases[] = {
-        {engine::SignalShape::sine, 65536, 8},   {engine::SignalShape::triangle, 1000, 1},
-        {engine::SignalShape::sine, 4097, 16},   {engine::SignalShape::step, 64, 11},
-        {engine::SignalShape::constant, 777, 3},
+        {engine::SignalShape::sine, 65536, 8, 7},     {engine::SignalShape::sine, 65536, 8, 31},
+        {engine::SignalShape::sine, 65536, 8, 32768}, {engine::SignalShape::sine, 65536, 8, 1},
+        {engine::SignalShape::triangle, 1000, 1, 7},  {engine::SignalShape::sine, 4096, 4, 2047},
+        {engine::SignalShape::sine, 4096, 4, 409.6},  {engine::SignalShape::sine, 4097, 16, 7},
+        {engine::SignalShape::step, 64, 11, 7},       {engine::SignalShape::sine, 64, 2, 3},
+        {engine::SignalShape::constant, 777, 3, 7},
     };
     signal_ui::SignalAnalyser analyser;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.cycles) + " cycles, " + std::to_string(c.bits) + " bits");
+        SCOPED_TRACE(std::to_string(c.cycles) + " cycles, " + std::to_string(c.periods) + " periods, " +
+                     std::to_string(c.bits) + " bits");
         SignalChoice choice;
         choice.signal.shape = c.shape;
         choice.signal.cycles = c.cycles;
-        choice.signal.frequency = 7.0 / c.cycles;
+        choice.signal.frequency = c.periods / c.cycles;
         choice.signal.filter_length = 16;
         choice.signal.sinc2_length = 16;
         choice.sar_bits = c.bits;
