@@ -82,7 +82,7 @@ int differing_pixels(const QImage& a, const QImage& b) {
     int differ = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x)
-            differ += (qGray(a.pixel(x, y)) < 40) != (qGray(b.pixel(x, y)) < 40);
+            differ += (qGray(a.pixel(x, y)) < 40) != (qGray(b.pixel(x, y)) < 40) ? 1 : 0;
     }
     return differ;
 }
