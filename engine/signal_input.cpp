@@ -2,6 +2,7 @@
 #include "signal_input.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 
@@ -82,9 +83,11 @@ void shape_values(const SignalSettings& settings, std::size_t first, std::span<d
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto n = static_cast<int>(first + i);
         // The phase kept within one period, so that late cycles keep their precision;
-        // the whole part taken off is exact, as fmod's would be, and cheaper.
+        // the whole part taken off is exact, as fmod's would be, and cheaper. The turns
+        // are never negative and below 2^31, so the whole part is the truncated one, which
+        // takes no call of the library, as floor() does on this machine's baseline.
         const double turns = settings.frequency * n;
-        const double phase = turns - std::floor(turns);
+        const double phase = turns - static_cast<double>(static_cast<std::int64_t>(turns));
         double moved = 0.0;
         switch (settings.shape) {
             case SignalShape::constant: moved = 0.0; break;

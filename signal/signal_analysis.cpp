@@ -73,10 +73,15 @@ bool same_input(const engine::SignalSettings& a, const engine::SignalSettings& b
 
 namespace {
 
-// The shape's values made in parts at once: a sine a cycle is most of a new input's
-// time, and each cycle's stands alone.
-void shape_in_parts(const engine::SignalSettings& settings, std::vector<double>& shape) {
+// The shape's values, a sine's made in parts at once: a sine a cycle is most of a new
+// input's time, and each cycle's stands alone. The other shapes take a few operations
+// a cycle, less than handing out the parts.
+void make_shape(const engine::SignalSettings& settings, std::vector<double>& shape) {
     shape.resize(static_cast<std::size_t>(settings.cycles));
+    if (settings.shape != engine::SignalShape::sine) {
+        engine::shape_values(settings, 0, shape);
+        return;
+    }
     work_in_parts(shape.size(), 1, [&](std::size_t first, std::size_t count) {
         engine::shape_values(settings, first, std::span<double>(shape).subspan(first, count));
     });
@@ -97,13 +102,13 @@ void SignalAnalyser::take_input(const engine::SignalSettings& settings) {
             if (one_period_.size() != cycles) {
                 engine::SignalSettings one = settings;
                 one.frequency = 1.0 / settings.cycles;
-                shape_in_parts(one, one_period_);
+                make_shape(one, one_period_);
             }
             const auto k = static_cast<std::size_t>(periods);
             shape_.resize(cycles);
             for (std::size_t n = 0; n < cycles; ++n) shape_[n] = one_period_[(k * n) & (cycles - 1)];
         } else {
-            shape_in_parts(settings, shape_);
+            make_shape(settings, shape_);
         }
     }
     engine::signal_samples(settings, shape_, samples_);

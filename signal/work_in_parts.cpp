@@ -19,7 +19,9 @@ constexpr std::size_t kMostParts = 8;
 
 void work_in_parts(std::size_t count, std::size_t step,
                    engine::FunctionRef<void(std::size_t first, std::size_t count)> work) {
-    const std::size_t parts = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostParts);
+    // Asked once: the system is asked anew at each call, which cost as much as a part.
+    static const std::size_t parts =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostParts);
     const std::size_t steps = (count + step - 1) / step;
     const std::size_t part = std::max<std::size_t>(1, (steps + parts - 1) / parts) * step;
     std::vector<WorkBeside> beside;

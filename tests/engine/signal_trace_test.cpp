@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -371,6 +373,27 @@ TEST(SignalTrace, RefilteringOneLengthLeavesTheOtherFiltersOutputsRight) {
 }
 
 // The shape made a part at a time is the shape made in one pass, cycle for cycle.
+// Each cycle's phase is the fraction of its turns, f n less its whole part, at
+// frequencies exact and not, up to the last cycle of the longest record.
+TEST(SignalTrace, EachCyclesPhaseIsTheFractionOfItsTurns) {
+    for (double frequency : {31.0 / 65536, 0.5, 0.1, 1.0 / 3, 0.4999, 1.0 / 65536}) {
+        SCOPED_TRACE(frequency);
+        SignalSettings sine = settings_of(SignalShape::sine, 0.3, 0.5, frequency, 65536);
+        SignalSettings triangle = settings_of(SignalShape::triangle, 0.3, 0.5, frequency, 65536);
+        const std::vector<double> sines = engine::shape_values(sine),
+                                  triangles = engine::shape_values(triangle);
+        for (std::size_t n = 0; n < sines.size(); ++n) {
+            const double turns = frequency * static_cast<double>(n);
+            const double phase = turns - std::floor(turns);
+            ASSERT_EQ(sines[n], std::sin(2.0 * std::numbers::pi * phase)) << n;
+            const double expected = phase < 0.25   ? 4.0 * phase
+                                    : phase < 0.75 ? 2.0 - 4.0 * phase
+                                                   : 4.0 * phase - 4.0;
+            ASSERT_EQ(triangles[n], expected) << n;
+        }
+    }
+}
+
 TEST(SignalTrace, TheShapeInPartsIsTheShapeInOnePass) {
     for (SignalShape shape :
          {SignalShape::sine, SignalShape::triangle, SignalShape::step, SignalShape::constant}) {
