@@ -130,15 +130,20 @@ TEST(BitFilters, StartEmptyAndAverageTheBits) {
     }
 }
 
-// The filters as their definitions say: each output a weighted sum of the bits up to
-// it, the moving average's weights 1 over `length` bits, sinc²'s a triangle 1 2 … L … 2 1.
-TEST(BitFilters, EqualTheirWeightedSumsAtEveryLength) {
-    std::vector<std::uint8_t> bits(300);
-    std::uint32_t state = 12345;
+// Bits of a plain linear congruential generator from its seed: the same on every machine.
+std::vector<std::uint8_t> random_bits(std::size_t count, std::uint32_t state) {
+    std::vector<std::uint8_t> bits(count);
     for (auto& bit : bits) {
         state = state * 1103515245U + 12345U;
         bit = static_cast<std::uint8_t>((state >> 16) & 1U);
     }
+    return bits;
+}
+
+// The filters as their definitions say: each output a weighted sum of the bits up to
+// it, the moving average's weights 1 over `length` bits, sinc²'s a triangle 1 2 … L … 2 1.
+TEST(BitFilters, EqualTheirWeightedSumsAtEveryLength) {
+    const std::vector<std::uint8_t> bits = random_bits(300, 12345);
     for (int length : {1, 2, 3, 7, 64, 150, 299, 300}) {
         const std::vector<double> average = engine::moving_average(bits, length);
         const std::vector<double> sinc2 = engine::sinc2_filter(bits, length);
@@ -160,12 +165,7 @@ TEST(BitFilters, EqualTheirWeightedSumsAtEveryLength) {
 // the filter's span reaches before cycle 1 or not, at its end, and a span as long as
 // the stream.
 TEST(BitFilters, AWindowsOutputsAreTheWholeRunsThere) {
-    std::vector<std::uint8_t> bits(300);
-    std::uint32_t state = 777;
-    for (auto& bit : bits) {
-        state = state * 1103515245U + 12345U;
-        bit = static_cast<std::uint8_t>((state >> 16) & 1U);
-    }
+    const std::vector<std::uint8_t> bits = random_bits(300, 777);
     const struct {
         int length;
         std::size_t first, count;
