@@ -69,10 +69,6 @@ bool same_input(const engine::SignalSettings& a, const engine::SignalSettings& b
     return same_shape(a, b) && a.amplitude == b.amplitude && a.offset == b.offset;
 }
 
-}  // namespace
-
-namespace {
-
 // The shape's values, a sine's made in parts at once: a sine a cycle is most of a new
 // input's time, and each cycle's stands alone. The other shapes take a few operations
 // a cycle, less than handing out the parts.
