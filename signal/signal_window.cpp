@@ -125,6 +125,7 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
       shown_cycles_(whole_box(this, 16, kMostShownCycles, tr("表示するサイクル数"))),
       first_cycle_(new QScrollBar(Qt::Horizontal, this)),
       result_(new SentenceLabel(this)),
+      clocks_(new SentenceLabel(this)),
       stream_(new SentenceLabel(this)),
       frequency_(new QLabel(this)),
       save_status_(new SentenceLabel(this)),
@@ -171,7 +172,7 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     view_form->addRow(tr("拡大:"), zoom_);
 
     auto* words = new SentencePane;
-    for (QLabel* sentence : {result_, stream_, save_status_}) words->add(sentence);
+    for (QLabel* sentence : {result_, clocks_, stream_, save_status_}) words->add(sentence);
 
     auto* head = new QWidget;
     auto* head_layout = new QHBoxLayout(head);
@@ -410,11 +411,14 @@ void SignalWindow::say_results() {
                      .arg(a.choice.osr);
     }
     result_->setText(result);
-    QString stream =
+    // A sentence of its own, which a new input leaves as it was: each new text is laid
+    // out again, at some microseconds a character in a Japanese font.
+    clocks_->setText(
         tr("逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに "
            "1 クロック。")
             .arg(spacing)
-            .arg(a.choice.sar_bits);
+            .arg(a.choice.sar_bits));
+    QString stream;
     if (a.period) {
         stream += tr(" ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します"
                      " (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。")
@@ -428,7 +432,7 @@ void SignalWindow::say_results() {
                       .arg(8)
                       .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));
     }
-    stream_->setText(stream);
+    stream_->setText(stream.trimmed());
 }
 
 void SignalWindow::set_zoom(int percent) { zoom_->setValue(percent); }

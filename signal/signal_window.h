@@ -59,7 +59,8 @@ public:
     // Writes the plot as its Save does: its numbers to a .csv, its picture as SVG to a
     // .svg and as PNG to any other name. The system's reason when it could not.
     std::optional<QString> export_plot(PlotKind kind, const QString& path) const;
-    // The sentence with the order and the in-band SQNR, and the one about the stream's pattern.
+    // The sentence with the order and the in-band SQNR, and the one about the stream's
+    // pattern and the ideal curve; the converter's clocks have a sentence of their own.
     QLabel* result_label() const { return result_; }
     QLabel* stream_label() const { return stream_; }
     QSpinBox* order_box() const { return order_; }
@@ -94,6 +95,7 @@ private:
     QSpinBox* shown_cycles_;
     QScrollBar* first_cycle_;
     QLabel* result_;
+    QLabel* clocks_;
     QLabel* stream_;
     QLabel* frequency_;
     QLabel* save_status_;
