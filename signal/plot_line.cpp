@@ -16,18 +16,6 @@ namespace {
 // Above the plot's grid and its areas, as a series' line is.
 constexpr double kLineZ = 4.0;
 
-struct Scale {
-    bool logarithmic = false;
-    double from = 0;
-    double to = 1;
-};
-
-Scale scale_of(const QAbstractAxis* axis) {
-    if (const auto* log = qobject_cast<const QLogValueAxis*>(axis)) return {true, log->min(), log->max()};
-    if (const auto* value = qobject_cast<const QValueAxis*>(axis)) return {false, value->min(), value->max()};
-    return {};
-}
-
 const QAbstractAxis* axis_of(QXYSeries& series, Qt::Orientation orientation) {
     for (const QAbstractAxis* axis : series.attachedAxes()) {
         if (axis->orientation() == orientation) return axis;
@@ -35,13 +23,19 @@ const QAbstractAxis* axis_of(QXYSeries& series, Qt::Orientation orientation) {
     return nullptr;
 }
 
+}  // namespace
+
+PlotLine::Scale PlotLine::scale_of(const QAbstractAxis* axis) {
+    if (const auto* log = qobject_cast<const QLogValueAxis*>(axis)) return {true, log->min(), log->max()};
+    if (const auto* value = qobject_cast<const QValueAxis*>(axis)) return {false, value->min(), value->max()};
+    return {};
+}
+
 // Where a value lies between the axis' ends, 0 at the first and 1 at the last.
-double fraction(const Scale& s, double value) {
+double PlotLine::fraction(const Scale& s, double value) {
     if (s.logarithmic) return std::log(value / s.from) / std::log(s.to / s.from);
     return (value - s.from) / (s.to - s.from);
 }
-
-}  // namespace
 
 PlotLine::PlotLine(QChart& chart, QXYSeries& series)
     : QGraphicsObject(&chart),
@@ -75,19 +69,13 @@ void PlotLine::follow_area() {
 
 QRectF PlotLine::boundingRect() const { return area_; }
 
-PlotLine::Frame PlotLine::frame() const {
-    const Scale x = scale_of(x_axis_);
-    const Scale y = scale_of(y_axis_);
-    return {chart_.plotArea(), {x.from, x.to, y.from, y.to}};
-}
+PlotLine::Frame PlotLine::frame() const { return {chart_.plotArea(), scale_of(x_axis_), scale_of(y_axis_)}; }
 
 void PlotLine::place(const Frame& f) {
-    const Scale x = scale_of(x_axis_);
-    const Scale y = scale_of(y_axis_);
     places_.resize(points_.size());
     for (qsizetype i = 0; i < points_.size(); ++i) {
-        places_[i] = {f.area.left() + fraction(x, points_[i].x()) * f.area.width(),
-                      f.area.bottom() - fraction(y, points_[i].y()) * f.area.height()};
+        places_[i] = {f.area.left() + fraction(f.x, points_[i].x()) * f.area.width(),
+                      f.area.bottom() - fraction(f.y, points_[i].y()) * f.area.height()};
     }
     placed_for_ = f;
     placed_ = true;

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
-#include <array>
 
 class QAbstractAxis;
 class QChart;
@@ -36,12 +35,21 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    // An axis' ends, on a logarithmic scale or not.
+    struct Scale {
+        bool logarithmic = false;
+        double from = 0;
+        double to = 1;
+        bool operator==(const Scale&) const = default;
+    };
     // What the points' places on the plot follow from.
     struct Frame {
         QRectF area;
-        std::array<double, 4> ranges{};  // x from, x to, y from, y to
+        Scale x, y;
         bool operator==(const Frame&) const = default;
     };
+    static Scale scale_of(const QAbstractAxis* axis);
+    static double fraction(const Scale& scale, double value);
     Frame frame() const;
     void place(const Frame& frame);
     void follow_area();

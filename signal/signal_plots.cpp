@@ -90,7 +90,7 @@ Series* series_named(const QChart& chart, const char* name) {
 }
 
 PlotLine* line_named(const QChart& chart, const char* name) {
-    return const_cast<PlotLine*>(find_line(chart, QString::fromUtf8(name)));
+    return find_line(chart, QString::fromUtf8(name));
 }
 
 // Each line of the plot drawn by a PlotLine, its series kept for the legend: the time
@@ -101,14 +101,13 @@ void draw_lines_apart(QChart& chart) {
     }
 }
 
-// A plot's new points put in so that each line is stroked once: Qt Charts strokes a
-// line again on each refill of it and every line on each change of an axis' range.
-// So a series is refilled only where its points differ, and the lines about to change
-// are emptied first only when an axis is about to move; apply() puts the new points in.
+// A plot's new series points and axis ranges put in so that each series is stroked once:
+// Qt Charts strokes a series again on each refill of it and every series on each change
+// of an axis' range. So a series is refilled only where its points differ, and the series
+// about to change are emptied first only when an axis is about to move; apply() puts the
+// new points in. A PlotLine takes its points at once: it is placed when drawn.
 class Refill {
 public:
-    // A PlotLine is only drawn, from the axes as they are then: it takes its points at once.
-    static void set(PlotLine* line, QList<QPointF> points) { line->set_points(std::move(points)); }
     void set(QXYSeries* series, QList<QPointF> points) {
         if (series->points() == points) return;
         pending_.push_back({series, std::move(points)});
@@ -194,10 +193,10 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
         sinc2.append({n + 1.0, sinc2s[i]});
     }
     Refill refill;
-    Refill::set(line_named(chart, kInputSeries), input);
-    Refill::set(line_named(chart, kAverageSeries), average);
-    Refill::set(line_named(chart, kSinc2Series), sinc2);
-    Refill::set(line_named(chart, kSarSeries), sar);
+    line_named(chart, kInputSeries)->set_points(input);
+    line_named(chart, kAverageSeries)->set_points(average);
+    line_named(chart, kSinc2Series)->set_points(sinc2);
+    line_named(chart, kSarSeries)->set_points(sar);
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     const double low = std::min({0.0, static_cast<double>(t.lowest)});
     const double high = std::max({1.0, static_cast<double>(t.highest)});
@@ -247,9 +246,9 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
         }
     }
     Refill refill;
-    Refill::set(line_named(chart, kIntegrator1Series), first);
-    Refill::set(line_named(chart, kIntegrator2Series), second);
-    Refill::set(line_named(chart, kBitSeries), bits);
+    line_named(chart, kIntegrator1Series)->set_points(first);
+    line_named(chart, kIntegrator2Series)->set_points(second);
+    line_named(chart, kBitSeries)->set_points(bits);
     refill.set(series_named<QScatterSeries>(chart, kPeriodSeries), starts);
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     set_round_range(refill, *value_axis(chart, Qt::Vertical), low - 0.1, std::max(high, 1.2) + 0.1);
@@ -320,8 +319,8 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         y_range = {bottom, 10.0};
     }
     Refill refill;
-    Refill::set(line_named(chart, kLevelSeries), levels);
-    Refill::set(line_named(chart, kIdealSeries), ideal);
+    line_named(chart, kLevelSeries)->set_points(levels);
+    line_named(chart, kIdealSeries)->set_points(ideal);
     auto* band = series_named<QAreaSeries>(chart, kBandSeries);
     refill.set(band->upperSeries(), band_top);
     refill.set(band->lowerSeries(), band_bottom);
@@ -562,9 +561,9 @@ QGraphicsSimpleTextItem* band_note(const QChart& chart) {
     return nullptr;
 }
 
-const PlotLine* find_line(const QChart& chart, const QString& name) {
+PlotLine* find_line(const QChart& chart, const QString& name) {
     for (QGraphicsItem* item : chart.childItems()) {
-        const auto* line = qobject_cast<const PlotLine*>(item->toGraphicsObject());
+        auto* line = qobject_cast<PlotLine*>(item->toGraphicsObject());
         if (line != nullptr && line->series().objectName() == name) return line;
     }
     return nullptr;

@@ -70,6 +70,6 @@ QGraphicsSimpleTextItem* band_note(const QChart& chart);
 // The lines of the time plots and the spectrum are drawn apart from their series,
 // which hold no points: find_line() gives them.
 QAbstractSeries* find_series(const QChart& chart, const QString& name);
-const PlotLine* find_line(const QChart& chart, const QString& name);
+PlotLine* find_line(const QChart& chart, const QString& name);
 
 }  // namespace signal_ui
