@@ -54,19 +54,16 @@ void clock_modulator(int order, std::span<const float> samples, int cycles, std:
     std::int16_t feedback = first_feedback;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         const float input = samples[held ? 0 : static_cast<std::size_t>(cycle - 1)];
-        const double fed_back = reference_voltage * feedback;
-        // The input's sum with the DAC's output, formed both ways before the last bit is
-        // known and picked by it: each cycle then waits on a choice, not on turning the
-        // bit into a number and adding it. The sums are the same additions either way.
-        const double after_one = static_cast<double>(input) + reference_voltage * -1;
-        const double after_zero = static_cast<double>(input) + reference_voltage * 0;
-        const double sum = feedback == -1  ? after_one
-                           : feedback == 0 ? after_zero
-                                           : static_cast<double>(input) + fed_back;
+        // The DAC's output picked among its values rather than converted from the bit:
+        // each cycle then waits on a choice the processor predicts, not on turning the
+        // last bit into a number, which the second integrator waited on twice.
+        const double fed_back = feedback == -1  ? reference_voltage * -1
+                                : feedback == 0 ? reference_voltage * 0
+                                                : reference_voltage * feedback;
         const std::array<float, 2> before{first, second};
         // The whole sum in double, rounded once as it is stored. Rounding the inner
         // sum first would flip bits for inputs such as 0.4.
-        first = static_cast<float>(static_cast<double>(first) + sum);
+        first = static_cast<float>(static_cast<double>(first) + (static_cast<double>(input) + fed_back));
         if (order == 2)
             second =
                 static_cast<float>(static_cast<double>(second) + (static_cast<double>(first) + fed_back));
