@@ -111,10 +111,10 @@ void SignalAnalyser::take_input(const engine::SignalSettings& settings) {
     input_ = settings;
 }
 
-// One order's stream with what depends on it alone, written over the analysis of the
-// last input so that its storage is kept: its trace without the filters and its idle
-// tone here, its spectrum and measured points in run_spectrum(). The filters, the
-// choice's other fields and the held steps are filled in by analyse().
+// One order's stream, written over the analysis of the last input so that its storage
+// is kept: its trace without the filters here, its spectrum and measured points in
+// run_spectrum(), its idle tone and the ideal curve's offset in the describe_ calls.
+// The filters, the choice's other fields and the held steps are filled in by analyse().
 void SignalAnalyser::run_stream(const engine::SignalSettings& settings, SignalAnalysis& analysis) const {
     analysis.choice.signal = settings;
     engine::clock_signal(settings, samples_, analysis.trace);
@@ -126,20 +126,32 @@ void SignalAnalyser::run_stream(const engine::SignalSettings& settings, SignalAn
     analysis.noise_transfer_offset_db = 0;
     analysis.sqnr_db.reset();
     analysis.spectrum.power.clear();
-    if (!analysis.trace.overloaded) analysis.period = engine::repeating_period(analysis.trace.bits);
 }
 
 void SignalAnalyser::run_spectrum(const engine::SignalSettings& settings, Transform& transform,
                                   SignalAnalysis& analysis) const {
     if (analysis.trace.overloaded) return;
     const auto own = static_cast<std::size_t>(settings.order - 1);
-    const std::size_t tone_bin = settings.tone_bin();
     transform.run(analysis.trace.bits, analysis.spectrum);
-    std::vector<double>& curve = transform.curves[own];
+    if (is_tone(settings.shape))
+        analysis.measured[own] = measured_points(analysis.spectrum, settings.tone_bin());
+}
+
+// What only the order shown needs, made once for its stream: the other order's are
+// made when it is shown.
+void SignalAnalyser::describe_time(SignalAnalysis& analysis) {
+    const auto own = static_cast<std::size_t>(analysis.choice.signal.order - 1);
+    if (std::exchange(described_[own].period, true) || analysis.trace.overloaded) return;
+    analysis.period = engine::repeating_period(analysis.trace.bits);
+}
+
+void SignalAnalyser::describe_spectrum(const engine::SignalSettings& settings, SignalAnalysis& analysis) {
+    const auto own = static_cast<std::size_t>(settings.order - 1);
+    if (std::exchange(described_[own].curve, true) || analysis.spectrum.bins() < 2) return;
+    std::vector<double>& curve = curves_[samples_.size()][own];
     if (curve.empty()) curve = spectrum::noise_transfer_bins(settings.order, samples_.size());
     analysis.noise_transfer_offset_db =
-        spectrum::noise_transfer_offset_db(analysis.spectrum, curve, tone_bin);
-    if (is_tone(settings.shape)) analysis.measured[own] = measured_points(analysis.spectrum, tone_bin);
+        spectrum::noise_transfer_offset_db(analysis.spectrum, curve, settings.tone_bin());
 }
 
 const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
@@ -163,6 +175,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     std::optional<WorkBeside> beside, held, filters, spectrum_part;
     if (new_input) {
         take_input(choice.signal);
+        described_ = {};
         std::array<Transform, 2>* transforms = nullptr;
         if (even) {
             // Planning is not safe on two threads at once: both plans are made here first.
@@ -179,6 +192,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
             run_stream(other_settings, beside_order);
             if (transforms != nullptr) run_spectrum(other_settings, (*transforms)[1], beside_order);
         });
+
         // The converter's steps are the input's, not an order's, and stand with the order shown.
         orders_[other].sar_held.clear();
         held.emplace([this, &analysis, bits = choice.sar_bits] {
@@ -189,6 +203,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
         if (transforms != nullptr) {
             spectrum_part.emplace([this, &choice, transforms, &analysis] {
                 run_spectrum(choice.signal, (*transforms)[0], analysis);
+                describe_spectrum(choice.signal, analysis);
             });
         }
     } else {
@@ -206,9 +221,12 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
         run.average || run.sinc2)
         filters.emplace([&trace = analysis.trace, run] { engine::run_refilter(trace, run); });
     analysis.choice = choice;
+    describe_time(analysis);
     // Should a part throw, the work beside is waited for as it goes.
     ready(AnalysisPart::time);
     if (spectrum_part) spectrum_part->get();
+    // Of an order shown again, made here.
+    describe_spectrum(choice.signal, analysis);
     const bool measured = even && tone && !analysis.trace.overloaded;
     analysis.sqnr_db = measured
                            ? spectrum::in_band_sqnr(analysis.spectrum, choice.signal.tone_bin(), choice.osr)

@@ -69,7 +69,8 @@ using PartReady = engine::FunctionRef<void(AnalysisPart)>;
 // Runs the modulators and their spectra for a choice, keeping the transforms' plans
 // for the next choice of the same length. Both orders run on each new input, the
 // other on a thread of its own beside the order shown: its measured SQNR is plotted,
-// and a change of the order then needs no run at all. Of the rest, a change runs
+// and a change of the order then runs no modulator, only what the order shown alone
+// needs (its idle tone, the ideal curve's offset). Of the rest, a change runs
 // again only what it touches: the filters for their lengths, the converter's held
 // steps for its bits, the SQNR for the ratio; the input's shape is kept when only
 // its amplitude or offset moves.
@@ -92,22 +93,31 @@ private:
     struct Transform {
         std::unique_ptr<spectrum::Analyser> plan;
         std::vector<double> record;
-        // The ideal noise transfer at this length, order 1 at [0], made when first fitted.
-        std::array<std::vector<double>, 2> curves;
         void run(const std::vector<std::uint8_t>& bits, spectrum::Spectrum& result);
     };
     void take_input(const engine::SignalSettings& settings);
     void run_stream(const engine::SignalSettings& settings, SignalAnalysis& analysis) const;
     void run_spectrum(const engine::SignalSettings& settings, Transform& transform,
                       SignalAnalysis& analysis) const;
+    void describe_time(SignalAnalysis& analysis);
+    void describe_spectrum(const engine::SignalSettings& settings, SignalAnalysis& analysis);
 
     std::map<std::size_t, std::array<Transform, 2>> transforms_;
+    // The ideal noise transfer at a length, order 1 at [0], made when first fitted.
+    std::map<std::size_t, std::array<std::vector<double>, 2>> curves_;
     std::optional<engine::SignalSettings> input_;  // what shape_ and samples_ were made for
     std::vector<double> shape_;
     std::vector<double> one_period_;  // a sine of one period over the record's length, once made
     std::vector<float> samples_;
     std::array<SignalAnalysis, 2> orders_;  // order 1 at [0], 2 at [1], on samples_
     std::size_t shown_ = 0;
+    // Whether an order's idle tone and ideal curve's offset are made for its stream:
+    // only for the order shown, beside which the other's stream is run.
+    struct Described {
+        bool period = false;
+        bool curve = false;
+    };
+    std::array<Described, 2> described_{};
     int held_bits_ = 0;  // the word length of the held steps, which the order shown holds
 };
 

@@ -3,11 +3,16 @@
 
 #include <QThreadPool>
 #include <atomic>
+#include <chrono>
 #include <exception>
 
 namespace signal_ui {
 
 namespace {
+
+// How long an owner watches for the end of work taken up before it sleeps: longer than
+// any part of an analysis of the longest input.
+constexpr std::chrono::milliseconds kWatched{2};
 
 // Threads that wait for work as long as the program runs, one a core at most.
 struct KeptThreads : QThreadPool {
@@ -27,6 +32,7 @@ struct WorkBeside::Task {
     std::function<void()> work;
     std::promise<void> done;
     std::atomic<bool> taken{false};
+    std::atomic<bool> finished{false};
 
     bool take() { return !taken.exchange(true); }
     void run() {
@@ -35,6 +41,15 @@ struct WorkBeside::Task {
             done.set_value();
         } catch (...) {
             done.set_exception(std::current_exception());
+        }
+        finished.store(true, std::memory_order_release);
+    }
+    // A thread put to sleep on the result takes a tenth of a millisecond or more to
+    // wake on some machines, as long as a part of an analysis: the owner, which has
+    // nothing else to do, watches for the end a while before it sleeps.
+    void watch() const {
+        const auto until = std::chrono::steady_clock::now() + kWatched;
+        while (!finished.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) {
         }
     }
 };
@@ -55,7 +70,10 @@ WorkBeside::~WorkBeside() {
 }
 
 void WorkBeside::get() {
-    if (task_->take()) task_->run();
+    if (task_->take())
+        task_->run();
+    else
+        task_->watch();
     done_.get();
 }
 

@@ -25,7 +25,11 @@ void expect_same(const signal_ui::SignalAnalysis& kept, const signal_ui::SignalA
     EXPECT_EQ(kept.trace.settings.filter_length, fresh.trace.settings.filter_length);
     EXPECT_EQ(kept.trace.settings.sinc2_length, fresh.trace.settings.sinc2_length);
     EXPECT_EQ(kept.sar_held, fresh.sar_held);
-    EXPECT_EQ(kept.period.has_value(), fresh.period.has_value());
+    ASSERT_EQ(kept.period.has_value(), fresh.period.has_value());
+    if (kept.period) {
+        EXPECT_EQ(kept.period->period, fresh.period->period);
+        EXPECT_EQ(kept.period->first_cycle, fresh.period->first_cycle);
+    }
     EXPECT_EQ(kept.spectrum.power, fresh.spectrum.power);
     EXPECT_EQ(kept.sqnr_db, fresh.sqnr_db);
     EXPECT_EQ(kept.noise_transfer_offset_db, fresh.noise_transfer_offset_db);
@@ -67,6 +71,7 @@ TEST(SignalAnalyser, AfterEachChangeItsAnalysisIsAFreshOnesOfTheSameSettings) {
              c.signal.shape = engine::SignalShape::constant;
              c.signal.offset = 0.4;
          }},
+        {"order of the idle tone", [](SignalChoice& c) { c.signal.order = 2; }},
         {"cycles",
          [](SignalChoice& c) {
              c.signal.cycles = 1024;
