@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "drawn_series.h"
 #include "engine/bit_filters.h"
 #include "forms/qt/chart_style.h"
-#include "plot_line.h"
 #include "spectrum/noise_shaping.h"
 
 namespace signal_ui {
@@ -89,15 +89,15 @@ Series* series_named(const QChart& chart, const char* name) {
     return static_cast<Series*>(find_series(chart, QString::fromUtf8(name)));
 }
 
-PlotLine* line_named(const QChart& chart, const char* name) {
-    return find_line(chart, QString::fromUtf8(name));
+DrawnSeries* drawn_named(const QChart& chart, const char* name) {
+    return find_drawn(chart, QString::fromUtf8(name));
 }
 
-// Each line of the plot drawn by a PlotLine, its series kept for the legend: the time
-// plots and the spectrum, whose lines change at every new input.
-void draw_lines_apart(QChart& chart) {
+// Each line and each set of markers of the plot drawn by a DrawnSeries, its series kept
+// for the legend: they change at every new input.
+void draw_series_apart(QChart& chart) {
     for (QAbstractSeries* series : chart.series()) {
-        if (auto* line = qobject_cast<QLineSeries*>(series)) new PlotLine(chart, *line);
+        if (auto* points = qobject_cast<QXYSeries*>(series)) new DrawnSeries(chart, *points);
     }
 }
 
@@ -105,7 +105,7 @@ void draw_lines_apart(QChart& chart) {
 // Qt Charts strokes a series again on each refill of it and every series on each change
 // of an axis' range. So a series is refilled only where its points differ, and the series
 // about to change are emptied first only when an axis is about to move; apply() puts the
-// new points in. A PlotLine takes its points at once: it is placed when drawn.
+// new points in. A DrawnSeries takes its points at once: it is placed when drawn.
 class Refill {
 public:
     void set(QXYSeries* series, QList<QPointF> points) {
@@ -193,10 +193,10 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
         sinc2.append({n + 1.0, sinc2s[i]});
     }
     Refill refill;
-    line_named(chart, kInputSeries)->set_points(input);
-    line_named(chart, kAverageSeries)->set_points(average);
-    line_named(chart, kSinc2Series)->set_points(sinc2);
-    line_named(chart, kSarSeries)->set_points(sar);
+    drawn_named(chart, kInputSeries)->set_points(input);
+    drawn_named(chart, kAverageSeries)->set_points(average);
+    drawn_named(chart, kSinc2Series)->set_points(sinc2);
+    drawn_named(chart, kSarSeries)->set_points(sar);
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     const double low = std::min({0.0, static_cast<double>(t.lowest)});
     const double high = std::max({1.0, static_cast<double>(t.highest)});
@@ -246,10 +246,10 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
         }
     }
     Refill refill;
-    line_named(chart, kIntegrator1Series)->set_points(first);
-    line_named(chart, kIntegrator2Series)->set_points(second);
-    line_named(chart, kBitSeries)->set_points(bits);
-    refill.set(series_named<QScatterSeries>(chart, kPeriodSeries), starts);
+    drawn_named(chart, kIntegrator1Series)->set_points(first);
+    drawn_named(chart, kIntegrator2Series)->set_points(second);
+    drawn_named(chart, kBitSeries)->set_points(bits);
+    drawn_named(chart, kPeriodSeries)->set_points(starts);
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     set_round_range(refill, *value_axis(chart, Qt::Vertical), low - 0.1, std::max(high, 1.2) + 0.1);
     refill.apply();
@@ -319,8 +319,8 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         y_range = {bottom, 10.0};
     }
     Refill refill;
-    line_named(chart, kLevelSeries)->set_points(levels);
-    line_named(chart, kIdealSeries)->set_points(ideal);
+    drawn_named(chart, kLevelSeries)->set_points(levels);
+    drawn_named(chart, kIdealSeries)->set_points(ideal);
     auto* band = series_named<QAreaSeries>(chart, kBandSeries);
     refill.set(band->upperSeries(), band_top);
     refill.set(band->lowerSeries(), band_bottom);
@@ -361,13 +361,12 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
             textbook.append({static_cast<double>(osr), v});
             take(v);
         }
-        refill.set(series_named<QScatterSeries>(chart, measured_names[i]), measured);
-        refill.set(series_named<QLineSeries>(chart, textbook_names[i]), textbook);
+        drawn_named(chart, measured_names[i])->set_points(measured);
+        drawn_named(chart, textbook_names[i])->set_points(textbook);
     }
     const double sar = spectrum::successive_approximation_sqnr_db(a.choice.sar_bits, amplitude);
     take(sar);
-    auto* sar_line = series_named<QLineSeries>(chart, kSarLineSeries);
-    refill.set(sar_line, {{double(kLeastOsr), sar}, {double(kMostOsr), sar}});
+    drawn_named(chart, kSarLineSeries)->set_points({{double(kLeastOsr), sar}, {double(kMostOsr), sar}});
     refill.set_range(*value_axis(chart, Qt::Vertical), std::floor(low / 20.0) * 20.0,
                      std::ceil(high / 20.0) * 20.0);
     refill.apply();
@@ -392,7 +391,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c),
                         QCoreApplication::translate("signal_ui::plots", "サイクル"),
                         QCoreApplication::translate("signal_ui::plots", "値 (フルスケール 1)"));
-            draw_lines_apart(c);
+            draw_series_apart(c);
             break;
         case PlotKind::modulator:
             c.setTitle(QCoreApplication::translate("signal_ui::plots", "積分器と出力ビット"));
@@ -403,7 +402,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c),
                         QCoreApplication::translate("signal_ui::plots", "サイクル"),
                         QCoreApplication::translate("signal_ui::plots", "値"));
-            draw_lines_apart(c);
+            draw_series_apart(c);
             break;
         case PlotKind::spectrum: {
             c.setTitle(QCoreApplication::translate("signal_ui::plots", "ビット列のスペクトル"));
@@ -429,7 +428,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             attach_axes(c, x, new QValueAxis(&c),
                         QCoreApplication::translate("signal_ui::plots", "周波数 (クロックに対する比)"),
                         QCoreApplication::translate("signal_ui::plots", "レベル (dBFS)"));
-            draw_lines_apart(c);
+            draw_series_apart(c);
             break;
         }
         case PlotKind::sqnr: {
@@ -447,6 +446,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             attach_axes(c, x, new QValueAxis(&c),
                         QCoreApplication::translate("signal_ui::plots", "オーバーサンプリング比 (OSR)"),
                         QCoreApplication::translate("signal_ui::plots", "SQNR (dB)"));
+            draw_series_apart(c);
             break;
         }
     }
@@ -561,10 +561,10 @@ QGraphicsSimpleTextItem* band_note(const QChart& chart) {
     return nullptr;
 }
 
-PlotLine* find_line(const QChart& chart, const QString& name) {
+DrawnSeries* find_drawn(const QChart& chart, const QString& name) {
     for (QGraphicsItem* item : chart.childItems()) {
-        auto* line = qobject_cast<PlotLine*>(item->toGraphicsObject());
-        if (line != nullptr && line->series().objectName() == name) return line;
+        auto* drawn = qobject_cast<DrawnSeries*>(item->toGraphicsObject());
+        if (drawn != nullptr && drawn->series().objectName() == name) return drawn;
     }
     return nullptr;
 }

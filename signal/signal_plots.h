@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "plot_line.h"
+#include "drawn_series.h"
 #include "signal_analysis.h"
 
 namespace signal_ui {
@@ -67,9 +67,9 @@ void set_plot_font(QChart& chart, const QFont& font);
 QGraphicsSimpleTextItem* band_note(const QChart& chart);
 
 // The plot's series of that name (one of the names above, untranslated), or nullptr.
-// The lines of the time plots and the spectrum are drawn apart from their series,
-// which hold no points: find_line() gives them.
+// The plots' lines and markers are drawn apart from their series, which hold no
+// points: find_drawn() gives what draws them.
 QAbstractSeries* find_series(const QChart& chart, const QString& name);
-PlotLine* find_line(const QChart& chart, const QString& name);
+DrawnSeries* find_drawn(const QChart& chart, const QString& name);
 
 }  // namespace signal_ui

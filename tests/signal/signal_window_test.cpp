@@ -94,9 +94,7 @@ std::vector<std::string> arguments_of(const char* mode, int order) {
 
 QList<QPointF> points_of(const SignalWindow& window, PlotKind kind, const char* name) {
     const QChart& chart = *window.plot_view(kind)->chart();
-    if (const auto* line = signal_ui::find_line(chart, QString::fromUtf8(name))) return line->points();
-    const auto* series = signal_ui::find_series(chart, QString::fromUtf8(name));
-    if (const auto* points = qobject_cast<const QXYSeries*>(series)) return points->points();
+    if (const auto* drawn = signal_ui::find_drawn(chart, QString::fromUtf8(name))) return drawn->points();
     ADD_FAILURE() << "no series " << name;
     return {};
 }

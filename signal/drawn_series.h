@@ -8,23 +8,27 @@
 
 class QAbstractAxis;
 class QChart;
+class QScatterSeries;
 class QXYSeries;
 
 namespace signal_ui {
 
-// A plot's line drawn by an item of its own from the plot's axes, in place of its
-// series' line. Qt Charts outlines the whole shape of a series' line each time its
-// points change, for pointing at it, which cost as much as drawing it; this line is
-// only drawn. Its series stays in the plot, without points, for the legend, the pen
-// and the axes, and the line is drawn as Qt Charts draws one: clipped to the plot
-// area, a solid line segment by segment, any other style as one path.
-class PlotLine : public QGraphicsObject {
+// A plot's series drawn by an item of its own from the plot's axes: a line series'
+// line, a scatter series' markers. Qt Charts outlines the whole shape of a series'
+// line each time its points change, for pointing at it, which cost as much as
+// drawing it, and makes an item for each marker of a scatter series, outlined too,
+// whenever the number of points changes; this item only draws. Its series stays in
+// the plot, without points, for the legend, the pen and the axes. It draws as Qt
+// Charts does: a line clipped to the plot area, a solid one segment by segment, any
+// other style as one path; a marker of the series' shape, size, pen and brush on
+// each point within the plot area, clipped to it.
+class DrawnSeries : public QGraphicsObject {
     Q_OBJECT
 
 public:
     // Over the series' own place in the plot; the series must be attached to the
     // plot's axes (a QValueAxis or a QLogValueAxis each way).
-    PlotLine(QChart& chart, QXYSeries& series);
+    DrawnSeries(QChart& chart, QXYSeries& series);
 
     const QXYSeries& series() const { return series_; }
     // The points in the axes' values.
@@ -53,6 +57,8 @@ private:
     Frame frame() const;
     void place(const Frame& frame);
     void follow_area();
+    void draw_line(QPainter& painter, const QRectF& area) const;
+    void draw_markers(QPainter& painter, const QScatterSeries& markers, const QRectF& area) const;
 
     QChart& chart_;
     QXYSeries& series_;
