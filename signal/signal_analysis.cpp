@@ -46,11 +46,6 @@ void held_steps(std::span<const float> samples, int bits, std::size_t first, std
 SignalAnalyser::SignalAnalyser() = default;
 SignalAnalyser::~SignalAnalyser() = default;
 
-void SignalAnalyser::Transform::run(const std::vector<std::uint8_t>& bits, spectrum::Spectrum& result) {
-    record.assign(bits.begin(), bits.end());
-    plan->run(record, result);
-}
-
 namespace {
 
 std::vector<OsrPoint> measured_points(const spectrum::Spectrum& spectrum, std::size_t tone) {
@@ -128,7 +123,7 @@ void SignalAnalyser::run_stream(const engine::SignalSettings& settings, SignalAn
     analysis.spectrum.power.clear();
 }
 
-void SignalAnalyser::run_spectrum(const engine::SignalSettings& settings, Transform& transform,
+void SignalAnalyser::run_spectrum(const engine::SignalSettings& settings, spectrum::Analyser& transform,
                                   SignalAnalysis& analysis) const {
     if (analysis.trace.overloaded) return;
     const auto own = static_cast<std::size_t>(settings.order - 1);
@@ -176,13 +171,13 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     if (new_input) {
         take_input(choice.signal);
         described_ = {};
-        std::array<Transform, 2>* transforms = nullptr;
+        Transforms* transforms = nullptr;
         if (even) {
             // Planning is not safe on two threads at once: both plans are made here first.
             const auto length = static_cast<std::size_t>(choice.signal.cycles);
             transforms = &transforms_[length];
-            for (Transform& t : *transforms) {
-                if (!t.plan) t.plan = std::make_unique<spectrum::Analyser>(length);
+            for (std::unique_ptr<spectrum::Analyser>& plan : *transforms) {
+                if (!plan) plan = std::make_unique<spectrum::Analyser>(length);
             }
         }
         engine::SignalSettings other_settings = choice.signal;
@@ -190,7 +185,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
         beside.emplace([this, other, other_settings, transforms] {
             SignalAnalysis& beside_order = orders_[other];
             run_stream(other_settings, beside_order);
-            if (transforms != nullptr) run_spectrum(other_settings, (*transforms)[1], beside_order);
+            if (transforms != nullptr) run_spectrum(other_settings, *(*transforms)[1], beside_order);
         });
 
         // The converter's steps are the input's, not an order's, and stand with the order shown.
@@ -202,7 +197,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
         run_stream(choice.signal, analysis);
         if (transforms != nullptr) {
             spectrum_part.emplace([this, &choice, transforms, &analysis] {
-                run_spectrum(choice.signal, (*transforms)[0], analysis);
+                run_spectrum(choice.signal, *(*transforms)[0], analysis);
                 describe_spectrum(choice.signal, analysis);
             });
         }

@@ -89,20 +89,16 @@ public:
     const SignalAnalysis& current() const { return orders_[shown_]; }
 
 private:
-    // A transform of one length with its record, one for each of the two orders run at once.
-    struct Transform {
-        std::unique_ptr<spectrum::Analyser> plan;
-        std::vector<double> record;
-        void run(const std::vector<std::uint8_t>& bits, spectrum::Spectrum& result);
-    };
+    // A transform of one length, one for each of the two orders run at once.
+    using Transforms = std::array<std::unique_ptr<spectrum::Analyser>, 2>;
     void take_input(const engine::SignalSettings& settings);
     void run_stream(const engine::SignalSettings& settings, SignalAnalysis& analysis) const;
-    void run_spectrum(const engine::SignalSettings& settings, Transform& transform,
+    void run_spectrum(const engine::SignalSettings& settings, spectrum::Analyser& transform,
                       SignalAnalysis& analysis) const;
     void describe_time(SignalAnalysis& analysis);
     void describe_spectrum(const engine::SignalSettings& settings, SignalAnalysis& analysis);
 
-    std::map<std::size_t, std::array<Transform, 2>> transforms_;
+    std::map<std::size_t, Transforms> transforms_;
     // The ideal noise transfer at a length, order 1 at [0], made when first fitted.
     std::map<std::size_t, std::array<std::vector<double>, 2>> curves_;
     std::optional<engine::SignalSettings> input_;  // what shape_ and samples_ were made for

@@ -57,7 +57,12 @@ Analyser::~Analyser() {
     fftw_free(plan_->bins);
 }
 
-void Analyser::run(std::span<const double> samples, Spectrum& out) {
+void Analyser::run(std::span<const double> samples, Spectrum& out) { run_on(samples, out); }
+
+void Analyser::run(std::span<const std::uint8_t> bits, Spectrum& out) { run_on(bits, out); }
+
+template <class Sample>
+void Analyser::run_on(std::span<const Sample> samples, Spectrum& out) {
     Plan& p = *plan_;
     if (samples.size() != p.length) throw std::invalid_argument("the record's length is not the plan's");
     std::copy(samples.begin(), samples.end(), &p.bins[0][0]);

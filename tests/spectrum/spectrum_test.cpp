@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -98,6 +99,28 @@ TEST(Spectrum, RefusesALengthItCannotTransform) {
     spectrum::Spectrum out;
     const std::vector<double> shorter(32, 0.0);
     EXPECT_THROW(analyser.run(shorter, out), std::invalid_argument);
+    const std::vector<std::uint8_t> fewer_bits(66, 1);
+    EXPECT_THROW(analyser.run(fewer_bits, out), std::invalid_argument);
+}
+
+// A modulator's bits read straight into the transform give the spectrum of the same
+// record in double, bin for bin, through one analyser run on both in turn.
+TEST(Spectrum, ABitStreamsSpectrumIsTheOneOfItsRecord) {
+    for (int order : {1, 2}) {
+        engine::SignalSettings settings;
+        settings.order = order;
+        settings.cycles = 4096;
+        settings.frequency = 7.0 / 4096;
+        const engine::SignalTrace trace = engine::trace_signal(settings);
+        const std::vector<double> record(trace.bits.begin(), trace.bits.end());
+        spectrum::Analyser analyser(trace.bits.size());
+        spectrum::Spectrum of_bits, of_record;
+        analyser.run(trace.bits, of_bits);
+        analyser.run(record, of_record);
+        EXPECT_EQ(of_bits.power, of_record.power) << "order " << order;
+        analyser.run(trace.bits, of_bits);
+        EXPECT_EQ(of_bits.power, of_record.power) << "order " << order << ", again";
+    }
 }
 
 // The least-squares slope of y against x.
