@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <thread>
 
 namespace signal_ui {
 
@@ -46,11 +47,12 @@ struct WorkBeside::Task {
     }
     // A thread put to sleep on the result takes a tenth of a millisecond or more to
     // wake on some machines, as long as a part of an analysis: the owner, which has
-    // nothing else to do, watches for the end a while before it sleeps.
+    // nothing else to do, watches for the end a while before it sleeps. It yields as it
+    // watches, so that on a machine of fewer cores than work it gives its core away.
     void watch() const {
         const auto until = std::chrono::steady_clock::now() + kWatched;
-        while (!finished.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until) {
-        }
+        while (!finished.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
     }
 };
 
