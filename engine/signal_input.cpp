@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "signal_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -80,22 +81,30 @@ void shape_values(const SignalSettings& settings, std::size_t first, std::span<d
     const auto cycles = static_cast<std::size_t>(settings.cycles);
     if (first > cycles || values.size() > cycles - first)
         throw std::invalid_argument("the part must lie within the cycles");
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto n = static_cast<int>(first + i);
-        // The phase kept within one period, so that late cycles keep their precision;
-        // the whole part taken off is exact, as fmod's would be, and cheaper. The turns
-        // are never negative and below 2^31, so the whole part is the truncated one, which
-        // takes no call of the library, as floor() does on this machine's baseline.
-        const double turns = settings.frequency * n;
-        const double phase = turns - static_cast<double>(static_cast<std::int64_t>(turns));
-        double moved = 0.0;
-        switch (settings.shape) {
-            case SignalShape::constant: moved = 0.0; break;
-            case SignalShape::sine: moved = std::sin(2.0 * std::numbers::pi * phase); break;
-            case SignalShape::triangle: moved = triangle_at(phase); break;
-            case SignalShape::step: moved = n < settings.cycles / 2 ? -1.0 : 1.0; break;
+    // The phase kept within one period, so that late cycles keep their precision; the
+    // whole part taken off is exact, as fmod's would be, and cheaper. The turns are
+    // never negative and below 2^31, so the whole part is the truncated one, which takes
+    // no call of the library, as floor() does on this machine's baseline.
+    const auto phase_at = [&](std::size_t i) {
+        const double turns = settings.frequency * static_cast<double>(first + i);
+        return turns - static_cast<double>(static_cast<std::int64_t>(turns));
+    };
+    // A loop of its own for each shape, so that those of a few operations a cycle run
+    // several cycles at a time.
+    switch (settings.shape) {
+        case SignalShape::constant: std::ranges::fill(values, 0.0); break;
+        case SignalShape::sine:
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i] = std::sin(2.0 * std::numbers::pi * phase_at(i));
+            break;
+        case SignalShape::triangle:
+            for (std::size_t i = 0; i < values.size(); ++i) values[i] = triangle_at(phase_at(i));
+            break;
+        case SignalShape::step: {
+            const std::size_t half = cycles / 2;
+            for (std::size_t i = 0; i < values.size(); ++i) values[i] = first + i < half ? -1.0 : 1.0;
+            break;
         }
-        values[i] = moved;
     }
 }
 
