@@ -17,9 +17,9 @@ namespace signal_ui {
 
 namespace {
 
-// Above the plot's grid and its areas, as a series is; markers above the lines.
+// Above the plot's grid and its areas, as a series is; among the series in the order
+// they were added to the plot, as Qt Charts stacks them.
 constexpr double kSeriesZ = 4.0;
-constexpr double kMarkersZ = kSeriesZ + 1.0;
 
 const QAbstractAxis* axis_of(QXYSeries& series, Qt::Orientation orientation) {
     for (const QAbstractAxis* axis : series.attachedAxes()) {
@@ -49,7 +49,7 @@ DrawnSeries::DrawnSeries(QChart& chart, QXYSeries& series)
       x_axis_(axis_of(series, Qt::Horizontal)),
       y_axis_(axis_of(series, Qt::Vertical)),
       area_(chart.plotArea()) {
-    setZValue(qobject_cast<QScatterSeries*>(&series) != nullptr ? kMarkersZ : kSeriesZ);
+    setZValue(kSeriesZ);
     connect(&chart, &QChart::plotAreaChanged, this, &DrawnSeries::follow_area);
     // A new range moves every point: drawn again, placed at the next paint.
     for (QAbstractAxis* axis : series.attachedAxes()) {
