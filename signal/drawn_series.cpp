@@ -28,6 +28,33 @@ const QAbstractAxis* axis_of(QXYSeries& series, Qt::Orientation orientation) {
     return nullptr;
 }
 
+QPainterPath marker_path(QScatterSeries::MarkerShape shape, double size) {
+    QPainterPath path;
+    const QRectF box(0, 0, size, size);
+    switch (shape) {
+        case QScatterSeries::MarkerShapeCircle: path.addEllipse(box); break;
+        case QScatterSeries::MarkerShapeTriangle:
+            // Open, as a polygon item outlines its polygon for its bounds.
+            path.addPolygon(QPolygonF{{size / 2.0, 0.0}, box.bottomRight(), box.bottomLeft()});
+            break;
+        default: path.addRect(box); break;
+    }
+    return path;
+}
+
+// Qt Charts centres a marker's item on its point by the item's bounds, which take in the
+// outline's stroke: a marker lies up and to the left of its point by half the outline.
+QPointF marker_corner(const QPainterPath& marker, const QPen& pen) {
+    if (pen.style() == Qt::NoPen || pen.widthF() <= 0.0) return marker.boundingRect().bottomRight() / 2.0;
+    QPainterPathStroker stroker;
+    stroker.setWidth(pen.widthF());
+    stroker.setCapStyle(pen.capStyle());
+    stroker.setJoinStyle(pen.joinStyle());
+    stroker.setMiterLimit(pen.miterLimit());
+    const QSizeF bounds = (stroker.createStroke(marker) + marker).controlPointRect().size();
+    return {bounds.width() / 2.0, bounds.height() / 2.0};
+}
+
 }  // namespace
 
 DrawnSeries::Scale DrawnSeries::scale_of(const QAbstractAxis* axis) {
@@ -72,14 +99,8 @@ void DrawnSeries::follow_area() {
     area_ = chart_.plotArea();
 }
 
-QRectF DrawnSeries::boundingRect() const {
-    // A marker on the plot area's edge reaches half its size beyond it.
-    if (const auto* markers = qobject_cast<const QScatterSeries*>(&series_)) {
-        const double half = markers->markerSize() / 2.0 + markers->pen().widthF();
-        return area_.adjusted(-half, -half, half, half);
-    }
-    return area_;
-}
+// Lines and markers alike are clipped to the plot area.
+QRectF DrawnSeries::boundingRect() const { return area_; }
 
 DrawnSeries::Frame DrawnSeries::frame() const {
     return {chart_.plotArea(), scale_of(x_axis_), scale_of(y_axis_)};
@@ -119,37 +140,6 @@ void DrawnSeries::draw_line(QPainter& painter, const QRectF& area) const {
     }
 }
 
-namespace {
-
-QPainterPath marker_path(QScatterSeries::MarkerShape shape, double size) {
-    QPainterPath path;
-    const QRectF box(0, 0, size, size);
-    switch (shape) {
-        case QScatterSeries::MarkerShapeCircle: path.addEllipse(box); break;
-        case QScatterSeries::MarkerShapeTriangle:
-            // Open, as a polygon item outlines its polygon for its bounds.
-            path.addPolygon(QPolygonF{{size / 2.0, 0.0}, box.bottomRight(), box.bottomLeft()});
-            break;
-        default: path.addRect(box); break;
-    }
-    return path;
-}
-
-// Qt Charts centres a marker's item on its point by the item's bounds, which take in the
-// outline's stroke: a marker lies up and to the left of its point by half the outline.
-QPointF marker_corner(const QPainterPath& marker, const QPen& pen) {
-    if (pen.style() == Qt::NoPen || pen.widthF() <= 0.0) return marker.boundingRect().bottomRight() / 2.0;
-    QPainterPathStroker stroker;
-    stroker.setWidth(pen.widthF());
-    stroker.setCapStyle(pen.capStyle());
-    stroker.setJoinStyle(pen.joinStyle());
-    stroker.setMiterLimit(pen.miterLimit());
-    const QSizeF bounds = (stroker.createStroke(marker) + marker).controlPointRect().size();
-    return {bounds.width() / 2.0, bounds.height() / 2.0};
-}
-
-}  // namespace
-
 void DrawnSeries::draw_markers(QPainter& painter, const QScatterSeries& markers, const QRectF& area) const {
     painter.setBrush(markers.brush());
     painter.setClipRect(area);
@@ -157,15 +147,14 @@ void DrawnSeries::draw_markers(QPainter& painter, const QScatterSeries& markers,
     const QPainterPath marker = marker_path(shape, markers.markerSize());
     const QPointF corner = marker_corner(marker, markers.pen());
     const QRectF box = marker.boundingRect();
+    const QPolygonF corners = marker.toFillPolygon();
     for (const QPointF& place : places_) {
         if (!area.contains(place)) continue;
         // Each drawn as Qt Charts' marker item draws itself, at the item's place.
         const QPointF at = place - corner;
         switch (shape) {
             case QScatterSeries::MarkerShapeCircle: painter.drawEllipse(box.translated(at)); break;
-            case QScatterSeries::MarkerShapeTriangle:
-                painter.drawPolygon(marker.toFillPolygon().translated(at));
-                break;
+            case QScatterSeries::MarkerShapeTriangle: painter.drawPolygon(corners.translated(at)); break;
             default: painter.drawRect(box.translated(at)); break;
         }
     }

@@ -187,7 +187,6 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
             run_stream(other_settings, beside_order);
             if (transforms != nullptr) run_spectrum(other_settings, *(*transforms)[1], beside_order);
         });
-
         // The converter's steps are the input's, not an order's, and stand with the order shown.
         orders_[other].sar_held.clear();
         held.emplace([this, &analysis, bits = choice.sar_bits] {
