@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QSettings>
 #include <QSpinBox>
 #include <QValueAxis>
