@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-#include "forms/ui_language.h"
+#include "language/ui_language.h"
 #include "said.h"
 #include "spectrum/spectrum.h"
 

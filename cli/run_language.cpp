@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "forms/ui_language.h"
+#include "language/ui_language.h"
 
 namespace cli {
 

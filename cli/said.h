@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-#include "forms/said.h"
+#include "language/said.h"
 
 namespace cli {
 
-// The command line's messages and help are the terminal's lines of forms/said.h:
+// The command line's messages and help are the terminal's lines of language/said.h:
 // the desktop half writes its own in the language chosen here.
 inline void speak(std::string_view language) { forms::tell_in(language); }
 inline std::string_view spoken() { return forms::told_language(); }

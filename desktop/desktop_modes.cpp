@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "forms/qt/program_name.h"
-#include "forms/said.h"
+#include "language/said.h"
 
 namespace desktop {
 

@@ -21,7 +21,7 @@
 #include "explanation/section_texts.h"
 #include "forms/number_text.h"
 #include "forms/qt/refusal_text.h"
-#include "forms/ui_language.h"
+#include "language/ui_language.h"
 #include "message_text.h"
 
 namespace explain {

@@ -14,7 +14,7 @@
 #include "forms/qt/saved_file.h"
 #include "forms/qt/widget_png.h"
 #include "forms/refused_text.h"
-#include "forms/said.h"
+#include "language/said.h"
 #include "resolution_charts.h"
 
 namespace explain {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/translatable.h"
+#include "language/translatable.h"
 
 namespace explanation {
 

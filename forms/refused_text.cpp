@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "refused_text.h"
 
+#include "language/said.h"
 #include "printable_text.h"
-#include "said.h"
 
 namespace forms {
 

@@ -7,8 +7,8 @@
 #include "forms/qt/program_name.h"
 #include "forms/qt/saved_file.h"
 #include "forms/refused_text.h"
-#include "forms/said.h"
 #include "handout_document.h"
+#include "language/said.h"
 #include "worksheet_document.h"
 
 namespace handout {

@@ -8,7 +8,7 @@
 
 #include "explain/explanation_window.h"
 #include "explain/remembered_zoom.h"
-#include "forms/qt/spoken_language.h"
+#include "language/qt/spoken_language.h"
 #include "lesson_link.h"
 #include "lesson_panel.h"
 #include "lesson_state.h"

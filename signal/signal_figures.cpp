@@ -7,8 +7,8 @@
 #include <iostream>
 
 #include "forms/qt/saved_file.h"
-#include "forms/said.h"
-#include "forms/translatable.h"
+#include "language/said.h"
+#include "language/translatable.h"
 #include "plot_export.h"
 
 namespace signal_ui {

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "forms/said.h"
 #include "japanese_fonts.h"
+#include "language/said.h"
 #include "program_name.h"
 
 namespace forms {

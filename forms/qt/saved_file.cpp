@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "forms/said.h"
+#include "language/said.h"
 #include "program_name.h"
 
 namespace forms {

@@ -17,7 +17,7 @@ namespace forms {
 // Returns the reason when the file could not be written, in the system's words.
 std::optional<QString> save_file(const QString& path, const QByteArray& bytes);
 
-// The one stderr line for a failed save, in the terminal's language (forms/said.h):
+// The one stderr line for a failed save, in the terminal's language (language/said.h):
 // "kelvasto: could not write PATH: REASON", the reason in the system's words.
 std::string could_not_write_line(const QString& path, const QString& reason);
 

@@ -8,7 +8,7 @@
 #include "engine/conversion_trace.h"
 #include "explain/explanation_window.h"
 #include "explain/figure_command.h"
-#include "forms/qt/spoken_language.h"
+#include "language/qt/spoken_language.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
 #include "signal/signal_window.h"

@@ -13,7 +13,7 @@
 #include "engine/conversion_trace.h"
 #include "explain/block_diagram_painting.h"
 #include "explanation/block_diagram_content.h"
-#include "forms/qt/spoken_language.h"
+#include "language/qt/spoken_language.h"
 
 namespace {
 

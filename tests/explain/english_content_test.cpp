@@ -23,7 +23,7 @@
 #include "explanation/section_texts.h"
 #include "explanation/worksheet_content.h"
 #include "explanation/zoom_captions.h"
-#include "forms/qt/spoken_language.h"
+#include "language/qt/spoken_language.h"
 #include "lesson/lesson_state.h"
 
 namespace {

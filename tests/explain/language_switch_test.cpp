@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "explain/explanation_window.h"
-#include "forms/qt/spoken_language.h"
+#include "language/qt/spoken_language.h"
 #include "lesson/lesson_panel.h"
 #include "lesson/lesson_state.h"
 #include "lesson/lesson_window.h"

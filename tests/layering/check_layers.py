@@ -16,20 +16,22 @@ import sys
 # Each folder of product code and the folders it may include from. A folder is
 # its own unit; a subfolder not listed here belongs to the folder above it.
 ALLOWED = {
-    "forms": set(),
-    "forms/qt": {"forms"},
+    "language": set(),
+    "language/qt": {"language", "forms/qt"},
+    "forms": {"language"},
+    "forms/qt": {"forms", "language"},
     "engine": {"forms"},
     "request": {"engine"},
-    "explanation": {"engine", "forms"},
+    "explanation": {"engine", "forms", "language"},
     "window": {"engine", "forms", "forms/qt"},
-    "explain": {"explanation", "engine", "forms", "forms/qt"},
-    "lesson": {"explain", "explanation", "engine", "forms", "forms/qt"},
-    "handout": {"window", "explain", "explanation", "engine", "forms", "forms/qt"},
+    "explain": {"explanation", "engine", "forms", "forms/qt", "language"},
+    "lesson": {"explain", "explanation", "engine", "forms", "forms/qt", "language/qt"},
+    "handout": {"window", "explain", "explanation", "engine", "forms", "forms/qt", "language"},
     "spectrum": set(),
-    "signal": {"explanation", "engine", "forms", "forms/qt", "spectrum"},
+    "signal": {"explanation", "engine", "forms", "forms/qt", "language", "spectrum"},
     "desktop": {"request", "window", "explain", "lesson", "handout", "signal", "spectrum", "engine", "forms",
-                "forms/qt"},
-    "cli": {"request", "engine", "forms", "spectrum"},
+                "forms/qt", "language", "language/qt"},
+    "cli": {"request", "engine", "forms", "language", "spectrum"},
 }
 
 # The converters and their trace stay bare of any drawing: of engine/, only the

@@ -13,7 +13,7 @@
 
 #include "engine/conversion_trace.h"
 #include "explain/message_text.h"
-#include "forms/qt/spoken_language.h"
+#include "language/qt/spoken_language.h"
 #include "support/modal_answer.h"
 
 namespace {

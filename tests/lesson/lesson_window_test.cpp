@@ -23,7 +23,7 @@
 #include "explain/explanation_charts.h"
 #include "explain/explanation_window.h"
 #include "explain/message_text.h"
-#include "forms/qt/spoken_language.h"
+#include "language/qt/spoken_language.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
 #include "lesson/lesson_state.h"

@@ -14,7 +14,7 @@
 #include <QLegendMarker>
 #include <QPushButton>
 
-#include "forms/qt/spoken_language.h"
+#include "language/qt/spoken_language.h"
 #include "signal/signal_window.h"
 
 namespace {

@@ -74,8 +74,8 @@ def literal(text):
 def table(catalogues):
     lines = [
         "// SPDX-License-Identifier: GPL-3.0-or-later",
-        "// Made by the build from translations/kelvasto_*.ts by forms/said_table.py.",
-        '#include "forms/said_table.h"',
+        "// Made by the build from translations/kelvasto_*.ts by language/said_table.py.",
+        '#include "language/said_table.h"',
         "",
         "namespace forms {",
         "",

@@ -9,8 +9,8 @@
 #include <QTranslator>
 #include <memory>
 
-#include "forms/ui_language.h"
-#include "user_settings.h"
+#include "forms/qt/user_settings.h"
+#include "language/ui_language.h"
 
 namespace forms {
 

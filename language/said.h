@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/translatable.h"
+#include "language/translatable.h"
 
 namespace forms {
 

@@ -18,7 +18,7 @@ struct SaidCatalogue {
     std::span<const SaidEntry> entries;
 };
 
-// Every catalogue's texts, made by the build from translations/ (forms/said_table.py).
+// Every catalogue's texts, made by the build from translations/ (language/said_table.py).
 std::span<const SaidCatalogue> said_catalogues();
 
 }  // namespace forms
