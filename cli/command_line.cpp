@@ -433,7 +433,8 @@ Parser::Parser(Request& request) {
     app.add_flag("--predict", request.predict, help_of("--predict"))
         ->needs(mode_option(Mode::lesson))
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
-    std::vector<std::string> languages(forms::spoken_languages().begin(), forms::spoken_languages().end());
+    std::vector<std::string> languages(language::spoken_languages().begin(),
+                                       language::spoken_languages().end());
     app.add_option("--lang", request.language, help_of("--lang"))
         ->check(one_of(languages))
         ->option_text(shown_of("--lang"));

@@ -42,7 +42,7 @@ std::optional<std::string> requested_language(const std::vector<std::string>& ar
 
 std::string language_of_run(const std::vector<std::string>& arguments,
                             const std::vector<std::string>& ui_languages) {
-    return forms::chosen_language({requested_language(arguments), std::nullopt, ui_languages}, "en");
+    return language::chosen_language({requested_language(arguments), std::nullopt, ui_languages}, "en");
 }
 
 }  // namespace cli

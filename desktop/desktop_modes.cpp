@@ -13,12 +13,12 @@ int run_desktop_mode(std::span<const DesktopMode> modes, const char* library, in
                      const request::Request& request) {
     // Before anything can go wrong: even the toolkit's failure to start is told in
     // the command line's language, whatever language the windows will speak.
-    forms::tell_in(request.message_language);
+    language::tell_in(request.message_language);
     const auto row = std::ranges::find(modes, request.mode, &DesktopMode::mode);
     if (row == modes.end()) {
         const std::string line = forms::stderr_line(
-            forms::said(KELVASTO_TRANSLATABLE("terminal::desktop", "%1 には %2 のモードがありません"),
-                        {library, request::mode_name(request.mode)}));
+            language::said(KELVASTO_TRANSLATABLE("terminal::desktop", "%1 には %2 のモードがありません"),
+                           {library, request::mode_name(request.mode)}));
         std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
     }

@@ -35,7 +35,7 @@ void connect_requests(explain::ExplanationWindow& window) {
 // The toolkit opened, speaking the run's language before any window or page is made.
 std::unique_ptr<QApplication> open_speaking(const request::Request& request, const OpenToolkit& open) {
     auto application = open();
-    forms::speak(forms::language_of_run(request.language));
+    language::speak(language::language_of_run(request.language));
     return application;
 }
 

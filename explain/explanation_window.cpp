@@ -158,7 +158,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     settings_form->addRow(QStringLiteral("言語 / Language:"), language_);
     language_->setAccessibleName(QStringLiteral("言語 / Language"));
     language_->addItem(tr("システムに合わせる"), QString());
-    for (const std::string_view code : forms::spoken_languages()) {
+    for (const std::string_view code : language::spoken_languages()) {
         const QString language = QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
         language_->addItem(own_name(language), language);
     }

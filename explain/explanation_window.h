@@ -75,7 +75,7 @@ public:
     static constexpr int kMostZoom = forms::kMostZoom;
     static constexpr int kZoomStep = forms::kZoomStep;
 
-    // The language chosen in the settings: a code of forms::spoken_languages(), or
+    // The language chosen in the settings: a code of language::spoken_languages(), or
     // empty to follow the desktop's. Setting it tells nobody.
     void set_language_choice(const QString& language);
     QString language_choice() const;

@@ -86,14 +86,14 @@ int run_figure_command(const std::vector<std::string>& texts, engine::ConverterS
     const std::string& name = texts.at(0);
     if (name == "list") {
         for (const FigureName& figure : figure_names())
-            std::cout << figure.name << "  " << forms::said(figure.what) << '\n';
+            std::cout << figure.name << "  " << language::said(figure.what) << '\n';
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
     const auto known =
         std::ranges::find_if(figure_names(), [&](const FigureName& f) { return name == f.name; });
     if (known == figure_names().end()) {
-        std::cerr << forms::stderr_line(forms::said(
+        std::cerr << forms::stderr_line(language::said(
                          KELVASTO_TRANSLATABLE(
                              "terminal::figures",
                              "--figure: '%1' という図はありません (--figure list で一覧できます)"),

@@ -14,7 +14,7 @@ namespace explain {
 // Every figure of 解説 by the name --figure takes.
 struct FigureName {
     const char* name;
-    const char* what;  // for --figure list, a source of forms::said
+    const char* what;  // for --figure list, a source of language::said
 };
 const std::vector<FigureName>& figure_names();
 

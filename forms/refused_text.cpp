@@ -6,6 +6,8 @@
 
 namespace forms {
 
+using language::said;
+
 namespace {
 
 std::string reason(NumberRefusal refusal) {

@@ -26,7 +26,7 @@ std::optional<std::vector<ConvertedInput>> read_document_inputs(const std::vecto
     // Checked here rather than caught from the conversion, whose reason is English
     // alone: the line is the terminal's, in the run's language.
     if (!settings.valid()) {
-        std::cerr << forms::stderr_line(forms::said(KELVASTO_TRANSLATABLE(
+        std::cerr << forms::stderr_line(language::said(KELVASTO_TRANSLATABLE(
                          "terminal::documents",
                          "ビット数は 1 から 16、サイクル数は 1 から 4096 にしてください")))
                   << '\n';

@@ -5,7 +5,7 @@
 
 #include "said_table.h"
 
-namespace forms {
+namespace language {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::string said(std::string_view source, std::initializer_list<std::string_view
     return text;
 }
 
-}  // namespace forms
+}  // namespace language

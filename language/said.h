@@ -7,7 +7,7 @@
 
 #include "language/translatable.h"
 
-namespace forms {
+namespace language {
 
 // The language the lines on the terminal are written in, for the rest of the run:
 // Japanese, the source texts', or a catalogue's. English until chosen, as under
@@ -23,4 +23,4 @@ std::string_view told_language();
 // line saying the toolkit could not start is told in the run's language.
 std::string said(std::string_view source, std::initializer_list<std::string_view> arguments = {});
 
-}  // namespace forms
+}  // namespace language

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace forms {
+namespace language {
 
 // One of the terminal's lines: its Japanese source and what a catalogue says for it.
 struct SaidEntry {
@@ -21,4 +21,4 @@ struct SaidCatalogue {
 // Every catalogue's texts, made by the build from translations/ (language/said_table.py).
 std::span<const SaidCatalogue> said_catalogues();
 
-}  // namespace forms
+}  // namespace language

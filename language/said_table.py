@@ -8,7 +8,7 @@ The command line links no toolkit, so it cannot read the compiled catalogues the
 windows use, and the desktop half writes its lines before its toolkit starts: this
 turns the entries of the contexts "cli::..." (the command line's words) and
 "terminal::..." (the lines both halves write) of each catalogue
-translations/kelvasto_LANG.ts into a table compiled into the forms. Every such
+translations/kelvasto_LANG.ts into a table compiled into the language library. Every such
 entry must be finished: an unfinished one fails the build with a line naming it.
 A line is looked up by its Japanese source alone, so one source must have one
 translation in each catalogue, whatever its context.
@@ -77,7 +77,7 @@ def table(catalogues):
         "// Made by the build from translations/kelvasto_*.ts by language/said_table.py.",
         '#include "language/said_table.h"',
         "",
-        "namespace forms {",
+        "namespace language {",
         "",
         "namespace {",
     ]
@@ -105,7 +105,7 @@ def table(catalogues):
         f"    return std::span(kCatalogues).first({len(languages)});",
         "}",
         "",
-        "}  // namespace forms",
+        "}  // namespace language",
         "",
     ]
     return "\n".join(lines)

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace forms {
+namespace language {
 
 bool speaks(std::string_view language) {
     return std::ranges::find(spoken_languages(), language) != spoken_languages().end();
@@ -30,4 +30,4 @@ std::string chosen_language(const LanguageSources& sources, std::string_view und
     return "en";
 }
 
-}  // namespace forms
+}  // namespace language

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace forms {
+namespace language {
 
 // The languages Kelvasto speaks, as two-letter codes: Japanese, its own, first,
 // then one for each catalogue of translations the build holds.
@@ -32,4 +32,4 @@ struct LanguageSources {
 // requested or remembered language that Kelvasto does not speak counts as not given.
 std::string chosen_language(const LanguageSources& sources, std::string_view under_c_locale);
 
-}  // namespace forms
+}  // namespace language

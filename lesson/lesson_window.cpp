@@ -37,7 +37,7 @@ void walk_like(LessonPanel& panel, const LessonPanel& old) {
 }
 
 QString saved_choice() {
-    const std::optional<std::string> language = forms::saved_language();
+    const std::optional<std::string> language = language::saved_language();
     return language ? QString::fromStdString(*language) : QString();
 }
 
@@ -69,9 +69,9 @@ std::unique_ptr<ExplanationWindow> LessonWindow::made(const QString& text,
 }
 
 void LessonWindow::speak_again(const QString& language) {
-    forms::save_language(language.isEmpty() ? std::nullopt : std::optional(language.toStdString()));
+    language::save_language(language.isEmpty() ? std::nullopt : std::optional(language.toStdString()));
     // Whatever --lang said for this run, the user's choice now stands.
-    forms::speak(forms::language_of_run(std::nullopt));
+    language::speak(language::language_of_run(std::nullopt));
     const ExplanationWindow& old = *window_;
     std::unique_ptr<ExplanationWindow> window = made(old.input_text(), old.settings());
     window->set_zoom(old.zoom());

@@ -44,7 +44,7 @@ const SignalFigure* signal_figure_named(const std::string& name) {
 
 int list_signal_figures() {
     for (const SignalFigure& figure : signal_figures())
-        std::cout << figure.name << "  " << forms::said(figure.what) << '\n';
+        std::cout << figure.name << "  " << language::said(figure.what) << '\n';
     std::cout.flush();
     return std::cout ? 0 : 1;
 }

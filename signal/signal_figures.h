@@ -14,7 +14,7 @@ namespace signal_ui {
 struct SignalFigure {
     const char* name;
     PlotKind kind;
-    const char* what;  // for --figure list, a source of forms::said
+    const char* what;  // for --figure list, a source of language::said
 };
 const std::vector<SignalFigure>& signal_figures();
 const SignalFigure* signal_figure_named(const std::string& name);

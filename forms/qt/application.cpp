@@ -16,6 +16,8 @@
 
 namespace forms {
 
+using language::said;
+
 namespace {
 
 struct HeldMessage {

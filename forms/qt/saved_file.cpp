@@ -13,6 +13,8 @@
 
 namespace forms {
 
+using language::said;
+
 namespace {
 
 // Every byte written, or the reason why not. A short write is retried, as write(2)

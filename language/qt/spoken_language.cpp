@@ -12,7 +12,7 @@
 #include "forms/qt/user_settings.h"
 #include "language/ui_language.h"
 
-namespace forms {
+namespace language {
 
 namespace {
 
@@ -63,7 +63,7 @@ void use_japanese_font() {
 }  // namespace
 
 std::optional<std::string> saved_language() {
-    const QVariant value = user_settings()->value(QLatin1String(kLanguageKey));
+    const QVariant value = forms::user_settings()->value(QLatin1String(kLanguageKey));
     if (!value.isValid()) return std::nullopt;
     const std::string language = value.toString().toStdString();
     if (!speaks(language)) return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<std::string> saved_language() {
 }
 
 void save_language(const std::optional<std::string>& language) {
-    const auto settings = user_settings();
+    const auto settings = forms::user_settings();
     if (language) {
         settings->setValue(QLatin1String(kLanguageKey), QString::fromStdString(*language));
     } else {
@@ -107,4 +107,4 @@ bool speak(const std::string& language, const QString& catalogue_folder) {
 
 std::string spoken_language() { return spoken().language; }
 
-}  // namespace forms
+}  // namespace language

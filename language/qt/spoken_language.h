@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace forms {
+namespace language {
 
 // The language chosen in 解説's settings, if the user chose one; saving nothing
 // follows the desktop's languages again.
@@ -32,4 +32,4 @@ bool speak(const std::string& language, const QString& catalogue_folder);
 // The language the application speaks now, "ja" before speak is called.
 std::string spoken_language();
 
-}  // namespace forms
+}  // namespace language

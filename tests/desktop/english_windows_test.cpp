@@ -19,9 +19,9 @@ namespace {
 class InEnglish : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(forms::speak("en", QStringLiteral(KELVASTO_CATALOGUE_DIR))) << KELVASTO_CATALOGUE_DIR;
+        ASSERT_TRUE(language::speak("en", QStringLiteral(KELVASTO_CATALOGUE_DIR))) << KELVASTO_CATALOGUE_DIR;
     }
-    void TearDown() override { forms::speak("ja"); }
+    void TearDown() override { language::speak("ja"); }
 };
 
 // The language choice is the one place meant for both: its label is the same in

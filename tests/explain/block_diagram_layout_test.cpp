@@ -118,7 +118,7 @@ void expect_laid_out(const Diagram& diagram, explain::CellDigits digits, const s
 }
 
 TEST(BlockDiagramLayout, NoTextRunsOverABlockAnotherTextOrTheEdge) {
-    forms::speak("ja");  // the windows' font, whose widths the layout is made for
+    language::speak("ja");  // the windows' font, whose widths the layout is made for
     const struct {
         float input;
         engine::ConverterSettings settings;

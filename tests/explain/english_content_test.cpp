@@ -116,8 +116,8 @@ std::vector<Message> content(const engine::ConversionTrace& trace) {
 // The texts as the window shows them in the language. Whether the catalogue took
 // is what the texts themselves show: not a Japanese character in the English ones.
 QStringList rendered(const std::vector<Message>& messages, const std::string& language) {
-    forms::speak(language, QStringLiteral(KELVASTO_CATALOGUE_DIR));
-    EXPECT_EQ(forms::spoken_language(), language);
+    language::speak(language, QStringLiteral(KELVASTO_CATALOGUE_DIR));
+    EXPECT_EQ(language::spoken_language(), language);
     return explain::message_texts(messages);
 }
 
@@ -131,7 +131,7 @@ std::vector<std::string> digit_runs(const QString& text) {
 
 class EnglishContent : public ::testing::TestWithParam<float> {
 protected:
-    void TearDown() override { forms::speak("ja"); }
+    void TearDown() override { language::speak("ja"); }
 };
 
 TEST_P(EnglishContent, KeepsEveryNumberAndLeavesNoJapanese) {

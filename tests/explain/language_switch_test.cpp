@@ -42,9 +42,9 @@ protected:
     void SetUp() override {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(scratch_.folder().string()));
-        forms::speak("ja");
+        language::speak("ja");
     }
-    void TearDown() override { forms::speak("ja"); }
+    void TearDown() override { language::speak("ja"); }
 
     static void choose(ExplanationWindow& window, const QString& language) {
         QComboBox& box = *window.language_box();
@@ -73,8 +73,8 @@ TEST_F(LanguageSwitch, EnglishRemakesTheWindowInEnglishWithItsInputSettingsAndPl
     ASSERT_NE(&after, &before);
     EXPECT_TRUE(after.isVisible());
     EXPECT_FALSE(before.isVisible());
-    EXPECT_EQ(forms::spoken_language(), "en");
-    EXPECT_EQ(forms::saved_language(), std::optional<std::string>("en"));
+    EXPECT_EQ(language::spoken_language(), "en");
+    EXPECT_EQ(language::saved_language(), std::optional<std::string>("en"));
     EXPECT_EQ(after.language_choice(), QStringLiteral("en"));
     for (const QString& text : {after.handout_button()->text(), after.windowTitle(),
                                 after.all_digits_box()->text(), after.reset_stream_box()->text()}) {
@@ -95,7 +95,7 @@ TEST_F(LanguageSwitch, EnglishRemakesTheWindowInEnglishWithItsInputSettingsAndPl
     // Back to Japanese: the window's words are the source's again, and saved so.
     choose(after, QStringLiteral("ja"));
     EXPECT_EQ(shown.window().handout_button()->text(), japanese_button);
-    EXPECT_EQ(forms::saved_language(), std::optional<std::string>("ja"));
+    EXPECT_EQ(language::saved_language(), std::optional<std::string>("ja"));
 }
 
 TEST_F(LanguageSwitch, TheChoiceSurvivesARestartAndTheDesktopsForgetsIt) {
@@ -104,14 +104,14 @@ TEST_F(LanguageSwitch, TheChoiceSurvivesARestartAndTheDesktopsForgetsIt) {
         choose(first.window(), QStringLiteral("en"));
     }
     // A new run reads the choice: the run's language and the box both say English.
-    EXPECT_EQ(forms::language_of_run(std::nullopt), "en");
+    EXPECT_EQ(language::language_of_run(std::nullopt), "en");
     LessonWindow again("0.3", {}, LessonStart::on_request);
     EXPECT_EQ(again.window().language_choice(), QStringLiteral("en"));
     EXPECT_EQ(again.window().language_box()->currentText(), QStringLiteral("English"));
 
     choose(again.window(), QString());
-    EXPECT_EQ(forms::saved_language(), std::nullopt);
-    EXPECT_EQ(forms::spoken_language(), forms::language_of_run(std::nullopt));
+    EXPECT_EQ(language::saved_language(), std::nullopt);
+    EXPECT_EQ(language::spoken_language(), language::language_of_run(std::nullopt));
     EXPECT_EQ(again.window().language_choice(), QString());
 }
 
@@ -156,7 +156,7 @@ TEST_F(LanguageSwitch, TheLessonGoesOnWhereItWas) {
     };
     for (const Lesson& lesson : lessons) {
         SCOPED_TRACE(lesson.what);
-        forms::save_language(std::nullopt);
+        language::save_language(std::nullopt);
         LessonWindow shown("0.3", {8, 30}, lesson.start);
         const ExplanationWindow* before = &shown.window();
         auto* panel = shown.window().findChild<LessonPanel*>();
@@ -171,7 +171,7 @@ TEST_F(LanguageSwitch, TheLessonGoesOnWhereItWas) {
         choose(shown.window(), QStringLiteral("en"));
         ASSERT_NE(&shown.window(), before);
         EXPECT_EQ(place_of(shown.window()), was);
-        forms::speak("ja");
+        language::speak("ja");
     }
 }
 

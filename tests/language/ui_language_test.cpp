@@ -5,15 +5,15 @@
 
 namespace {
 
-using forms::chosen_language;
-using forms::LanguageSources;
+using language::chosen_language;
+using language::LanguageSources;
 
 TEST(UiLanguage, TheBuildSpeaksJapaneseFirstAndEnglish) {
-    ASSERT_FALSE(forms::spoken_languages().empty());
-    EXPECT_EQ(forms::spoken_languages().front(), "ja");
-    EXPECT_TRUE(forms::speaks("en"));
-    EXPECT_FALSE(forms::speaks("de"));
-    EXPECT_FALSE(forms::speaks(""));
+    ASSERT_FALSE(language::spoken_languages().empty());
+    EXPECT_EQ(language::spoken_languages().front(), "ja");
+    EXPECT_TRUE(language::speaks("en"));
+    EXPECT_FALSE(language::speaks("de"));
+    EXPECT_FALSE(language::speaks(""));
 }
 
 TEST(UiLanguage, ATagGivesItsFirstSubtagAndTheCLocaleNone) {
@@ -32,7 +32,7 @@ TEST(UiLanguage, ATagGivesItsFirstSubtagAndTheCLocaleNone) {
         {"POSIX", ""},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(forms::language_of_tag(c.tag), c.language) << c.tag;
+    for (const auto& c : cases) EXPECT_EQ(language::language_of_tag(c.tag), c.language) << c.tag;
 }
 
 // The run's language, for the windows (Japanese under the C locale) and for the

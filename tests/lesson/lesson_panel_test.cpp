@@ -235,10 +235,10 @@ TEST_F(LessonPanelTest, TheThresholdLevelChangesTheOpenComparisonsQuestion) {
 TEST_F(LessonPanelTest, ThePanelsOwnTextsSpeakEnglish) {
     // Not asserted: Qt's own English catalogue is empty, which Qt reports as a failure to
     // install it. The texts below tell whether Kelvasto's English is in use.
-    forms::speak("en", QStringLiteral(KELVASTO_CATALOGUE_DIR));
+    language::speak("en", QStringLiteral(KELVASTO_CATALOGUE_DIR));
     // Translators are the application's: the other tests speak Japanese again whatever happens here.
     const struct BackToJapanese {
-        ~BackToJapanese() { forms::speak("ja"); }
+        ~BackToJapanese() { language::speak("ja"); }
     } back_to_japanese;
     LessonPanel panel;
     panel.set_trace(engine::trace_conversion(0.3f));

@@ -357,7 +357,7 @@ TEST(LessonWindow, BackAtTheStartThePanelSaysWhatToPress) {
 // The question when the text changes mid-lesson is Qt's own box, in Japanese as
 // 解説's and the lesson's modes set it up; いいえ keeps the lesson.
 TEST(LessonWindow, ChangingTheTextMidLessonAsksWithJapaneseButtons) {
-    ASSERT_TRUE(forms::speak("ja")) << "qtbase_ja.qm from qt6-translations-l10n";
+    ASSERT_TRUE(language::speak("ja")) << "qtbase_ja.qm from qt6-translations-l10n";
     ExplanationWindow window(QStringLiteral("0.3"));
     LessonPanel* panel = explain::add_lesson(window);
     window.show();

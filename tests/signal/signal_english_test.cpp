@@ -76,8 +76,8 @@ class SignalInEnglish : public testing::Test {
 protected:
     // Its answer is not asked: Debian's Qt translation for English is empty, and Qt
     // installs no empty translation. The window's title below shows the catalogue taken.
-    void SetUp() override { forms::speak("en", QStringLiteral(KELVASTO_CATALOGUE_DIR)); }
-    void TearDown() override { forms::speak("ja"); }
+    void SetUp() override { language::speak("en", QStringLiteral(KELVASTO_CATALOGUE_DIR)); }
+    void TearDown() override { language::speak("ja"); }
 };
 
 SignalChoice choice_of(engine::SignalShape shape, double offset, int order) {
