@@ -8,9 +8,9 @@
 
 #include "engine/bit_filters.h"
 #include "engine/successive_approximation.h"
+#include "parallel/work_beside.h"
+#include "parallel/work_in_parts.h"
 #include "spectrum/noise_shaping.h"
-#include "work_beside.h"
-#include "work_in_parts.h"
 
 namespace signal_ui {
 

@@ -2,7 +2,7 @@
 // The parts a record is worked in: together every item once, each part starting on
 // a whole number of steps. The work beside them: waited for, its failure told, and
 // never waiting for a free thread.
-#include "signal/work_in_parts.h"
+#include "parallel/work_in_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "signal/work_beside.h"
+#include "parallel/work_beside.h"
 
 namespace {
 
