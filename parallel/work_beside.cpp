@@ -7,7 +7,7 @@
 #include <exception>
 #include <thread>
 
-namespace signal_ui {
+namespace parallel {
 
 namespace {
 
@@ -79,4 +79,4 @@ void WorkBeside::get() {
     done_.get();
 }
 
-}  // namespace signal_ui
+}  // namespace parallel

@@ -5,7 +5,7 @@
 #include <future>
 #include <memory>
 
-namespace signal_ui {
+namespace parallel {
 
 // Work done on one of the threads kept for the analysis, beside its owner, which waits
 // for it with get() or at the latest when it goes. The threads stay between changes of
@@ -29,4 +29,4 @@ private:
     std::future<void> done_;
 };
 
-}  // namespace signal_ui
+}  // namespace parallel

@@ -7,7 +7,7 @@
 
 #include "work_beside.h"
 
-namespace signal_ui {
+namespace parallel {
 
 namespace {
 
@@ -32,4 +32,4 @@ void work_in_parts(std::size_t count, std::size_t step,
     for (auto& f : beside) f.get();
 }
 
-}  // namespace signal_ui
+}  // namespace parallel

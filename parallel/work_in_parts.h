@@ -5,7 +5,7 @@
 
 #include "engine/function_ref.h"
 
-namespace signal_ui {
+namespace parallel {
 
 // Does work(first, count) over the items 0 to count - 1 in a few parts at once, each
 // part but the last a whole number of `step` items long, the first part on the
@@ -14,4 +14,4 @@ namespace signal_ui {
 void work_in_parts(std::size_t count, std::size_t step,
                    engine::FunctionRef<void(std::size_t first, std::size_t count)> work);
 
-}  // namespace signal_ui
+}  // namespace parallel

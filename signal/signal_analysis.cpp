@@ -73,7 +73,7 @@ void make_shape(const engine::SignalSettings& settings, std::vector<double>& sha
         engine::shape_values(settings, 0, shape);
         return;
     }
-    work_in_parts(shape.size(), 1, [&](std::size_t first, std::size_t count) {
+    parallel::work_in_parts(shape.size(), 1, [&](std::size_t first, std::size_t count) {
         engine::shape_values(settings, first, std::span<double>(shape).subspan(first, count));
     });
 }
@@ -167,7 +167,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     // What runs beside the parts drawn meanwhile: the other order, and the order shown's
     // spectrum and its whole records of the filters and the held steps, which the time
     // plots do not wait for: they make their window's own.
-    std::optional<WorkBeside> beside, held, filters, spectrum_part;
+    std::optional<parallel::WorkBeside> beside, held, filters, spectrum_part;
     if (new_input) {
         take_input(choice.signal);
         described_ = {};

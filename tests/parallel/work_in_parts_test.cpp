@@ -29,7 +29,7 @@ TEST(WorkInParts, EveryItemIsWorkedOnceInPartsThatStartOnAStep) {
         std::vector<int> worked(c.count, 0);
         std::mutex parts_lock;
         std::vector<std::pair<std::size_t, std::size_t>> parts;
-        signal_ui::work_in_parts(c.count, c.step, [&](std::size_t first, std::size_t count) {
+        parallel::work_in_parts(c.count, c.step, [&](std::size_t first, std::size_t count) {
             for (std::size_t i = first; i < first + count; ++i) ++worked[i];
             const std::scoped_lock lock(parts_lock);
             parts.emplace_back(first, count);
@@ -46,11 +46,11 @@ TEST(WorkInParts, EveryItemIsWorkedOnceInPartsThatStartOnAStep) {
 
 // The last part runs beside the caller whenever there are parts to run beside it.
 TEST(WorkInParts, TheLastPartsFailureReachesTheCaller) {
-    EXPECT_THROW(signal_ui::work_in_parts(4096, 1,
-                                          [](std::size_t first, std::size_t count) {
-                                              if (first + count == 4096)
-                                                  throw std::runtime_error("part failed");
-                                          }),
+    EXPECT_THROW(parallel::work_in_parts(4096, 1,
+                                         [](std::size_t first, std::size_t count) {
+                                             if (first + count == 4096)
+                                                 throw std::runtime_error("part failed");
+                                         }),
                  std::runtime_error);
 }
 
@@ -60,7 +60,7 @@ TEST(WorkBeside, IsWaitedForAndItsFailureReachesTheOwner) {
     std::promise<void> started;
     std::atomic<bool> finished{false};
     {
-        signal_ui::WorkBeside work([&] {
+        parallel::WorkBeside work([&] {
             started.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             finished = true;
@@ -69,11 +69,11 @@ TEST(WorkBeside, IsWaitedForAndItsFailureReachesTheOwner) {
     }
     EXPECT_TRUE(finished);
 
-    signal_ui::WorkBeside done([&] { finished = false; });
+    parallel::WorkBeside done([&] { finished = false; });
     done.get();
     EXPECT_FALSE(finished);
 
-    signal_ui::WorkBeside failing([] { throw std::runtime_error("beside failed"); });
+    parallel::WorkBeside failing([] { throw std::runtime_error("beside failed"); });
     EXPECT_THROW(failing.get(), std::runtime_error);
 }
 
@@ -82,12 +82,12 @@ TEST(WorkBeside, IsWaitedForAndItsFailureReachesTheOwner) {
 TEST(WorkBeside, WorkNoThreadTookUpIsDoneWhenItsOwnerGoes) {
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
-    std::vector<signal_ui::WorkBeside> blocking;
+    std::vector<parallel::WorkBeside> blocking;
     for (unsigned i = 0; i < 2 * std::max(1U, std::thread::hardware_concurrency()); ++i)
         blocking.emplace_back([released] { released.wait(); });
     bool done = false;
     {
-        signal_ui::WorkBeside waiting([&] { done = true; });
+        parallel::WorkBeside waiting([&] { done = true; });
     }
     EXPECT_TRUE(done);
     release.set_value();
@@ -98,10 +98,10 @@ TEST(WorkBeside, WorkNoThreadTookUpIsDoneWhenItsOwnerGoes) {
 TEST(WorkBeside, WorkThatWaitsForWorkNeverWaitsForAThread) {
     const unsigned pieces = 4 * std::max(1U, std::thread::hardware_concurrency());
     std::atomic<unsigned> done{0};
-    std::vector<signal_ui::WorkBeside> outer;
+    std::vector<parallel::WorkBeside> outer;
     for (unsigned i = 0; i < pieces; ++i) {
         outer.emplace_back([&] {
-            std::vector<signal_ui::WorkBeside> inner;
+            std::vector<parallel::WorkBeside> inner;
             inner.reserve(4);
             for (int j = 0; j < 4; ++j) inner.emplace_back([&] { ++done; });
             for (auto& w : inner) w.get();
