@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "work_beside.h"
 
-#include <QThreadPool>
 #include <atomic>
 #include <chrono>
 #include <exception>
 #include <thread>
+
+#include "kept_threads.h"
 
 namespace parallel {
 
@@ -14,16 +15,6 @@ namespace {
 // How long an owner watches for the end of work taken up before it sleeps: longer than
 // any part of an analysis of the longest input.
 constexpr std::chrono::milliseconds kWatched{2};
-
-// Threads that wait for work as long as the program runs, one a core at most.
-struct KeptThreads : QThreadPool {
-    KeptThreads() { setExpiryTimeout(-1); }
-};
-
-QThreadPool& kept_threads() {
-    static KeptThreads threads;
-    return threads;
-}
 
 }  // namespace
 

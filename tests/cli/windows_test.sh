@@ -15,7 +15,7 @@ trap '/usr/lib/wine/wineserver64 -k 2>/dev/null; rm -rf "$work"' EXIT
 stage() { printf '\n==== %s ====\n' "$*"; }
 fail() { echo "windows test: $*" >&2; exit 1; }
 
-for tests in kelvasto_engine_tests kelvasto_forms_tests kelvasto_language_tests kelvasto_cli_tests; do
+for tests in kelvasto_engine_tests kelvasto_forms_tests kelvasto_language_tests kelvasto_parallel_tests kelvasto_cli_tests; do
     stage "$tests under Wine"
     "$wine" "$build/tests/$tests.exe" --gtest_brief=1
 done
