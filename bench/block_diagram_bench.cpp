@@ -10,9 +10,9 @@
 #include <QSlider>
 #include <vector>
 
-#include "explain/explanation_window.h"
-#include "explain/resolution_charts.h"
-#include "explain/result_section.h"
+#include "explain/qt/explanation_window.h"
+#include "explain/qt/resolution_charts.h"
+#include "explain/qt/result_section.h"
 
 namespace {
 

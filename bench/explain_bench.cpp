@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QImage>
 
-#include "explain/explanation_window.h"
+#include "explain/qt/explanation_window.h"
 
 namespace {
 

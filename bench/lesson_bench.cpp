@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QTableView>
 
-#include "explain/explanation_window.h"
-#include "explain/result_section.h"
+#include "explain/qt/explanation_window.h"
+#include "explain/qt/result_section.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain_documents.h"
 
-#include "explain/explanation_window.h"
+#include "explain/qt/explanation_window.h"
 #include "handout/document_dialog.h"
 
 namespace desktop {

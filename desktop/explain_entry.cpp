@@ -3,8 +3,8 @@
 
 #include "desktop_modes.h"
 #include "engine/converter_settings.h"
-#include "explain/explanation_window.h"
-#include "explain/figure_command.h"
+#include "explain/qt/explanation_window.h"
+#include "explain/qt/figure_command.h"
 #include "explain_documents.h"
 #include "explain_signal.h"
 #include "handout/document_command.h"

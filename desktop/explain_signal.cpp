@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain_signal.h"
 
-#include "explain/explanation_window.h"
+#include "explain/qt/explanation_window.h"
 #include "signal/remembered_zoom.h"
 #include "signal/signal_window.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_plan.h"
 
-#include "decimal_text.h"
-#include "explanation_tables.h"
+#include "explain/decimal_text.h"
+#include "explain/explanation_tables.h"
 
 namespace explanation {
 

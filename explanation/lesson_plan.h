@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/conversion_trace.h"
-#include "message.h"
+#include "explain/message.h"
 
 namespace explanation {
 

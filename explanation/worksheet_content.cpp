@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "decimal_text.h"
 #include "engine/binary_code.h"
+#include "explain/decimal_text.h"
 #include "forms/exact_decimal.h"
 
 namespace explanation {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/conversion_trace.h"
-#include "explanation_tables.h"
-#include "message.h"
+#include "explain/explanation_tables.h"
+#include "explain/message.h"
 
 namespace explanation {
 

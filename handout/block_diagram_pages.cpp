@@ -3,11 +3,11 @@
 
 #include <QCoreApplication>
 
-#include "explain/block_diagram_painting.h"
-#include "explain/message_text.h"
-#include "explain/table_text.h"
-#include "explanation/block_diagram_content.h"
-#include "explanation/message.h"
+#include "explain/block_diagram_content.h"
+#include "explain/message.h"
+#include "explain/qt/block_diagram_painting.h"
+#include "explain/qt/message_text.h"
+#include "explain/qt/table_text.h"
 #include "table_section.h"
 
 namespace handout {

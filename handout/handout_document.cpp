@@ -6,9 +6,9 @@
 
 #include "block_diagram_pages.h"
 #include "chart_on_page.h"
-#include "explain/explanation_charts.h"
-#include "explain/resolution_charts.h"
-#include "explain/table_text.h"
+#include "explain/qt/explanation_charts.h"
+#include "explain/qt/resolution_charts.h"
+#include "explain/qt/table_text.h"
 #include "main_window_on_page.h"
 #include "page_text.h"
 #include "pdf_pages.h"

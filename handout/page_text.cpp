@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 
-#include "explain/exact_decimal.h"
+#include "explain/qt/exact_decimal.h"
 #include "forms/qt/japanese_fonts.h"
 
 namespace handout {

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "explain/table_text.h"
+#include "explain/qt/table_text.h"
 #include "page_flow.h"
 #include "page_text.h"
 #include "table_block.h"

@@ -5,8 +5,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
-#include "explain/message_text.h"
-#include "explain/table_text.h"
+#include "explain/qt/message_text.h"
+#include "explain/qt/table_text.h"
 #include "explanation/worksheet_content.h"
 #include "page_text.h"
 #include "pdf_pages.h"

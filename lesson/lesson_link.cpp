@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "explain/explanation_window.h"
+#include "explain/qt/explanation_window.h"
 #include "lesson_panel.h"
 
 namespace explain {

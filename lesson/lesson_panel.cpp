@@ -13,7 +13,7 @@
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
-#include "explain/message_text.h"
+#include "explain/qt/message_text.h"
 
 namespace explain {
 

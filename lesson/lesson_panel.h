@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/conversion_trace.h"
-#include "explain/reveal.h"
+#include "explain/qt/reveal.h"
 #include "lesson_state.h"
 
 class QCheckBox;

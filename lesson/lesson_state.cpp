@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/binary_code.h"
-#include "explanation/decimal_text.h"
-#include "explanation/explanation_tables.h"
+#include "explain/decimal_text.h"
+#include "explain/explanation_tables.h"
 
 namespace explain {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "explain/message.h"
 #include "explanation/lesson_plan.h"
-#include "explanation/message.h"
 
 namespace explain {
 

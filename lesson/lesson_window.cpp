@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "explain/explanation_window.h"
-#include "explain/remembered_zoom.h"
+#include "explain/qt/explanation_window.h"
+#include "explain/qt/remembered_zoom.h"
 #include "language/qt/spoken_language.h"
 #include "lesson_link.h"
 #include "lesson_panel.h"

@@ -6,8 +6,8 @@
 #include <QApplication>
 
 #include "engine/conversion_trace.h"
-#include "explain/explanation_window.h"
-#include "explain/figure_command.h"
+#include "explain/qt/explanation_window.h"
+#include "explain/qt/figure_command.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"

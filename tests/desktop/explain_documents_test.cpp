@@ -13,8 +13,8 @@
 
 #include "desktop/explain_documents.h"
 #include "engine/conversion_trace.h"
-#include "explain/explanation_window.h"
-#include "explain/table_text.h"
+#include "explain/qt/explanation_window.h"
+#include "explain/qt/table_text.h"
 #include "forms/qt/application.h"
 #include "handout/document_dialog.h"
 #include "support/modal_answer.h"

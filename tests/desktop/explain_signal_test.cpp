@@ -8,7 +8,7 @@
 #include <QSettings>
 
 #include "desktop/explain_signal.h"
-#include "explain/explanation_window.h"
+#include "explain/qt/explanation_window.h"
 #include "forms/qt/user_settings.h"
 #include "signal/signal_window.h"
 #include "support/scratch.h"

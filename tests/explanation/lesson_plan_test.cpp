@@ -7,7 +7,7 @@
 
 #include "engine/binary_code.h"
 #include "engine/conversion_trace.h"
-#include "explanation/decimal_text.h"
+#include "explain/decimal_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/conversion_trace.h"
-#include "explanation/decimal_text.h"
+#include "explain/decimal_text.h"
 #include "explanation/worksheet_content.h"
 
 namespace {

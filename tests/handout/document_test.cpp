@@ -18,8 +18,8 @@
 
 #include "engine/conversion_report.h"
 #include "engine/conversion_trace.h"
-#include "explain/table_text.h"
-#include "explanation/decimal_text.h"
+#include "explain/decimal_text.h"
+#include "explain/qt/table_text.h"
 #include "explanation/worksheet_content.h"
 #include "forms/text_surface.h"
 #include "support/pdf_reading.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/conversion_trace.h"
-#include "explanation/decimal_text.h"
+#include "explain/decimal_text.h"
 #include "support/kelvasto_program.h"
 #include "support/pdf_reading.h"
 

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "engine/conversion_trace.h"
-#include "explain/message_text.h"
+#include "explain/qt/message_text.h"
 #include "language/qt/spoken_language.h"
 #include "support/modal_answer.h"
 

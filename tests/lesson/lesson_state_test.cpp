@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/conversion_trace.h"
-#include "explanation/decimal_text.h"
-#include "explanation/explanation_tables.h"
+#include "explain/decimal_text.h"
+#include "explain/explanation_tables.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <QTimer>
 #include <QXYSeries>
 
-#include "explain/block_diagram_view.h"
-#include "explain/explanation_charts.h"
-#include "explain/explanation_window.h"
-#include "explain/message_text.h"
+#include "explain/qt/block_diagram_view.h"
+#include "explain/qt/explanation_charts.h"
+#include "explain/qt/explanation_window.h"
+#include "explain/qt/message_text.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "explain/table_text.h"
+#include "explain/qt/table_text.h"
 #include "support/program.h"
 #include "support/scratch.h"
 

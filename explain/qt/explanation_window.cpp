@@ -17,8 +17,8 @@
 #include <algorithm>
 
 #include "exact_decimal.h"
-#include "explanation/result_lines.h"
-#include "explanation/section_texts.h"
+#include "explain/result_lines.h"
+#include "explain/section_texts.h"
 #include "forms/number_text.h"
 #include "forms/qt/refusal_text.h"
 #include "language/ui_language.h"

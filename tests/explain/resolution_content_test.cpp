@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "explanation/resolution_content.h"
+#include "explain/resolution_content.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/conversion_trace.h"
-#include "explanation/decimal_text.h"
-#include "explanation/explanation_tables.h"
+#include "explain/decimal_text.h"
+#include "explain/explanation_tables.h"
 
 namespace {
 

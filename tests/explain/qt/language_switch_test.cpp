@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "explain/explanation_window.h"
+#include "explain/qt/explanation_window.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_panel.h"
 #include "lesson/lesson_state.h"

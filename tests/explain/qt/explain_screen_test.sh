@@ -13,7 +13,7 @@ for screen in 1366x768 1920x1080; do
         status=0
         (
             work=$(mktemp -d)
-            source "$here/../support/xvfb_display.sh"
+            source "$here/../../support/xvfb_display.sh"
             start_xvfb "${screen}x24"
             QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$work/config "$tests"
         ) || status=$?

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "explanation/message.h"
+#include "explain/message.h"
 
 namespace explain {
 

@@ -13,10 +13,10 @@
 #include <limits>
 
 #include "engine/successive_approximation.h"
-#include "explanation/chart_captions.h"
-#include "explanation/explanation_tables.h"
-#include "explanation/plot_windows.h"
-#include "explanation/zoom_captions.h"
+#include "explain/chart_captions.h"
+#include "explain/explanation_tables.h"
+#include "explain/plot_windows.h"
+#include "explain/zoom_captions.h"
 #include "forms/qt/chart_style.h"
 #include "inner_chart.h"
 #include "message_text.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "explanation/block_diagram_content.h"
+#include "explain/block_diagram_content.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "cell_text.h"
-#include "explanation/block_diagram_content.h"
+#include "explain/block_diagram_content.h"
 
 namespace explain {
 

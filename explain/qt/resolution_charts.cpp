@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "explanation/resolution_content.h"
+#include "explain/resolution_content.h"
 #include "explanation_charts.h"
 #include "forms/qt/chart_style.h"
 #include "message_text.h"

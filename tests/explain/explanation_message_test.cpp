@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "explanation/message.h"
+#include "explain/message.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/conversion_trace.h"
-#include "explanation/chart_captions.h"
-#include "explanation/decimal_text.h"
-#include "explanation/explanation_tables.h"
-#include "explanation/result_lines.h"
+#include "explain/chart_captions.h"
+#include "explain/decimal_text.h"
+#include "explain/explanation_tables.h"
+#include "explain/result_lines.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/conversion_trace.h"
-#include "explanation/resolution_content.h"
+#include "explain/resolution_content.h"
 
 class QChartView;
 class QLabel;

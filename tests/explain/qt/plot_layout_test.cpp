@@ -13,10 +13,10 @@
 #include <QValueAxis>
 #include <memory>
 
-#include "explain/explanation_charts.h"
-#include "explain/inner_chart.h"
-#include "explain/result_section.h"
-#include "explain/table_text.h"
+#include "explain/qt/explanation_charts.h"
+#include "explain/qt/inner_chart.h"
+#include "explain/qt/result_section.h"
+#include "explain/qt/table_text.h"
 
 namespace {
 

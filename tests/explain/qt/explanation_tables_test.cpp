@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "explain/table_text.h"
+#include "explain/qt/table_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/conversion_report.h"
-#include "explain/exact_decimal.h"
+#include "explain/qt/exact_decimal.h"
 #include "forms/number_text.h"
 #include "forms/text_surface.h"
 #include "support/exact.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "explain/explanation_window.h"
+#include "explain/qt/explanation_window.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@
 #include <utility>
 #include <vector>
 
-#include "explain/exact_decimal.h"
-#include "explain/table_text.h"
+#include "explain/qt/exact_decimal.h"
+#include "explain/qt/table_text.h"
 #include "support/exact.h"
 #include "support/modal_answer.h"
 

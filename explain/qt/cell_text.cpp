@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cell_text.h"
 
-#include "explanation/decimal_text.h"
+#include "explain/decimal_text.h"
 #include "message_text.h"
 
 namespace explain {

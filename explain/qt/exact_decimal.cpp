@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/binary_code.h"
-#include "explanation/decimal_text.h"
+#include "explain/decimal_text.h"
 
 namespace explain {
 

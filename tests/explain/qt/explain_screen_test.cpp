@@ -13,7 +13,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "explain/explanation_window.h"
+#include "explain/qt/explanation_window.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
 #include "support/screen_fit.h"

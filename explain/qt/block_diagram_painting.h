@@ -4,7 +4,7 @@
 #include <QSizeF>
 
 #include "cell_text.h"
-#include "explanation/block_diagram_content.h"
+#include "explain/block_diagram_content.h"
 
 class QPainter;
 

@@ -9,12 +9,12 @@
 #include <QXmlStreamReader>
 
 #include "engine/conversion_trace.h"
-#include "explain/block_diagram_section.h"
-#include "explain/cell_text.h"
-#include "explain/chart_export.h"
-#include "explain/explanation_window.h"
-#include "explain/figure_command.h"
-#include "explanation/decimal_text.h"
+#include "explain/decimal_text.h"
+#include "explain/qt/block_diagram_section.h"
+#include "explain/qt/cell_text.h"
+#include "explain/qt/chart_export.h"
+#include "explain/qt/explanation_window.h"
+#include "explain/qt/figure_command.h"
 #include "lesson/lesson_link.h"
 #include "lesson/lesson_panel.h"
 

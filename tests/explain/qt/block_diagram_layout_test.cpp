@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/conversion_trace.h"
-#include "explain/block_diagram_painting.h"
-#include "explanation/block_diagram_content.h"
+#include "explain/block_diagram_content.h"
+#include "explain/qt/block_diagram_painting.h"
 #include "language/qt/spoken_language.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <set>
 #include <vector>
 
-#include "explain/explanation_charts.h"
-#include "explain/inner_chart.h"
+#include "explain/qt/explanation_charts.h"
+#include "explain/qt/inner_chart.h"
 
 namespace {
 

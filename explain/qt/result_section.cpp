@@ -18,7 +18,7 @@
 #include <climits>
 
 #include "chart_export.h"
-#include "explanation/plot_windows.h"
+#include "explain/plot_windows.h"
 #include "forms/qt/saved_file.h"
 #include "plot_view.h"
 

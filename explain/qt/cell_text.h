@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "explanation/message.h"
+#include "explain/message.h"
 
 namespace explain {
 

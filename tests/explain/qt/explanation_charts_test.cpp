@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "explain/explanation_charts.h"
+#include "explain/qt/explanation_charts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "engine/successive_approximation.h"
-#include "explain/inner_chart.h"
-#include "explain/table_text.h"
+#include "explain/qt/inner_chart.h"
+#include "explain/qt/table_text.h"
 
 namespace {
 

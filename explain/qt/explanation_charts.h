@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/conversion_trace.h"
-#include "explanation/message.h"
+#include "explain/message.h"
 #include "reveal.h"
 
 namespace explain {

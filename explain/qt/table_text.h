@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "engine/conversion_trace.h"
-#include "explanation/explanation_tables.h"
+#include "explain/explanation_tables.h"
 
 namespace explain {
 

@@ -6,7 +6,7 @@
 
 #include "cell_text.h"
 #include "engine/conversion_trace.h"
-#include "explanation/explanation_tables.h"
+#include "explain/explanation_tables.h"
 #include "table_text.h"
 
 namespace explain {

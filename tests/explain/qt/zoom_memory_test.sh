@@ -7,7 +7,7 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-source "$here/../support/xvfb_display.sh"
+source "$here/../../support/xvfb_display.sh"
 fail() { echo "zoom memory test: $*" >&2; exit 1; }
 start_xvfb 1366x768x24
 export XDG_CONFIG_HOME=$work/config
@@ -28,7 +28,7 @@ run_window() {  # NAME KEYS... -- ARGUMENTS...
         fail "no window $name: $(cat "$work/program.log")"
     xdotool windowfocus --sync "$window"
     for key in "${keys[@]}"; do xdotool key --clearmodifiers "$key"; sleep 0.2; done
-    /usr/bin/python3 "$here/../window/close_window.py" "$window"
+    /usr/bin/python3 "$here/../../window/close_window.py" "$window"
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     wait "$pid" || fail "$name ended with status $?: $(cat "$work/program.log")"
 }
