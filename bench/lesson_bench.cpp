@@ -10,8 +10,8 @@
 
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/result_section.h"
-#include "lesson/lesson_link.h"
-#include "lesson/lesson_panel.h"
+#include "lesson/qt/lesson_link.h"
+#include "lesson/qt/lesson_panel.h"
 
 namespace {
 

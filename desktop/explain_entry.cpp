@@ -9,7 +9,7 @@
 #include "explain_signal.h"
 #include "handout/document_command.h"
 #include "language/qt/spoken_language.h"
-#include "lesson/lesson_window.h"
+#include "lesson/qt/lesson_window.h"
 #include "request/desktop_entry.h"
 #include "signal/signal_figures.h"
 #include "signal/signal_run.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "explain/message.h"
-#include "explanation/lesson_plan.h"
+#include "lesson/lesson_plan.h"
 
 namespace explain {
 

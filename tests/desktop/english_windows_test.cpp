@@ -9,8 +9,8 @@
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/figure_command.h"
 #include "language/qt/spoken_language.h"
-#include "lesson/lesson_link.h"
-#include "lesson/lesson_panel.h"
+#include "lesson/qt/lesson_link.h"
+#include "lesson/qt/lesson_panel.h"
 #include "signal/signal_window.h"
 #include "support/widget_texts.h"
 

@@ -15,8 +15,8 @@
 #include "explain/qt/chart_export.h"
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/figure_command.h"
-#include "lesson/lesson_link.h"
-#include "lesson/lesson_panel.h"
+#include "lesson/qt/lesson_link.h"
+#include "lesson/qt/lesson_panel.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "explain/result_lines.h"
 #include "explain/section_texts.h"
 #include "explain/zoom_captions.h"
-#include "explanation/lesson_plan.h"
 #include "explanation/worksheet_content.h"
 #include "language/qt/spoken_language.h"
+#include "lesson/lesson_plan.h"
 #include "lesson/lesson_state.h"
 
 namespace {

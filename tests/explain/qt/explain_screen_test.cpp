@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "explain/qt/explanation_window.h"
-#include "lesson/lesson_link.h"
-#include "lesson/lesson_panel.h"
+#include "lesson/qt/lesson_link.h"
+#include "lesson/qt/lesson_panel.h"
 #include "support/screen_fit.h"
 
 namespace {

@@ -17,9 +17,9 @@
 
 #include "explain/qt/explanation_window.h"
 #include "language/qt/spoken_language.h"
-#include "lesson/lesson_panel.h"
 #include "lesson/lesson_state.h"
-#include "lesson/lesson_window.h"
+#include "lesson/qt/lesson_panel.h"
+#include "lesson/qt/lesson_window.h"
 #include "support/scratch.h"
 
 namespace {

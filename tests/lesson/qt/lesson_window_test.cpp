@@ -24,10 +24,10 @@
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/message_text.h"
 #include "language/qt/spoken_language.h"
-#include "lesson/lesson_link.h"
-#include "lesson/lesson_panel.h"
 #include "lesson/lesson_state.h"
-#include "lesson/lesson_window.h"
+#include "lesson/qt/lesson_link.h"
+#include "lesson/qt/lesson_panel.h"
+#include "lesson/qt/lesson_window.h"
 #include "support/modal_answer.h"
 
 namespace {

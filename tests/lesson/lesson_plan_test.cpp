@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "explanation/lesson_plan.h"
+#include "lesson/lesson_plan.h"
 
 #include <gtest/gtest.h>
 

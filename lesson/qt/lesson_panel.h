@@ -7,7 +7,7 @@
 
 #include "engine/conversion_trace.h"
 #include "explain/qt/reveal.h"
-#include "lesson_state.h"
+#include "lesson/lesson_state.h"
 
 class QCheckBox;
 class QLabel;

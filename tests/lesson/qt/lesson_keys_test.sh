@@ -14,7 +14,7 @@ fi
 script=$here/$1
 shift
 work=$(mktemp -d)
-source "$here/../support/xvfb_display.sh"
+source "$here/../../support/xvfb_display.sh"
 fail() { echo "lesson keys test: $*" >&2; exit 1; }
 start_xvfb 1280x1024x24
 

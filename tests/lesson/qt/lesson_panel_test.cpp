@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lesson/lesson_panel.h"
+#include "lesson/qt/lesson_panel.h"
 
 #include <gtest/gtest.h>
 
