@@ -31,7 +31,7 @@ protected:
 struct LessonOnScreen {
     LessonOnScreen(const benchmark::State& state, int shown_first)
         : window(QStringLiteral("0.3"), {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}),
-          panel(explain::add_lesson(window)) {
+          panel(lesson::add_lesson(window)) {
         window.show();
         panel->start(false);
         for (int i = 0; i < shown_first; ++i) panel->next();
@@ -46,7 +46,7 @@ struct LessonOnScreen {
     }
 
     explain::ExplanationWindow window;
-    explain::LessonPanel* panel;
+    lesson::LessonPanel* panel;
 };
 
 // As on screen: the step changes tables, plots and panel, and the event loop

@@ -41,14 +41,14 @@ std::unique_ptr<QApplication> open_speaking(const request::Request& request, con
 
 int run_explain(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
-    return explain::run_lesson_window(text_to_explain(request), request.settings,
-                                      explain::LessonStart::on_request, connect_requests);
+    return lesson::run_lesson_window(text_to_explain(request), request.settings,
+                                     lesson::LessonStart::on_request, connect_requests);
 }
 
 int run_lesson(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
-    const auto start = request.predict ? explain::LessonStart::predicting : explain::LessonStart::stepping;
-    return explain::run_lesson_window(text_to_explain(request), request.settings, start, connect_requests);
+    const auto start = request.predict ? lesson::LessonStart::predicting : lesson::LessonStart::stepping;
+    return lesson::run_lesson_window(text_to_explain(request), request.settings, start, connect_requests);
 }
 
 // 信号's settings as the command line gave them: its input, the ratio and the converter's bits.

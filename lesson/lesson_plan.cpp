@@ -4,7 +4,14 @@
 #include "explain/decimal_text.h"
 #include "explain/explanation_tables.h"
 
-namespace explanation {
+namespace lesson {
+
+using explanation::code_digits;
+using explanation::Message;
+using explanation::short_decimal;
+using explanation::translatable;
+using explanation::verbatim;
+using explanation::whole;
 
 namespace {
 
@@ -117,4 +124,4 @@ LessonPlan make_lesson_plan(const engine::ConversionTrace& trace) {
     return plan;
 }
 
-}  // namespace explanation
+}  // namespace lesson

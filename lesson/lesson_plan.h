@@ -6,7 +6,7 @@
 #include "engine/conversion_trace.h"
 #include "explain/message.h"
 
-namespace explanation {
+namespace lesson {
 
 // One decision of a lesson: a successive-approximation comparison or a
 // delta-sigma clock cycle, with the bit it comes to and the words that explain it.
@@ -14,11 +14,11 @@ struct LessonStep {
     enum class Kind { comparison, cycle };
 
     Kind kind = Kind::comparison;
-    int number = 0;    // the step (1 to N) or the cycle (1 to the cycles)
-    bool bit = false;  // the bit the converter decided
-    Message name;      // 「ステップ 3」 or 「サイクル 5」, for the summary
-    Message question;  // what the student sees before the decision is shown
-    Message sentence;  // what happened, in numbers, once it is shown
+    int number = 0;                 // the step (1 to N) or the cycle (1 to the cycles)
+    bool bit = false;               // the bit the converter decided
+    explanation::Message name;      // 「ステップ 3」 or 「サイクル 5」, for the summary
+    explanation::Message question;  // what the student sees before the decision is shown
+    explanation::Message sentence;  // what happened, in numbers, once it is shown
 };
 
 // Every decision of one conversion in the order a lesson reveals them: the N
@@ -33,4 +33,4 @@ struct LessonPlan {
 
 LessonPlan make_lesson_plan(const engine::ConversionTrace& trace);
 
-}  // namespace explanation
+}  // namespace lesson

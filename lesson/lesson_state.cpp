@@ -7,7 +7,7 @@
 #include "explain/decimal_text.h"
 #include "explain/explanation_tables.h"
 
-namespace explain {
+namespace lesson {
 
 namespace {
 
@@ -25,8 +25,8 @@ Message bit_text(bool bit) { return explanation::verbatim(std::string(1, engine:
 Message question_without_threshold(const engine::ConversionTrace& trace, const engine::SarStep& step) {
     const int bits = trace.settings.bits;
     return translatable(
-        "explain::LessonState",
-        KELVASTO_TRANSLATABLE("explain::LessonState",
+        "lesson::LessonState",
+        KELVASTO_TRANSLATABLE("lesson::LessonState",
                               "ステップ %1/%2: 試行コード %3、入力 %4 ≥ しきい値？ "
                               "しきい値は試行コードから求めてください。ビット%5 は 1 と 0 "
                               "のどちらですか？"),
@@ -36,7 +36,7 @@ Message question_without_threshold(const engine::ConversionTrace& trace, const e
 
 }  // namespace
 
-LessonState::LessonState(explanation::LessonPlan plan, bool predict, bool threshold_kept_back)
+LessonState::LessonState(lesson::LessonPlan plan, bool predict, bool threshold_kept_back)
     : plan_(std::move(plan)),
       predict_(predict),
       threshold_kept_back_(threshold_kept_back),
@@ -95,7 +95,7 @@ int LessonState::correct() const {
 Message LessonState::current_text() const {
     if (shown_ == 0) return {};
     const int index = shown_ - 1;
-    const explanation::LessonStep& step = plan_.steps[static_cast<std::size_t>(index)];
+    const lesson::LessonStep& step = plan_.steps[static_cast<std::size_t>(index)];
     const std::optional<bool> given = answers_[static_cast<std::size_t>(index)];
     if (!given.has_value()) return step.sentence;
     std::vector<Message> values{bit_text(*given), bit_text(step.bit), step.sentence};
@@ -166,4 +166,4 @@ Message waiting_text() {
                                       "から始まります。"));
 }
 
-}  // namespace explain
+}  // namespace lesson

@@ -7,7 +7,7 @@
 #include "explain/message.h"
 #include "lesson/lesson_plan.h"
 
-namespace explain {
+namespace lesson {
 
 // Where a lesson stands: how many of the plan's decisions are shown, and in
 // predict mode the student's answer to each. Going back hides a decision but
@@ -18,9 +18,9 @@ namespace explain {
 // the verdict. The level may change at any time and applies to the open question.
 class LessonState {
 public:
-    LessonState(explanation::LessonPlan plan, bool predict, bool threshold_kept_back = false);
+    LessonState(lesson::LessonPlan plan, bool predict, bool threshold_kept_back = false);
 
-    const explanation::LessonPlan& plan() const { return plan_; }
+    const lesson::LessonPlan& plan() const { return plan_; }
     bool predicting() const { return predict_; }
     bool threshold_kept_back() const { return threshold_kept_back_; }
     void keep_threshold_back(bool kept_back) { threshold_kept_back_ = kept_back; }
@@ -69,7 +69,7 @@ public:
 private:
     bool answered_right(int index) const;
 
-    explanation::LessonPlan plan_;
+    lesson::LessonPlan plan_;
     bool predict_;
     bool threshold_kept_back_;
     int shown_ = 0;
@@ -79,4 +79,4 @@ private:
 // While the lesson waits for a text that reads as a number.
 explanation::Message waiting_text();
 
-}  // namespace explain
+}  // namespace lesson

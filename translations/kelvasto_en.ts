@@ -724,64 +724,6 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
-    <name>explain::LessonPanel</name>
-    <message>
-        <source>レッスン</source>
-        <translation>Lesson</translation>
-    </message>
-    <message>
-        <source>入力や設定が変わると、レッスンは最初からになります。新しいレッスンを始めますか？</source>
-        <translation>A new input or setting starts the lesson again from the beginning. Start a new lesson?</translation>
-    </message>
-    <message>
-        <source>キー: %1</source>
-        <translation>Key: %1</translation>
-    </message>
-    <message>
-        <source>1 ステップずつ表示</source>
-        <translation>Show one step at a time</translation>
-    </message>
-    <message>
-        <source>予想モード</source>
-        <translation>Predict mode</translation>
-    </message>
-    <message>
-        <source>しきい値も自分で求める</source>
-        <translation>Work out the threshold too</translation>
-    </message>
-    <message>
-        <source>戻る</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>次へ</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>答え 1</source>
-        <translation>Answer 1</translation>
-    </message>
-    <message>
-        <source>答え 0</source>
-        <translation>Answer 0</translation>
-    </message>
-    <message>
-        <source>予想モードで、比較のしきい値を見せずに試行コードから求めてもらいます。</source>
-        <translation>In predict mode, each comparison&apos;s threshold is kept back: work it out from the trial code.</translation>
-    </message>
-    <message>
-        <source>先に「1」か「0」で答えてください。%1</source>
-        <translation>Answer &quot;1&quot; or &quot;0&quot; first. %1</translation>
-    </message>
-</context>
-<context>
-    <name>explain::LessonState</name>
-    <message>
-        <source>ステップ %1/%2: 試行コード %3、入力 %4 ≥ しきい値？ しきい値は試行コードから求めてください。ビット%5 は 1 と 0 のどちらですか？</source>
-        <translation>Step %1/%2: trial code %3, input %4 ≥ threshold? Work the threshold out from the trial code. Is bit %5 a 1 or a 0?</translation>
-    </message>
-</context>
-<context>
     <name>explain::ResolutionSection</name>
     <message>
         <source>誤差の大きさ |推定 − 入力|</source>
@@ -1724,6 +1666,64 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>Kelvasto ワークシート</source>
         <translation>Kelvasto worksheet</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LessonPanel</name>
+    <message>
+        <source>レッスン</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>入力や設定が変わると、レッスンは最初からになります。新しいレッスンを始めますか？</source>
+        <translation>A new input or setting starts the lesson again from the beginning. Start a new lesson?</translation>
+    </message>
+    <message>
+        <source>キー: %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>1 ステップずつ表示</source>
+        <translation>Show one step at a time</translation>
+    </message>
+    <message>
+        <source>予想モード</source>
+        <translation>Predict mode</translation>
+    </message>
+    <message>
+        <source>しきい値も自分で求める</source>
+        <translation>Work out the threshold too</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>答え 1</source>
+        <translation>Answer 1</translation>
+    </message>
+    <message>
+        <source>答え 0</source>
+        <translation>Answer 0</translation>
+    </message>
+    <message>
+        <source>予想モードで、比較のしきい値を見せずに試行コードから求めてもらいます。</source>
+        <translation>In predict mode, each comparison&apos;s threshold is kept back: work it out from the trial code.</translation>
+    </message>
+    <message>
+        <source>先に「1」か「0」で答えてください。%1</source>
+        <translation>Answer &quot;1&quot; or &quot;0&quot; first. %1</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LessonState</name>
+    <message>
+        <source>ステップ %1/%2: 試行コード %3、入力 %4 ≥ しきい値？ しきい値は試行コードから求めてください。ビット%5 は 1 と 0 のどちらですか？</source>
+        <translation>Step %1/%2: trial code %3, input %4 ≥ threshold? Work the threshold out from the trial code. Is bit %5 a 1 or a 0?</translation>
     </message>
 </context>
 <context>

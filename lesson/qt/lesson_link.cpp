@@ -12,7 +12,10 @@
 #include "explain/qt/explanation_window.h"
 #include "lesson_panel.h"
 
-namespace explain {
+namespace lesson {
+
+using explain::ExplanationWindow;
+using explain::Reveal;
 
 namespace {
 
@@ -107,4 +110,4 @@ void LessonLink::conversion_changed() {
 
 LessonPanel* add_lesson(ExplanationWindow& window) { return (new LessonLink(window))->panel(); }
 
-}  // namespace explain
+}  // namespace lesson

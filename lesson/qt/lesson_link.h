@@ -7,8 +7,11 @@
 #include "engine/converter_settings.h"
 
 namespace explain {
-
 class ExplanationWindow;
+}  // namespace explain
+
+namespace lesson {
+
 class LessonPanel;
 
 // Puts a lesson panel into the explanation window and keeps the two in step: the
@@ -19,7 +22,7 @@ class LessonLink : public QObject {
     Q_OBJECT
 
 public:
-    explicit LessonLink(ExplanationWindow& window);
+    explicit LessonLink(explain::ExplanationWindow& window);
 
     LessonPanel* panel() const { return panel_; }
 
@@ -28,7 +31,7 @@ private:
     void conversion_changed();
     void remember_conversion();
 
-    ExplanationWindow& window_;
+    explain::ExplanationWindow& window_;
     LessonPanel* panel_;
     // The text and settings the lesson was made from, to go back to.
     QString text_;
@@ -37,6 +40,6 @@ private:
 };
 
 // Adds the lesson to a window; the link lives as long as the window.
-LessonPanel* add_lesson(ExplanationWindow& window);
+LessonPanel* add_lesson(explain::ExplanationWindow& window);
 
-}  // namespace explain
+}  // namespace lesson

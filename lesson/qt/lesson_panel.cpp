@@ -15,14 +15,17 @@
 
 #include "explain/qt/message_text.h"
 
-namespace explain {
+namespace lesson {
+
+using explain::message_text;
+using explain::Reveal;
 
 namespace {
 
 bool ask_for_new_lesson(QWidget* parent) {
     return QMessageBox::question(
-               parent, QCoreApplication::translate("explain::LessonPanel", "レッスン"),
-               QCoreApplication::translate("explain::LessonPanel",
+               parent, QCoreApplication::translate("lesson::LessonPanel", "レッスン"),
+               QCoreApplication::translate("lesson::LessonPanel",
                                            "入力や設定が変わると、レッスンは最初からになります。"
                                            "新しいレッスンを始めますか？")) == QMessageBox::Yes;
 }
@@ -30,8 +33,7 @@ bool ask_for_new_lesson(QWidget* parent) {
 QPushButton* lesson_button(const QString& text, const QString& name, const QString& key, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(name);
-    button->setAccessibleDescription(
-        QCoreApplication::translate("explain::LessonPanel", "キー: %1").arg(key));
+    button->setAccessibleDescription(QCoreApplication::translate("lesson::LessonPanel", "キー: %1").arg(key));
     button->setToolTip(key);
     return button;
 }
@@ -141,8 +143,7 @@ void LessonPanel::start(bool predict) {
         step_mode_->setChecked(true);
         predict_mode_->setChecked(predict);
     }
-    if (trace_)
-        lesson_.emplace(explanation::make_lesson_plan(*trace_), predict, threshold_mode_->isChecked());
+    if (trace_) lesson_.emplace(lesson::make_lesson_plan(*trace_), predict, threshold_mode_->isChecked());
     show_state();
     emit lessonChanged();
 }
@@ -274,4 +275,4 @@ void LessonPanel::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-}  // namespace explain
+}  // namespace lesson

@@ -13,7 +13,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace explain {
+namespace lesson {
 
 // The lesson under the explanation window's tables: 「1 ステップずつ表示」 walks through the
 // conversion one decision at a time with 戻る and 次へ (Left and Right), and
@@ -43,7 +43,7 @@ public:
 
     // What the window may show: everything without a lesson, nothing while one waits
     // for a number, else the decisions shown so far with the current one highlighted.
-    Reveal reveal() const;
+    explain::Reveal reveal() const;
 
     // Whether the conversion may change now: true with no lesson under way, else
     // the user's answer to 「新しいレッスンを始めますか?」.
@@ -86,4 +86,4 @@ private:
     std::function<bool(QWidget*)> confirm_;
 };
 
-}  // namespace explain
+}  // namespace lesson

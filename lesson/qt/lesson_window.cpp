@@ -13,7 +13,10 @@
 #include "lesson_link.h"
 #include "lesson_panel.h"
 
-namespace explain {
+namespace lesson {
+
+using explain::ExplanationWindow;
+using explain::remember_zoom;
 
 namespace {
 
@@ -93,4 +96,4 @@ int run_lesson_window(const std::string& text, engine::ConverterSettings setting
     return QApplication::exec();
 }
 
-}  // namespace explain
+}  // namespace lesson

@@ -42,7 +42,7 @@ void expect_english(const QWidget& window, const std::string& state) {
 TEST_F(InEnglish, TheExplanationWindowAndItsLessonSayNothingInJapanese) {
     for (const bool predict : {false, true}) {
         explain::ExplanationWindow window(QStringLiteral("0.3"));
-        explain::LessonPanel* panel = explain::add_lesson(window);
+        lesson::LessonPanel* panel = lesson::add_lesson(window);
         window.show();
         expect_english(window, "解説 before a lesson");
         panel->start(predict);

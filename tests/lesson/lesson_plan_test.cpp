@@ -11,7 +11,7 @@
 
 namespace {
 
-using explanation::LessonStep;
+using lesson::LessonStep;
 
 std::string text(const explanation::Message& message) { return explanation::plain_text(message); }
 
@@ -51,7 +51,7 @@ TEST(BinaryCode, DigitsMostSignificantFirst) {
 }
 
 TEST(LessonPlan, WorkedSentencesForTheDefaultInput) {
-    const explanation::LessonPlan plan = explanation::make_lesson_plan(engine::trace_conversion(0.3f));
+    const lesson::LessonPlan plan = lesson::make_lesson_plan(engine::trace_conversion(0.3f));
     ASSERT_EQ(plan.steps.size(), 38u);
     EXPECT_EQ(text(plan.steps[0].sentence),
               "ステップ 1/8: 試行コード 10000000、入力 0.3000000119… ≥ しきい値 0.5？ いいえ → ビット7 は 0 "
@@ -76,7 +76,7 @@ TEST(LessonPlan, WorkedSentencesForTheDefaultInput) {
 TEST(LessonPlan, OddCodeSaysWhereTheFirstFeedbackComesFrom) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.7f);
     ASSERT_EQ(trace.first_feedback, 1);
-    const explanation::LessonPlan plan = explanation::make_lesson_plan(trace);
+    const lesson::LessonPlan plan = lesson::make_lesson_plan(trace);
     EXPECT_TRUE(contains(text(plan.steps[8].sentence), "帰還 1 (逐次比較コードの最後のビット)"));
     EXPECT_FALSE(contains(text(plan.steps[9].sentence), "逐次比較コード"));
 }
@@ -96,7 +96,7 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.input << " " << c.bits << "/" << c.cycles);
         const engine::ConversionTrace trace = engine::trace_conversion(c.input, {c.bits, c.cycles});
-        const explanation::LessonPlan plan = explanation::make_lesson_plan(trace);
+        const lesson::LessonPlan plan = lesson::make_lesson_plan(trace);
         ASSERT_EQ(plan.comparisons(), c.bits);
         ASSERT_EQ(plan.steps.size(), static_cast<std::size_t>(c.bits + c.cycles));
         const std::string input = "入力 " + explanation::short_decimal(trace.input_voltage);

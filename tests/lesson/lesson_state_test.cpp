@@ -13,13 +13,12 @@ namespace {
 
 std::string text(const explanation::Message& message) { return explanation::plain_text(message); }
 
-explain::LessonState lesson(float input, bool predict, engine::ConverterSettings settings = {}) {
-    return explain::LessonState(explanation::make_lesson_plan(engine::trace_conversion(input, settings)),
-                                predict);
+lesson::LessonState lesson(float input, bool predict, engine::ConverterSettings settings = {}) {
+    return lesson::LessonState(lesson::make_lesson_plan(engine::trace_conversion(input, settings)), predict);
 }
 
 TEST(LessonState, StepModeWalksForwardAndBackWithoutAnswers) {
-    explain::LessonState state = lesson(0.3f, false, {3, 2});
+    lesson::LessonState state = lesson(0.3f, false, {3, 2});
     EXPECT_FALSE(state.back());
     EXPECT_EQ(text(state.current_text()), "");
     EXPECT_FALSE(state.awaiting_answer());
@@ -41,7 +40,7 @@ TEST(LessonState, StepModeWalksForwardAndBackWithoutAnswers) {
 }
 
 TEST(LessonState, PredictModeWaitsForAnAnswerAndGivesTheVerdict) {
-    explain::LessonState state = lesson(0.3f, true);
+    lesson::LessonState state = lesson(0.3f, true);
     EXPECT_TRUE(state.awaiting_answer());
     EXPECT_EQ(text(state.question_text()), text(state.plan().steps[0].question));
     EXPECT_FALSE(state.next());
@@ -60,7 +59,7 @@ TEST(LessonState, PredictModeWaitsForAnAnswerAndGivesTheVerdict) {
 }
 
 TEST(LessonState, GoingBackKeepsEveryAnswer) {
-    explain::LessonState state = lesson(0.3f, true);
+    lesson::LessonState state = lesson(0.3f, true);
     ASSERT_TRUE(state.answer(false));
     ASSERT_TRUE(state.answer(false));  // wrong: step 2 keeps its bit
     const std::string verdict = text(state.current_text());
@@ -95,7 +94,7 @@ TEST(LessonState, SummaryNamesTheMissedSteps) {
         {1.5f, {16, 1}, {16}, "終了: 17問中16問正解。間違えた問題: サイクル 1"},
     };
     for (const auto& c : cases) {
-        explain::LessonState state = lesson(c.input, true, c.settings);
+        lesson::LessonState state = lesson(c.input, true, c.settings);
         for (int i = 0; i < state.total(); ++i) {
             const bool right = state.plan().steps[static_cast<std::size_t>(i)].bit;
             ASSERT_EQ(text(state.summary_text()), "");
@@ -118,12 +117,12 @@ TEST(LessonState, TheHarderLevelKeepsEachThresholdBackUntilTheAnswer) {
     } cases[] = {{0.3f, {}}, {0.72f, {5, 3}}, {-0.3f, {3, 2}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        explain::LessonState state(
-            explanation::make_lesson_plan(engine::trace_conversion(c.input, c.settings)), true, true);
+        lesson::LessonState state(lesson::make_lesson_plan(engine::trace_conversion(c.input, c.settings)),
+                                  true, true);
         const engine::ConversionTrace& trace = state.plan().trace;
         for (int i = 0; i < state.total(); ++i) {
             SCOPED_TRACE(i);
-            const explanation::LessonStep& step = state.plan().steps[static_cast<std::size_t>(i)];
+            const lesson::LessonStep& step = state.plan().steps[static_cast<std::size_t>(i)];
             const std::string question = text(state.question_text());
             if (i < state.plan().comparisons()) {
                 const engine::SarStep& sar = trace.steps[static_cast<std::size_t>(i)];
@@ -149,7 +148,7 @@ TEST(LessonState, TheHarderLevelKeepsEachThresholdBackUntilTheAnswer) {
 }
 
 TEST(LessonState, TheLevelChangesTheOpenQuestionAndNeverStepMode) {
-    explain::LessonState state = lesson(0.3f, true);
+    lesson::LessonState state = lesson(0.3f, true);
     ASSERT_TRUE(state.answer(false));
     ASSERT_TRUE(state.answer(true));
     const std::string usual = text(state.question_text());
@@ -164,7 +163,7 @@ TEST(LessonState, TheLevelChangesTheOpenQuestionAndNeverStepMode) {
     EXPECT_EQ(text(state.question_text()), usual);
 
     // Step mode asks nothing, so it has nothing to keep back.
-    explain::LessonState stepping(explanation::make_lesson_plan(engine::trace_conversion(0.3f)), false, true);
+    lesson::LessonState stepping(lesson::make_lesson_plan(engine::trace_conversion(0.3f)), false, true);
     EXPECT_FALSE(stepping.hides_threshold());
     ASSERT_TRUE(stepping.next());
     EXPECT_FALSE(stepping.hides_threshold());

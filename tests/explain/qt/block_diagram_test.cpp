@@ -95,7 +95,7 @@ TEST(BlockDiagramFigure, SvgAndTextAlternativeHoldTheTracesValues) {
 // cycles are asked.
 TEST(BlockDiagramInLesson, PredictModeKeepsTheDecisionBackUntilAnswered) {
     explain::ExplanationWindow window(QStringLiteral("0.3"), {4, 3});
-    explain::LessonPanel* panel = explain::add_lesson(window);
+    lesson::LessonPanel* panel = lesson::add_lesson(window);
     panel->start(true);
     explain::BlockDiagramSection* section = window.block_diagram_section();
     EXPECT_FALSE(section->slider()->isVisibleTo(&window));
@@ -135,7 +135,7 @@ TEST(BlockDiagramInLesson, PredictModeKeepsTheDecisionBackUntilAnswered) {
 
 TEST(BlockDiagramInLesson, StepModeFollowsNextAndBack) {
     explain::ExplanationWindow window(QStringLiteral("0.3"), {4, 5});
-    explain::LessonPanel* panel = explain::add_lesson(window);
+    lesson::LessonPanel* panel = lesson::add_lesson(window);
     panel->start(false);
     explain::BlockDiagramSection* section = window.block_diagram_section();
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(panel->next());

@@ -40,7 +40,7 @@ const Case kCases[] = {
 
 // The window as a user opens it, shown and laid out.
 void open(ExplanationWindow& window, const Case& c) {
-    if (c.lesson) explain::add_lesson(window)->start(true);
+    if (c.lesson) lesson::add_lesson(window)->start(true);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(100);

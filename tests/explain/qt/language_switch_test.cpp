@@ -25,9 +25,9 @@
 namespace {
 
 using explain::ExplanationWindow;
-using explain::LessonPanel;
-using explain::LessonStart;
-using explain::LessonWindow;
+using lesson::LessonPanel;
+using lesson::LessonStart;
+using lesson::LessonWindow;
 
 bool has_japanese(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
@@ -134,7 +134,7 @@ LessonPlace place_of(const ExplanationWindow& window) {
     const auto* panel = window.findChild<LessonPanel*>();
     LessonPlace place;
     place.wanted = panel->wanted();
-    if (const explain::LessonState* lesson = panel->lesson()) {
+    if (const lesson::LessonState* lesson = panel->lesson()) {
         place.predicting = lesson->predicting();
         place.shown = lesson->shown();
         for (int i = 0; i < lesson->total(); ++i) place.answers.push_back(lesson->answer_of(i));

@@ -18,7 +18,7 @@
 
 namespace {
 
-using explain::LessonPanel;
+using lesson::LessonPanel;
 
 class LessonPanelTest : public testing::Test {
 protected:
@@ -86,7 +86,7 @@ TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
 
 TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
     panel_.start(true);
-    const explain::LessonState& lesson = *panel_.lesson();
+    const lesson::LessonState& lesson = *panel_.lesson();
     EXPECT_EQ(label("lesson_question").toStdString(),
               explanation::plain_text(lesson.plan().steps[0].question));
     key(Qt::Key_Right);

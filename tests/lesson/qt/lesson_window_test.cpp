@@ -33,7 +33,7 @@
 namespace {
 
 using explain::ExplanationWindow;
-using explain::LessonPanel;
+using lesson::LessonPanel;
 
 // Every text the window holds, shown or hidden: what widgets say and what
 // assistive technology is told, every cell and header of every table.
@@ -118,7 +118,7 @@ TEST(LessonWindow, NothingShowsBeforeItsTurn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ExplanationWindow window(QString::fromLatin1(c.text), c.settings);
-        LessonPanel* panel = explain::add_lesson(window);
+        LessonPanel* panel = lesson::add_lesson(window);
         panel->start(false);
         const engine::ConversionTrace& trace = *window.trace();
         const int bits = trace.settings.bits;
@@ -168,7 +168,7 @@ TEST(LessonWindow, TheHarderLevelKeepsTheThresholdBackUntilTheAnswer) {
     for (const bool harder : {false, true}) {
         SCOPED_TRACE(harder);
         ExplanationWindow window(QStringLiteral("0.3"));
-        LessonPanel* panel = explain::add_lesson(window);
+        LessonPanel* panel = lesson::add_lesson(window);
         window.show();
         panel->start(true);
         auto* level = panel->findChild<QCheckBox*>(QStringLiteral("lesson_threshold_mode"));
@@ -233,7 +233,7 @@ TEST(LessonWindow, TheDecidedBitIsScrolledIntoView) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " " << c.zoom << " " << c.decisions);
         ExplanationWindow window(QStringLiteral("0.3"));
-        LessonPanel* panel = explain::add_lesson(window);
+        LessonPanel* panel = lesson::add_lesson(window);
         window.set_zoom(c.zoom);
         window.resize(c.width, 768);
         window.show();
@@ -264,7 +264,7 @@ TEST(LessonWindow, TheDecidedBitIsScrolledIntoView) {
 
 TEST(LessonWindow, ANewTextOrSettingAsksThenStartsANewLessonOrGoesBack) {
     ExplanationWindow window(QStringLiteral("0.3"));
-    LessonPanel* panel = explain::add_lesson(window);
+    LessonPanel* panel = lesson::add_lesson(window);
     bool agree = false;
     int asked = 0;
     panel->set_confirmation([&](QWidget*) {
@@ -308,14 +308,14 @@ TEST(LessonWindow, ALessonOpenedOnATypoStartsOnceTheTextReadsAsANumber) {
     for (const bool predict : {false, true}) {
         SCOPED_TRACE(predict);
         ExplanationWindow window(QStringLiteral("0.3x"));
-        LessonPanel* panel = explain::add_lesson(window);
+        LessonPanel* panel = lesson::add_lesson(window);
         panel->start(predict);
         ASSERT_FALSE(window.trace().has_value());
         EXPECT_EQ(panel->lesson(), nullptr);
         EXPECT_TRUE(panel->wanted());
         EXPECT_FALSE(window.refusal_label()->text().contains(QStringLiteral("最後に変換できた値")));
         const auto* sentence = panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"));
-        EXPECT_EQ(sentence->text(), explain::message_text(explain::waiting_text()));
+        EXPECT_EQ(sentence->text(), explain::message_text(lesson::waiting_text()));
 
         window.input_box()->clear();
         QTest::keyClicks(window.input_box(), QStringLiteral("0.3"));
@@ -343,7 +343,7 @@ TEST(LessonWindow, ALessonOpenedOnATypoStartsOnceTheTextReadsAsANumber) {
 // go on with 次へ, where before the answer it said to press 1 or 0.
 TEST(LessonWindow, BackAtTheStartThePanelSaysWhatToPress) {
     ExplanationWindow window(QStringLiteral("0.3"));
-    LessonPanel* panel = explain::add_lesson(window);
+    LessonPanel* panel = lesson::add_lesson(window);
     panel->start(true);
     const auto* sentence = panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"));
     EXPECT_TRUE(sentence->text().contains(QStringLiteral("キー 1、0"))) << sentence->text().toStdString();
@@ -359,7 +359,7 @@ TEST(LessonWindow, BackAtTheStartThePanelSaysWhatToPress) {
 TEST(LessonWindow, ChangingTheTextMidLessonAsksWithJapaneseButtons) {
     ASSERT_TRUE(language::speak("ja")) << "qtbase_ja.qm from qt6-translations-l10n";
     ExplanationWindow window(QStringLiteral("0.3"));
-    LessonPanel* panel = explain::add_lesson(window);
+    LessonPanel* panel = lesson::add_lesson(window);
     window.show();
     panel->start(true);
     ASSERT_TRUE(panel->answer(false));
@@ -382,7 +382,7 @@ TEST(LessonWindow, ChangingTheTextMidLessonAsksWithJapaneseButtons) {
 
 TEST(LessonWindow, WithoutALessonTheWindowShowsEverything) {
     ExplanationWindow window(QStringLiteral("0.3"));
-    LessonPanel* panel = explain::add_lesson(window);
+    LessonPanel* panel = lesson::add_lesson(window);
     EXPECT_FALSE(window.reveal().has_value());
     panel->start(false);
     ASSERT_TRUE(panel->next());
@@ -395,7 +395,7 @@ TEST(LessonWindow, WithoutALessonTheWindowShowsEverything) {
 
 TEST(LessonWindow, TabReachesTheLessonWhereItStands) {
     ExplanationWindow window(QStringLiteral("0.3"));
-    LessonPanel* panel = explain::add_lesson(window);
+    LessonPanel* panel = lesson::add_lesson(window);
     panel->start(true);
     window.show();
     std::vector<QWidget*> reached;
@@ -413,7 +413,7 @@ TEST(LessonWindow, TabReachesTheLessonWhereItStands) {
 
 TEST(LessonWindow, TheLessonHoldsTheFocusSoTheKeysAnswer) {
     ExplanationWindow window(QStringLiteral("0.3"));
-    LessonPanel* panel = explain::add_lesson(window);
+    LessonPanel* panel = lesson::add_lesson(window);
     panel->start(true);
     panel->setFocus();
     window.show();
@@ -432,7 +432,7 @@ TEST(LessonWindow, TheLessonHoldsTheFocusSoTheKeysAnswer) {
 // lesson off, stepping or predicting as asked, and a lesson under way holding the
 // focus.
 TEST(LessonWindow, OpensOnItsTextAndSettingsWithTheLessonAsAsked) {
-    using explain::LessonStart;
+    using lesson::LessonStart;
     const struct {
         LessonStart start;
         bool under_way;
@@ -449,7 +449,7 @@ TEST(LessonWindow, OpensOnItsTextAndSettingsWithTheLessonAsAsked) {
         bool predicting = false;
         bool focused = false;
         const int status =
-            explain::run_lesson_window("1e-45", {12, 100}, c.start, [&](ExplanationWindow& window) {
+            lesson::run_lesson_window("1e-45", {12, 100}, c.start, [&](ExplanationWindow& window) {
                 QTimer::singleShot(0, &window, [&] {
                     seen = window.trace();
                     const auto* panel = window.findChild<LessonPanel*>();
