@@ -39,7 +39,7 @@ struct DiagramsOnScreen {
         benchmark::DoNotOptimize(picture.constBits());
     }
 
-    explain::ExplanationWindow window;
+    explain::qt::ExplanationWindow window;
     QImage picture;
     std::vector<QWidget*> parts;
 };
@@ -52,7 +52,7 @@ void BM_BlockDiagramStep_16Bits4096Cycles(benchmark::State& state) {
     const auto step = [slider] {
         slider->setValue(slider->value() == slider->maximum() ? 0 : slider->value() + 1);
     };
-    const explain::BlockDiagramView* sar = screen.window.block_diagram_section()->sar_view();
+    const explain::qt::BlockDiagramView* sar = screen.window.block_diagram_section()->sar_view();
     const QString first = sar->text_alternative();
     step();
     if (sar->text_alternative() == first) state.SkipWithError("a step did not move the diagram");

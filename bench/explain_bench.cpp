@@ -20,8 +20,8 @@ QImage picture_for(const QWidget& window) {
 // What a change of text or setting repaints: the three sections, each a table,
 // its result line and its plot. The input box, the captions and the buttons stay
 // as they were.
-void paint_sections(const explain::ExplanationWindow& window, QImage& picture) {
-    for (explain::ResultSection* section :
+void paint_sections(const explain::qt::ExplanationWindow& window, QImage& picture) {
+    for (explain::qt::ResultSection* section :
          {window.sar_section(), window.delta_sigma_section(), window.comparison_section()}) {
         section->render(&picture, section->pos());
     }
@@ -30,7 +30,7 @@ void paint_sections(const explain::ExplanationWindow& window, QImage& picture) {
 // A new text at 16 bits and 4096 cycles: both conversions, every table and plot
 // filled again and painted.
 void BM_ExplanationUpdate_16Bits4096Cycles(benchmark::State& state) {
-    explain::ExplanationWindow window(QStringLiteral("0.3"), kLargest);
+    explain::qt::ExplanationWindow window(QStringLiteral("0.3"), kLargest);
     window.show();
     QImage picture = picture_for(window);
     const QString texts[] = {QStringLiteral("0.4"), QStringLiteral("0.3")};
@@ -46,7 +46,7 @@ BENCHMARK(BM_ExplanationUpdate_16Bits4096Cycles)->Unit(benchmark::kMillisecond);
 
 // Floor: painting the same sections again with nothing changed.
 void BM_ExplanationRepaintFloor_NoChange(benchmark::State& state) {
-    explain::ExplanationWindow window(QStringLiteral("0.3"), kLargest);
+    explain::qt::ExplanationWindow window(QStringLiteral("0.3"), kLargest);
     window.show();
     QImage picture = picture_for(window);
     for (auto _ : state) {
@@ -59,7 +59,7 @@ BENCHMARK(BM_ExplanationRepaintFloor_NoChange)->Unit(benchmark::kMillisecond);
 // Opening: the window built on the default text and settings, shown and painted once.
 void BM_ExplanationOpen(benchmark::State& state) {
     for (auto _ : state) {
-        explain::ExplanationWindow window;
+        explain::qt::ExplanationWindow window;
         window.show();
         QImage picture = picture_for(window);
         window.render(&picture);

@@ -45,7 +45,7 @@ struct LessonOnScreen {
         }
     }
 
-    explain::ExplanationWindow window;
+    explain::qt::ExplanationWindow window;
     lesson::LessonPanel* panel;
 };
 

@@ -6,13 +6,13 @@
 
 namespace desktop {
 
-void connect_document_requests(explain::ExplanationWindow& window) {
+void connect_document_requests(explain::qt::ExplanationWindow& window) {
     auto save = [&window](handout::DocumentKind kind) {
         handout::save_document_with_dialog(window, kind, window.input_text(), window.settings());
     };
-    QObject::connect(&window, &explain::ExplanationWindow::handoutRequested, &window,
+    QObject::connect(&window, &explain::qt::ExplanationWindow::handoutRequested, &window,
                      [save] { save(handout::DocumentKind::handout); });
-    QObject::connect(&window, &explain::ExplanationWindow::worksheetRequested, &window,
+    QObject::connect(&window, &explain::qt::ExplanationWindow::worksheetRequested, &window,
                      [save] { save(handout::DocumentKind::worksheet); });
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace explain {
+namespace explain::qt {
 class ExplanationWindow;
 }
 
@@ -9,6 +9,6 @@ namespace desktop {
 
 // The explanation window's 「配布資料を保存…」 and 「ワークシートを保存…」 save the
 // document of its current text and settings, asking where in a file dialog.
-void connect_document_requests(explain::ExplanationWindow& window);
+void connect_document_requests(explain::qt::ExplanationWindow& window);
 
 }  // namespace desktop

@@ -27,7 +27,7 @@ std::string text_to_explain(const request::Request& request) {
 }
 
 // 解説's buttons: the documents, and 「信号…」 opening the window 信号 beside it.
-void connect_requests(explain::ExplanationWindow& window) {
+void connect_requests(explain::qt::ExplanationWindow& window) {
     connect_document_requests(window);
     connect_signal_request(window);
 }
@@ -79,7 +79,7 @@ int run_figure(const request::Request& request, const OpenToolkit& open) {
     if (const auto* plot = signal_ui::signal_figure_named(name))
         return signal_ui::run_signal_figure(*plot, request.texts.at(1), signal_choice(request));
     const int status =
-        explain::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
+        explain::qt::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
     return name == "list" && status == 0 ? signal_ui::list_signal_figures() : status;
 }
 

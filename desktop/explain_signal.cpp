@@ -7,8 +7,8 @@
 
 namespace desktop {
 
-void connect_signal_request(explain::ExplanationWindow& window) {
-    QObject::connect(&window, &explain::ExplanationWindow::signalRequested, &window, [] {
+void connect_signal_request(explain::qt::ExplanationWindow& window) {
+    QObject::connect(&window, &explain::qt::ExplanationWindow::signalRequested, &window, [] {
         auto* shown = new signal_ui::SignalWindow;
         signal_ui::remember_zoom(*shown);
         shown->setAttribute(Qt::WA_DeleteOnClose);

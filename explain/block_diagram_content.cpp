@@ -4,7 +4,7 @@
 #include "decimal_text.h"
 #include "explanation_tables.h"
 
-namespace explanation {
+namespace explain {
 
 namespace {
 
@@ -151,4 +151,4 @@ DeltaSigmaDiagram delta_sigma_diagram(const engine::ConversionTrace& trace, int 
     return d;
 }
 
-}  // namespace explanation
+}  // namespace explain

@@ -8,7 +8,7 @@
 #include "engine/conversion_trace.h"
 #include "message.h"
 
-namespace explanation {
+namespace explain {
 
 // How much of one step or cycle a block diagram may show. A student who is asked
 // for a bit must not read it off the picture: before the answer the diagram keeps
@@ -60,4 +60,4 @@ DeltaSigmaDiagram delta_sigma_diagram(const engine::ConversionTrace& trace, int 
 // A bit as its digit, "0" or "1".
 Message bit_message(bool bit);
 
-}  // namespace explanation
+}  // namespace explain

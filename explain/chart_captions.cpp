@@ -8,7 +8,7 @@
 #include "explanation_tables.h"
 #include "plot_windows.h"
 
-namespace explanation {
+namespace explain {
 
 namespace {
 
@@ -115,4 +115,4 @@ Message transfer_curve_summary(const engine::ConversionTrace& trace, bool comple
                     code_digits(trace.final_code, bits), code_over_full_scale(trace.final_code, bits)});
 }
 
-}  // namespace explanation
+}  // namespace explain

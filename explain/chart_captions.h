@@ -4,7 +4,7 @@
 #include "engine/conversion_trace.h"
 #include "message.h"
 
-namespace explanation {
+namespace explain {
 
 // The words of the explanation's three plots: titles, axis titles, and a short
 // text alternative saying in words what the series show.
@@ -25,4 +25,4 @@ Message delta_sigma_summary(const engine::ConversionTrace& trace, int shown_cycl
 // The staircase's steps, and once complete the code of the current input.
 Message transfer_curve_summary(const engine::ConversionTrace& trace, bool complete);
 
-}  // namespace explanation
+}  // namespace explain

@@ -11,7 +11,7 @@
 #include "engine/successive_approximation.h"
 #include "forms/exact_decimal.h"
 
-namespace explanation {
+namespace explain {
 
 namespace {
 
@@ -160,4 +160,4 @@ std::string six_digits_kept(double value) {
     return mantissa + text.substr(end);
 }
 
-}  // namespace explanation
+}  // namespace explain

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace explanation {
+namespace explain {
 
 // The numbers of the explanation as their digits read, the same in every language
 // and locale.
@@ -28,4 +28,4 @@ std::string significant(double value, int digits);
 // and its error, written side by side, carry the same number of digits.
 std::string six_digits_kept(double value);
 
-}  // namespace explanation
+}  // namespace explain

@@ -5,7 +5,7 @@
 #include "engine/binary_code.h"
 #include "engine/successive_approximation.h"
 
-namespace explanation {
+namespace explain {
 
 namespace {
 
@@ -159,4 +159,4 @@ Table comparison_table(const engine::ConversionTrace& trace) {
           verbatim(six_digits_kept(stream_estimate - input))}}};
 }
 
-}  // namespace explanation
+}  // namespace explain

@@ -6,7 +6,7 @@
 #include "engine/conversion_trace.h"
 #include "message.h"
 
-namespace explanation {
+namespace explain {
 
 // One explanation table: a header per column and one row of cells per step or
 // cycle, in the order the converter took them. Row i of the successive-
@@ -56,4 +56,4 @@ Table delta_sigma_table(const engine::ConversionTrace& trace);
 std::vector<Message> comparison_headers();
 Table comparison_table(const engine::ConversionTrace& trace);
 
-}  // namespace explanation
+}  // namespace explain

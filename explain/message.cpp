@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace explanation {
+namespace explain {
 
 Message verbatim(std::string text) { return {nullptr, nullptr, {}, std::move(text)}; }
 
@@ -58,4 +58,4 @@ std::string plain_text(const Message& message) {
     return rendered(message, [](const Message& marked) { return std::string(marked.source); });
 }
 
-}  // namespace explanation
+}  // namespace explain

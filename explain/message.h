@@ -7,7 +7,7 @@
 
 #include "language/translatable.h"
 
-namespace explanation {
+namespace explain {
 
 // One text of the explanation as a translator sees it: a whole sentence or cell
 // with numbered places %1, %2, … and what goes into them. An argument is a
@@ -53,4 +53,4 @@ std::string rendered(const Message& message, std::string (*pattern_of)(const Mes
 // translator installed.
 std::string plain_text(const Message& message);
 
-}  // namespace explanation
+}  // namespace explain

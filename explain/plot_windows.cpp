@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace explanation {
+namespace explain {
 
 StepZoom step_zoom(const engine::ConversionTrace& trace, int shown_steps) {
     const int bits = trace.settings.bits;
@@ -39,4 +39,4 @@ int latest_window_start(int cycles, int shown) {
     return std::clamp(shown, 0, cycles) > kCycleWindowWidth ? std::min(shown, cycles) - kCycleWindowWidth : 0;
 }
 
-}  // namespace explanation
+}  // namespace explain

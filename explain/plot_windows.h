@@ -5,7 +5,7 @@
 
 #include "engine/conversion_trace.h"
 
-namespace explanation {
+namespace explain {
 
 // The parts of a conversion the plots zoom into, so that a step, a code or a cycle
 // stays wider than a line whatever the word length and the number of cycles.
@@ -47,4 +47,4 @@ CycleWindow cycle_window(int cycles, int shown, int wanted_first);
 // The window's latest start: the one that ends at the last shown cycle.
 int latest_window_start(int cycles, int shown);
 
-}  // namespace explanation
+}  // namespace explain

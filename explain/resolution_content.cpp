@@ -8,7 +8,7 @@
 #include "engine/successive_approximation.h"
 #include "explanation_tables.h"
 
-namespace explanation {
+namespace explain {
 
 namespace {
 
@@ -94,4 +94,4 @@ Message worst_case_sentence(const std::vector<ErrorPoint>& worst) {
         arguments);
 }
 
-}  // namespace explanation
+}  // namespace explain

@@ -6,7 +6,7 @@
 #include "engine/conversion_trace.h"
 #include "message.h"
 
-namespace explanation {
+namespace explain {
 
 // One point of the resolution plot: the absolute error of an estimate after
 // `time` steps or cycles, and where a log axis draws it. An error of exactly 0
@@ -52,4 +52,4 @@ std::vector<ErrorPoint> worst_delta_sigma_errors(engine::ConverterSettings setti
 // What the worst-case plot says: the largest ratio of the worst error to 1/m.
 Message worst_case_sentence(const std::vector<ErrorPoint>& worst);
 
-}  // namespace explanation
+}  // namespace explain

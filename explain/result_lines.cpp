@@ -7,7 +7,7 @@
 #include "engine/binary_code.h"
 #include "explanation_tables.h"
 
-namespace explanation {
+namespace explain {
 
 namespace {
 
@@ -62,4 +62,4 @@ Message comparison_line(const engine::ConversionTrace& trace) {
         {whole(bits), whole(1LL << bits), whole(static_cast<long long>(trace.cycles.size()))});
 }
 
-}  // namespace explanation
+}  // namespace explain

@@ -4,7 +4,7 @@
 #include "engine/conversion_trace.h"
 #include "message.h"
 
-namespace explanation {
+namespace explain {
 
 // The line under each section of the explanation once a conversion is shown whole.
 
@@ -18,4 +18,4 @@ Message reset_stream_line(const engine::ConversionTrace& trace);
 // How finely each converter comes to the input: 1/2^N in N steps, 1/cycles in the cycles.
 Message comparison_line(const engine::ConversionTrace& trace);
 
-}  // namespace explanation
+}  // namespace explain

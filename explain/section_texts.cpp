@@ -3,7 +3,7 @@
 
 #include "explanation_tables.h"
 
-namespace explanation {
+namespace explain {
 
 namespace {
 
@@ -67,4 +67,4 @@ Message first_feedback_note(const engine::ConversionTrace& trace) {
         {code_digits(trace.final_code, trace.settings.bits), whole(trace.first_feedback)});
 }
 
-}  // namespace explanation
+}  // namespace explain

@@ -4,7 +4,7 @@
 #include "engine/conversion_trace.h"
 #include "message.h"
 
-namespace explanation {
+namespace explain {
 
 // The plain words at the head of each section of the explanation: what the
 // converter does in that part, as a textbook would say it.
@@ -21,4 +21,4 @@ Message last_step_note(const engine::ConversionTrace& trace);
 // modulator of its own would start from reset.
 Message first_feedback_note(const engine::ConversionTrace& trace);
 
-}  // namespace explanation
+}  // namespace explain

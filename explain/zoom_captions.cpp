@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zoom_captions.h"
 
-namespace explanation {
+namespace explain {
 
 namespace {
 
@@ -21,4 +21,4 @@ ChartCaptions quantisation_error_captions() {
             caption(KELVASTO_TRANSLATABLE("explanation::charts", "誤差 (LSB)"))};
 }
 
-}  // namespace explanation
+}  // namespace explain

@@ -3,7 +3,7 @@
 
 #include "chart_captions.h"
 
-namespace explanation {
+namespace explain {
 
 // The words of the plots drawn inside the explanation's plots.
 
@@ -12,4 +12,4 @@ ChartCaptions step_zoom_captions();
 // Under the transfer curve: estimate − input in LSB.
 ChartCaptions quantisation_error_captions();
 
-}  // namespace explanation
+}  // namespace explain

@@ -7,7 +7,7 @@
 #include "explain/decimal_text.h"
 #include "forms/exact_decimal.h"
 
-namespace explanation {
+namespace explain {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::vector<Message> worksheet_answer_values(const engine::ConversionTrace& trac
     return {code_digits(trace.final_code, trace.settings.bits), verbatim(stream), estimate(0), estimate(1)};
 }
 
-}  // namespace explanation
+}  // namespace explain

@@ -8,7 +8,7 @@
 #include "explain/explanation_tables.h"
 #include "explain/message.h"
 
-namespace explanation {
+namespace explain {
 
 // A value to four decimals for working by hand, its sign always written: "+" for
 // every value the modulator counts as >= 0 (either zero), "-" below, so that
@@ -35,4 +35,4 @@ std::vector<Message> worksheet_answers();  // final code, stream, both estimates
 // The same answers as the key gives them, in that order.
 std::vector<Message> worksheet_answer_values(const engine::ConversionTrace& trace);
 
-}  // namespace explanation
+}  // namespace explain

@@ -19,8 +19,8 @@ constexpr const char* kContext = "handout::block_diagram";
 QString translated(const char* source) { return QCoreApplication::translate(kContext, source); }
 
 // A row of the table: the label the diagram gives the value, and the value exact.
-QStringList row(const char* label, const explanation::Message& value) {
-    return {translated(label), explain::message_text(value)};
+QStringList row(const char* label, const explain::Message& value) {
+    return {translated(label), explain::qt::message_text(value)};
 }
 
 // The exact values' table's header, the same under both diagrams.
@@ -29,27 +29,25 @@ QStringList value_header() {
             translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "正確な値"))};
 }
 
-explain::Table exact_values(const explanation::SarDiagram& d) {
-    return {
-        value_header(),
-        {row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力"), d.input),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "保持した入力"), d.held),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "しきい値 (DAC の出力)"), *d.threshold),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "判定"), explanation::bit_message(*d.decision)),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "試行コード"), d.trial_register),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "判定後のレジスタ"), *d.register_after)}};
+explain::qt::Table exact_values(const explain::SarDiagram& d) {
+    return {value_header(),
+            {row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力"), d.input),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "保持した入力"), d.held),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "しきい値 (DAC の出力)"), *d.threshold),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "判定"), explain::bit_message(*d.decision)),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "試行コード"), d.trial_register),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "判定後のレジスタ"), *d.register_after)}};
 }
 
-explain::Table exact_values(const explanation::DeltaSigmaDiagram& d) {
-    return {
-        value_header(),
-        {row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力"), d.input),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "このサイクルの帰還 v"), d.feedback),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力 + 帰還"), d.difference),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "積分器 (前)"), d.integrator_before),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "積分器 (後)"), *d.integrator_after),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "出力ビット"), explanation::bit_message(*d.bit)),
-         row(KELVASTO_TRANSLATABLE("handout::block_diagram", "次の帰還"), *d.next_feedback)}};
+explain::qt::Table exact_values(const explain::DeltaSigmaDiagram& d) {
+    return {value_header(),
+            {row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力"), d.input),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "このサイクルの帰還 v"), d.feedback),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力 + 帰還"), d.difference),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "積分器 (前)"), d.integrator_before),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "積分器 (後)"), *d.integrator_after),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "出力ビット"), explain::bit_message(*d.bit)),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "次の帰還"), *d.next_feedback)}};
 }
 
 template <class Diagram>
@@ -59,7 +57,7 @@ void paint_diagram_page(PageFlow& flow, const PageFonts& fonts, const QString& c
     paint_caption(flow, fonts, caption);
     // The grid across the width keeps its proportions; on a landscape page its
     // text stands larger than the documents' 9 points.
-    const QSizeF grid = explain::block_diagram_size(explain::CellDigits::shortened);
+    const QSizeF grid = explain::qt::block_diagram_size(explain::qt::CellDigits::shortened);
     const double scale = flow.width() / grid.width();
     const QRectF band = flow.take(grid.height() * scale);
     QPainter& painter = flow.painter();
@@ -67,7 +65,7 @@ void paint_diagram_page(PageFlow& flow, const PageFonts& fonts, const QString& c
     painter.translate(band.topLeft());
     painter.scale(scale, scale);
     painter.setFont(fonts.body);
-    explain::paint_block_diagram(painter, diagram, explain::CellDigits::shortened);
+    explain::qt::paint_block_diagram(painter, diagram, explain::qt::CellDigits::shortened);
     painter.restore();
     flow.skip(flow.mm(kBlockGapMillimetres));
     paint_table_section(flow, fonts, translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "正確な値")),
@@ -77,15 +75,15 @@ void paint_diagram_page(PageFlow& flow, const PageFonts& fonts, const QString& c
 }  // namespace
 
 void paint_block_diagram_pages(PageFlow& flow, const PageFonts& fonts, const engine::ConversionTrace& trace) {
-    const auto none = explanation::DiagramHiding::none;
+    const auto none = explain::DiagramHiding::none;
     paint_diagram_page(
         flow, fonts,
         translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図: 逐次比較型、最後のステップ")),
-        explanation::sar_diagram(trace, static_cast<int>(trace.steps.size()) - 1, none));
+        explain::sar_diagram(trace, static_cast<int>(trace.steps.size()) - 1, none));
     paint_diagram_page(
         flow, fonts,
         translated(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図: ΔΣ型、最後のサイクル")),
-        explanation::delta_sigma_diagram(trace, static_cast<int>(trace.cycles.size()) - 1, none));
+        explain::delta_sigma_diagram(trace, static_cast<int>(trace.cycles.size()) - 1, none));
 }
 
 }  // namespace handout

@@ -30,7 +30,7 @@ constexpr double kResolutionPlotHeightMillimetres = 90.0;
 // picture, or where the estimates' columns would not all stand beside it, the
 // estimates take the width below it.
 void paint_picture_and_estimates(PageFlow& flow, const PageFonts& fonts, const ConvertedInput& input) {
-    const explain::Table estimates = explain::comparison_table(input.trace);
+    const explain::qt::Table estimates = explain::qt::comparison_table(input.trace);
     const TableLook look{fonts.table, 0, {}};
     const double gap = flow.mm(kBlockGapMillimetres);
     const double picture_width = flow.width() * kPictureShare;
@@ -68,9 +68,9 @@ void paint_plots(PageFlow& flow, const engine::ConversionTrace& trace) {
     const double gap = flow.mm(kBlockGapMillimetres);
     const QSizeF plot((band.width() - gap) / 2, band.height());
     paint_chart(flow.painter(), QRectF(band.topLeft(), plot),
-                explain::build_chart(explain::ChartKind::sar_staircase, trace));
+                explain::qt::build_chart(explain::qt::ChartKind::sar_staircase, trace));
     paint_chart(flow.painter(), QRectF(band.topLeft() + QPointF(plot.width() + gap, 0), plot),
-                explain::build_chart(explain::ChartKind::delta_sigma, trace));
+                explain::qt::build_chart(explain::qt::ChartKind::delta_sigma, trace));
 }
 
 // How fast each converter's error falls on this input, below its tables and plots;
@@ -78,7 +78,7 @@ void paint_plots(PageFlow& flow, const engine::ConversionTrace& trace) {
 void paint_resolution_plot(PageFlow& flow, const engine::ConversionTrace& trace) {
     flow.skip(flow.mm(kBlockGapMillimetres));
     paint_chart(flow.painter(), flow.take(flow.mm(kResolutionPlotHeightMillimetres)),
-                explain::resolution_chart(trace));
+                explain::qt::resolution_chart(trace));
 }
 
 }  // namespace
@@ -93,9 +93,9 @@ QByteArray handout_pdf(const std::vector<ConvertedInput>& inputs) {
         paint_input_heading(flow, fonts, QCoreApplication::translate("handout::handout", "配布資料"), input);
         paint_picture_and_estimates(flow, fonts, input);
         paint_table_section(flow, fonts, QCoreApplication::translate("handout::handout", "逐次比較型"),
-                            explain::sar_table(input.trace), filled);
+                            explain::qt::sar_table(input.trace), filled);
         paint_table_section(flow, fonts, QCoreApplication::translate("handout::handout", "ΔΣ型"),
-                            explain::delta_sigma_table(input.trace), filled);
+                            explain::qt::delta_sigma_table(input.trace), filled);
         paint_plots(flow, input.trace);
         paint_resolution_plot(flow, input.trace);
         paint_block_diagram_pages(flow, fonts, input.trace);

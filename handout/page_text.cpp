@@ -88,10 +88,10 @@ void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const QString& 
     // have 149 decimals.
     paint_line(flow, fonts.body,
                QCoreApplication::translate("handout::heading", "単精度の値 %1")
-                   .arg(explain::exact_decimal(trace.input_voltage)));
+                   .arg(explain::qt::exact_decimal(trace.input_voltage)));
     paint_line(flow, fonts.body,
                QCoreApplication::translate("handout::heading", "ビット列 %1　%2 ビット・%3 サイクル")
-                   .arg(explain::bit_pattern(trace.input_voltage))
+                   .arg(explain::qt::bit_pattern(trace.input_voltage))
                    .arg(trace.settings.bits)
                    .arg(trace.settings.cycles));
     flow.skip(flow.mm(3));

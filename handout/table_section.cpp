@@ -4,7 +4,7 @@
 namespace handout {
 
 void paint_table_section(PageFlow& flow, const PageFonts& fonts, const QString& caption,
-                         const explain::Table& table, const TableLook& look) {
+                         const explain::qt::Table& table, const TableLook& look) {
     const TableBlock block(table.headers, table.rows, look, *flow.pages().device(), flow.width());
     flow.keep_together(caption_height(flow, fonts) + block.header_height() * 3);
     paint_caption(flow, fonts, caption);

@@ -13,6 +13,6 @@ namespace handout {
 // A captioned table down the flow, full width, and a gap below it; the caption
 // stays with the table's first rows.
 void paint_table_section(PageFlow& flow, const PageFonts& fonts, const QString& caption,
-                         const explain::Table& table, const TableLook& look);
+                         const explain::qt::Table& table, const TableLook& look);
 
 }  // namespace handout

@@ -24,14 +24,14 @@ constexpr double kFieldShare = 0.5;  // of the width, for 学籍番号; 氏名 t
 
 // Every column but the first, the step or cycle number: each of the others either
 // is an answer or follows from one.
-QSet<int> answer_columns(const explain::Table& table) {
+QSet<int> answer_columns(const explain::qt::Table& table) {
     QSet<int> columns;
     for (int c = 1; c < table.headers.size(); ++c) columns.insert(c);
     return columns;
 }
 
-explain::Table stream_table(const engine::ConversionTrace& trace, bool with_exact_values) {
-    return explain::table_text(explanation::worksheet_delta_sigma_table(trace, with_exact_values));
+explain::qt::Table stream_table(const engine::ConversionTrace& trace, bool with_exact_values) {
+    return explain::qt::table_text(explain::worksheet_delta_sigma_table(trace, with_exact_values));
 }
 
 double label_width(const QPainter& painter, const PageFonts& fonts, const QStringList& labels) {
@@ -63,7 +63,7 @@ void paint_labelled_box(QPainter& painter, const PageFonts& fonts, const QRectF&
 }
 
 void paint_fields(PageFlow& flow, const PageFonts& fonts) {
-    const QStringList fields = explain::message_texts(explanation::worksheet_fields());
+    const QStringList fields = explain::qt::message_texts(explain::worksheet_fields());
     const QRectF band = flow.take(flow.mm(kAnswerBoxMillimetres));
     const double gap = flow.mm(kBlockGapMillimetres);
     const double first = band.width() * kFieldShare - gap / 2;
@@ -83,7 +83,7 @@ void paint_rules(PageFlow& flow, const PageFonts& fonts) {
     const double inset = metrics.averageCharWidth();
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
     QStringList rules;
-    for (const QString& rule : explain::message_texts(explanation::worksheet_rules()))
+    for (const QString& rule : explain::qt::message_texts(explain::worksheet_rules()))
         rules.append(QCoreApplication::translate("handout::worksheet", "・%1").arg(rule));
     double height = inset;
     std::vector<double> heights;
@@ -114,8 +114,8 @@ void paint_rules(PageFlow& flow, const PageFonts& fonts) {
 // fills them in.
 void paint_answers(PageFlow& flow, const PageFonts& fonts, const engine::ConversionTrace& trace,
                    bool filled) {
-    const QStringList labels = explain::message_texts(explanation::worksheet_answers());
-    const QStringList values = explain::message_texts(explanation::worksheet_answer_values(trace));
+    const QStringList labels = explain::qt::message_texts(explain::worksheet_answers());
+    const QStringList values = explain::qt::message_texts(explain::worksheet_answer_values(trace));
     const double box = flow.mm(kAnswerBoxMillimetres);
     const double gap = flow.mm(1.5);
     flow.keep_together(caption_height(flow, fonts) + static_cast<double>(labels.size()) * (box + gap));
@@ -142,10 +142,10 @@ void paint_student_pages(PageFlow& flow, const PageFonts& fonts, const Converted
                         "書き入れ、最後に答えの欄を埋めましょう。"));
     flow.skip(flow.mm(kBlockGapMillimetres));
     const double row = flow.mm(kWritingRowMillimetres);
-    const explain::Table sar = explain::sar_table(input.trace);
+    const explain::qt::Table sar = explain::qt::sar_table(input.trace);
     paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "逐次比較型"), sar,
                         {fonts.table, row, answer_columns(sar)});
-    const explain::Table stream = stream_table(input.trace, false);
+    const explain::qt::Table stream = stream_table(input.trace, false);
     paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "ΔΣ型"), stream,
                         {fonts.table, row, answer_columns(stream)});
     paint_answers(flow, fonts, input.trace, false);
@@ -156,11 +156,11 @@ void paint_answer_pages(PageFlow& flow, const PageFonts& fonts, const ConvertedI
     paint_input_heading(flow, fonts, QCoreApplication::translate("handout::worksheet", "解答"), input);
     const TableLook filled{fonts.table, 0, {}};
     paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "逐次比較型"),
-                        explain::sar_table(input.trace), filled);
+                        explain::qt::sar_table(input.trace), filled);
     paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "ΔΣ型"),
                         stream_table(input.trace, true), filled);
     paint_table_section(flow, fonts, QCoreApplication::translate("handout::worksheet", "比較"),
-                        explain::comparison_table(input.trace), filled);
+                        explain::qt::comparison_table(input.trace), filled);
     paint_answers(flow, fonts, input.trace, true);
 }
 

@@ -6,12 +6,12 @@
 
 namespace lesson {
 
-using explanation::code_digits;
-using explanation::Message;
-using explanation::short_decimal;
-using explanation::translatable;
-using explanation::verbatim;
-using explanation::whole;
+using explain::code_digits;
+using explain::Message;
+using explain::short_decimal;
+using explain::translatable;
+using explain::verbatim;
+using explain::whole;
 
 namespace {
 

@@ -14,11 +14,11 @@ struct LessonStep {
     enum class Kind { comparison, cycle };
 
     Kind kind = Kind::comparison;
-    int number = 0;                 // the step (1 to N) or the cycle (1 to the cycles)
-    bool bit = false;               // the bit the converter decided
-    explanation::Message name;      // 「ステップ 3」 or 「サイクル 5」, for the summary
-    explanation::Message question;  // what the student sees before the decision is shown
-    explanation::Message sentence;  // what happened, in numbers, once it is shown
+    int number = 0;             // the step (1 to N) or the cycle (1 to the cycles)
+    bool bit = false;           // the bit the converter decided
+    explain::Message name;      // 「ステップ 3」 or 「サイクル 5」, for the summary
+    explain::Message question;  // what the student sees before the decision is shown
+    explain::Message sentence;  // what happened, in numbers, once it is shown
 };
 
 // Every decision of one conversion in the order a lesson reveals them: the N

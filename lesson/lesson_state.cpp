@@ -11,27 +11,26 @@ namespace lesson {
 
 namespace {
 
-using explanation::Message;
-using explanation::translatable;
-using explanation::whole;
+using explain::Message;
+using explain::translatable;
+using explain::whole;
 
 // The context of every text below, written out in each KELVASTO_TRANSLATABLE
 // too, where lupdate reads it.
 constexpr const char* kContext = "explanation::lesson";
 
-Message bit_text(bool bit) { return explanation::verbatim(std::string(1, engine::bit_digit(bit))); }
+Message bit_text(bool bit) { return explain::verbatim(std::string(1, engine::bit_digit(bit))); }
 
 // The harder level's question: the plan's own question without its threshold.
 Message question_without_threshold(const engine::ConversionTrace& trace, const engine::SarStep& step) {
     const int bits = trace.settings.bits;
-    return translatable(
-        "lesson::LessonState",
-        KELVASTO_TRANSLATABLE("lesson::LessonState",
-                              "ステップ %1/%2: 試行コード %3、入力 %4 ≥ しきい値？ "
-                              "しきい値は試行コードから求めてください。ビット%5 は 1 と 0 "
-                              "のどちらですか？"),
-        {whole(step.step), whole(bits), explanation::code_digits(step.trial_code, bits),
-         explanation::verbatim(explanation::short_decimal(trace.input_voltage)), whole(step.cell)});
+    return translatable("lesson::LessonState",
+                        KELVASTO_TRANSLATABLE("lesson::LessonState",
+                                              "ステップ %1/%2: 試行コード %3、入力 %4 ≥ しきい値？ "
+                                              "しきい値は試行コードから求めてください。ビット%5 は 1 と 0 "
+                                              "のどちらですか？"),
+                        {whole(step.step), whole(bits), explain::code_digits(step.trial_code, bits),
+                         explain::verbatim(explain::short_decimal(trace.input_voltage)), whole(step.cell)});
 }
 
 }  // namespace

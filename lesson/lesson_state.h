@@ -56,15 +56,15 @@ public:
     // The words under the lesson for the current decision: its sentence,
     // behind 「正解」 or 「不正解」 and the answer given in predict mode.
     // Empty before the first.
-    explanation::Message current_text() const;
+    explain::Message current_text() const;
     // Before the first decision: what to press to see it, or to answer it.
-    explanation::Message guidance_text() const;
+    explain::Message guidance_text() const;
     // In predict mode, the question for the decision that waits for an answer.
-    explanation::Message question_text() const;
+    explain::Message question_text() const;
     // 「N問中M問正解」 so far.
-    explanation::Message score_text() const;
+    explain::Message score_text() const;
     // At the end: the score and the decisions that were missed.
-    explanation::Message summary_text() const;
+    explain::Message summary_text() const;
 
 private:
     bool answered_right(int index) const;
@@ -77,6 +77,6 @@ private:
 };
 
 // While the lesson waits for a text that reads as a number.
-explanation::Message waiting_text();
+explain::Message waiting_text();
 
 }  // namespace lesson

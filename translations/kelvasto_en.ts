@@ -526,7 +526,66 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
-    <name>explain::BlockDiagramSection</name>
+    <name>explain::charts</name>
+    <message>
+        <source>しきい値</source>
+        <translation>threshold</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>最終コードの区間</source>
+        <translation>interval of the final code</translation>
+    </message>
+    <message>
+        <source>積分器</source>
+        <translation>integrator</translation>
+    </message>
+    <message>
+        <source>出力ビット</source>
+        <translation>output bit</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>average</translation>
+    </message>
+    <message>
+        <source>出力コード</source>
+        <translation>output code</translation>
+    </message>
+    <message>
+        <source>現在の入力</source>
+        <translation>current input</translation>
+    </message>
+    <message>
+        <source>量子化誤差</source>
+        <translation>quantisation error</translation>
+    </message>
+    <message>
+        <source>現在の入力の誤差</source>
+        <translation>error of the current input</translation>
+    </message>
+    <message>
+        <source>逐次比較型の誤差</source>
+        <translation>successive-approximation error</translation>
+    </message>
+    <message>
+        <source>ΔΣ型の誤差</source>
+        <translation>delta-sigma error</translation>
+    </message>
+    <message>
+        <source>誤差 0 (2^-24 に表示)</source>
+        <translation>error 0 (drawn at 2^-24)</translation>
+    </message>
+    <message>
+        <source>最大の誤差 (k/1024)</source>
+        <translation>largest error (k/1024)</translation>
+    </message>
+</context>
+<context>
+    <name>explain::qt::BlockDiagramSection</name>
     <message>
         <source>ブロック図</source>
         <translation>Block diagrams</translation>
@@ -573,7 +632,7 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
-    <name>explain::ExplanationWindow</name>
+    <name>explain::qt::ExplanationWindow</name>
     <message>
         <source>単精度の値</source>
         <translation>Single-precision value</translation>
@@ -724,7 +783,7 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
-    <name>explain::ResolutionSection</name>
+    <name>explain::qt::ResolutionSection</name>
     <message>
         <source>誤差の大きさ |推定 − 入力|</source>
         <translation>Size of the error |estimate − input|</translation>
@@ -763,7 +822,7 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
-    <name>explain::ResultSection</name>
+    <name>explain::qt::ResultSection</name>
     <message>
         <source>%1の説明</source>
         <translation>About %1</translation>
@@ -851,65 +910,6 @@ register (SAR) and control</translation>
     <message>
         <source>%1 に保存しました。</source>
         <translation>Saved to %1.</translation>
-    </message>
-</context>
-<context>
-    <name>explain::charts</name>
-    <message>
-        <source>しきい値</source>
-        <translation>threshold</translation>
-    </message>
-    <message>
-        <source>入力</source>
-        <translation>input</translation>
-    </message>
-    <message>
-        <source>最終コードの区間</source>
-        <translation>interval of the final code</translation>
-    </message>
-    <message>
-        <source>積分器</source>
-        <translation>integrator</translation>
-    </message>
-    <message>
-        <source>出力ビット</source>
-        <translation>output bit</translation>
-    </message>
-    <message>
-        <source>平均</source>
-        <translation>average</translation>
-    </message>
-    <message>
-        <source>出力コード</source>
-        <translation>output code</translation>
-    </message>
-    <message>
-        <source>現在の入力</source>
-        <translation>current input</translation>
-    </message>
-    <message>
-        <source>量子化誤差</source>
-        <translation>quantisation error</translation>
-    </message>
-    <message>
-        <source>現在の入力の誤差</source>
-        <translation>error of the current input</translation>
-    </message>
-    <message>
-        <source>逐次比較型の誤差</source>
-        <translation>successive-approximation error</translation>
-    </message>
-    <message>
-        <source>ΔΣ型の誤差</source>
-        <translation>delta-sigma error</translation>
-    </message>
-    <message>
-        <source>誤差 0 (2^-24 に表示)</source>
-        <translation>error 0 (drawn at 2^-24)</translation>
-    </message>
-    <message>
-        <source>最大の誤差 (k/1024)</source>
-        <translation>largest error (k/1024)</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 
 #include "message_text.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -48,8 +48,8 @@ public:
     // A place on the 1000-wide grid.
     QPointF at(double x, double y) const { return {x * width_ / kShortWidth, y}; }
 
-    QString value(const explanation::Message& message) const { return cell_text(message, digits_); }
-    QString value(const std::optional<explanation::Message>& message) const {
+    QString value(const explain::Message& message) const { return cell_text(message, digits_); }
+    QString value(const std::optional<explain::Message>& message) const {
         return message ? value(*message) : QStringLiteral("?");
     }
 
@@ -193,7 +193,7 @@ QSizeF block_diagram_size(CellDigits digits) {
     return {digits == CellDigits::all ? kExactWidth : kShortWidth, kHeight};
 }
 
-void paint_block_diagram(QPainter& painter, const explanation::SarDiagram& d, CellDigits digits) {
+void paint_block_diagram(QPainter& painter, const explain::SarDiagram& d, CellDigits digits) {
     Sketch s(painter, digits);
     s.text(s.at(10, 24), Sketch::tr("逐次比較型  ステップ %1 / %2").arg(d.step).arg(d.bits), Qt::AlignLeft,
            true);
@@ -234,7 +234,7 @@ void paint_block_diagram(QPainter& painter, const explanation::SarDiagram& d, Ce
     s.value_text(s.at(450, 352), s.value(d.threshold), 430, Qt::AlignRight);
 }
 
-void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram& d, CellDigits digits) {
+void paint_block_diagram(QPainter& painter, const explain::DeltaSigmaDiagram& d, CellDigits digits) {
     Sketch s(painter, digits);
     s.text(s.at(10, 24), Sketch::tr("ΔΣ型  サイクル %1").arg(d.cycle), Qt::AlignLeft, true);
 
@@ -278,4 +278,4 @@ void paint_block_diagram(QPainter& painter, const explanation::DeltaSigmaDiagram
     s.value_text(s.at(250, 352), s.value(d.feedback), 300);
 }
 
-}  // namespace explain
+}  // namespace explain::qt

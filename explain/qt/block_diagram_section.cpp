@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
-using explanation::DiagramHiding;
+using explain::DiagramHiding;
 
 // Steps or cycles a second that 再生 offers.
 constexpr int kSpeeds[] = {1, 2, 5, 10, 30};
@@ -109,8 +109,8 @@ void BlockDiagramSection::set_digits(CellDigits digits) {
 }
 
 void BlockDiagramSection::show_place(const DiagramPlace& place) {
-    sar_->show_diagram(explanation::sar_diagram(*trace_, place.sar_step, place.sar_hiding));
-    delta_sigma_->show_diagram(explanation::delta_sigma_diagram(*trace_, place.cycle, place.cycle_hiding));
+    sar_->show_diagram(explain::sar_diagram(*trace_, place.sar_step, place.sar_hiding));
+    delta_sigma_->show_diagram(explain::delta_sigma_diagram(*trace_, place.cycle, place.cycle_hiding));
 }
 
 void BlockDiagramSection::follow_slider() {
@@ -142,4 +142,4 @@ void BlockDiagramSection::tick() {
     slider_->setValue(slider_->value() + 1);
 }
 
-}  // namespace explain
+}  // namespace explain::qt

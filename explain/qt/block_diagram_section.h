@@ -14,15 +14,15 @@ class QPushButton;
 class QSlider;
 class QTimer;
 
-namespace explain {
+namespace explain::qt {
 
 // Where each diagram stands for what a lesson shows: the last decision shown, or,
 // while the student is asked for the next one, that one with its answer kept back.
 struct DiagramPlace {
     int sar_step = 0;  // index into the trace's steps
-    explanation::DiagramHiding sar_hiding = explanation::DiagramHiding::none;
+    explain::DiagramHiding sar_hiding = explain::DiagramHiding::none;
     int cycle = 0;  // index into the trace's cycles
-    explanation::DiagramHiding cycle_hiding = explanation::DiagramHiding::none;
+    explain::DiagramHiding cycle_hiding = explain::DiagramHiding::none;
 };
 DiagramPlace diagram_place(const engine::ConversionTrace& trace, const Reveal& reveal);
 
@@ -63,4 +63,4 @@ private:
     bool in_lesson_ = false;
 };
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -6,7 +6,7 @@
 #include "block_diagram_painting.h"
 #include "message_text.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -73,4 +73,4 @@ void BlockDiagramView::paintEvent(QPaintEvent*) {
     paint_on(painter, size());
 }
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -7,7 +7,7 @@
 #include "cell_text.h"
 #include "explain/block_diagram_content.h"
 
-namespace explain {
+namespace explain::qt {
 
 // One converter's block diagram at one step or cycle, painted as vectors. Its
 // accessible description is the text alternative: the current values, exact, one
@@ -15,7 +15,7 @@ namespace explain {
 // saved with every digit (CellDigits::all) holds them whole, as SVG text too.
 class BlockDiagramView : public QWidget {
 public:
-    using Diagram = std::variant<explanation::SarDiagram, explanation::DeltaSigmaDiagram>;
+    using Diagram = std::variant<explain::SarDiagram, explain::DeltaSigmaDiagram>;
 
     explicit BlockDiagramView(QWidget* parent = nullptr);
 
@@ -45,4 +45,4 @@ private:
     CellDigits digits_ = CellDigits::shortened;
 };
 
-}  // namespace explain
+}  // namespace explain::qt

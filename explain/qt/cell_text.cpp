@@ -4,22 +4,21 @@
 #include "explain/decimal_text.h"
 #include "message_text.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
-using Digits = explanation::Message::Digits;
+using Digits = explain::Message::Digits;
 
 constexpr std::size_t kUngroupedCodeDigits = 8;
 constexpr std::size_t kGroup = 4;
 
-std::string every_digit(const explanation::Message& verbatim) {
+std::string every_digit(const explain::Message& verbatim) {
     return verbatim.digits == Digits::code ? grouped_code(verbatim.text) : verbatim.text;
 }
 
-std::string short_form(const explanation::Message& verbatim) {
-    return verbatim.digits == Digits::exact ? explanation::short_digits(verbatim.text)
-                                            : every_digit(verbatim);
+std::string short_form(const explain::Message& verbatim) {
+    return verbatim.digits == Digits::exact ? explain::short_digits(verbatim.text) : every_digit(verbatim);
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ std::string grouped_code(const std::string& code) {
     return grouped;
 }
 
-QString cell_text(const explanation::Message& cell, CellDigits digits) {
+QString cell_text(const explain::Message& cell, CellDigits digits) {
     return message_text(cell, digits == CellDigits::shortened ? short_form : every_digit);
 }
 
-}  // namespace explain
+}  // namespace explain::qt

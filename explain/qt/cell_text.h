@@ -6,22 +6,22 @@
 
 #include "explain/message.h"
 
-namespace explain {
+namespace explain::qt {
 
 // How a table cell is written on the screen. The cell's text itself (message_text)
 // is what every copy, CSV and document holds; only the view writes it so.
 enum class CellDigits {
-    shortened,  // exact decimals cut by the lesson's rule (explanation::short_digits)
+    shortened,  // exact decimals cut by the lesson's rule (explain::short_digits)
     all,        // every digit
 };
 
 // The cell as the table shows it: in both forms a code of more than eight digits
 // is grouped by four from its last digit ("01 0011 0011"), and every other
 // verbatim text stands as it is.
-QString cell_text(const explanation::Message& cell, CellDigits digits);
+QString cell_text(const explain::Message& cell, CellDigits digits);
 
 // A binary code grouped by four digits when it has more than eight; the groups are
 // counted from the least significant digit, as nibbles are.
 std::string grouped_code(const std::string& code);
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -4,9 +4,9 @@
 // 解説's plots are written by the writer the windows share.
 #include "forms/qt/chart_svg.h"
 
-namespace explain {
+namespace explain::qt {
 
 using forms::save_picture;
 using forms::svg_picture;
 
-}  // namespace explain
+}  // namespace explain::qt

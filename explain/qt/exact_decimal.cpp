@@ -7,9 +7,9 @@
 #include "engine/binary_code.h"
 #include "explain/decimal_text.h"
 
-namespace explain {
+namespace explain::qt {
 
-QString exact_decimal(float value) { return QString::fromStdString(explanation::exact_decimal(value)); }
+QString exact_decimal(float value) { return QString::fromStdString(explain::exact_decimal(value)); }
 
 QString bit_pattern(float value) {
     std::string pattern = engine::BinaryCode(std::bit_cast<std::uint32_t>(value), 32).text();
@@ -18,4 +18,4 @@ QString bit_pattern(float value) {
     return QString::fromStdString(pattern);
 }
 
-}  // namespace explain
+}  // namespace explain::qt

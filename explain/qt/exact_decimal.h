@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace explain {
+namespace explain::qt {
 
-// explanation::exact_decimal as a text for the window: every digit of a single-precision
+// explain::exact_decimal as a text for the window: every digit of a single-precision
 // value, 0.3f is "0.300000011920928955078125", 1e-45f has all 149 decimals.
 QString exact_decimal(float value);
 
@@ -13,4 +13,4 @@ QString exact_decimal(float value);
 // e.g. "0 01111101 00110011001100110011010" for 0.3f.
 QString bit_pattern(float value);
 
-}  // namespace explain
+}  // namespace explain::qt

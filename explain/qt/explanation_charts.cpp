@@ -21,7 +21,7 @@
 #include "inner_chart.h"
 #include "message_text.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -78,7 +78,7 @@ QScatterSeries* add_marker(QChart& chart, const char* name) {
 }
 
 // The title and the axes with their titles, attached to every series so far.
-void add_captions(QChart& chart, const explanation::ChartCaptions& captions) {
+void add_captions(QChart& chart, const explain::ChartCaptions& captions) {
     chart.setTitle(message_text(captions.title));
     auto* x_axis = new QValueAxis(&chart);
     x_axis->setTitleText(message_text(captions.x_axis));
@@ -153,12 +153,12 @@ std::unique_ptr<QChart> make_sar_chart() {
     add_band(*chart);
     add_keyed_line(*chart, kThresholdSeries, kBlue)->setPointsVisible(true);
     add_keyed_line(*chart, kInputSeries, kInputColour, kInputStyle);
-    add_captions(*chart, explanation::sar_staircase_captions());
+    add_captions(*chart, explain::sar_staircase_captions());
     auto* zoom = new QChart;
     add_band(*zoom);
     add_keyed_line(*zoom, kThresholdSeries, kBlue)->setPointsVisible(true);
     add_keyed_line(*zoom, kInputSeries, kInputColour, kInputStyle);
-    add_captions(*zoom, explanation::step_zoom_captions());
+    add_captions(*zoom, explain::step_zoom_captions());
     add_inner_chart(*chart, zoom, kInnerShare, kLeastHeightForInner);
     return chart;
 }
@@ -168,7 +168,7 @@ std::unique_ptr<QChart> make_sar_chart() {
 void fill_step_zoom(const QChart& zoom, const engine::ConversionTrace& trace, const Reveal& reveal) {
     const int bits = trace.settings.bits;
     const int shown = std::clamp(reveal.sar_steps, 0, static_cast<int>(trace.steps.size()));
-    const explanation::StepZoom part = explanation::step_zoom(trace, shown);
+    const explain::StepZoom part = explain::step_zoom(trace, shown);
     const auto first = static_cast<double>(part.first_step);
     const auto last = static_cast<double>(part.last_step);
     const auto low = static_cast<double>(part.low_code);
@@ -215,7 +215,7 @@ std::unique_ptr<QChart> make_delta_sigma_chart() {
     add_keyed_line(*chart, kIntegratorSeries, kBlue);
     add_keyed_line(*chart, kAverageSeries, kSkyBlue, Qt::DashDotLine);
     add_keyed_line(*chart, kInputSeries, kInputColour, kInputStyle);
-    add_captions(*chart, explanation::delta_sigma_captions());
+    add_captions(*chart, explain::delta_sigma_captions());
     QValueAxis* cycle_axis = axis(*chart, Qt::Horizontal);
     cycle_axis->setLabelFormat(QStringLiteral("%d"));
     cycle_axis->setTickType(QValueAxis::TicksDynamic);
@@ -227,11 +227,11 @@ std::unique_ptr<QChart> make_transfer_chart() {
     auto chart = std::make_unique<QChart>();
     add_keyed_line(*chart, kTransferSeries, kBlue);
     add_marker(*chart, kInputMarkerSeries);
-    add_captions(*chart, explanation::transfer_curve_captions());
+    add_captions(*chart, explain::transfer_curve_captions());
     auto* error = new QChart;
     add_keyed_line(*error, kErrorSeries, kBlue);
     add_marker(*error, kInputErrorSeries);
-    add_captions(*error, explanation::quantisation_error_captions());
+    add_captions(*error, explain::quantisation_error_captions());
     add_inner_chart(*chart, error, kInnerShare, kLeastHeightForInner);
     return chart;
 }
@@ -248,7 +248,7 @@ double converted_code(std::uint32_t code, int bits) {
 void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal) {
     const int bits = trace.settings.bits;
     const double lsb = full_scale(bits);
-    const explanation::CodeWindow window = explanation::transfer_window(trace);
+    const explain::CodeWindow window = explain::transfer_window(trace);
     QList<QPointF> staircase;
     QList<QPointF> error;
     for (std::uint32_t code = window.first_code; code < window.first_code + window.codes; ++code) {
@@ -256,7 +256,7 @@ void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& tra
         for (const double left_or_right : {0.0, 1.0}) {
             const double at = code + left_or_right;
             staircase.append({at, level});
-            error.append({at, explanation::error_in_lsb(level / lsb, at / lsb, bits)});
+            error.append({at, explain::error_in_lsb(level / lsb, at / lsb, bits)});
         }
     }
     const auto low = static_cast<double>(window.first_code);
@@ -286,7 +286,7 @@ void fill_transfer_chart(const QChart& chart, const engine::ConversionTrace& tra
     marker->append(input * lsb, static_cast<double>(trace.final_code));
     // Outside full scale the error runs off the plot; the tables give it.
     if (input == static_cast<double>(trace.input_voltage))
-        marker_error->append(input * lsb, explanation::error_in_lsb(estimate, input, bits));
+        marker_error->append(input * lsb, explain::error_in_lsb(estimate, input, bits));
 }
 
 }  // namespace
@@ -335,7 +335,7 @@ void set_chart_font(QChart& chart, const QFont& font) {
 
 int first_shown_cycle(const engine::ConversionTrace& trace, const Reveal& reveal) {
     if (reveal.shows_everything(trace)) return 0;
-    return explanation::latest_window_start(static_cast<int>(trace.cycles.size()), reveal.cycles);
+    return explain::latest_window_start(static_cast<int>(trace.cycles.size()), reveal.cycles);
 }
 
 // Integrator (first, before of cycle first + 1) then (n, after); bits as pulses,
@@ -343,9 +343,9 @@ int first_shown_cycle(const engine::ConversionTrace& trace, const Reveal& reveal
 void show_cycles(QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal, int first_cycle) {
     const int cycles = static_cast<int>(trace.cycles.size());
     const int shown = std::clamp(reveal.cycles, 0, cycles);
-    const explanation::CycleWindow window = explanation::cycle_window(cycles, shown, first_cycle);
+    const explain::CycleWindow window = explain::cycle_window(cycles, shown, first_cycle);
     const int end = std::min(window.first + window.width, shown);
-    const std::vector<explanation::RunningAverage> averages = explanation::running_averages(trace);
+    const std::vector<explain::RunningAverage> averages = explain::running_averages(trace);
     auto cycle = [&trace](int i) -> const engine::Cycle& {
         return trace.cycles[static_cast<std::size_t>(i)];
     };
@@ -402,11 +402,10 @@ QString chart_summary(ChartKind kind, const engine::ConversionTrace& trace, cons
     switch (kind) {
         case ChartKind::sar_staircase:
             return message_text(
-                explanation::sar_staircase_summary(trace, reveal.sar_steps, reveal.shows_everything(trace)));
-        case ChartKind::delta_sigma:
-            return message_text(explanation::delta_sigma_summary(trace, reveal.cycles));
+                explain::sar_staircase_summary(trace, reveal.sar_steps, reveal.shows_everything(trace)));
+        case ChartKind::delta_sigma: return message_text(explain::delta_sigma_summary(trace, reveal.cycles));
         case ChartKind::transfer_curve:
-            return message_text(explanation::transfer_curve_summary(trace, reveal.shows_everything(trace)));
+            return message_text(explain::transfer_curve_summary(trace, reveal.shows_everything(trace)));
     }
     return {};
 }
@@ -429,4 +428,4 @@ QAbstractSeries* find_series(const QChart& chart, const QString& key) {
     return nullptr;
 }
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -11,7 +11,7 @@
 #include "explain/message.h"
 #include "reveal.h"
 
-namespace explain {
+namespace explain::qt {
 
 // The three plots of the explanation window, each drawn from a trace only. A chart
 // needs no view: it paints on any QPainter through a QGraphicsScene, offscreen too.
@@ -46,17 +46,17 @@ std::unique_ptr<QChart> make_chart(ChartKind kind);
 
 // Puts the trace's points into a chart from make_chart, as far as the reveal goes.
 // Staircase: two points per shown step, (k-1, threshold) and (k, threshold); its
-// zoom the last explanation::kZoomedSteps shown steps in codes, (k-1, trial code)
-// and (k, trial code), on the codes left before them (explanation::step_zoom).
+// zoom the last explain::kZoomedSteps shown steps in codes, (k-1, trial code)
+// and (k, trial code), on the codes left before them (explain::step_zoom).
 // Delta-sigma: the cycles of show_cycles from first_shown_cycle.
 // Transfer curve: in LSB, the converter's code for the inputs of the codes around
-// the final code (explanation::transfer_window) as a staircase, (c, code of c) and
+// the final code (explain::transfer_window) as a staircase, (c, code of c) and
 // (c + 1, code of c); under it the error (code of c)/2^N − input in LSB at the same
 // inputs, and the current input's error.
 void fill_chart(QChart& chart, ChartKind kind, const engine::ConversionTrace& trace, const Reveal& reveal);
 
 // The delta-sigma chart's window of cycles after cycle first_cycle
-// (explanation::cycle_window): integrator (first, before of the next cycle) then
+// (explain::cycle_window): integrator (first, before of the next cycle) then
 // (n, after); bits as pulses, (n-1, bit) and (n, bit); average (n, ones/n). The
 // height spans every shown cycle, so that moving the window keeps the scale.
 void show_cycles(QChart& chart, const engine::ConversionTrace& trace, const Reveal& reveal, int first_cycle);
@@ -84,4 +84,4 @@ QLineSeries* add_keyed_line(QChart& chart, const char* key, const QColor& colour
 // The chart's series of the given key, or nullptr.
 QAbstractSeries* find_series(const QChart& chart, const QString& key);
 
-}  // namespace explain
+}  // namespace explain::qt

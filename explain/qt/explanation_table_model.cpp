@@ -7,14 +7,14 @@
 
 #include "message_text.h"
 
-namespace explain {
+namespace explain::qt {
 
 ExplanationTableModel::ExplanationTableModel(TableKind kind, QObject* parent)
     : QAbstractTableModel(parent), kind_(kind) {
     switch (kind) {
-        case TableKind::sar: headers_ = message_texts(explanation::sar_headers()); break;
-        case TableKind::delta_sigma: headers_ = message_texts(explanation::delta_sigma_headers()); break;
-        case TableKind::comparison: headers_ = message_texts(explanation::comparison_headers()); break;
+        case TableKind::sar: headers_ = message_texts(explain::sar_headers()); break;
+        case TableKind::delta_sigma: headers_ = message_texts(explain::delta_sigma_headers()); break;
+        case TableKind::comparison: headers_ = message_texts(explain::comparison_headers()); break;
     }
 }
 
@@ -29,11 +29,11 @@ void ExplanationTableModel::show_trace(const engine::ConversionTrace& trace, int
             shown_rows_ = std::clamp(shown_rows, 0, static_cast<int>(trace.steps.size()));
             break;
         case TableKind::delta_sigma:
-            averages_ = explanation::running_averages(trace);
+            averages_ = explain::running_averages(trace);
             shown_rows_ = std::clamp(shown_rows, 0, static_cast<int>(trace.cycles.size()));
             break;
         case TableKind::comparison:
-            comparison_rows_ = explanation::comparison_table(trace).rows;
+            comparison_rows_ = explain::comparison_table(trace).rows;
             shown_rows_ = std::clamp(shown_rows, 0, static_cast<int>(comparison_rows_.size()));
             break;
     }
@@ -45,8 +45,8 @@ const ExplanationTableModel::Row& ExplanationTableModel::row(int index) const {
     if (index != cached_index_) {
         cached_row_ =
             kind_ == TableKind::sar
-                ? explanation::sar_row(trace_, index)
-                : explanation::delta_sigma_row(trace_, averages_[static_cast<std::size_t>(index)], index);
+                ? explain::sar_row(trace_, index)
+                : explain::delta_sigma_row(trace_, averages_[static_cast<std::size_t>(index)], index);
         cached_index_ = index;
     }
     return cached_row_;
@@ -93,4 +93,4 @@ QVariant ExplanationTableModel::headerData(int section, Qt::Orientation orientat
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-}  // namespace explain
+}  // namespace explain::qt

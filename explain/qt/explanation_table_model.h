@@ -9,7 +9,7 @@
 #include "explain/explanation_tables.h"
 #include "table_text.h"
 
-namespace explain {
+namespace explain::qt {
 
 enum class TableKind {
     sar,          // one row per successive-approximation step
@@ -39,13 +39,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    using Row = std::vector<explanation::Message>;
+    using Row = std::vector<explain::Message>;
     const Row& row(int index) const;
 
     TableKind kind_;
     QStringList headers_;
     engine::ConversionTrace trace_;
-    std::vector<explanation::RunningAverage> averages_;
+    std::vector<explain::RunningAverage> averages_;
     std::vector<Row> comparison_rows_;
     int shown_rows_ = 0;
     int highlighted_row_ = -1;
@@ -55,4 +55,4 @@ private:
     mutable Row cached_row_;
 };
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -24,7 +24,7 @@
 #include "language/ui_language.h"
 #include "message_text.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -139,7 +139,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     input_box->setAccessibleName(tr("入力"));
     auto* input_form = new QFormLayout(input_box);
     auto* input_introduction = new WrappedText(tr("入力の説明"), input_box);
-    input_introduction->set_text(message_text(explanation::input_introduction()));
+    input_introduction->set_text(message_text(explain::input_introduction()));
     input_form->addRow(input_introduction);
     input_form->addRow(tr("入力電圧 (フルスケール 1):"), input_);
     input_form->addRow(tr("単精度の値:"), exact_value_);
@@ -170,9 +170,9 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
         QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText) + QStringLiteral(" / ") +
         QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText) + QStringLiteral(" / Ctrl+0"));
 
-    sar_->introduction_label()->set_text(message_text(explanation::sar_introduction()));
-    delta_sigma_->introduction_label()->set_text(message_text(explanation::delta_sigma_introduction()));
-    comparison_->introduction_label()->set_text(message_text(explanation::comparison_introduction()));
+    sar_->introduction_label()->set_text(message_text(explain::sar_introduction()));
+    delta_sigma_->introduction_label()->set_text(message_text(explain::delta_sigma_introduction()));
+    comparison_->introduction_label()->set_text(message_text(explain::comparison_introduction()));
     reset_stream_box_->setAccessibleName(tr("リセット (最初の帰還 0) から始めた場合のストリームも表示"));
     delta_sigma_->add_result(reset_stream_box_);
     delta_sigma_->add_result(reset_stream_);
@@ -355,13 +355,13 @@ void ExplanationWindow::show_trace() {
         reset_stream_->set_text({});
         return;
     }
-    sar_->result_label()->set_text(message_text(explanation::final_code_line(trace)));
-    sar_->note_label()->set_text(message_text(explanation::last_step_note(trace)));
-    delta_sigma_->result_label()->set_text(message_text(explanation::bit_stream_line(trace)));
-    delta_sigma_->note_label()->set_text(message_text(explanation::first_feedback_note(trace)));
-    reset_stream_->set_text(
-        reset_stream_box_->isChecked() ? message_text(explanation::reset_stream_line(trace)) : QString());
-    comparison_->result_label()->set_text(message_text(explanation::comparison_line(trace)));
+    sar_->result_label()->set_text(message_text(explain::final_code_line(trace)));
+    sar_->note_label()->set_text(message_text(explain::last_step_note(trace)));
+    delta_sigma_->result_label()->set_text(message_text(explain::bit_stream_line(trace)));
+    delta_sigma_->note_label()->set_text(message_text(explain::first_feedback_note(trace)));
+    reset_stream_->set_text(reset_stream_box_->isChecked() ? message_text(explain::reset_stream_line(trace))
+                                                           : QString());
+    comparison_->result_label()->set_text(message_text(explain::comparison_line(trace)));
 }
 
-}  // namespace explain
+}  // namespace explain::qt

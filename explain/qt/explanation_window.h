@@ -22,7 +22,7 @@ class QSpinBox;
 class QSplitter;
 class QVBoxLayout;
 
-namespace explain {
+namespace explain::qt {
 
 // 解説: one conversion taken apart. The input text becomes a single-precision value
 // (shown exactly and as its bits); the 逐次比較型 and ΔΣ型 sections give every step
@@ -156,4 +156,4 @@ private:
     std::optional<Reveal> reveal_;
 };
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -17,7 +17,7 @@
 #include "language/said.h"
 #include "resolution_charts.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -29,7 +29,7 @@ std::unique_ptr<QChart> plot(const std::string& name, const engine::ConversionTr
     if (name == "delta-sigma") return build_chart(ChartKind::delta_sigma, trace);
     if (name == "transfer") return build_chart(ChartKind::transfer_curve, trace);
     if (name == "resolution") return resolution_chart(trace);
-    if (name == "worst-case") return worst_case_chart(explanation::worst_delta_sigma_errors(trace.settings));
+    if (name == "worst-case") return worst_case_chart(explain::worst_delta_sigma_errors(trace.settings));
     return nullptr;
 }
 
@@ -66,10 +66,9 @@ std::optional<QByteArray> figure_picture(const std::string& name, const engine::
         const int last = static_cast<int>(sar ? trace.steps.size() : trace.cycles.size());
         const int index = (sar ? place.step : place.cycle).value_or(last) - 1;
         if (sar)
-            view.show_diagram(explanation::sar_diagram(trace, index, explanation::DiagramHiding::none));
+            view.show_diagram(explain::sar_diagram(trace, index, explain::DiagramHiding::none));
         else
-            view.show_diagram(
-                explanation::delta_sigma_diagram(trace, index, explanation::DiagramHiding::none));
+            view.show_diagram(explain::delta_sigma_diagram(trace, index, explain::DiagramHiding::none));
         view.resize(block_diagram_size(view.digits()).toSize());
         return picture_of(view, svg, title);
     }
@@ -118,4 +117,4 @@ int run_figure_command(const std::vector<std::string>& texts, engine::ConverterS
     return 0;
 }
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -9,7 +9,7 @@
 
 #include "engine/conversion_trace.h"
 
-namespace explain {
+namespace explain::qt {
 
 // Every figure of 解説 by the name --figure takes.
 struct FigureName {
@@ -37,4 +37,4 @@ std::optional<QByteArray> figure_picture(const std::string& name, const engine::
 int run_figure_command(const std::vector<std::string>& texts, engine::ConverterSettings settings,
                        FigurePlace place);
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -5,7 +5,7 @@
 #include <QLegend>
 #include <QMargins>
 
-namespace explain {
+namespace explain::qt {
 
 void add_inner_chart(QChart& outer, QChart* inner, double share, double least_height) {
     inner->setParentItem(&outer);
@@ -39,4 +39,4 @@ QChart* inner_chart(const QChart& outer) {
     return nullptr;
 }
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -3,7 +3,7 @@
 
 #include <QChart>
 
-namespace explain {
+namespace explain::qt {
 
 // A second plot drawn inside a chart, in room the chart keeps free under its own
 // parts: it is one of the chart's graphics items, so that it goes wherever the
@@ -15,4 +15,4 @@ void add_inner_chart(QChart& outer, QChart* inner, double share, double least_he
 // The chart drawn inside this one, or nullptr.
 QChart* inner_chart(const QChart& outer);
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -4,7 +4,7 @@
 #include <QChartView>
 #include <QSize>
 
-namespace explain {
+namespace explain::qt {
 
 // A plot asks for a size from its smallest one only: a graphics view's own hint
 // follows its scene, which grows with the zoom and never shrinks back, so the
@@ -15,4 +15,4 @@ public:
     QSize sizeHint() const override { return minimumSize() * 5 / 4; }
 };
 
-}  // namespace explain
+}  // namespace explain::qt

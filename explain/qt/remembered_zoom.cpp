@@ -4,7 +4,7 @@
 #include "explanation_window.h"
 #include "forms/qt/user_settings.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -19,4 +19,4 @@ void remember_zoom(ExplanationWindow& window) {
                      [](int percent) { forms::user_settings()->setValue(QLatin1String(kZoomKey), percent); });
 }
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace explain {
+namespace explain::qt {
 
 class ExplanationWindow;
 
@@ -11,4 +11,4 @@ class ExplanationWindow;
 // no settings.
 void remember_zoom(ExplanationWindow& window);
 
-}  // namespace explain
+}  // namespace explain::qt

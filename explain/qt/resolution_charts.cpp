@@ -17,7 +17,7 @@
 #include "message_text.h"
 #include "plot_view.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -26,7 +26,7 @@ using forms::okabe_ito::kBlue;
 using forms::okabe_ito::kGreen;
 using forms::okabe_ito::kVermillion;
 
-void add_points(QLineSeries& series, const std::vector<explanation::ErrorPoint>& points) {
+void add_points(QLineSeries& series, const std::vector<explain::ErrorPoint>& points) {
     QList<QPointF> list;
     list.reserve(static_cast<qsizetype>(points.size()));
     for (const auto& p : points) list.append({static_cast<double>(p.time), p.drawn});
@@ -42,7 +42,7 @@ void add_log_axes(QChart& chart, int last_time, double lowest, const QString& x_
     x->setTitleText(x_title);
     auto* y = new QLogValueAxis(&chart);
     y->setBase(10);
-    y->setRange(std::min(lowest, explanation::kZeroErrorLevel) / 2, 2);
+    y->setRange(std::min(lowest, explain::kZeroErrorLevel) / 2, 2);
     y->setLabelFormat(QStringLiteral("%.0e"));
     y->setTitleText(ResolutionSection::tr("誤差の大きさ |推定 − 入力|"));
     chart.addAxis(x, Qt::AlignBottom);
@@ -53,7 +53,7 @@ void add_log_axes(QChart& chart, int last_time, double lowest, const QString& x_
     }
 }
 
-double lowest_drawn(const std::vector<explanation::ErrorPoint>& points, double lowest) {
+double lowest_drawn(const std::vector<explain::ErrorPoint>& points, double lowest) {
     for (const auto& p : points) lowest = std::min(lowest, p.drawn);
     return lowest;
 }
@@ -73,15 +73,15 @@ QChartView* chart_view(QWidget* parent, const QString& name) {
 std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace) {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(ResolutionSection::tr("分解能と時間: ステップごと・サイクルごとの誤差"));
-    const explanation::Resolution errors = explanation::resolution(trace);
+    const explain::Resolution errors = explain::resolution(trace);
     add_points(*add_keyed_line(*chart, kSarErrorSeries, kBlue, Qt::SolidLine), errors.sar);
     add_points(*add_keyed_line(*chart, kDeltaSigmaErrorSeries, kVermillion, Qt::SolidLine),
                errors.delta_sigma);
     QLineSeries* sar_envelope = add_keyed_line(*chart, kSarEnvelopeSeries, kBlue, Qt::DashLine);
-    for (const auto& p : errors.sar) sar_envelope->append(p.time, explanation::sar_envelope(p.time));
+    for (const auto& p : errors.sar) sar_envelope->append(p.time, explain::sar_envelope(p.time));
     QLineSeries* ds_envelope = add_keyed_line(*chart, kDeltaSigmaEnvelopeSeries, kVermillion, Qt::DotLine);
     for (const auto& p : errors.delta_sigma)
-        ds_envelope->append(p.time, explanation::delta_sigma_envelope(p.time));
+        ds_envelope->append(p.time, explain::delta_sigma_envelope(p.time));
     auto* zeros = new QScatterSeries(chart.get());
     set_series_key(*zeros, kZeroErrorSeries);
     zeros->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
@@ -97,15 +97,15 @@ std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace) {
     return chart;
 }
 
-std::unique_ptr<QChart> worst_case_chart(const std::vector<explanation::ErrorPoint>& worst) {
+std::unique_ptr<QChart> worst_case_chart(const std::vector<explain::ErrorPoint>& worst) {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(ResolutionSection::tr("入力 k/1024 すべてでの ΔΣ型の最大の誤差"));
     add_points(*add_keyed_line(*chart, kWorstErrorSeries, kVermillion, Qt::SolidLine), worst);
     QLineSeries* bound = add_keyed_line(*chart, kDeltaSigmaEnvelopeSeries, kBlack, Qt::DotLine);
     QLineSeries* twice = add_keyed_line(*chart, kDoubleEnvelopeSeries, kGreen, Qt::DashLine);
     for (const auto& p : worst) {
-        bound->append(p.time, explanation::delta_sigma_envelope(p.time));
-        twice->append(p.time, 2 * explanation::delta_sigma_envelope(p.time));
+        bound->append(p.time, explain::delta_sigma_envelope(p.time));
+        twice->append(p.time, 2 * explain::delta_sigma_envelope(p.time));
     }
     add_log_axes(*chart, static_cast<int>(worst.size()), lowest_drawn(worst, 1),
                  ResolutionSection::tr("サイクル m"));
@@ -140,17 +140,17 @@ void ResolutionSection::follow_font() {
 }
 
 void ResolutionSection::show_trace(const engine::ConversionTrace& trace) {
-    const explanation::Resolution errors = explanation::resolution(trace);
-    QString words = message_text(explanation::resolution_sentence(trace, errors));
+    const explain::Resolution errors = explain::resolution(trace);
+    QString words = message_text(explain::resolution_sentence(trace, errors));
     // The worst case depends only on the settings: drawn again only when they change.
     if (!(trace.settings == worst_settings_)) {
         worst_settings_ = trace.settings;
-        const auto worst = explanation::worst_delta_sigma_errors(trace.settings);
+        const auto worst = explain::worst_delta_sigma_errors(trace.settings);
         QChart* old = worst_->chart();
         worst_->setChart(worst_case_chart(worst).release());
         delete old;
         follow_font();
-        worst_sentence_ = message_text(explanation::worst_case_sentence(worst));
+        worst_sentence_ = message_text(explain::worst_case_sentence(worst));
     }
     words += QLatin1Char('\n') + worst_sentence_;
     sentence_->setText(words);
@@ -160,4 +160,4 @@ void ResolutionSection::show_trace(const engine::ConversionTrace& trace) {
     follow_font();
 }
 
-}  // namespace explain
+}  // namespace explain::qt

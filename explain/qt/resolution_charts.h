@@ -11,7 +11,7 @@
 class QChartView;
 class QLabel;
 
-namespace explain {
+namespace explain::qt {
 
 // Series keys, by which a test finds them (find_series); the words among them are
 // shown translated.
@@ -29,8 +29,8 @@ inline constexpr const char* kDoubleEnvelopeSeries = "2/m";
 // the envelopes 2^-k and 1/m; an error of exactly 0 drawn at 2^-24 and marked.
 std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace);
 // The worst delta-sigma error after each cycle over the inputs k/1024
-// (explanation::worst_delta_sigma_errors), with 1/m and 2/m.
-std::unique_ptr<QChart> worst_case_chart(const std::vector<explanation::ErrorPoint>& worst);
+// (explain::worst_delta_sigma_errors), with 1/m and 2/m.
+std::unique_ptr<QChart> worst_case_chart(const std::vector<explain::ErrorPoint>& worst);
 
 // 「分解能と時間」: both plots, each with its sentence.
 class ResolutionSection : public QGroupBox {
@@ -58,4 +58,4 @@ private:
     QString worst_sentence_;
 };
 
-}  // namespace explain
+}  // namespace explain::qt

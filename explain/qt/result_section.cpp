@@ -22,7 +22,7 @@
 #include "forms/qt/saved_file.h"
 #include "plot_view.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -90,8 +90,8 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     add_shortcut(chart_view_, QKeySequence::Save, tr("図を保存…"), [this] { ask_and_save_chart(); });
 
     cycle_scroll_->setAccessibleName(tr("%1の図のサイクル").arg(title));
-    cycle_scroll_->setSingleStep(explanation::kCycleWindowWidth / 10);
-    cycle_scroll_->setPageStep(explanation::kCycleWindowWidth);
+    cycle_scroll_->setSingleStep(explain::kCycleWindowWidth / 10);
+    cycle_scroll_->setPageStep(explain::kCycleWindowWidth);
     cycle_scroll_->hide();
     connect(cycle_scroll_, &QScrollBar::valueChanged, this, &ResultSection::move_cycles);
 
@@ -187,9 +187,9 @@ void ResultSection::follow_cycles(const engine::ConversionTrace& trace, const Re
     reveal_ = reveal;
     const int cycles = static_cast<int>(trace.cycles.size());
     const QSignalBlocker quiet(cycle_scroll_);  // fill_chart has drawn this window already
-    cycle_scroll_->setRange(0, explanation::latest_window_start(cycles, reveal.cycles));
+    cycle_scroll_->setRange(0, explain::latest_window_start(cycles, reveal.cycles));
     cycle_scroll_->setValue(first_shown_cycle(trace, reveal));
-    cycle_scroll_->setVisible(cycles > explanation::kCycleWindowWidth);
+    cycle_scroll_->setVisible(cycles > explain::kCycleWindowWidth);
 }
 
 void ResultSection::move_cycles(int first_cycle) {
@@ -249,4 +249,4 @@ void ResultSection::say(const QString& text, bool failed) {
     emit message(text);
 }
 
-}  // namespace explain
+}  // namespace explain::qt

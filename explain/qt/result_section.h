@@ -19,7 +19,7 @@ class QScrollBar;
 class QTableView;
 class QVBoxLayout;
 
-namespace explain {
+namespace explain::qt {
 
 // One section of the explanation window: a table, a line for its result, and a
 // plot beside them, each copied or saved by the standard keys or by its buttons.
@@ -125,4 +125,4 @@ private:
     Reveal reveal_;
 };
 
-}  // namespace explain
+}  // namespace explain::qt

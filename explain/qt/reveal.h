@@ -3,7 +3,7 @@
 
 #include "engine/conversion_trace.h"
 
-namespace explain {
+namespace explain::qt {
 
 // How much of a conversion is shown while a lesson steps through it. Tables show
 // their first sar_steps and cycles rows, the plots only those points; the final
@@ -34,4 +34,4 @@ struct Reveal {
     }
 };
 
-}  // namespace explain
+}  // namespace explain::qt

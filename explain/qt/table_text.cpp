@@ -3,7 +3,7 @@
 
 #include "message_text.h"
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -40,21 +40,21 @@ QString joined_text(const Table& table, QChar separator, const QString& line_end
 
 }  // namespace
 
-Table table_text(const explanation::Table& table) {
+Table table_text(const explain::Table& table) {
     Table text{message_texts(table.headers), {}};
     text.rows.reserve(static_cast<qsizetype>(table.rows.size()));
-    for (const std::vector<explanation::Message>& row : table.rows) text.rows.append(message_texts(row));
+    for (const std::vector<explain::Message>& row : table.rows) text.rows.append(message_texts(row));
     return text;
 }
 
-Table sar_table(const engine::ConversionTrace& trace) { return table_text(explanation::sar_table(trace)); }
+Table sar_table(const engine::ConversionTrace& trace) { return table_text(explain::sar_table(trace)); }
 
 Table delta_sigma_table(const engine::ConversionTrace& trace) {
-    return table_text(explanation::delta_sigma_table(trace));
+    return table_text(explain::delta_sigma_table(trace));
 }
 
 Table comparison_table(const engine::ConversionTrace& trace) {
-    return table_text(explanation::comparison_table(trace));
+    return table_text(explain::comparison_table(trace));
 }
 
 QString tsv_text(const Table& table) {
@@ -65,4 +65,4 @@ QString csv_text(const Table& table) {
     return joined_text(table, QLatin1Char(','), QStringLiteral("\r\n"), escaped_csv_cell);
 }
 
-}  // namespace explain
+}  // namespace explain::qt

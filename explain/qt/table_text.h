@@ -8,16 +8,16 @@
 #include "engine/conversion_trace.h"
 #include "explain/explanation_tables.h"
 
-namespace explain {
+namespace explain::qt {
 
 // An explanation table as the window and the documents show it: each cell of
-// explanation::Table rendered by message_text.
+// explain::Table rendered by message_text.
 struct Table {
     QStringList headers;
     QList<QStringList> rows;
 };
 
-Table table_text(const explanation::Table& table);
+Table table_text(const explain::Table& table);
 
 // explanation's tables of the trace, rendered.
 Table sar_table(const engine::ConversionTrace& trace);
@@ -31,4 +31,4 @@ QString tsv_text(const Table& table);
 // a comma, quote or line break is quoted, its quotes doubled.
 QString csv_text(const Table& table);
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -6,7 +6,7 @@
 #include <QtMath>
 #include <algorithm>
 
-namespace explain {
+namespace explain::qt {
 
 namespace {
 
@@ -72,4 +72,4 @@ void WrappedText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) updateGeometry();
 }
 
-}  // namespace explain
+}  // namespace explain::qt

@@ -3,7 +3,7 @@
 
 #include <QPlainTextEdit>
 
-namespace explain {
+namespace explain::qt {
 
 // A text shown whole however long its numbers: it wraps anywhere, between any two
 // digits, at any width, and is as tall as its lines. Selectable and read aloud,
@@ -24,4 +24,4 @@ protected:
     void changeEvent(QEvent* event) override;
 };
 
-}  // namespace explain
+}  // namespace explain::qt

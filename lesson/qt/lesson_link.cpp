@@ -14,8 +14,8 @@
 
 namespace lesson {
 
-using explain::ExplanationWindow;
-using explain::Reveal;
+using explain::qt::ExplanationWindow;
+using explain::qt::Reveal;
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "engine/converter_settings.h"
 
-namespace explain {
+namespace explain::qt {
 class ExplanationWindow;
-}  // namespace explain
+}  // namespace explain::qt
 
 namespace lesson {
 
@@ -22,7 +22,7 @@ class LessonLink : public QObject {
     Q_OBJECT
 
 public:
-    explicit LessonLink(explain::ExplanationWindow& window);
+    explicit LessonLink(explain::qt::ExplanationWindow& window);
 
     LessonPanel* panel() const { return panel_; }
 
@@ -31,7 +31,7 @@ private:
     void conversion_changed();
     void remember_conversion();
 
-    explain::ExplanationWindow& window_;
+    explain::qt::ExplanationWindow& window_;
     LessonPanel* panel_;
     // The text and settings the lesson was made from, to go back to.
     QString text_;
@@ -40,6 +40,6 @@ private:
 };
 
 // Adds the lesson to a window; the link lives as long as the window.
-LessonPanel* add_lesson(explain::ExplanationWindow& window);
+LessonPanel* add_lesson(explain::qt::ExplanationWindow& window);
 
 }  // namespace lesson

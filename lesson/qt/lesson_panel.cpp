@@ -17,8 +17,8 @@
 
 namespace lesson {
 
-using explain::message_text;
-using explain::Reveal;
+using explain::qt::message_text;
+using explain::qt::Reveal;
 
 namespace {
 

@@ -43,7 +43,7 @@ public:
 
     // What the window may show: everything without a lesson, nothing while one waits
     // for a number, else the decisions shown so far with the current one highlighted.
-    explain::Reveal reveal() const;
+    explain::qt::Reveal reveal() const;
 
     // Whether the conversion may change now: true with no lesson under way, else
     // the user's answer to 「新しいレッスンを始めますか?」.

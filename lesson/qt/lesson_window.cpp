@@ -15,8 +15,8 @@
 
 namespace lesson {
 
-using explain::ExplanationWindow;
-using explain::remember_zoom;
+using explain::qt::ExplanationWindow;
+using explain::qt::remember_zoom;
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "engine/converter_settings.h"
 
-namespace explain {
+namespace explain::qt {
 class ExplanationWindow;
-}  // namespace explain
+}  // namespace explain::qt
 
 namespace lesson {
 
@@ -22,7 +22,7 @@ enum class LessonStart {
 };
 
 // See each window before it shows: the place to connect its signals.
-using PrepareWindow = std::function<void(explain::ExplanationWindow&)>;
+using PrepareWindow = std::function<void(explain::qt::ExplanationWindow&)>;
 
 // The explanation window with its lesson panel, as a user has it: opened on the text
 // and settings, in the language the application speaks, its zoom and language choice
@@ -40,17 +40,18 @@ public:
     LessonWindow& operator=(const LessonWindow&) = delete;
 
     // The window shown now.
-    explain::ExplanationWindow& window() const { return *window_; }
+    explain::qt::ExplanationWindow& window() const { return *window_; }
 
 private:
-    std::unique_ptr<explain::ExplanationWindow> made(const QString& text, engine::ConverterSettings settings);
+    std::unique_ptr<explain::qt::ExplanationWindow> made(const QString& text,
+                                                         engine::ConverterSettings settings);
     void speak_again(const QString& language);
 
     PrepareWindow prepare_;
-    std::unique_ptr<explain::ExplanationWindow> window_;
+    std::unique_ptr<explain::qt::ExplanationWindow> window_;
     // The window before the last change of language: it cannot go while its own
     // choice is still being told, so it goes at the next change, or with this.
-    std::unique_ptr<explain::ExplanationWindow> retired_;
+    std::unique_ptr<explain::qt::ExplanationWindow> retired_;
 };
 
 // Opens a LessonWindow and runs it until it is closed. Returns the exit status.

@@ -41,7 +41,7 @@ void expect_english(const QWidget& window, const std::string& state) {
 
 TEST_F(InEnglish, TheExplanationWindowAndItsLessonSayNothingInJapanese) {
     for (const bool predict : {false, true}) {
-        explain::ExplanationWindow window(QStringLiteral("0.3"));
+        explain::qt::ExplanationWindow window(QStringLiteral("0.3"));
         lesson::LessonPanel* panel = lesson::add_lesson(window);
         window.show();
         expect_english(window, "解説 before a lesson");
@@ -88,11 +88,11 @@ TEST_F(InEnglish, TheSignalWindowSaysNothingInJapanese) {
 // diagrams' values, at a step and cycle in the middle and at the end.
 TEST_F(InEnglish, EveryFigureSaysNothingInJapanese) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.3F);
-    for (const explain::FigurePlace place :
-         {explain::FigurePlace{3, std::nullopt}, explain::FigurePlace{std::nullopt, 12},
-          explain::FigurePlace{}}) {
-        for (const explain::FigureName& figure : explain::figure_names()) {
-            const auto svg = explain::figure_picture(figure.name, trace, place, true);
+    for (const explain::qt::FigurePlace place :
+         {explain::qt::FigurePlace{3, std::nullopt}, explain::qt::FigurePlace{std::nullopt, 12},
+          explain::qt::FigurePlace{}}) {
+        for (const explain::qt::FigureName& figure : explain::qt::figure_names()) {
+            const auto svg = explain::qt::figure_picture(figure.name, trace, place, true);
             ASSERT_TRUE(svg.has_value()) << figure.name;
             EXPECT_TRUE(svg->contains("<text")) << figure.name;
             EXPECT_FALSE(kelvasto_test::holds_japanese(QString::fromUtf8(*svg))) << figure.name;

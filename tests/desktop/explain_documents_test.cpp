@@ -45,7 +45,7 @@ protected:
     }
 
     Scratch scratch;
-    explain::ExplanationWindow window;
+    explain::qt::ExplanationWindow window;
 };
 
 TEST_F(ExplainDocuments, HandoutButtonSavesTheCurrentTextAndSettings) {
@@ -59,8 +59,8 @@ TEST_F(ExplainDocuments, HandoutButtonSavesTheCurrentTextAndSettings) {
     const std::string text = squeezed(pdf_text(pdf));
     EXPECT_EQ(text.rfind(squeezed("配布資料　入力電圧 0.4"), 0), 0u) << text.substr(0, 80);
     const engine::ConversionTrace trace = engine::trace_conversion(0.4f, {10, 40});
-    EXPECT_EQ(first_missing_row(text, explain::delta_sigma_table(trace)), "");
-    EXPECT_EQ(first_missing_row(text, explain::sar_table(trace)), "");
+    EXPECT_EQ(first_missing_row(text, explain::qt::delta_sigma_table(trace)), "");
+    EXPECT_EQ(first_missing_row(text, explain::qt::sar_table(trace)), "");
 }
 
 TEST_F(ExplainDocuments, WorksheetButtonSavesTheWorksheetAndItsKey) {

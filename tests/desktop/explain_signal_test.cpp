@@ -35,7 +35,7 @@ TEST(ExplainSignal, EachPressOpensTheSignalWindowAtItsRememberedZoom) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString(scratch.folder()));
     forms::user_settings()->setValue(QStringLiteral("signal/zoom"), 150);
-    explain::ExplanationWindow window(QStringLiteral("0.3"));
+    explain::qt::ExplanationWindow window(QStringLiteral("0.3"));
     desktop::connect_signal_request(window);
     window.show();
     QPushButton* button = button_named(window, QStringLiteral("信号…"));

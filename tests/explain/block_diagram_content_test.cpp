@@ -11,11 +11,11 @@
 
 namespace {
 
-using explanation::DiagramHiding;
+using explain::DiagramHiding;
 
-std::string text(const explanation::Message& message) { return explanation::plain_text(message); }
+std::string text(const explain::Message& message) { return explain::plain_text(message); }
 
-std::vector<std::string> texts(const std::vector<explanation::Message>& messages) {
+std::vector<std::string> texts(const std::vector<explain::Message>& messages) {
     std::vector<std::string> all;
     all.reserve(messages.size());
     for (const auto& message : messages) all.push_back(text(message));
@@ -29,11 +29,11 @@ bool any_holds(const std::vector<std::string>& sentences, const std::string& par
 }
 
 // Reads an exact decimal back: every digit is there, so strtod gives the very value.
-double value_of(const explanation::Message& number) { return std::strtod(number.text.c_str(), nullptr); }
+double value_of(const explain::Message& number) { return std::strtod(number.text.c_str(), nullptr); }
 
 TEST(BlockDiagram, ThreeTenthsAtEightBitsStepThreeAndCycleTwo) {
     const auto trace = engine::trace_conversion(0.3f, {8, 30});
-    const auto sar = explanation::sar_diagram(trace, 2, DiagramHiding::none);
+    const auto sar = explain::sar_diagram(trace, 2, DiagramHiding::none);
     EXPECT_EQ(sar.step, 3);
     EXPECT_EQ(text(*sar.threshold), "0.375");
     EXPECT_EQ(sar.decision, false);
@@ -42,7 +42,7 @@ TEST(BlockDiagram, ThreeTenthsAtEightBitsStepThreeAndCycleTwo) {
     EXPECT_EQ(text(*sar.register_after), "01000000");
     EXPECT_EQ(text(sar.held), "0.300000011920928955078125");
 
-    const auto ds = explanation::delta_sigma_diagram(trace, 1, DiagramHiding::none);
+    const auto ds = explain::delta_sigma_diagram(trace, 1, DiagramHiding::none);
     EXPECT_EQ(ds.cycle, 2);
     EXPECT_EQ(text(ds.integrator_before), "0.300000011920928955078125");
     EXPECT_EQ(text(*ds.integrator_after), "-0.39999997615814208984375");
@@ -74,7 +74,7 @@ TEST(BlockDiagram, EveryStepAndCycleFollowsTheLoop) {
         const auto trace = engine::trace_conversion(c.input, c.settings);
         const int bits = c.settings.bits;
         for (int i = 0; i < bits; ++i) {
-            const auto d = explanation::sar_diagram(trace, i, DiagramHiding::none);
+            const auto d = explain::sar_diagram(trace, i, DiagramHiding::none);
             const std::string trial = text(d.trial_register);
             ASSERT_EQ(trial.size(), static_cast<std::size_t>(bits));
             EXPECT_EQ(d.trial_bit, bits - 1 - i);
@@ -90,14 +90,14 @@ TEST(BlockDiagram, EveryStepAndCycleFollowsTheLoop) {
             if (i + 1 < bits) {
                 // The next trial keeps what this step wrote.
                 const std::string next =
-                    text(explanation::sar_diagram(trace, i + 1, DiagramHiding::none).trial_register);
+                    text(explain::sar_diagram(trace, i + 1, DiagramHiding::none).trial_register);
                 EXPECT_EQ(next.substr(0, place + 1), after.substr(0, place + 1));
             }
         }
         float integrator = 0;
         int feedback = static_cast<int>(trace.final_code & 1);
         for (int i = 0; i < c.settings.cycles; ++i) {
-            const auto d = explanation::delta_sigma_diagram(trace, i, DiagramHiding::none);
+            const auto d = explain::delta_sigma_diagram(trace, i, DiagramHiding::none);
             EXPECT_EQ(value_of(d.integrator_before), integrator);
             EXPECT_EQ(std::stoi(text(d.feedback)), feedback);
             EXPECT_EQ(value_of(d.difference), static_cast<double>(c.input) + feedback);
@@ -123,34 +123,34 @@ TEST(BlockDiagram, PredictModeHoldsNothingOfTheDecision) {
     cycle.integrator_after = -cycle.integrator_after;
 
     for (const auto hiding : {DiagramHiding::decision, DiagramHiding::decision_and_threshold}) {
-        const auto sar = explanation::sar_diagram(trace, 2, hiding);
+        const auto sar = explain::sar_diagram(trace, 2, hiding);
         EXPECT_FALSE(sar.decision);
         EXPECT_FALSE(sar.register_after);
-        EXPECT_EQ(texts(sar.sentences), texts(explanation::sar_diagram(flipped, 2, hiding).sentences));
-        const auto ds = explanation::delta_sigma_diagram(trace, 1, hiding);
+        EXPECT_EQ(texts(sar.sentences), texts(explain::sar_diagram(flipped, 2, hiding).sentences));
+        const auto ds = explain::delta_sigma_diagram(trace, 1, hiding);
         EXPECT_FALSE(ds.bit);
         EXPECT_FALSE(ds.integrator_after);
         EXPECT_FALSE(ds.next_feedback);
-        EXPECT_EQ(texts(ds.sentences), texts(explanation::delta_sigma_diagram(flipped, 1, hiding).sentences));
+        EXPECT_EQ(texts(ds.sentences), texts(explain::delta_sigma_diagram(flipped, 1, hiding).sentences));
         EXPECT_FALSE(any_holds(texts(ds.sentences), "-0.39999997615814208984375"));
         EXPECT_FALSE(any_holds(texts(sar.sentences), "01000000"));
     }
     // Once decided the two differ, so the comparison above can tell.
-    EXPECT_NE(texts(explanation::sar_diagram(trace, 2, DiagramHiding::none).sentences),
-              texts(explanation::sar_diagram(flipped, 2, DiagramHiding::none).sentences));
-    EXPECT_NE(texts(explanation::delta_sigma_diagram(trace, 1, DiagramHiding::none).sentences),
-              texts(explanation::delta_sigma_diagram(flipped, 1, DiagramHiding::none).sentences));
+    EXPECT_NE(texts(explain::sar_diagram(trace, 2, DiagramHiding::none).sentences),
+              texts(explain::sar_diagram(flipped, 2, DiagramHiding::none).sentences));
+    EXPECT_NE(texts(explain::delta_sigma_diagram(trace, 1, DiagramHiding::none).sentences),
+              texts(explain::delta_sigma_diagram(flipped, 1, DiagramHiding::none).sentences));
 
     // The harder level keeps the threshold back as well; the trial code stays, to work it out from.
     auto other_threshold = trace;
     other_threshold.steps[2].threshold = 0.125f;
-    const auto hard = explanation::sar_diagram(trace, 2, DiagramHiding::decision_and_threshold);
+    const auto hard = explain::sar_diagram(trace, 2, DiagramHiding::decision_and_threshold);
     EXPECT_FALSE(hard.threshold);
     EXPECT_EQ(
         texts(hard.sentences),
-        texts(explanation::sar_diagram(other_threshold, 2, DiagramHiding::decision_and_threshold).sentences));
+        texts(explain::sar_diagram(other_threshold, 2, DiagramHiding::decision_and_threshold).sentences));
     EXPECT_TRUE(any_holds(texts(hard.sentences), "01100000"));
-    EXPECT_EQ(text(*explanation::sar_diagram(trace, 2, DiagramHiding::decision).threshold), "0.375");
+    EXPECT_EQ(text(*explain::sar_diagram(trace, 2, DiagramHiding::decision).threshold), "0.375");
 }
 
 }  // namespace

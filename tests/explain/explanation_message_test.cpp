@@ -16,8 +16,8 @@
 
 namespace {
 
-using explanation::Message;
-using explanation::plain_text;
+using explain::Message;
+using explain::plain_text;
 
 TEST(Substitute, PutsEachArgumentInItsPlacesInOnePass) {
     const struct {
@@ -35,17 +35,15 @@ TEST(Substitute, PutsEachArgumentInItsPlacesInOnePass) {
         {"%10:%1", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten:1"},
         {"", {"a"}, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(explanation::substitute(c.pattern, c.arguments), c.text) << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(explain::substitute(c.pattern, c.arguments), c.text) << c.pattern;
 }
 
 TEST(PlainText, RendersArgumentsThatAreMessagesThemselves) {
-    const Message name = explanation::translatable("test", "ステップ %1", {explanation::whole(3)});
-    const Message list =
-        explanation::translatable("test", "%1、%2", {name, explanation::verbatim("サイクル 5")});
-    EXPECT_EQ(plain_text(explanation::translatable("test", "間違えた問: %1", {list})),
+    const Message name = explain::translatable("test", "ステップ %1", {explain::whole(3)});
+    const Message list = explain::translatable("test", "%1、%2", {name, explain::verbatim("サイクル 5")});
+    EXPECT_EQ(plain_text(explain::translatable("test", "間違えた問: %1", {list})),
               "間違えた問: ステップ 3、サイクル 5");
-    EXPECT_EQ(plain_text(explanation::verbatim("%1")), "%1");
+    EXPECT_EQ(plain_text(explain::verbatim("%1")), "%1");
     EXPECT_EQ(plain_text(Message{}), "");
 }
 
@@ -77,29 +75,29 @@ TEST(DecimalText, RoundsAndPadsAsTheWindowsCellsRead) {
         {std::numeric_limits<double>::infinity(), "inf", "inf", "inf", "inf"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(explanation::six_digits_kept(c.value), c.six_kept) << c.value;
-        EXPECT_EQ(explanation::significant(c.value, 6), c.six) << c.value;
-        EXPECT_EQ(explanation::significant(c.value, 8), c.eight) << c.value;
-        EXPECT_EQ(explanation::fixed_six(c.value), c.fixed) << c.value;
+        EXPECT_EQ(explain::six_digits_kept(c.value), c.six_kept) << c.value;
+        EXPECT_EQ(explain::significant(c.value, 6), c.six) << c.value;
+        EXPECT_EQ(explain::significant(c.value, 8), c.eight) << c.value;
+        EXPECT_EQ(explain::fixed_six(c.value), c.fixed) << c.value;
     }
 }
 
 TEST(ExplanationTables, CellsReadAsTheWindowShowsThem) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.3f);
-    const explanation::Table sar = explanation::sar_table(trace);
+    const explain::Table sar = explain::sar_table(trace);
     std::vector<std::string> row;
     for (const Message& cell : sar.rows.at(1)) row.push_back(plain_text(cell));
     EXPECT_EQ(row, (std::vector<std::string>{"2", "01000000", "64", "0.25", "64/256", "はい", "1 に確定",
                                              "64〜127 [0.25, 0.5)"}));
-    const explanation::Table stream = explanation::delta_sigma_table(engine::trace_conversion(0.7f));
+    const explain::Table stream = explain::delta_sigma_table(engine::trace_conversion(0.7f));
     EXPECT_EQ(plain_text(stream.rows.at(0).at(1)),
               "+1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)");
     EXPECT_EQ(plain_text(stream.rows.at(1).at(1)), "-1");
-    EXPECT_EQ(explanation::exact_fraction(77, 8), "0.30078125");
-    EXPECT_EQ(plain_text(explanation::final_code_line(trace)),
+    EXPECT_EQ(explain::exact_fraction(77, 8), "0.30078125");
+    EXPECT_EQ(plain_text(explain::final_code_line(trace)),
               "最終コード (A-D変換値): 01001100 = 76/256 = 0.296875");
     EXPECT_EQ(
-        plain_text(explanation::comparison_line(trace)),
+        plain_text(explain::comparison_line(trace)),
         "逐次比較型は 8 ステップで 1/256 の刻みまで、ΔΣ型は 30 サイクルで 1/30 の刻みまで入力に近づきます。");
 }
 
@@ -107,10 +105,10 @@ TEST(ExplanationTables, LongStreamIsShownByItsStart) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.5f, {8, 100});
     std::string first_bits;
     for (int i = 0; i < 64; ++i) first_bits += trace.cycles[static_cast<std::size_t>(i)].bit ? '1' : '0';
-    EXPECT_EQ(plain_text(explanation::bit_stream_line(trace)),
+    EXPECT_EQ(plain_text(explain::bit_stream_line(trace)),
               "ビットストリーム: " + first_bits + "… (1 の数 " + std::to_string(trace.ones) + "/100)");
     const engine::ConversionTrace whole = engine::trace_conversion(0.5f, {8, 64});
-    EXPECT_EQ(plain_text(explanation::bit_stream_line(whole)).find("…"), std::string::npos);
+    EXPECT_EQ(plain_text(explain::bit_stream_line(whole)).find("…"), std::string::npos);
 }
 
 }  // namespace
@@ -128,13 +126,11 @@ TEST(ChartCaptions, TransferCurveSummaryNamesTheCodesAroundTheInput) {
                           Case{0.0f, 8, "コード 0〜7", "コード 00000000 (0/256)"},
                           Case{0.3f, 2, "コード 0〜3", "コード 01 (1/4)"}}) {
         const engine::ConversionTrace trace = engine::trace_conversion(c.input, {c.bits, 30});
-        const std::string complete =
-            explanation::plain_text(explanation::transfer_curve_summary(trace, true));
+        const std::string complete = explain::plain_text(explain::transfer_curve_summary(trace, true));
         EXPECT_NE(complete.find(c.shown), std::string::npos) << complete;
         EXPECT_NE(complete.find(c.code), std::string::npos) << complete;
         EXPECT_NE(complete.find("全 " + std::to_string(1 << c.bits) + " 段"), std::string::npos) << complete;
-        const std::string partial =
-            explanation::plain_text(explanation::transfer_curve_summary(trace, false));
+        const std::string partial = explain::plain_text(explain::transfer_curve_summary(trace, false));
         EXPECT_EQ(partial.find(c.code), std::string::npos) << "before the last step: " << partial;
     }
 }

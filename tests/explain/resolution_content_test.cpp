@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string text(const explanation::Message& message) { return explanation::plain_text(message); }
+std::string text(const explain::Message& message) { return explain::plain_text(message); }
 
 // The plot's series are the tables' errors: the successive-approximation error
 // after step k is the distance from the input to the low end of the codes the
@@ -25,8 +25,8 @@ TEST(Resolution, SeriesAreTheTablesErrorsStepByStepAndCycleByCycle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
         const auto trace = engine::trace_conversion(c.input, c.settings);
-        const auto errors = explanation::resolution(trace);
-        const auto sar = explanation::sar_table(trace);
+        const auto errors = explain::resolution(trace);
+        const auto sar = explain::sar_table(trace);
         ASSERT_EQ(errors.sar.size(), sar.rows.size());
         for (std::size_t k = 0; k < sar.rows.size(); ++k) {
             const auto& left = sar.rows[k].back().arguments;  // codes [low, high)
@@ -35,47 +35,46 @@ TEST(Resolution, SeriesAreTheTablesErrorsStepByStepAndCycleByCycle) {
             EXPECT_EQ(errors.sar[k].error, std::fabs(low - static_cast<double>(c.input)));
             EXPECT_EQ(errors.sar[k].zero, errors.sar[k].error == 0);
             EXPECT_EQ(errors.sar[k].drawn,
-                      errors.sar[k].zero ? explanation::kZeroErrorLevel : errors.sar[k].error);
+                      errors.sar[k].zero ? explain::kZeroErrorLevel : errors.sar[k].error);
             // The remaining interval is 2^-k wide, so the error stays under the envelope.
             if (c.input < 1.0f) {
-                EXPECT_LT(errors.sar[k].error, explanation::sar_envelope(errors.sar[k].time));
+                EXPECT_LT(errors.sar[k].error, explain::sar_envelope(errors.sar[k].time));
             }
         }
-        const auto ds = explanation::delta_sigma_table(trace);
+        const auto ds = explain::delta_sigma_table(trace);
         ASSERT_EQ(errors.delta_sigma.size(), ds.rows.size());
         for (std::size_t m = 0; m < ds.rows.size(); ++m) {
             std::string shown = text(ds.rows[m].back());
             if (shown.front() == '-') shown.erase(0, 1);
             EXPECT_EQ(errors.delta_sigma[m].time, static_cast<int>(m) + 1);
-            EXPECT_EQ(explanation::significant(errors.delta_sigma[m].error, 6), shown) << "cycle " << m + 1;
+            EXPECT_EQ(explain::significant(errors.delta_sigma[m].error, 6), shown) << "cycle " << m + 1;
         }
     }
 }
 
 TEST(Resolution, AnExactHitIsDrawnAtTheZeroLevelAndMarked) {
-    const auto errors = explanation::resolution(engine::trace_conversion(0.5f, {8, 30}));
+    const auto errors = explain::resolution(engine::trace_conversion(0.5f, {8, 30}));
     for (const auto& point : errors.sar) {
         EXPECT_TRUE(point.zero);  // 0.5 is met at step 1 and kept
         EXPECT_EQ(point.drawn, std::ldexp(1.0, -24));
     }
-    const auto third = explanation::resolution(engine::trace_conversion(0.3f, {8, 30}));
+    const auto third = explain::resolution(engine::trace_conversion(0.3f, {8, 30}));
     EXPECT_FALSE(third.sar.back().zero);
 }
 
 TEST(Resolution, TheSentenceSaysHowManyCyclesMatchTheBits) {
     const auto trace = engine::trace_conversion(0.3f, {8, 30});
-    const std::string sentence =
-        text(explanation::resolution_sentence(trace, explanation::resolution(trace)));
+    const std::string sentence = text(explain::resolution_sentence(trace, explain::resolution(trace)));
     EXPECT_NE(sentence.find("約 256 サイクル"), std::string::npos) << sentence;
     EXPECT_NE(sentence.find("30 サイクル後"), std::string::npos) << sentence;
-    EXPECT_EQ(explanation::cycles_to_match(8), 256);
-    EXPECT_EQ(explanation::cycles_to_match(16), 65536);
+    EXPECT_EQ(explain::cycles_to_match(8), 256);
+    EXPECT_EQ(explain::cycles_to_match(16), 65536);
 }
 
 // Over the inputs k/1024 the worst error after m cycles, against its bound.
 TEST(Resolution, WorstErrorOverTheInputsAgainstItsBound) {
     const engine::ConverterSettings settings{8, 512};
-    const auto worst = explanation::worst_delta_sigma_errors(settings);
+    const auto worst = explain::worst_delta_sigma_errors(settings);
     ASSERT_EQ(worst.size(), 512U);
     double largest_ratio = 0;
     for (const auto& point : worst) largest_ratio = std::max(largest_ratio, point.error * point.time);
@@ -83,7 +82,7 @@ TEST(Resolution, WorstErrorOverTheInputsAgainstItsBound) {
     for (const int m : {1, 2, 30, 512}) {
         double found = 0;
         for (int k = 0; k <= 1024; ++k) {
-            const auto averages = explanation::running_averages(
+            const auto averages = explain::running_averages(
                 engine::trace_conversion(static_cast<float>(k) / 1024.0f, settings));
             found = std::max(found, std::fabs(averages[static_cast<std::size_t>(m - 1)].error));
         }
@@ -96,15 +95,14 @@ TEST(Resolution, WorstErrorOverTheInputsAgainstItsBound) {
     for (int k = 0; k <= 1024; ++k) {
         const auto trace = engine::trace_conversion(static_cast<float>(k) / 1024.0f, settings);
         if (trace.first_feedback != 0) continue;
-        const auto averages = explanation::running_averages(trace);
+        const auto averages = explain::running_averages(trace);
         for (std::size_t m = 0; m < averages.size(); ++m)
             ASSERT_LE(std::fabs(averages[m].error),
-                      explanation::delta_sigma_envelope(static_cast<int>(m) + 1) * (1 + 1e-12))
+                      explain::delta_sigma_envelope(static_cast<int>(m) + 1) * (1 + 1e-12))
                 << k << "/1024 cycle " << m + 1;
     }
-    const std::string sentence = text(explanation::worst_case_sentence(worst));
-    EXPECT_NE(sentence.find(explanation::significant(largest_ratio, 6) + " 倍"), std::string::npos)
-        << sentence;
+    const std::string sentence = text(explain::worst_case_sentence(worst));
+    EXPECT_NE(sentence.find(explain::significant(largest_ratio, 6) + " 倍"), std::string::npos) << sentence;
 }
 
 }  // namespace

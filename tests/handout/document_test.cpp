@@ -100,9 +100,9 @@ TEST(Handout, TextHasTheSevenReportLinesAndEveryTableValue) {
     for (const std::string& line : lines) EXPECT_NE(text.find(squeezed(line)), std::string::npos) << line;
 
     const engine::ConversionTrace trace = trace_of(0.3f);
-    EXPECT_EQ(first_missing_row(text, explain::sar_table(trace)), "");
-    EXPECT_EQ(first_missing_row(text, explain::delta_sigma_table(trace)), "");
-    EXPECT_EQ(first_missing_row(text, explain::comparison_table(trace)), "");
+    EXPECT_EQ(first_missing_row(text, explain::qt::sar_table(trace)), "");
+    EXPECT_EQ(first_missing_row(text, explain::qt::delta_sigma_table(trace)), "");
+    EXPECT_EQ(first_missing_row(text, explain::qt::comparison_table(trace)), "");
     EXPECT_NE(text.find("0.300000011920928955078125"), std::string::npos) << "the input's exact value";
 }
 
@@ -171,12 +171,12 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
     ASSERT_GT(pages, 2);
     const engine::ConversionTrace trace = trace_of(0.3f, {12, 300});
     const std::string all = squeezed(pdf_text(pdf));
-    EXPECT_EQ(first_missing_row(all, explain::delta_sigma_table(trace)), "");
-    EXPECT_EQ(first_missing_row(all, explain::sar_table(trace)), "");
+    EXPECT_EQ(first_missing_row(all, explain::qt::delta_sigma_table(trace)), "");
+    EXPECT_EQ(first_missing_row(all, explain::qt::sar_table(trace)), "");
     EXPECT_EQ(all.find("A-D変換"), std::string::npos)
         << "the window's picture is only at 8 bits and 30 cycles";
 
-    const std::string first_header = explain::delta_sigma_table(trace).headers[0].toStdString();
+    const std::string first_header = explain::qt::delta_sigma_table(trace).headers[0].toStdString();
     // The block diagrams' two pages close the handout; before them the plots'.
     const int plots_page = pages - 2;
     ASSERT_EQ(page_words(pdf_text(pdf, plots_page + 1, plots_page + 1))[0], "ブロック図:");
@@ -207,9 +207,9 @@ TEST(Handout, NoPageEndsOnATableHeaderAndEveryContinuedTableStartsWithIt) {
             for (const std::string& input : inputs) {
                 const engine::ConversionTrace trace =
                     trace_of(std::strtof(input.c_str(), nullptr), {bits, cycles});
-                for (const explain::Table& table :
-                     {explain::sar_table(trace), explain::delta_sigma_table(trace),
-                      explain::comparison_table(trace)}) {
+                for (const explain::qt::Table& table :
+                     {explain::qt::sar_table(trace), explain::qt::delta_sigma_table(trace),
+                      explain::qt::comparison_table(trace)}) {
                     first_words.insert(page_words(table.headers[0].toStdString())[0]);
                     for (const QString& header : table.headers) {
                         for (const std::string& word : page_words(header.toStdString()))
@@ -457,10 +457,10 @@ std::vector<std::string> sections(const std::string& text, const std::vector<std
     return found;
 }
 
-std::vector<std::string> plain_texts(const std::vector<explanation::Message>& messages) {
+std::vector<std::string> plain_texts(const std::vector<explain::Message>& messages) {
     std::vector<std::string> texts;
     texts.reserve(messages.size());
-    for (const explanation::Message& message : messages) texts.push_back(explanation::plain_text(message));
+    for (const explain::Message& message : messages) texts.push_back(explain::plain_text(message));
     return texts;
 }
 
@@ -482,33 +482,33 @@ TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         SCOPED_TRACE(inputs[i]);
         const engine::ConversionTrace trace = trace_of(std::strtof(inputs[i].c_str(), nullptr));
-        const explain::Table sar = explain::sar_table(trace);
-        const explain::Table stream =
-            explain::table_text(explanation::worksheet_delta_sigma_table(trace, false));
-        const explain::Table key_stream =
-            explain::table_text(explanation::worksheet_delta_sigma_table(trace, true));
+        const explain::qt::Table sar = explain::qt::sar_table(trace);
+        const explain::qt::Table stream =
+            explain::qt::table_text(explain::worksheet_delta_sigma_table(trace, false));
+        const explain::qt::Table key_stream =
+            explain::qt::table_text(explain::worksheet_delta_sigma_table(trace, true));
         const std::string& student = parts[i];
         const std::string student_squeezed = squeezed(student);
         EXPECT_EQ(student_squeezed.rfind(squeezed("ワークシート　入力電圧 " + inputs[i]), 0), 0u);
-        std::vector<std::string> asked = plain_texts(explanation::worksheet_fields());
-        for (const std::string& rule : plain_texts(explanation::worksheet_rules())) asked.push_back(rule);
+        std::vector<std::string> asked = plain_texts(explain::worksheet_fields());
+        for (const std::string& rule : plain_texts(explain::worksheet_rules())) asked.push_back(rule);
         EXPECT_EQ(first_missing_in_order(student_squeezed, asked), "") << "the fields, then the rules";
         EXPECT_NE(student_squeezed.find(squeezed("+0.0000")), std::string::npos) << "the rules' signed zero";
         // Headers and the step and cycle numbers stand; every other cell is blank.
         std::vector<std::string> numbered;
-        for (const explain::Table* table : {&sar, &stream}) {
+        for (const explain::qt::Table* table : {&sar, &stream}) {
             numbered.push_back(table->headers.join(" ").toStdString());
             for (const QStringList& row : table->rows) numbered.push_back(row[0].toStdString());
         }
-        const std::vector<std::string> answers = plain_texts(explanation::worksheet_answers());
+        const std::vector<std::string> answers = plain_texts(explain::worksheet_answers());
         numbered.insert(numbered.end(), answers.begin(), answers.end());
         EXPECT_EQ(first_missing_in_order(student_squeezed, numbered), "");
         // The heading gives the input's exact value; nothing below it gives an answer.
         std::istringstream words(student.substr(student.find(sar.headers[0].toStdString())));
         std::vector<std::string> tokens;
         for (std::string word; words >> word;) tokens.push_back(word);
-        std::vector<std::string> secret = plain_texts(explanation::worksheet_answer_values(trace));
-        for (const explain::Table* table : {&sar, &key_stream}) {
+        std::vector<std::string> secret = plain_texts(explain::worksheet_answer_values(trace));
+        for (const explain::qt::Table* table : {&sar, &key_stream}) {
             for (const QStringList& row : table->rows) {
                 for (qsizetype c = 1; c < row.size(); ++c) secret.push_back(row[c].toStdString());
             }
@@ -523,8 +523,8 @@ TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
         EXPECT_EQ(key.rfind(squeezed("解答　入力電圧 " + inputs[i]), 0), 0u);
         EXPECT_EQ(first_missing_row(key, sar), "");
         EXPECT_EQ(first_missing_row(key, key_stream), "");
-        EXPECT_EQ(first_missing_row(key, explain::comparison_table(trace)), "");
-        EXPECT_EQ(first_missing_in_order(key, plain_texts(explanation::worksheet_answer_values(trace))), "");
+        EXPECT_EQ(first_missing_row(key, explain::qt::comparison_table(trace)), "");
+        EXPECT_EQ(first_missing_in_order(key, plain_texts(explain::worksheet_answer_values(trace))), "");
         for (std::size_t c = 0; c < trace.cycles.size(); ++c) {
             const QString after = key_stream.rows[static_cast<qsizetype>(c)][3];
             EXPECT_EQ(after.startsWith(QLatin1Char('+')), trace.cycles[c].bit)
@@ -537,7 +537,7 @@ TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
     EXPECT_GT(fifth.integrator_after, 2.9e-8f);
     EXPECT_LT(fifth.integrator_after, 3.0e-8f);
     const std::string fifth_row =
-        squeezed("5 0 -0.4000 +0.0000 1 3 " + explanation::exact_decimal(fifth.integrator_after));
+        squeezed("5 0 -0.4000 +0.0000 1 3 " + explain::exact_decimal(fifth.integrator_after));
     EXPECT_NE(squeezed(parts[3]).find(fifth_row), std::string::npos) << "0.4's cycle 5 in the key";
 
     // Room to write: the numbered rows of the student's tables for 0.3 stand at least
@@ -616,13 +616,13 @@ TEST(Documents, EveryTableCellStandsWholeOnOneLine) {
         for (const std::string& input : document.inputs) {
             const engine::ConversionTrace trace =
                 trace_of(std::strtof(input.c_str(), nullptr), document.settings);
-            std::vector<explain::Table> tables = {explain::sar_table(trace),
-                                                  explain::comparison_table(trace)};
+            std::vector<explain::qt::Table> tables = {explain::qt::sar_table(trace),
+                                                      explain::qt::comparison_table(trace)};
             tables.push_back(
                 document.kind == "handout"
-                    ? explain::delta_sigma_table(trace)
-                    : explain::table_text(explanation::worksheet_delta_sigma_table(trace, true)));
-            for (const explain::Table& table : tables) {
+                    ? explain::qt::delta_sigma_table(trace)
+                    : explain::qt::table_text(explain::worksheet_delta_sigma_table(trace, true)));
+            for (const explain::qt::Table& table : tables) {
                 for (const QString& header : table.headers) {
                     for (const std::string& word : page_words(header.toStdString()))
                         EXPECT_TRUE(on_one_line(word)) << "header word " << word;
@@ -633,7 +633,7 @@ TEST(Documents, EveryTableCellStandsWholeOnOneLine) {
                             << "cell " << cell.toStdString();
                 }
             }
-            EXPECT_TRUE(on_one_line(explanation::exact_decimal(trace.input_voltage)))
+            EXPECT_TRUE(on_one_line(explain::exact_decimal(trace.input_voltage)))
                 << "the heading's exact value";
         }
     }

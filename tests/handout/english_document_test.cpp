@@ -254,17 +254,17 @@ TEST(Handout, BlockDiagramsHoldTheExactValuesOfTheLastStepAndCycle) {
     ASSERT_NE(sar, std::string::npos);
     ASSERT_NE(stream, std::string::npos);
     ASSERT_LT(sar, stream);
-    const std::string input = explanation::exact_decimal(trace.input_voltage);
+    const std::string input = explain::exact_decimal(trace.input_voltage);
     EXPECT_EQ(kelvasto_test::first_missing_in_order(
                   text.substr(sar, stream - sar),
                   {"逐次比較型ステップ8/8", "正確な値", "入力" + input, "保持した入力" + input,
-                   "しきい値(DACの出力)" + explanation::exact_decimal(step.threshold),
+                   "しきい値(DACの出力)" + explain::exact_decimal(step.threshold),
                    std::string("判定") + (step.kept ? "1" : "0")}),
               "");
     EXPECT_EQ(kelvasto_test::first_missing_in_order(
                   text.substr(stream), {"ΔΣ型サイクル30", "正確な値", "入力" + input,
-                                        "積分器(前)" + explanation::exact_decimal(cycle.integrator_before),
-                                        "積分器(後)" + explanation::exact_decimal(cycle.integrator_after),
+                                        "積分器(前)" + explain::exact_decimal(cycle.integrator_before),
+                                        "積分器(後)" + explain::exact_decimal(cycle.integrator_after),
                                         std::string("出力ビット") + (cycle.bit ? "1" : "0")}),
               "");
     // Each diagram on a landscape page of its own, the last two; the pages before them portrait.

@@ -13,7 +13,7 @@ namespace {
 
 using lesson::LessonStep;
 
-std::string text(const explanation::Message& message) { return explanation::plain_text(message); }
+std::string text(const explain::Message& message) { return explain::plain_text(message); }
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -40,7 +40,7 @@ TEST(ShortDecimal, ExactDigitsCutAfterTenSignificant) {
          "1401298464…"},
         {0.296875f, "0.296875"},
     };
-    for (const auto& c : cases) EXPECT_EQ(explanation::short_decimal(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(explain::short_decimal(c.value), c.text) << c.value;
 }
 
 TEST(BinaryCode, DigitsMostSignificantFirst) {
@@ -99,7 +99,7 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
         const lesson::LessonPlan plan = lesson::make_lesson_plan(trace);
         ASSERT_EQ(plan.comparisons(), c.bits);
         ASSERT_EQ(plan.steps.size(), static_cast<std::size_t>(c.bits + c.cycles));
-        const std::string input = "入力 " + explanation::short_decimal(trace.input_voltage);
+        const std::string input = "入力 " + explain::short_decimal(trace.input_voltage);
         for (int i = 0; i < c.bits; ++i) {
             const engine::SarStep& taken = trace.steps[static_cast<std::size_t>(i)];
             const LessonStep& step = plan.steps[static_cast<std::size_t>(i)];
@@ -110,7 +110,7 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
             const std::string decided =
                 "ビット" + std::to_string(taken.cell) + " は " + (taken.kept ? "1" : "0") + " に確定";
             for (const std::string& part :
-                 {"しきい値 " + explanation::short_decimal(taken.threshold), input,
+                 {"しきい値 " + explain::short_decimal(taken.threshold), input,
                   "試行コード " + engine::BinaryCode(taken.trial_code, c.bits).text()}) {
                 EXPECT_TRUE(contains(text(step.sentence), part)) << text(step.sentence) << " lacks " << part;
                 EXPECT_TRUE(contains(text(step.question), part)) << text(step.question) << " lacks " << part;
@@ -127,12 +127,12 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
             EXPECT_EQ(step.number, cycle.number);
             EXPECT_EQ(step.bit, cycle.bit);
             const std::string feedback = cycle.feedback < 0 ? "(-1)" : std::to_string(cycle.feedback);
-            std::string sum = "積分器 " + explanation::short_decimal(cycle.integrator_before);
+            std::string sum = "積分器 " + explain::short_decimal(cycle.integrator_before);
             sum += " + " + input;
             sum += " + 帰還 " + feedback;
             EXPECT_TRUE(contains(text(step.question), sum)) << text(step.question);
             EXPECT_TRUE(contains(text(step.sentence), sum)) << text(step.sentence);
-            const std::string after = explanation::short_decimal(cycle.integrator_after);
+            const std::string after = explain::short_decimal(cycle.integrator_after);
             std::string decided = "丸めて " + after;
             decided += "、" + after;
             decided += cycle.bit ? " ≥ 0？ はい → 出力 1" : " ≥ 0？ いいえ → 出力 0";

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string text(const explanation::Message& message) { return explanation::plain_text(message); }
+std::string text(const explain::Message& message) { return explain::plain_text(message); }
 
 lesson::LessonState lesson(float input, bool predict, engine::ConverterSettings settings = {}) {
     return lesson::LessonState(lesson::make_lesson_plan(engine::trace_conversion(input, settings)), predict);
@@ -126,10 +126,10 @@ TEST(LessonState, TheHarderLevelKeepsEachThresholdBackUntilTheAnswer) {
             const std::string question = text(state.question_text());
             if (i < state.plan().comparisons()) {
                 const engine::SarStep& sar = trace.steps[static_cast<std::size_t>(i)];
-                const std::string threshold = explanation::short_decimal(sar.threshold);
+                const std::string threshold = explain::short_decimal(sar.threshold);
                 EXPECT_TRUE(state.hides_threshold());
                 EXPECT_EQ(question.find(threshold), std::string::npos) << question;
-                EXPECT_NE(question.find(text(explanation::code_digits(sar.trial_code, c.settings.bits))),
+                EXPECT_NE(question.find(text(explain::code_digits(sar.trial_code, c.settings.bits))),
                           std::string::npos)
                     << question;
                 EXPECT_NE(text(step.question).find(threshold), std::string::npos)

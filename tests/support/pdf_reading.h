@@ -89,7 +89,7 @@ inline std::string first_missing_in_order(const std::string& haystack,
 // one another, each row after the one before it; empty when every row is there. A
 // cell may stand on a line beneath its row, or its header wrapped between words, so
 // within a row the cells are looked for in any order.
-inline std::string first_missing_row(const std::string& haystack, const explain::Table& table) {
+inline std::string first_missing_row(const std::string& haystack, const explain::qt::Table& table) {
     std::vector<QStringList> rows{table.headers};
     for (const QStringList& row : table.rows) rows.push_back(row);
     std::size_t header_span = 0;
@@ -116,7 +116,7 @@ inline std::string first_missing_row(const std::string& haystack, const explain:
     return {};
 }
 
-inline std::vector<std::string> cells_of(const explain::Table& table) {
+inline std::vector<std::string> cells_of(const explain::qt::Table& table) {
     std::vector<std::string> cells;
     for (const QString& header : table.headers) cells.push_back(header.toStdString());
     for (const QStringList& row : table.rows) {

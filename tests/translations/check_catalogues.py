@@ -25,7 +25,7 @@ import xml.etree.ElementTree as ET
 # Kana, CJK punctuation, the common ideographs and the full-width forms: none of
 # them belongs in an English sentence, full-width brackets and colons included.
 JAPANESE = re.compile("[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
-# The places explanation::substitute and QString::arg fill: %1 to %99.
+# The places explain::substitute and QString::arg fill: %1 to %99.
 PLACE = re.compile(r"%([0-9]{1,2})")
 
 

@@ -91,12 +91,12 @@ bool overlap(const QRectF& a, const QRectF& b) {
 }
 
 template <typename Diagram>
-void expect_laid_out(const Diagram& diagram, explain::CellDigits digits, const std::string& what) {
-    const QSizeF size = explain::block_diagram_size(digits);
+void expect_laid_out(const Diagram& diagram, explain::qt::CellDigits digits, const std::string& what) {
+    const QSizeF size = explain::qt::block_diagram_size(digits);
     RecordingDevice device(size.toSize());
     {
         QPainter painter(&device);
-        explain::paint_block_diagram(painter, diagram, digits);
+        explain::qt::paint_block_diagram(painter, diagram, digits);
     }
     const RecordingEngine& drawn = device.engine();
     ASSERT_GT(drawn.texts.size(), 10u) << what;
@@ -129,18 +129,17 @@ TEST(BlockDiagramLayout, NoTextRunsOverABlockAnotherTextOrTheEdge) {
         const engine::ConversionTrace trace = engine::trace_conversion(c.input, c.settings);
         const int bits = c.settings.bits;
         const int cycles = c.settings.cycles;
-        for (const auto digits : {explain::CellDigits::shortened, explain::CellDigits::all}) {
-            for (const auto hiding :
-                 {explanation::DiagramHiding::none, explanation::DiagramHiding::decision}) {
+        for (const auto digits : {explain::qt::CellDigits::shortened, explain::qt::CellDigits::all}) {
+            for (const auto hiding : {explain::DiagramHiding::none, explain::DiagramHiding::decision}) {
                 const std::string settings =
                     QString::number(c.input, 'g', 9).toStdString() +
-                    (digits == explain::CellDigits::all ? ", every digit" : ", shortened");
+                    (digits == explain::qt::CellDigits::all ? ", every digit" : ", shortened");
                 for (int step : {0, bits / 2, bits - 1}) {
-                    expect_laid_out(explanation::sar_diagram(trace, step, hiding), digits,
+                    expect_laid_out(explain::sar_diagram(trace, step, hiding), digits,
                                     settings + ", step " + std::to_string(step + 1));
                 }
                 for (int cycle : {0, 1, cycles - 1}) {
-                    expect_laid_out(explanation::delta_sigma_diagram(trace, cycle, hiding), digits,
+                    expect_laid_out(explain::delta_sigma_diagram(trace, cycle, hiding), digits,
                                     settings + ", cycle " + std::to_string(cycle + 1));
                 }
             }

@@ -28,18 +28,18 @@
 
 namespace {
 
-using explanation::Message;
+using explain::Message;
 
 void add(std::vector<Message>& to, const std::vector<Message>& messages) {
     to.insert(to.end(), messages.begin(), messages.end());
 }
 
-void add_table(std::vector<Message>& to, const explanation::Table& table) {
+void add_table(std::vector<Message>& to, const explain::Table& table) {
     add(to, table.headers);
     for (const std::vector<Message>& row : table.rows) add(to, row);
 }
 
-void add_captions(std::vector<Message>& to, const explanation::ChartCaptions& captions) {
+void add_captions(std::vector<Message>& to, const explain::ChartCaptions& captions) {
     add(to, {captions.title, captions.x_axis, captions.y_axis});
 }
 
@@ -68,48 +68,46 @@ void add_lesson(std::vector<Message>& to, const engine::ConversionTrace& trace) 
 }
 
 void add_diagrams(std::vector<Message>& to, const engine::ConversionTrace& trace) {
-    using explanation::DiagramHiding;
+    using explain::DiagramHiding;
     for (const DiagramHiding hiding :
          {DiagramHiding::none, DiagramHiding::decision, DiagramHiding::decision_and_threshold}) {
         for (int step = 0; step < static_cast<int>(trace.steps.size()); ++step)
-            add(to, explanation::sar_diagram(trace, step, hiding).sentences);
+            add(to, explain::sar_diagram(trace, step, hiding).sentences);
         for (int cycle = 0; cycle < static_cast<int>(trace.cycles.size()); ++cycle)
-            add(to, explanation::delta_sigma_diagram(trace, cycle, hiding).sentences);
+            add(to, explain::delta_sigma_diagram(trace, cycle, hiding).sentences);
     }
 }
 
 // Every text built from one conversion, in the order the window shows them.
 std::vector<Message> content(const engine::ConversionTrace& trace) {
-    std::vector<Message> texts{
-        explanation::input_introduction(),       explanation::sar_introduction(),
-        explanation::delta_sigma_introduction(), explanation::comparison_introduction(),
-        explanation::last_step_note(trace),      explanation::first_feedback_note(trace)};
-    add_table(texts, explanation::sar_table(trace));
-    add_table(texts, explanation::delta_sigma_table(trace));
-    add_table(texts, explanation::comparison_table(trace));
-    add(texts, {explanation::final_code_line(trace), explanation::bit_stream_line(trace),
-                explanation::reset_stream_line(trace), explanation::comparison_line(trace)});
-    add_captions(texts, explanation::sar_staircase_captions());
-    add_captions(texts, explanation::delta_sigma_captions());
-    add_captions(texts, explanation::transfer_curve_captions());
-    add_captions(texts, explanation::step_zoom_captions());
-    add_captions(texts, explanation::quantisation_error_captions());
+    std::vector<Message> texts{explain::input_introduction(),       explain::sar_introduction(),
+                               explain::delta_sigma_introduction(), explain::comparison_introduction(),
+                               explain::last_step_note(trace),      explain::first_feedback_note(trace)};
+    add_table(texts, explain::sar_table(trace));
+    add_table(texts, explain::delta_sigma_table(trace));
+    add_table(texts, explain::comparison_table(trace));
+    add(texts, {explain::final_code_line(trace), explain::bit_stream_line(trace),
+                explain::reset_stream_line(trace), explain::comparison_line(trace)});
+    add_captions(texts, explain::sar_staircase_captions());
+    add_captions(texts, explain::delta_sigma_captions());
+    add_captions(texts, explain::transfer_curve_captions());
+    add_captions(texts, explain::step_zoom_captions());
+    add_captions(texts, explain::quantisation_error_captions());
     const int steps = static_cast<int>(trace.steps.size());
     for (int shown = 0; shown <= steps; ++shown)
-        texts.push_back(explanation::sar_staircase_summary(trace, shown, shown == steps));
+        texts.push_back(explain::sar_staircase_summary(trace, shown, shown == steps));
     for (int shown : {0, 1, static_cast<int>(trace.cycles.size())})
-        texts.push_back(explanation::delta_sigma_summary(trace, shown));
-    add(texts, {explanation::transfer_curve_summary(trace, false),
-                explanation::transfer_curve_summary(trace, true)});
-    add(texts, {explanation::resolution_sentence(trace, explanation::resolution(trace)),
-                explanation::worst_case_sentence(explanation::worst_delta_sigma_errors(trace.settings))});
+        texts.push_back(explain::delta_sigma_summary(trace, shown));
+    add(texts, {explain::transfer_curve_summary(trace, false), explain::transfer_curve_summary(trace, true)});
+    add(texts, {explain::resolution_sentence(trace, explain::resolution(trace)),
+                explain::worst_case_sentence(explain::worst_delta_sigma_errors(trace.settings))});
     add_diagrams(texts, trace);
     add_lesson(texts, trace);
-    add(texts, explanation::worksheet_rules());
-    add_table(texts, explanation::worksheet_delta_sigma_table(trace, true));
-    add(texts, explanation::worksheet_fields());
-    add(texts, explanation::worksheet_answers());
-    add(texts, explanation::worksheet_answer_values(trace));
+    add(texts, explain::worksheet_rules());
+    add_table(texts, explain::worksheet_delta_sigma_table(trace, true));
+    add(texts, explain::worksheet_fields());
+    add(texts, explain::worksheet_answers());
+    add(texts, explain::worksheet_answer_values(trace));
     return texts;
 }
 
@@ -118,7 +116,7 @@ std::vector<Message> content(const engine::ConversionTrace& trace) {
 QStringList rendered(const std::vector<Message>& messages, const std::string& language) {
     language::speak(language, QStringLiteral(KELVASTO_CATALOGUE_DIR));
     EXPECT_EQ(language::spoken_language(), language);
-    return explain::message_texts(messages);
+    return explain::qt::message_texts(messages);
 }
 
 std::vector<std::string> digit_runs(const QString& text) {

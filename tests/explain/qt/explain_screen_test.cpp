@@ -20,7 +20,7 @@
 
 namespace {
 
-using explain::ExplanationWindow;
+using explain::qt::ExplanationWindow;
 
 struct Case {
     const char* text;
@@ -71,7 +71,7 @@ TEST(ExplainOnScreen, OnAScreen1920WideEveryColumnLiesInsideItsTablesView) {
         open(window, c);
         window.set_reveal(std::nullopt);  // every row, as at the end of a lesson
         QTest::qWait(50);
-        for (const explain::ResultSection* section :
+        for (const explain::qt::ResultSection* section :
              {window.sar_section(), window.delta_sigma_section(), window.comparison_section()}) {
             SCOPED_TRACE(section->title().toStdString());
             const QTableView* table = section->table_view();

@@ -63,21 +63,21 @@ TEST(ExactDecimal, WritesEveryDigitOfTheSingleValue) {
         {3.40282347e38f, QStringLiteral("340282346638528859811704183484516925440")},
         {-INFINITY, QStringLiteral("-inf")},
     };
-    for (const auto& c : cases) EXPECT_EQ(explain::exact_decimal(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(explain::qt::exact_decimal(c.value), c.text) << c.value;
 }
 
 TEST(ExactDecimal, BitPatternGroupsSignExponentAndFraction) {
-    EXPECT_EQ(explain::bit_pattern(0.3f), QStringLiteral("0 01111101 00110011001100110011010"));
-    EXPECT_EQ(explain::bit_pattern(0.4f), QStringLiteral("0 01111101 10011001100110011001101"));
-    EXPECT_EQ(explain::bit_pattern(-1.0f), QStringLiteral("1 01111111 00000000000000000000000"));
-    EXPECT_EQ(explain::bit_pattern(1e-45f), QStringLiteral("0 00000000 00000000000000000000001"));
+    EXPECT_EQ(explain::qt::bit_pattern(0.3f), QStringLiteral("0 01111101 00110011001100110011010"));
+    EXPECT_EQ(explain::qt::bit_pattern(0.4f), QStringLiteral("0 01111101 10011001100110011001101"));
+    EXPECT_EQ(explain::qt::bit_pattern(-1.0f), QStringLiteral("1 01111111 00000000000000000000000"));
+    EXPECT_EQ(explain::qt::bit_pattern(1e-45f), QStringLiteral("0 00000000 00000000000000000000001"));
 }
 
 TEST(SarTable, EveryRowAgreesWithTheExactModel) {
     for (const int bits : {8, 3, 16}) {
         for (const float input : kInputs) {
             const engine::ConversionTrace trace = engine::trace_conversion(input, {bits, 4});
-            const explain::Table table = explain::sar_table(trace);
+            const explain::qt::Table table = explain::qt::sar_table(trace);
             SCOPED_TRACE(testing::Message() << "input " << input << ", " << bits << " bits");
             ASSERT_EQ(table.rows.size(), bits);
             const std::uint32_t full_scale = 1U << bits;
@@ -93,7 +93,7 @@ TEST(SarTable, EveryRowAgreesWithTheExactModel) {
                 EXPECT_EQ(row[1], QString::number(trial, 2).rightJustified(bits, QLatin1Char('0')));
                 EXPECT_EQ(row[2], QString::number(trial));
                 EXPECT_EQ(static_cast<double>(read_float(row[3])), threshold) << row[3].toStdString();
-                EXPECT_EQ(row[3], explain::exact_decimal(static_cast<float>(threshold)));
+                EXPECT_EQ(row[3], explain::qt::exact_decimal(static_cast<float>(threshold)));
                 EXPECT_EQ(row[4], QStringLiteral("%1/%2").arg(trial).arg(full_scale));
                 EXPECT_EQ(row[5], kept ? QStringLiteral("はい") : QStringLiteral("いいえ"));
                 EXPECT_EQ(row[6], kept ? QStringLiteral("1 に確定") : QStringLiteral("0 に確定"));
@@ -109,18 +109,18 @@ TEST(SarTable, EveryRowAgreesWithTheExactModel) {
 }
 
 TEST(SarTable, IntervalIsWrittenInExactFractionsOfFullScale) {
-    const explain::Table table = explain::sar_table(engine::trace_conversion(0.3f));
+    const explain::qt::Table table = explain::qt::sar_table(engine::trace_conversion(0.3f));
     EXPECT_EQ(table.rows[0][7], QStringLiteral("0〜127 [0, 0.5)"));
     EXPECT_EQ(table.rows[1][7], QStringLiteral("64〜127 [0.25, 0.5)"));
     EXPECT_EQ(table.rows[7][7], QStringLiteral("76 [0.296875, 0.30078125)"));
-    const explain::Table top = explain::sar_table(engine::trace_conversion(1.5f, {2, 1}));
+    const explain::qt::Table top = explain::qt::sar_table(engine::trace_conversion(1.5f, {2, 1}));
     EXPECT_EQ(top.rows[1][7], QStringLiteral("3 [0.75, 1)"));
 }
 
 TEST(DeltaSigmaTable, EveryRowAgreesWithTheExactModel) {
     for (const float input : kInputs) {
         const engine::ConversionTrace trace = engine::trace_conversion(input);
-        const explain::Table table = explain::delta_sigma_table(trace);
+        const explain::qt::Table table = explain::qt::delta_sigma_table(trace);
         SCOPED_TRACE(testing::Message() << "input " << input);
         const std::vector<kelvasto_test::ExactCycle> stream = kelvasto_test::exact_cycles(input);
         ASSERT_EQ(table.rows.size(), 30);
@@ -152,17 +152,18 @@ TEST(DeltaSigmaTable, EveryRowAgreesWithTheExactModel) {
 }
 
 TEST(DeltaSigmaTable, FirstCycleSaysItsFeedbackIsTheCodesLeftoverBit) {
-    const explain::Table odd = explain::delta_sigma_table(engine::trace_conversion(0.7f));
+    const explain::qt::Table odd = explain::qt::delta_sigma_table(engine::trace_conversion(0.7f));
     EXPECT_EQ(odd.rows[0][1], QStringLiteral("+1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)"));
     EXPECT_EQ(odd.rows[0][3], QStringLiteral("1.7000000476837158203125"));
-    const explain::Table even = explain::delta_sigma_table(engine::trace_conversion(0.3f));
+    const explain::qt::Table even = explain::qt::delta_sigma_table(engine::trace_conversion(0.3f));
     EXPECT_EQ(even.rows[0][1], QStringLiteral("0 (逐次比較のコード 01001100 の最下位ビット 0 が残ったもの)"));
     EXPECT_EQ(even.rows[1][1], QStringLiteral("-1"));
     EXPECT_EQ(even.rows[1][2], QStringLiteral("0.300000011920928955078125"));
 }
 
 // The main window's seven lines, written from the two tables alone.
-std::vector<std::string> lines_from_tables(const explain::Table& sar, const explain::Table& delta_sigma) {
+std::vector<std::string> lines_from_tables(const explain::qt::Table& sar,
+                                           const explain::qt::Table& delta_sigma) {
     std::string stream;
     for (const QStringList& row : delta_sigma.rows) stream += row[4].toStdString();
     std::vector<std::string> lines{" A-D変換値(ﾋﾞｯﾄｽﾄﾘｰﾑ) = ", stream + "........"};
@@ -182,7 +183,7 @@ TEST(ExplanationTables, DefaultSettingsGiveTheMainWindowsReport) {
         const forms::SingleFromText input = forms::text_to_single(text);
         ASSERT_TRUE(input.ok);
         const engine::ConversionTrace trace = engine::trace_conversion(input.value);
-        EXPECT_EQ(lines_from_tables(explain::sar_table(trace), explain::delta_sigma_table(trace)),
+        EXPECT_EQ(lines_from_tables(explain::qt::sar_table(trace), explain::qt::delta_sigma_table(trace)),
                   report_lines(text))
             << text;
     }
@@ -214,7 +215,7 @@ TEST(ExplanationTables, ComparisonErrorsAreEachEstimateMinusTheInput) {
             SCOPED_TRACE(testing::Message() << "input " << input << ", " << setting.bits << " bits, "
                                             << setting.cycles << " cycles");
             const engine::ConversionTrace trace = engine::trace_conversion(input, setting);
-            const explain::Table table = explain::comparison_table(trace);
+            const explain::qt::Table table = explain::qt::comparison_table(trace);
             ASSERT_EQ(table.rows.size(), 2);
             const long double exact_input = input;
 
@@ -245,7 +246,7 @@ TEST(ExplanationTables, ComparisonErrorsAreEachEstimateMinusTheInput) {
 }
 
 TEST(ExplanationTables, ComparisonOfTheDefaultInput) {
-    const explain::Table table = explain::comparison_table(engine::trace_conversion(0.3f));
+    const explain::qt::Table table = explain::qt::comparison_table(engine::trace_conversion(0.3f));
     EXPECT_EQ(table.rows[0], (QStringList{QStringLiteral("逐次比較型 (コード/2^N)"), QStringLiteral("76/256"),
                                           QStringLiteral("0.296875"), QStringLiteral("-0.00312501")}));
     EXPECT_EQ(table.rows[1], (QStringList{QStringLiteral("ΔΣ型 (1 の数÷サイクル数)"), QStringLiteral("10/30"),
@@ -253,14 +254,15 @@ TEST(ExplanationTables, ComparisonOfTheDefaultInput) {
 }
 
 TEST(ExplanationTables, TsvAndCsvKeepEveryCellApart) {
-    const explain::Table table{{QStringLiteral("a"), QStringLiteral("b,c")},
-                               {{QStringLiteral("tab\there"), QStringLiteral("say \"1\"")},
-                                {QStringLiteral("line\nbreak"), QStringLiteral("plain")}}};
-    EXPECT_EQ(explain::tsv_text(table), QStringLiteral("a\tb,c\ntab here\tsay \"1\"\nline break\tplain\n"));
-    EXPECT_EQ(explain::csv_text(table),
+    const explain::qt::Table table{{QStringLiteral("a"), QStringLiteral("b,c")},
+                                   {{QStringLiteral("tab\there"), QStringLiteral("say \"1\"")},
+                                    {QStringLiteral("line\nbreak"), QStringLiteral("plain")}}};
+    EXPECT_EQ(explain::qt::tsv_text(table),
+              QStringLiteral("a\tb,c\ntab here\tsay \"1\"\nline break\tplain\n"));
+    EXPECT_EQ(explain::qt::csv_text(table),
               QStringLiteral("a,\"b,c\"\r\ntab\there,\"say \"\"1\"\"\"\r\n\"line\nbreak\",plain\r\n"));
-    const explain::Table sar = explain::sar_table(engine::trace_conversion(0.3f));
-    const QStringList lines = explain::tsv_text(sar).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const explain::qt::Table sar = explain::qt::sar_table(engine::trace_conversion(0.3f));
+    const QStringList lines = explain::qt::tsv_text(sar).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[1].split(QLatin1Char('\t')), sar.rows[0]);
 }

@@ -34,17 +34,17 @@
 
 namespace {
 
-using explain::ExplanationWindow;
+using explain::qt::ExplanationWindow;
 
-int rows_of(const explain::ResultSection* section) { return section->table_view()->model()->rowCount(); }
+int rows_of(const explain::qt::ResultSection* section) { return section->table_view()->model()->rowCount(); }
 
-QString cell(const explain::ResultSection* section, int row, int column, int role = Qt::DisplayRole) {
+QString cell(const explain::qt::ResultSection* section, int row, int column, int role = Qt::DisplayRole) {
     const QAbstractItemModel* model = section->table_view()->model();
     return model->data(model->index(row, column), role).toString();
 }
 
 // The cell's exact text, which its tool tip holds whatever the view shows.
-QString exact_cell(const explain::ResultSection* section, int row, int column) {
+QString exact_cell(const explain::qt::ResultSection* section, int row, int column) {
     return cell(section, row, column, Qt::ToolTipRole);
 }
 
@@ -68,7 +68,7 @@ TEST(ExplanationWindow, OpensOnTheDefaultInputWithEveryRow) {
     EXPECT_EQ(rows_of(window.sar_section()), 8);
     EXPECT_EQ(rows_of(window.delta_sigma_section()), 30);
     EXPECT_EQ(rows_of(window.comparison_section()), 2);
-    const explain::Table sar = explain::sar_table(engine::trace_conversion(0.3f));
+    const explain::qt::Table sar = explain::qt::sar_table(engine::trace_conversion(0.3f));
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < sar.headers.size(); ++column)
             EXPECT_EQ(cell(window.sar_section(), row, column), sar.rows[row][column]);
@@ -86,7 +86,7 @@ TEST(ExplanationWindow, TypingUpdatesAtOnceAndABadTextKeepsTheLastGoodViewGreyed
     type_text(window, QStringLiteral("0.4"));
     EXPECT_EQ(window.exact_value_label()->text(), QStringLiteral("0.4000000059604644775390625"));
     EXPECT_EQ(window.trace()->input_voltage, 0.4f);
-    const explain::Table stream = explain::delta_sigma_table(engine::trace_conversion(0.4f));
+    const explain::qt::Table stream = explain::qt::delta_sigma_table(engine::trace_conversion(0.4f));
     EXPECT_EQ(exact_cell(window.delta_sigma_section(), 29, 3), stream.rows[29][3]);
     EXPECT_GE(changes.count(), 1);
 
@@ -137,8 +137,8 @@ TEST(ExplanationWindow, SettingsOfThisWindowChangeEveryTableAndPlot) {
     EXPECT_EQ(window.settings(), (engine::ConverterSettings{16, 1000}));
     EXPECT_EQ(rows_of(window.sar_section()), 16);
     EXPECT_EQ(rows_of(window.delta_sigma_section()), 1000);
-    const auto* average = qobject_cast<QXYSeries*>(explain::find_series(
-        *window.delta_sigma_section()->chart(), QString::fromUtf8(explain::kAverageSeries)));
+    const auto* average = qobject_cast<QXYSeries*>(explain::qt::find_series(
+        *window.delta_sigma_section()->chart(), QString::fromUtf8(explain::qt::kAverageSeries)));
     ASSERT_NE(average, nullptr);
     // A window of the first 100 cycles, which the scroll bar under it moves to the last.
     EXPECT_EQ(average->count(), 100);
@@ -155,7 +155,7 @@ TEST(ExplanationWindow, SettingsOfThisWindowChangeEveryTableAndPlot) {
 TEST(ExplanationWindow, RevealShowsTheFirstRowsAndHidesTheResultUntilTheEnd) {
     ExplanationWindow window;
     window.show();
-    window.set_reveal(explain::Reveal{3, 7, explain::Reveal::Current::cycle});
+    window.set_reveal(explain::qt::Reveal{3, 7, explain::qt::Reveal::Current::cycle});
     EXPECT_EQ(rows_of(window.sar_section()), 3);
     EXPECT_EQ(rows_of(window.delta_sigma_section()), 7);
     EXPECT_FALSE(window.comparison_section()->isVisible());
@@ -167,7 +167,7 @@ TEST(ExplanationWindow, RevealShowsTheFirstRowsAndHidesTheResultUntilTheEnd) {
     EXPECT_FALSE(
         window.sar_section()->chart_view()->accessibleDescription().contains(QStringLiteral("最終コード")));
 
-    window.set_reveal(explain::Reveal{8, 30, explain::Reveal::Current::none});
+    window.set_reveal(explain::qt::Reveal{8, 30, explain::qt::Reveal::Current::none});
     EXPECT_TRUE(window.comparison_section()->isVisible());
     EXPECT_TRUE(window.sar_section()->result_label()->isVisible());
     window.set_reveal(std::nullopt);
@@ -177,7 +177,7 @@ TEST(ExplanationWindow, RevealShowsTheFirstRowsAndHidesTheResultUntilTheEnd) {
 TEST(ExplanationWindow, LongExactValuesAreCutOnScreenAndWholeInTheTipTheCopyAndTheSwitch) {
     ExplanationWindow window(QStringLiteral("0.3"), {16, 30});
     window.show();
-    const explain::ResultSection* sar = window.sar_section();
+    const explain::qt::ResultSection* sar = window.sar_section();
     // Step 16 tries 19661 = 0100110011001101, its threshold 19661/65536 exactly.
     const struct {
         int column;
@@ -254,7 +254,7 @@ TEST(ExplanationWindow, ZoomKeysScaleTheWindowAndCtrl0GivesTheFirstPictureAgain)
 TEST(ExplanationWindow, AFailedSaveIsToldBesideTheButtons) {
     ExplanationWindow window;
     window.show();
-    explain::ResultSection* section = window.sar_section();
+    explain::qt::ResultSection* section = window.sar_section();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // A file that exists and takes no data.
     const kelvasto_test::ModalAnswer<QFileDialog> chosen([](QFileDialog& dialog) {
@@ -283,15 +283,15 @@ TEST(ExplanationWindow, TablesCopyAsTabSeparatedTextAndSaveAsCsv) {
     table->setFocus();
     QApplication::clipboard()->clear();
     QTest::keySequence(table, QKeySequence::Copy);
-    const explain::Table sar = explain::sar_table(engine::trace_conversion(0.4f));
-    EXPECT_EQ(QApplication::clipboard()->text(), explain::tsv_text(sar));
+    const explain::qt::Table sar = explain::qt::sar_table(engine::trace_conversion(0.4f));
+    EXPECT_EQ(QApplication::clipboard()->text(), explain::qt::tsv_text(sar));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sar.csv"));
     EXPECT_EQ(window.sar_section()->save_table(path), std::nullopt);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF") + explain::csv_text(sar).toUtf8());
+    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBF") + explain::qt::csv_text(sar).toUtf8());
     EXPECT_NE(window.sar_section()->save_table(folder.filePath(QStringLiteral("missing/sar.csv"))),
               std::nullopt);
 }
@@ -300,7 +300,7 @@ TEST(ExplanationWindow, PlotsSaveAsPngAndSvg) {
     ExplanationWindow window;
     window.show();
     QTemporaryDir folder;
-    explain::ResultSection* section = window.delta_sigma_section();
+    explain::qt::ResultSection* section = window.delta_sigma_section();
     const QString png = folder.filePath(QStringLiteral("plot.png"));
     const QString svg = folder.filePath(QStringLiteral("plot.SVG"));
     EXPECT_EQ(section->save_chart(png), std::nullopt);
@@ -321,7 +321,7 @@ TEST(ExplanationWindow, APlotSavedWithoutASuffixTakesTheChosenFormatsSuffix) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     ExplanationWindow window;
     window.show();
-    explain::ResultSection* section = window.delta_sigma_section();
+    explain::qt::ResultSection* section = window.delta_sigma_section();
     const struct {
         const char* filter;
         const char* typed;
@@ -341,7 +341,7 @@ TEST(ExplanationWindow, APlotSavedWithoutASuffixTakesTheChosenFormatsSuffix) {
             kelvasto_test::accept_file(dialog, folder.filePath(QLatin1String(c.typed)));
         });
         QString said;
-        const auto connection = QObject::connect(section, &explain::ResultSection::message,
+        const auto connection = QObject::connect(section, &explain::qt::ResultSection::message,
                                                  [&said](const QString& text) { said = text; });
         QTest::mouseClick(section->save_chart_button(), Qt::LeftButton);
         QObject::disconnect(connection);
@@ -466,7 +466,7 @@ TEST(ExplanationWindow, SectionHeadsAndQuirkNotesReachAScreenReader) {
     for (const auto& t : texts) {
         SCOPED_TRACE(t.description.toStdString());
         QWidget* found = nullptr;
-        for (auto* text : window.findChildren<explain::WrappedText*>())
+        for (auto* text : window.findChildren<explain::qt::WrappedText*>())
             if (text->accessibleDescription() == t.description) found = text;
         ASSERT_NE(found, nullptr);
         EXPECT_TRUE(found->isVisible());

@@ -24,7 +24,7 @@
 
 namespace {
 
-using explain::ExplanationWindow;
+using explain::qt::ExplanationWindow;
 using lesson::LessonPanel;
 using lesson::LessonStart;
 using lesson::LessonWindow;
@@ -84,7 +84,7 @@ TEST_F(LanguageSwitch, EnglishRemakesTheWindowInEnglishWithItsInputSettingsAndPl
     }
     EXPECT_EQ(
         after.handout_button()->text(),
-        QCoreApplication::translate("explain::ExplanationWindow", japanese_button.toUtf8().constData()));
+        QCoreApplication::translate("explain::qt::ExplanationWindow", japanese_button.toUtf8().constData()));
     EXPECT_EQ(after.input_text(), QStringLiteral("0.3"));
     EXPECT_EQ(after.settings(), (engine::ConverterSettings{10, 50}));
     EXPECT_EQ(after.zoom(), 150);

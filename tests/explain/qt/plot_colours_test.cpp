@@ -149,15 +149,15 @@ QColor drawn_colour(const QAbstractSeries* series) {
 // A chart and the one drawn inside it, each a plot of its own.
 std::vector<const QChart*> plots_of(const QChart& chart) {
     std::vector<const QChart*> plots{&chart};
-    if (const QChart* inner = explain::inner_chart(chart)) plots.push_back(inner);
+    if (const QChart* inner = explain::qt::inner_chart(chart)) plots.push_back(inner);
     return plots;
 }
 
 TEST(PlotColours, EverySeriesOfAPlotStaysApartForProtanopesAndDeuteranopes) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.3f);
-    for (const auto kind : {explain::ChartKind::sar_staircase, explain::ChartKind::delta_sigma,
-                            explain::ChartKind::transfer_curve}) {
-        const auto chart = explain::build_chart(kind, trace);
+    for (const auto kind : {explain::qt::ChartKind::sar_staircase, explain::qt::ChartKind::delta_sigma,
+                            explain::qt::ChartKind::transfer_curve}) {
+        const auto chart = explain::qt::build_chart(kind, trace);
         for (const QChart* plot : plots_of(*chart)) {
             const QList<QAbstractSeries*> series = plot->series();
             ASSERT_GE(series.size(), 2);
@@ -178,9 +178,9 @@ TEST(PlotColours, EverySeriesOfAPlotStaysApartForProtanopesAndDeuteranopes) {
 
 TEST(PlotColours, NoTwoLinesOfAPlotShareTheirStyle) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.3f);
-    for (const auto kind : {explain::ChartKind::sar_staircase, explain::ChartKind::delta_sigma,
-                            explain::ChartKind::transfer_curve}) {
-        const auto chart = explain::build_chart(kind, trace);
+    for (const auto kind : {explain::qt::ChartKind::sar_staircase, explain::qt::ChartKind::delta_sigma,
+                            explain::qt::ChartKind::transfer_curve}) {
+        const auto chart = explain::qt::build_chart(kind, trace);
         for (const QChart* plot : plots_of(*chart)) {
             std::set<Qt::PenStyle> styles;
             int lines = 0;

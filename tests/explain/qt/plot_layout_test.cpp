@@ -20,7 +20,7 @@
 
 namespace {
 
-using explain::ChartKind;
+using explain::qt::ChartKind;
 
 // A chart laid out in a scene of its own, as a view or a page lays it out.
 struct LaidOut {
@@ -29,13 +29,13 @@ struct LaidOut {
 
     // At the plot's smallest size for the zoom, or at the given size.
     LaidOut(ChartKind kind, const engine::ConversionTrace& trace, double zoom, QSizeF size = {}) {
-        std::unique_ptr<QChart> built = explain::build_chart(kind, trace);
+        std::unique_ptr<QChart> built = explain::qt::build_chart(kind, trace);
         QFont font = QApplication::font();
         font.setPointSizeF(font.pointSizeF() * zoom);
-        explain::set_chart_font(*built, font);
+        explain::qt::set_chart_font(*built, font);
         chart = built.release();
         scene.addItem(chart);
-        chart->resize(size.isEmpty() ? QSizeF(explain::smallest_chart_size(kind)) * zoom : size);
+        chart->resize(size.isEmpty() ? QSizeF(explain::qt::smallest_chart_size(kind)) * zoom : size);
     }
 };
 
@@ -46,7 +46,7 @@ struct Text {
 };
 
 std::vector<Text> shown_texts(const LaidOut& drawn) {
-    const QChart* inner = explain::inner_chart(*drawn.chart);
+    const QChart* inner = explain::qt::inner_chart(*drawn.chart);
     std::vector<Text> texts;
     for (QGraphicsItem* item : drawn.scene.items()) {
         const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
@@ -66,7 +66,7 @@ bool is_number(const QString& text) {
 QString axis_titles(const QChart& chart) {
     QString titles;
     for (const QAbstractAxis* axis : chart.axes()) titles += axis->titleText() + QLatin1Char('|');
-    const QChart* inner = explain::inner_chart(chart);
+    const QChart* inner = explain::qt::inner_chart(chart);
     if (inner != nullptr && inner->isVisible()) titles += axis_titles(*inner);
     return titles;
 }
@@ -96,7 +96,7 @@ TEST(PlotLayout, AxisTitlesAndTickLabelsStayApartAndWholeAtEveryZoom) {
                 const std::vector<Text> texts = shown_texts(drawn);
                 int labels = 0;
                 int titles_seen = 0;
-                const QChart* inner = explain::inner_chart(*drawn.chart);
+                const QChart* inner = explain::qt::inner_chart(*drawn.chart);
                 const bool inner_shown = inner != nullptr && inner->isVisible();
                 EXPECT_EQ(inner_shown, kind != ChartKind::delta_sigma && size.isEmpty());
                 const QRectF inner_place = inner_shown ? inner->sceneBoundingRect() : QRectF();
@@ -127,10 +127,10 @@ TEST(PlotLayout, AxisTitlesAndTickLabelsStayApartAndWholeAtEveryZoom) {
 TEST(PlotLayout, FinalCodesBandAtEightBitsIsTallInTheZoomOfTheLastSteps) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.3f, {8, 30});
     const LaidOut drawn(ChartKind::sar_staircase, trace, 1.0);
-    QChart& zoom = *explain::inner_chart(*drawn.chart);
+    QChart& zoom = *explain::qt::inner_chart(*drawn.chart);
     const auto height_of_band = [](QChart& chart) {
         auto* band = qobject_cast<QAreaSeries*>(
-            explain::find_series(chart, QString::fromUtf8(explain::kFinalIntervalSeries)));
+            explain::qt::find_series(chart, QString::fromUtf8(explain::qt::kFinalIntervalSeries)));
         const QPointF low = chart.mapToPosition(band->lowerSeries()->at(0), band);
         const QPointF high = chart.mapToPosition(band->upperSeries()->at(0), band);
         return low.y() - high.y();
@@ -145,36 +145,37 @@ TEST(PlotLayout, FinalCodesBandAtEightBitsIsTallInTheZoomOfTheLastSteps) {
     EXPECT_EQ(steps->min(), 5);
     EXPECT_EQ(steps->max(), 8);
     // Steps 6 to 8 try 76, 78 and 77, the input 76.8 between them.
-    const auto* thresholds =
-        qobject_cast<QLineSeries*>(explain::find_series(zoom, QString::fromUtf8(explain::kThresholdSeries)));
+    const auto* thresholds = qobject_cast<QLineSeries*>(
+        explain::qt::find_series(zoom, QString::fromUtf8(explain::qt::kThresholdSeries)));
     EXPECT_EQ(thresholds->points(), (QList<QPointF>{{5, 76}, {6, 76}, {6, 78}, {7, 78}, {7, 77}, {8, 77}}));
-    const auto* input =
-        qobject_cast<QLineSeries*>(explain::find_series(zoom, QString::fromUtf8(explain::kInputSeries)));
+    const auto* input = qobject_cast<QLineSeries*>(
+        explain::qt::find_series(zoom, QString::fromUtf8(explain::qt::kInputSeries)));
     EXPECT_EQ(input->at(0).y(), 0.300000011920928955078125 * 256);
 
     // Four steps shown: the zoom follows them, into the codes left after step 1.
-    auto part = explain::make_chart(ChartKind::sar_staircase);
-    explain::fill_chart(*part, ChartKind::sar_staircase, trace, {4, 0, explain::Reveal::Current::sar_step});
-    const QChart& following = *explain::inner_chart(*part);
+    auto part = explain::qt::make_chart(ChartKind::sar_staircase);
+    explain::qt::fill_chart(*part, ChartKind::sar_staircase, trace,
+                            {4, 0, explain::qt::Reveal::Current::sar_step});
+    const QChart& following = *explain::qt::inner_chart(*part);
     EXPECT_EQ(qobject_cast<QValueAxis*>(following.axes(Qt::Horizontal).value(0))->min(), 1);
     EXPECT_EQ(qobject_cast<QValueAxis*>(following.axes(Qt::Vertical).value(0))->min(), 0);
     EXPECT_EQ(qobject_cast<QValueAxis*>(following.axes(Qt::Vertical).value(0))->max(), 128);
     EXPECT_EQ(qobject_cast<QLineSeries*>(
-                  explain::find_series(following, QString::fromUtf8(explain::kThresholdSeries)))
+                  explain::qt::find_series(following, QString::fromUtf8(explain::qt::kThresholdSeries)))
                   ->points(),
               (QList<QPointF>{{1, 64}, {2, 64}, {2, 96}, {3, 96}, {3, 80}, {4, 80}}));
-    EXPECT_FALSE(
-        explain::find_series(following, QString::fromUtf8(explain::kFinalIntervalSeries))->isVisible());
+    EXPECT_FALSE(explain::qt::find_series(following, QString::fromUtf8(explain::qt::kFinalIntervalSeries))
+                     ->isVisible());
 }
 
 double cell_number(const QString& text) { return std::strtod(text.toUtf8().constData(), nullptr); }
 
 TEST(PlotLayout, TheScrollBarUnderALongStreamMovesItsWindow) {
-    explain::ResultSection section(QStringLiteral("ΔΣ型"), explain::TableKind::delta_sigma,
-                                   ChartKind::delta_sigma, QStringLiteral("delta_sigma"));
+    explain::qt::ResultSection section(QStringLiteral("ΔΣ型"), explain::qt::TableKind::delta_sigma,
+                                       ChartKind::delta_sigma, QStringLiteral("delta_sigma"));
     const engine::ConversionTrace trace = engine::trace_conversion(0.3f, {8, 4096});
-    const explain::Table table = explain::delta_sigma_table(trace);
-    section.show_trace(trace, explain::Reveal::everything(trace), -1);
+    const explain::qt::Table table = explain::qt::delta_sigma_table(trace);
+    section.show_trace(trace, explain::qt::Reveal::everything(trace), -1);
     QScrollBar* scroll = section.cycle_scroll();
     EXPECT_FALSE(scroll->isHidden());
     EXPECT_EQ(scroll->minimum(), 0);
@@ -186,14 +187,14 @@ TEST(PlotLayout, TheScrollBarUnderALongStreamMovesItsWindow) {
         EXPECT_EQ(cycles->min(), first);
         EXPECT_EQ(cycles->max(), first + 100);
         const auto* integrator = qobject_cast<QLineSeries*>(
-            explain::find_series(*section.chart(), QString::fromUtf8(explain::kIntegratorSeries)));
+            explain::qt::find_series(*section.chart(), QString::fromUtf8(explain::qt::kIntegratorSeries)));
         ASSERT_EQ(integrator->count(), 101);
         for (int i = 1; i <= 100; ++i)
             EXPECT_EQ(integrator->at(i), QPointF(first + i, cell_number(table.rows[first + i - 1][3])));
     }
     // A stream the plot shows whole has no scroll bar.
     const engine::ConversionTrace whole = engine::trace_conversion(0.3f, {8, 100});
-    section.show_trace(whole, explain::Reveal::everything(whole), -1);
+    section.show_trace(whole, explain::qt::Reveal::everything(whole), -1);
     EXPECT_TRUE(scroll->isHidden());
     EXPECT_EQ(cycles->max(), 100);
 }

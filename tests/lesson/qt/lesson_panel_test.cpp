@@ -38,8 +38,7 @@ protected:
     }
     void key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     std::string step_text(int index) const {
-        return explanation::plain_text(
-            panel_.lesson()->plan().steps[static_cast<std::size_t>(index)].sentence);
+        return explain::plain_text(panel_.lesson()->plan().steps[static_cast<std::size_t>(index)].sentence);
     }
 
     LessonPanel panel_;
@@ -48,7 +47,7 @@ protected:
 TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
     EXPECT_TRUE(panel_.reveal().shows_everything(engine::trace_conversion(0.3f))) << "no lesson yet";
     panel_.start(false);
-    using Current = explain::Reveal::Current;
+    using Current = explain::qt::Reveal::Current;
     const struct {
         int presses;
         int sar_steps;
@@ -58,7 +57,7 @@ TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
                    {1, 8, 1, Current::cycle}, {29, 8, 30, Current::cycle},  {1, 8, 30, Current::cycle}};
     for (const auto& r : reveals) {
         for (int i = 0; i < r.presses; ++i) key(Qt::Key_Right);
-        const explain::Reveal reveal = panel_.reveal();
+        const explain::qt::Reveal reveal = panel_.reveal();
         EXPECT_EQ(reveal.sar_steps, r.sar_steps);
         EXPECT_EQ(reveal.cycles, r.cycles);
         EXPECT_EQ(reveal.current, r.current);
@@ -87,13 +86,11 @@ TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
 TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
     panel_.start(true);
     const lesson::LessonState& lesson = *panel_.lesson();
-    EXPECT_EQ(label("lesson_question").toStdString(),
-              explanation::plain_text(lesson.plan().steps[0].question));
+    EXPECT_EQ(label("lesson_question").toStdString(), explain::plain_text(lesson.plan().steps[0].question));
     key(Qt::Key_Right);
     EXPECT_EQ(lesson.shown(), 0) << "次へ waits for an answer";
-    EXPECT_EQ(
-        label("lesson_question").toStdString(),
-        "先に「1」か「0」で答えてください。" + explanation::plain_text(lesson.plan().steps[0].question));
+    EXPECT_EQ(label("lesson_question").toStdString(),
+              "先に「1」か「0」で答えてください。" + explain::plain_text(lesson.plan().steps[0].question));
 
     // Every answer right except step 3 and cycle 1.
     for (int i = 0; i < lesson.total(); ++i) {
@@ -222,7 +219,7 @@ TEST_F(LessonPanelTest, TheThresholdLevelChangesTheOpenComparisonsQuestion) {
     EXPECT_EQ(panel_.lesson()->shown(), 8);
     EXPECT_FALSE(panel_.reveal().threshold_hidden) << "a cycle compares with 0";
     EXPECT_EQ(label("lesson_question").toStdString(),
-              explanation::plain_text(panel_.lesson()->plan().steps[8].question));
+              explain::plain_text(panel_.lesson()->plan().steps[8].question));
 
     panel_.set_trace(engine::trace_conversion(0.7f));
     EXPECT_TRUE(panel_.lesson()->threshold_kept_back());
@@ -256,7 +253,7 @@ TEST_F(LessonPanelTest, ThePanelsOwnTextsSpeakEnglish) {
     for (const QAbstractButton* control : panel.findChildren<QAbstractButton*>())
         texts << control->text() << control->accessibleName() << control->accessibleDescription()
               << control->toolTip();
-    const QString question = explain::message_text(panel.lesson()->question_text());
+    const QString question = explain::qt::message_text(panel.lesson()->question_text());
     QString reminder = panel.findChild<QLabel*>("lesson_question")->text();
     ASSERT_TRUE(reminder.endsWith(question));
     reminder.chop(question.size());

@@ -32,7 +32,7 @@
 
 namespace {
 
-using explain::ExplanationWindow;
+using explain::qt::ExplanationWindow;
 using lesson::LessonPanel;
 
 // Every text the window holds, shown or hidden: what widgets say and what
@@ -143,19 +143,19 @@ TEST(LessonWindow, NothingShowsBeforeItsTurn) {
             EXPECT_EQ(window.sar_section()->table_view()->model()->rowCount(), comparisons);
             EXPECT_EQ(window.delta_sigma_section()->table_view()->model()->rowCount(), cycles);
             EXPECT_EQ(window.comparison_section()->isVisibleTo(&window), shown == total);
-            EXPECT_LE(last_plotted_x(window, explain::kThresholdSeries), comparisons);
-            EXPECT_LE(last_plotted_x(window, explain::kIntegratorSeries), cycles);
-            EXPECT_LE(last_plotted_x(window, explain::kBitSeries), cycles);
-            EXPECT_LE(last_plotted_x(window, explain::kAverageSeries), cycles);
+            EXPECT_LE(last_plotted_x(window, explain::qt::kThresholdSeries), comparisons);
+            EXPECT_LE(last_plotted_x(window, explain::qt::kIntegratorSeries), cycles);
+            EXPECT_LE(last_plotted_x(window, explain::qt::kBitSeries), cycles);
+            EXPECT_LE(last_plotted_x(window, explain::qt::kAverageSeries), cycles);
             if (shown < total) {
-                EXPECT_EQ(plotted_points(window, explain::kInputMarkerSeries), 0);
-                EXPECT_EQ(plotted_points(window, explain::kFinalIntervalSeries), 0);
+                EXPECT_EQ(plotted_points(window, explain::qt::kInputMarkerSeries), 0);
+                EXPECT_EQ(plotted_points(window, explain::qt::kFinalIntervalSeries), 0);
             }
             if (shown < total) {
                 ASSERT_TRUE(panel->next());
             }
         }
-        EXPECT_GT(plotted_points(window, explain::kInputMarkerSeries), 0);
+        EXPECT_GT(plotted_points(window, explain::qt::kInputMarkerSeries), 0);
     }
 }
 
@@ -176,8 +176,8 @@ TEST(LessonWindow, TheHarderLevelKeepsTheThresholdBackUntilTheAnswer) {
         if (harder) level->click();
         ASSERT_TRUE(panel->answer(false));
         ASSERT_TRUE(panel->answer(true));
-        const explain::BlockDiagramView& diagram = *window.block_diagram_section()->sar_view();
-        const auto& asked = std::get<explanation::SarDiagram>(diagram.diagram());
+        const explain::qt::BlockDiagramView& diagram = *window.block_diagram_section()->sar_view();
+        const auto& asked = std::get<explain::SarDiagram>(diagram.diagram());
         ASSERT_EQ(asked.step, 3);
         ASSERT_FALSE(asked.decision.has_value());
         const auto question = panel->findChild<QLabel*>(QStringLiteral("lesson_question"));
@@ -199,7 +199,7 @@ TEST(LessonWindow, TheHarderLevelKeepsTheThresholdBackUntilTheAnswer) {
         EXPECT_TRUE(panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"))
                         ->text()
                         .contains(QStringLiteral("0.375")));
-        const auto& next = std::get<explanation::SarDiagram>(diagram.diagram());
+        const auto& next = std::get<explain::SarDiagram>(diagram.diagram());
         ASSERT_EQ(next.step, 4);
         EXPECT_EQ(next.threshold.has_value(), !harder);
         EXPECT_EQ(holds(all_texts(window) + accessible_texts(window), QStringLiteral("0.3125")), !harder);
@@ -315,7 +315,7 @@ TEST(LessonWindow, ALessonOpenedOnATypoStartsOnceTheTextReadsAsANumber) {
         EXPECT_TRUE(panel->wanted());
         EXPECT_FALSE(window.refusal_label()->text().contains(QStringLiteral("最後に変換できた値")));
         const auto* sentence = panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"));
-        EXPECT_EQ(sentence->text(), explain::message_text(lesson::waiting_text()));
+        EXPECT_EQ(sentence->text(), explain::qt::message_text(lesson::waiting_text()));
 
         window.input_box()->clear();
         QTest::keyClicks(window.input_box(), QStringLiteral("0.3"));
@@ -329,7 +329,7 @@ TEST(LessonWindow, ALessonOpenedOnATypoStartsOnceTheTextReadsAsANumber) {
         EXPECT_EQ(window.delta_sigma_section()->table_view()->model()->rowCount(), 0);
         EXPECT_FALSE(window.comparison_section()->isVisibleTo(&window));
         EXPECT_FALSE(holds(all_texts(window), stream_text(*window.trace())));
-        EXPECT_EQ(sentence->text(), explain::message_text(panel->lesson()->guidance_text()));
+        EXPECT_EQ(sentence->text(), explain::qt::message_text(panel->lesson()->guidance_text()));
         if (predict) {
             ASSERT_TRUE(panel->answer(false));
         } else {
@@ -387,7 +387,7 @@ TEST(LessonWindow, WithoutALessonTheWindowShowsEverything) {
     panel->start(false);
     ASSERT_TRUE(panel->next());
     EXPECT_EQ(window.reveal()->sar_steps, 1);
-    EXPECT_EQ(window.reveal()->current, explain::Reveal::Current::sar_step);
+    EXPECT_EQ(window.reveal()->current, explain::qt::Reveal::Current::sar_step);
     panel->stop();
     EXPECT_FALSE(window.reveal().has_value());
     EXPECT_EQ(window.delta_sigma_section()->table_view()->model()->rowCount(), 30);
