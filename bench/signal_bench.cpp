@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include "signal/signal_window.h"
+#include "oversampling/qt/signal_window.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "handout/document_command.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/qt/lesson_window.h"
+#include "oversampling/qt/signal_figures.h"
+#include "oversampling/qt/signal_run.h"
+#include "oversampling/qt/signal_window.h"
 #include "request/desktop_entry.h"
-#include "signal/signal_figures.h"
-#include "signal/signal_run.h"
-#include "signal/signal_window.h"
 
 namespace desktop {
 

@@ -2,8 +2,8 @@
 #include "explain_signal.h"
 
 #include "explain/qt/explanation_window.h"
-#include "signal/remembered_zoom.h"
-#include "signal/signal_window.h"
+#include "oversampling/qt/remembered_zoom.h"
+#include "oversampling/qt/signal_window.h"
 
 namespace desktop {
 

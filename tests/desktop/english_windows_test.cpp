@@ -11,7 +11,7 @@
 #include "language/qt/spoken_language.h"
 #include "lesson/qt/lesson_link.h"
 #include "lesson/qt/lesson_panel.h"
-#include "signal/signal_window.h"
+#include "oversampling/qt/signal_window.h"
 #include "support/widget_texts.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "desktop/explain_signal.h"
 #include "explain/qt/explanation_window.h"
 #include "forms/qt/user_settings.h"
-#include "signal/signal_window.h"
+#include "oversampling/qt/signal_window.h"
 #include "support/scratch.h"
 
 namespace {

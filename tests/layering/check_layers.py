@@ -31,8 +31,9 @@ ALLOWED = {
     "handout": {"window", "explain", "explain/qt", "explanation", "engine", "forms", "forms/qt", "language"},
     "spectrum": set(),
     "parallel": {"engine"},
-    "signal": {"explain", "engine", "forms", "forms/qt", "language", "parallel", "spectrum"},
-    "desktop": {"request", "window", "explain", "explain/qt", "lesson", "lesson/qt", "handout", "signal", "spectrum", "engine",
+    "oversampling": {"engine", "forms", "parallel", "spectrum"},
+    "oversampling/qt": {"oversampling", "engine", "forms", "forms/qt", "language", "spectrum"},
+    "desktop": {"request", "window", "explain", "explain/qt", "lesson", "lesson/qt", "handout", "oversampling", "oversampling/qt", "spectrum", "engine",
                 "forms", "forms/qt", "language", "language/qt"},
     "cli": {"request", "engine", "forms", "language", "spectrum"},
 }

@@ -2,7 +2,7 @@
 // The window 信号 offscreen: its series and tables against the command line's rows
 // for the same settings, its words for an overload and an idle tone, and what a
 // screen reader finds.
-#include "signal/signal_window.h"
+#include "oversampling/qt/signal_window.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@
 #include <sstream>
 
 #include "forms/qt/user_settings.h"
-#include "signal/plot_tables.h"
-#include "signal/remembered_zoom.h"
+#include "oversampling/plot_tables.h"
+#include "oversampling/qt/remembered_zoom.h"
 #include "spectrum/noise_shaping.h"
 #include "support/kelvasto_program.h"
 #include "support/scratch.h"

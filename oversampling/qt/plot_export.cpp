@@ -5,7 +5,7 @@
 
 #include "forms/qt/chart_svg.h"
 #include "forms/qt/saved_file.h"
-#include "plot_tables.h"
+#include "oversampling/plot_tables.h"
 
 namespace signal_ui {
 

@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "signal/signal_window.h"
+#include "oversampling/qt/signal_window.h"
 #include "support/screen_fit.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "forms/qt/window_zoom.h"
-#include "signal_analysis.h"
+#include "oversampling/signal_analysis.h"
 #include "signal_plots.h"
 
 class QChartView;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A sentence's remembered heights and its least size are a plain wrapped label's, for
 // its text and font as they are now; a pane of them places them itself.
-#include "signal/sentence_label.h"
+#include "oversampling/qt/sentence_label.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-#include "signal/sentence_pane.h"
+#include "oversampling/qt/sentence_pane.h"
 
 namespace {
 

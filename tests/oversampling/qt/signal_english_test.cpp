@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 #include "language/qt/spoken_language.h"
-#include "signal/signal_window.h"
+#include "oversampling/qt/signal_window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A line or markers drawn apart from their series land on the pixels where Qt Charts
 // draws the series' own, through a change of points, of the axes and of the plot's size.
-#include "signal/drawn_series.h"
+#include "oversampling/qt/drawn_series.h"
 
 #include <gtest/gtest.h>
 

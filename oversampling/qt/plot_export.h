@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "signal_analysis.h"
+#include "oversampling/signal_analysis.h"
 #include "signal_plots.h"
 
 class QChartView;

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "drawn_series.h"
-#include "signal_analysis.h"
+#include "oversampling/signal_analysis.h"
 
 namespace signal_ui {
 

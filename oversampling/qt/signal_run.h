@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "signal_analysis.h"
+#include "oversampling/signal_analysis.h"
 
 namespace signal_ui {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analyser keeps what a change does not touch: after any chain of changes its
 // analysis is the one a fresh analyser makes of the same settings.
-#include "signal/signal_analysis.h"
+#include "oversampling/signal_analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "signal_analysis.h"
+#include "oversampling/signal_analysis.h"
 #include "signal_plots.h"
 
 namespace signal_ui {
