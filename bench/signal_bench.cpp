@@ -20,8 +20,8 @@ QImage picture_for(const QWidget& window) {
 }
 
 // What a change repaints: the four plots. The settings' boxes stay as they were.
-void paint_plots(const signal_ui::SignalWindow& window, QImage& picture) {
-    for (auto kind : signal_ui::SignalWindow::kPlots) {
+void paint_plots(const oversampling::SignalWindow& window, QImage& picture) {
+    for (auto kind : oversampling::SignalWindow::kPlots) {
         // As a widget: QGraphicsView's own render() draws the scene, not the view.
         QWidget* view = window.plot_view(kind);
         view->render(&picture, view->mapTo(&window, QPoint(0, 0)));
@@ -37,30 +37,30 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-using Change = void (*)(signal_ui::SignalChoice&);
+using Change = void (*)(oversampling::SignalChoice&);
 
 // One setting moved away from the default; the benchmark goes back and forth.
-void shape(signal_ui::SignalChoice& c) { c.signal.shape = engine::SignalShape::triangle; }
-void amplitude(signal_ui::SignalChoice& c) { c.signal.amplitude = 0.35; }
-void offset(signal_ui::SignalChoice& c) { c.signal.offset = 0.45; }
-void periods(signal_ui::SignalChoice& c) { c.signal.frequency = 37.0 / c.signal.cycles; }
-void order(signal_ui::SignalChoice& c) { c.signal.order = 2; }
-void osr(signal_ui::SignalChoice& c) { c.osr = 128; }
-void average_length(signal_ui::SignalChoice& c) { c.signal.filter_length = 100; }
-void sinc2_length(signal_ui::SignalChoice& c) { c.signal.sinc2_length = 100; }
-void sar_bits(signal_ui::SignalChoice& c) { c.sar_bits = 10; }
+void shape(oversampling::SignalChoice& c) { c.signal.shape = engine::SignalShape::triangle; }
+void amplitude(oversampling::SignalChoice& c) { c.signal.amplitude = 0.35; }
+void offset(oversampling::SignalChoice& c) { c.signal.offset = 0.45; }
+void periods(oversampling::SignalChoice& c) { c.signal.frequency = 37.0 / c.signal.cycles; }
+void order(oversampling::SignalChoice& c) { c.signal.order = 2; }
+void osr(oversampling::SignalChoice& c) { c.osr = 128; }
+void average_length(oversampling::SignalChoice& c) { c.signal.filter_length = 100; }
+void sinc2_length(oversampling::SignalChoice& c) { c.signal.sinc2_length = 100; }
+void sar_bits(oversampling::SignalChoice& c) { c.sar_bits = 10; }
 
 // A setting changed back and forth at 65,536 cycles, as its box would: what it
 // touches runs again (the modulators, their spectra, the filters, the converter),
 // every plot is filled again and painted.
 void BM_SignalSettingChanged_65536(benchmark::State& state, Change change) {
-    signal_ui::SignalWindow window;
+    oversampling::SignalWindow window;
     window.show();
     window.resize(kScreen);
     QImage picture = picture_for(window);
     settle();
-    const signal_ui::SignalChoice unchanged = window.choice();
-    signal_ui::SignalChoice changed = unchanged;
+    const oversampling::SignalChoice unchanged = window.choice();
+    oversampling::SignalChoice changed = unchanged;
     change(changed);
     bool away = false;
     for (auto _ : state) {
@@ -84,7 +84,7 @@ BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, sar_bits, sar_bits)->Unit(bench
 
 // Floor: the same plots painted again with nothing changed.
 void BM_SignalRepaintFloor_NoChange(benchmark::State& state) {
-    signal_ui::SignalWindow window;
+    oversampling::SignalWindow window;
     window.show();
     window.resize(kScreen);
     QImage picture = picture_for(window);

@@ -52,14 +52,14 @@ int run_lesson(const request::Request& request, const OpenToolkit& open) {
 }
 
 // 信号's settings as the command line gave them: its input, the ratio and the converter's bits.
-signal_ui::SignalChoice signal_choice(const request::Request& request) {
-    return {request.signal, request.osr > 0 ? request.osr : signal_ui::SignalChoice{}.osr,
+oversampling::SignalChoice signal_choice(const request::Request& request) {
+    return {request.signal, request.osr > 0 ? request.osr : oversampling::SignalChoice{}.osr,
             request.settings.bits};
 }
 
 int run_signal(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
-    return signal_ui::run_signal_window(signal_choice(request));
+    return oversampling::run_signal_window(signal_choice(request));
 }
 
 // A document's texts are read before the toolkit starts, so a refused one is told
@@ -76,11 +76,11 @@ int run_document(const request::Request& request, const OpenToolkit& open) {
 int run_figure(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
     const std::string& name = request.texts.front();
-    if (const auto* plot = signal_ui::signal_figure_named(name))
-        return signal_ui::run_signal_figure(*plot, request.texts.at(1), signal_choice(request));
+    if (const auto* plot = oversampling::signal_figure_named(name))
+        return oversampling::run_signal_figure(*plot, request.texts.at(1), signal_choice(request));
     const int status =
         explain::qt::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
-    return name == "list" && status == 0 ? signal_ui::list_signal_figures() : status;
+    return name == "list" && status == 0 ? oversampling::list_signal_figures() : status;
 }
 
 const DesktopMode kModes[] = {

@@ -9,8 +9,8 @@ namespace desktop {
 
 void connect_signal_request(explain::qt::ExplanationWindow& window) {
     QObject::connect(&window, &explain::qt::ExplanationWindow::signalRequested, &window, [] {
-        auto* shown = new signal_ui::SignalWindow;
-        signal_ui::remember_zoom(*shown);
+        auto* shown = new oversampling::SignalWindow;
+        oversampling::remember_zoom(*shown);
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->show();
     });

@@ -8,7 +8,7 @@
 #include "forms/number_text.h"
 #include "spectrum/noise_shaping.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::string sqnr_table(const SignalAnalysis& analysis, char separator) {
     return out;
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

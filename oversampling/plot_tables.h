@@ -5,7 +5,7 @@
 
 #include "signal_analysis.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 // Each plot's numbers as a table, one header line and one row a line (LF), as the
 // Save and Copy of its plot write them: the command line's own columns and numbers
@@ -23,4 +23,4 @@ std::string sqnr_table(const SignalAnalysis& analysis, char separator = ',');
 // The shortest text that reads back as the same single-precision value.
 std::string float_text(float number);
 
-}  // namespace signal_ui
+}  // namespace oversampling

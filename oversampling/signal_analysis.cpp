@@ -12,7 +12,7 @@
 #include "parallel/work_in_parts.h"
 #include "spectrum/noise_shaping.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 namespace {
 
@@ -237,4 +237,4 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     return analysis;
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -13,7 +13,7 @@
 #include "engine/stream_period.h"
 #include "spectrum/spectrum.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 // What the window 信号 is set to: the input and modulator as the command line takes
 // them, the oversampling ratio of the signal band, and the word length of the
@@ -117,4 +117,4 @@ private:
     int held_bits_ = 0;  // the word length of the held steps, which the order shown holds
 };
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -1727,7 +1727,7 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
 </context>
 <context>
-    <name>signal_ui::SignalWindow</name>
+    <name>oversampling::SignalWindow</name>
     <message>
         <source>振幅</source>
         <translation>Amplitude</translation>

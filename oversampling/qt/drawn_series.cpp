@@ -13,7 +13,7 @@
 #include <cmath>
 #include <utility>
 
-namespace signal_ui {
+namespace oversampling {
 
 namespace {
 
@@ -160,4 +160,4 @@ void DrawnSeries::draw_markers(QPainter& painter, const QScatterSeries& markers,
     }
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -11,7 +11,7 @@ class QChart;
 class QScatterSeries;
 class QXYSeries;
 
-namespace signal_ui {
+namespace oversampling {
 
 // A plot's series drawn by an item of its own from the plot's axes: a line series'
 // line, a scatter series' markers. Qt Charts outlines the whole shape of a series'
@@ -71,4 +71,4 @@ private:
     QRectF area_;
 };
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -7,7 +7,7 @@
 #include "forms/qt/saved_file.h"
 #include "oversampling/plot_tables.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 std::string plot_table(PlotKind kind, const SignalAnalysis& analysis, char separator) {
     switch (kind) {
@@ -26,4 +26,4 @@ std::optional<QString> export_plot(QChartView& view, PlotKind kind, const Signal
     return forms::save_picture(view, path, view.chart()->title());
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

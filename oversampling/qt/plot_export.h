@@ -10,7 +10,7 @@
 
 class QChartView;
 
-namespace signal_ui {
+namespace oversampling {
 
 // The plot's numbers as its Save writes them (CSV) and its Copy copies them (tabs).
 std::string plot_table(PlotKind kind, const SignalAnalysis& analysis, char separator = ',');
@@ -21,4 +21,4 @@ std::string plot_table(PlotKind kind, const SignalAnalysis& analysis, char separ
 std::optional<QString> export_plot(QChartView& view, PlotKind kind, const SignalAnalysis& analysis,
                                    const QString& path);
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -4,7 +4,7 @@
 #include "forms/qt/user_settings.h"
 #include "signal_window.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 namespace {
 
@@ -18,4 +18,4 @@ void remember_zoom(SignalWindow& window) {
                      [](int percent) { forms::user_settings()->setValue(QLatin1String(kZoomKey), percent); });
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

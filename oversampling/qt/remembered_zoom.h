@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace signal_ui {
+namespace oversampling {
 
 class SignalWindow;
 
@@ -10,4 +10,4 @@ class SignalWindow;
 // and 解説's text are zoomed for different reasons.
 void remember_zoom(SignalWindow& window);
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace signal_ui {
+namespace oversampling {
 
 namespace {
 
@@ -86,4 +86,4 @@ QSize SentenceLabel::minimumSizeHint() const {
     return *least_;
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

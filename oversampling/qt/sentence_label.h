@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-namespace signal_ui {
+namespace oversampling {
 
 // A wrapped, selectable sentence that a change of a setting can rewrite cheaply.
 // QLabel answers the layout's questions (its height for a width, its size hints)
@@ -52,4 +52,4 @@ private:
     mutable std::optional<QSize> least_;
 };
 
-}  // namespace signal_ui
+}  // namespace oversampling

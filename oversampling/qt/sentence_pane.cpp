@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
-namespace signal_ui {
+namespace oversampling {
 
 namespace {
 
@@ -93,4 +93,4 @@ void SentencePane::place() {
     updateGeometry();
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -6,7 +6,7 @@
 
 class QLabel;
 
-namespace signal_ui {
+namespace oversampling {
 
 // Wrapped sentences one above the other at the pane's width, placed by the pane itself
 // rather than by a layout. A new text asks its sentence only its height at that width;
@@ -45,4 +45,4 @@ private:
     int placed_height_ = -1;
 };
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -11,7 +11,7 @@
 #include "language/translatable.h"
 #include "plot_export.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 namespace {
 
@@ -69,4 +69,4 @@ int run_signal_figure(const SignalFigure& figure, const std::string& file, const
     return 0;
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -7,7 +7,7 @@
 #include "oversampling/signal_analysis.h"
 #include "signal_plots.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 // The plots of 信号 by the names --figure takes, each beginning "signal-", the mark
 // by which the command line reads a figure's SHAPE and the input's options.
@@ -28,4 +28,4 @@ int list_signal_figures();
 // line and 1, with nothing half-written.
 int run_signal_figure(const SignalFigure& figure, const std::string& file, const SignalChoice& choice);
 
-}  // namespace signal_ui
+}  // namespace oversampling

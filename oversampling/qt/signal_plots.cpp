@@ -20,7 +20,7 @@
 #include "forms/qt/chart_style.h"
 #include "spectrum/noise_shaping.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 namespace {
 
@@ -576,4 +576,4 @@ QAbstractSeries* find_series(const QChart& chart, const QString& name) {
     return nullptr;
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -10,7 +10,7 @@
 #include "drawn_series.h"
 #include "oversampling/signal_analysis.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 // The four plots of the window 信号.
 enum class PlotKind {
@@ -72,4 +72,4 @@ QGraphicsSimpleTextItem* band_note(const QChart& chart);
 QAbstractSeries* find_series(const QChart& chart, const QString& name);
 DrawnSeries* find_drawn(const QChart& chart, const QString& name);
 
-}  // namespace signal_ui
+}  // namespace oversampling

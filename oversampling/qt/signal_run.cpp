@@ -6,7 +6,7 @@
 #include "remembered_zoom.h"
 #include "signal_window.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 int run_signal_window(const SignalChoice& choice) {
     SignalWindow window(choice);
@@ -15,4 +15,4 @@ int run_signal_window(const SignalChoice& choice) {
     return QApplication::exec();
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

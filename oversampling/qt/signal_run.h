@@ -3,10 +3,10 @@
 
 #include "oversampling/signal_analysis.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 // Opens 信号 on the choice at the zoom remembered and runs it until it is closed;
 // the exit status.
 int run_signal_window(const SignalChoice& choice);
 
-}  // namespace signal_ui
+}  // namespace oversampling

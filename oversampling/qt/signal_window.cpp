@@ -28,7 +28,7 @@
 #include "sentence_pane.h"
 #include "spectrum/noise_shaping.h"
 
-namespace signal_ui {
+namespace oversampling {
 
 namespace {
 
@@ -36,17 +36,17 @@ constexpr struct {
     engine::SignalShape shape;
     const char* name;
 } kShapeNames[] = {
-    {engine::SignalShape::sine, QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "正弦波")},
-    {engine::SignalShape::triangle, QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "三角波")},
-    {engine::SignalShape::step, QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "ステップ")},
-    {engine::SignalShape::constant, QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "一定")},
+    {engine::SignalShape::sine, QT_TRANSLATE_NOOP("oversampling::SignalWindow", "正弦波")},
+    {engine::SignalShape::triangle, QT_TRANSLATE_NOOP("oversampling::SignalWindow", "三角波")},
+    {engine::SignalShape::step, QT_TRANSLATE_NOOP("oversampling::SignalWindow", "ステップ")},
+    {engine::SignalShape::constant, QT_TRANSLATE_NOOP("oversampling::SignalWindow", "一定")},
 };
 
 constexpr const char* kPlotNames[] = {"signals", "modulator", "spectrum", "sqnr"};
-constexpr const char* kPlotTitles[] = {QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "入力と復元"),
-                                       QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "変調器"),
-                                       QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "スペクトル"),
-                                       QT_TRANSLATE_NOOP("signal_ui::SignalWindow", "SQNR と OSR")};
+constexpr const char* kPlotTitles[] = {QT_TRANSLATE_NOOP("oversampling::SignalWindow", "入力と復元"),
+                                       QT_TRANSLATE_NOOP("oversampling::SignalWindow", "変調器"),
+                                       QT_TRANSLATE_NOOP("oversampling::SignalWindow", "スペクトル"),
+                                       QT_TRANSLATE_NOOP("oversampling::SignalWindow", "SQNR と OSR")};
 // The plots' height at 100 %: two rows of them and the settings fit 768 pixels.
 constexpr int kPlotHeight = 250;
 constexpr int kMostShownCycles = 4096;
@@ -94,7 +94,7 @@ QDoubleSpinBox* decimal_box(QWidget* parent, double least, double most, const QS
 }
 
 QString frequency_text(int periods, int cycles) {
-    return QCoreApplication::translate("signal_ui::SignalWindow", "= %1/%2 クロック")
+    return QCoreApplication::translate("oversampling::SignalWindow", "= %1/%2 クロック")
         .arg(periods)
         .arg(cycles);
 }
@@ -271,7 +271,7 @@ QGroupBox* SignalWindow::plot_box(PlotKind kind) {
 }
 
 std::string SignalWindow::plot_table(PlotKind kind, char separator) const {
-    return signal_ui::plot_table(kind, analysis(), separator);
+    return oversampling::plot_table(kind, analysis(), separator);
 }
 
 void SignalWindow::save_plot(PlotKind kind, bool table) {
@@ -289,7 +289,7 @@ void SignalWindow::save_plot(PlotKind kind, bool table) {
 }
 
 std::optional<QString> SignalWindow::export_plot(PlotKind kind, const QString& path) const {
-    return signal_ui::export_plot(*views_[static_cast<std::size_t>(kind)], kind, analysis(), path);
+    return oversampling::export_plot(*views_[static_cast<std::size_t>(kind)], kind, analysis(), path);
 }
 
 SignalChoice SignalWindow::choice() const {
@@ -471,4 +471,4 @@ void SignalWindow::open_within_screen() {
     parts_->setSizes({head, std::max(height() - head, kPlotHeight)});
 }
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -18,7 +18,7 @@ class QScrollBar;
 class QSpinBox;
 class QSplitter;
 
-namespace signal_ui {
+namespace oversampling {
 
 // 信号: a delta-sigma modulator of order 1 or 2 on an input that moves, beside a
 // successive-approximation converter on the same input. Every change of a setting
@@ -107,4 +107,4 @@ private:
     int spectrum_columns_ = 0;  // the spectrum's area's width it was last drawn for
 };
 
-}  // namespace signal_ui
+}  // namespace oversampling

@@ -73,12 +73,12 @@ TEST_F(InEnglish, TheSignalWindowSaysNothingInJapanese) {
         {"a step", engine::SignalShape::step, 0.5, 1},
     };
     for (const auto& c : cases) {
-        signal_ui::SignalChoice choice;
+        oversampling::SignalChoice choice;
         choice.signal.shape = c.shape;
         choice.signal.offset = c.offset;
         choice.signal.order = c.order;
         choice.signal.cycles = 4096;
-        signal_ui::SignalWindow window(choice);
+        oversampling::SignalWindow window(choice);
         window.show();
         expect_english(window, c.state);
     }

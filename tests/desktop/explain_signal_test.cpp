@@ -15,10 +15,10 @@
 
 namespace {
 
-std::vector<signal_ui::SignalWindow*> shown_signal_windows() {
-    std::vector<signal_ui::SignalWindow*> shown;
+std::vector<oversampling::SignalWindow*> shown_signal_windows() {
+    std::vector<oversampling::SignalWindow*> shown;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<signal_ui::SignalWindow*>(widget);
+        auto* window = qobject_cast<oversampling::SignalWindow*>(widget);
         if (window != nullptr && window->isVisible()) shown.push_back(window);
     }
     return shown;
@@ -50,7 +50,7 @@ TEST(ExplainSignal, EachPressOpensTheSignalWindowAtItsRememberedZoom) {
 
     button->click();
     EXPECT_EQ(shown_signal_windows().size(), 2u) << "a second press opens a second window";
-    for (signal_ui::SignalWindow* shown : shown_signal_windows()) shown->close();
+    for (oversampling::SignalWindow* shown : shown_signal_windows()) shown->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown_signal_windows().empty());
 }

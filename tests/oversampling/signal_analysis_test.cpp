@@ -14,9 +14,9 @@
 
 namespace {
 
-using signal_ui::SignalChoice;
+using oversampling::SignalChoice;
 
-void expect_same(const signal_ui::SignalAnalysis& kept, const signal_ui::SignalAnalysis& fresh) {
+void expect_same(const oversampling::SignalAnalysis& kept, const oversampling::SignalAnalysis& fresh) {
     EXPECT_EQ(kept.trace.samples, fresh.trace.samples);
     EXPECT_EQ(kept.trace.overloaded, fresh.trace.overloaded);
     EXPECT_EQ(kept.trace.bits, fresh.trace.bits);
@@ -85,14 +85,14 @@ TEST(SignalAnalyser, AfterEachChangeItsAnalysisIsAFreshOnesOfTheSameSettings) {
     choice.signal.filter_length = 32;
     choice.signal.sinc2_length = 40;
     choice.osr = 16;
-    signal_ui::SignalAnalyser kept;
+    oversampling::SignalAnalyser kept;
     kept.analyse(choice);
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
         c.apply(choice);
-        const signal_ui::SignalAnalysis& after = kept.analyse(choice);
+        const oversampling::SignalAnalysis& after = kept.analyse(choice);
         EXPECT_EQ(&after, &kept.current());
-        signal_ui::SignalAnalyser fresh;
+        oversampling::SignalAnalyser fresh;
         expect_same(after, fresh.analyse(choice));
         // The ideal curve kept for the length is the one of the order shown.
         if (after.spectrum.bins() > 1)
@@ -114,16 +114,16 @@ TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
     order.signal.order = 2;
     SignalChoice bits = order;
     bits.sar_bits = 12;
-    signal_ui::SignalAnalyser kept;
+    oversampling::SignalAnalyser kept;
     for (const SignalChoice& c : {choice, amplitude, order, bits, choice}) {
-        signal_ui::SignalAnalyser fresh_analyser;
-        const signal_ui::SignalAnalysis& fresh = fresh_analyser.analyse(c);
-        std::vector<signal_ui::AnalysisPart> told;
-        kept.analyse(c, [&](signal_ui::AnalysisPart part) {
+        oversampling::SignalAnalyser fresh_analyser;
+        const oversampling::SignalAnalysis& fresh = fresh_analyser.analyse(c);
+        std::vector<oversampling::AnalysisPart> told;
+        kept.analyse(c, [&](oversampling::AnalysisPart part) {
             told.push_back(part);
-            const signal_ui::SignalAnalysis& now = kept.current();
+            const oversampling::SignalAnalysis& now = kept.current();
             switch (part) {
-                case signal_ui::AnalysisPart::time:
+                case oversampling::AnalysisPart::time:
                     EXPECT_EQ(now.choice.sar_bits, c.sar_bits);
                     EXPECT_EQ(now.choice.signal.order, c.signal.order);
                     EXPECT_EQ(now.trace.samples, fresh.trace.samples);
@@ -133,16 +133,16 @@ TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
                     EXPECT_EQ(now.trace.integrators, fresh.trace.integrators);
                     EXPECT_EQ(now.period.has_value(), fresh.period.has_value());
                     break;
-                case signal_ui::AnalysisPart::spectrum:
+                case oversampling::AnalysisPart::spectrum:
                     EXPECT_EQ(now.spectrum.power, fresh.spectrum.power);
                     EXPECT_EQ(now.noise_transfer_offset_db, fresh.noise_transfer_offset_db);
                     EXPECT_EQ(now.sqnr_db, fresh.sqnr_db);
                     break;
-                case signal_ui::AnalysisPart::orders: expect_same(now, fresh); break;
+                case oversampling::AnalysisPart::orders: expect_same(now, fresh); break;
             }
         });
-        EXPECT_EQ(told, (std::vector{signal_ui::AnalysisPart::time, signal_ui::AnalysisPart::spectrum,
-                                     signal_ui::AnalysisPart::orders}));
+        EXPECT_EQ(told, (std::vector{oversampling::AnalysisPart::time, oversampling::AnalysisPart::spectrum,
+                                     oversampling::AnalysisPart::orders}));
     }
 }
 
@@ -165,7 +165,7 @@ TEST(SignalAnalyser, ItsInputAndHeldStepsAreThoseOfOnePass) {
         {engine::SignalShape::step, 64, 11, 7},       {engine::SignalShape::sine, 64, 2, 3},
         {engine::SignalShape::constant, 777, 3, 7},
     };
-    signal_ui::SignalAnalyser analyser;
+    oversampling::SignalAnalyser analyser;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cycles) + " cycles, " + std::to_string(c.periods) + " periods, " +
                      std::to_string(c.bits) + " bits");
@@ -176,7 +176,7 @@ TEST(SignalAnalyser, ItsInputAndHeldStepsAreThoseOfOnePass) {
         choice.signal.filter_length = 16;
         choice.signal.sinc2_length = 16;
         choice.sar_bits = c.bits;
-        const signal_ui::SignalAnalysis& analysis = analyser.analyse(choice);
+        const oversampling::SignalAnalysis& analysis = analyser.analyse(choice);
         const std::vector<float> samples = engine::signal_samples(choice.signal);
         EXPECT_EQ(analysis.trace.samples, samples);
         std::vector<double> held;
@@ -197,7 +197,7 @@ TEST(SignalAnalyser, SettingsRefusedLeaveTheLastAnalysis) {
     SignalChoice choice;
     choice.signal.cycles = 1024;
     choice.signal.frequency = 3.0 / 1024.0;
-    signal_ui::SignalAnalyser analyser;
+    oversampling::SignalAnalyser analyser;
     const std::vector<std::uint8_t> bits = analyser.analyse(choice).trace.bits;
     SignalChoice refused = choice;
     refused.sar_bits = 17;

@@ -21,7 +21,7 @@ namespace {
 struct Plot {
     std::unique_ptr<QChartView> view;
     QXYSeries* series = nullptr;
-    signal_ui::DrawnSeries* drawn = nullptr;  // null where the series draws itself
+    oversampling::DrawnSeries* drawn = nullptr;  // null where the series draws itself
 };
 
 // A line of the pen's style, or markers of a shape.
@@ -74,7 +74,7 @@ Plot plot_of(bool logarithmic, const Look& look, bool apart, const QList<QPointF
     p.series->attachAxis(x);
     p.series->attachAxis(y);
     if (apart) {
-        p.drawn = new signal_ui::DrawnSeries(*chart, *p.series);
+        p.drawn = new oversampling::DrawnSeries(*chart, *p.series);
         p.drawn->set_points(points);
     } else {
         p.series->replace(points);

@@ -25,7 +25,7 @@ TEST(SentenceLabel, ItsHeightForEachWidthAndLeastSizeAreAPlainLabelsAfterEachNew
         "The successive-approximation converter takes the input every 9 clocks: 8 comparisons take 8 "
         "clocks, and one more takes the next sample.",
     };
-    signal_ui::SentenceLabel sentence;
+    oversampling::SentenceLabel sentence;
     QLabel plain;
     plain.setWordWrap(true);
     plain.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -72,10 +72,10 @@ struct LayoutRequests : QObject {
 TEST(SentencePane, PlacesItsSentencesAndTellsTheWindowOnlyOfANewHeight) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* pane = new signal_ui::SentencePane;
+    auto* pane = new oversampling::SentencePane;
     // The last never given a text, as the window's line for what was saved starts.
-    signal_ui::SentenceLabel* sentences[] = {new signal_ui::SentenceLabel, new signal_ui::SentenceLabel,
-                                             new signal_ui::SentenceLabel};
+    oversampling::SentenceLabel* sentences[] = {
+        new oversampling::SentenceLabel, new oversampling::SentenceLabel, new oversampling::SentenceLabel};
     sentences[0]->setText(QStringLiteral("SQNR 71.3 dB"));
     sentences[1]->setText(QStringLiteral("The converter takes the input every 9 clocks."));
     for (auto* s : sentences) pane->add(s);

@@ -19,8 +19,8 @@
 
 namespace {
 
-using signal_ui::SignalChoice;
-using signal_ui::SignalWindow;
+using oversampling::SignalChoice;
+using oversampling::SignalWindow;
 
 bool japanese(QChar c) {
     const char16_t u = c.unicode();
@@ -32,7 +32,7 @@ void add_chart_texts(const QChart& chart, QStringList& texts) {
     for (const QAbstractAxis* axis : chart.axes()) texts << axis->titleText();
     for (const QAbstractSeries* series : chart.series()) texts << series->name();
     for (const QLegendMarker* marker : chart.legend()->markers()) texts << marker->label();
-    if (const auto* note = signal_ui::band_note(chart)) texts << note->text();
+    if (const auto* note = oversampling::band_note(chart)) texts << note->text();
 }
 
 void add_accessible_texts(QAccessibleInterface* node, QStringList& texts, int depth = 0) {
@@ -67,7 +67,7 @@ QStringList texts_of(SignalWindow& window) {
 void copy_every_plot(SignalWindow& window) {
     for (auto* button : window.findChildren<QPushButton*>()) {
         const auto* box = qobject_cast<const QGroupBox*>(button->parentWidget());
-        const QString copy = QCoreApplication::translate("signal_ui::SignalWindow", "%1 の数値をコピー");
+        const QString copy = QCoreApplication::translate("oversampling::SignalWindow", "%1 の数値をコピー");
         if (box != nullptr && button->accessibleName() == copy.arg(box->title())) button->click();
     }
 }

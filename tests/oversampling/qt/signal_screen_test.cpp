@@ -16,7 +16,7 @@
 
 namespace {
 
-using signal_ui::SignalWindow;
+using oversampling::SignalWindow;
 
 TEST(SignalOnScreen, OpensInsideTheFreeAreaAndShrinksToItAtEveryZoom) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run it on a display";
@@ -30,7 +30,7 @@ TEST(SignalOnScreen, OpensInsideTheFreeAreaAndShrinksToItAtEveryZoom) {
         kelvasto_test::expect_inside_free_area(window);
         if (zoom == SignalWindow::kLeastZoom) {
             // At 100 % the time plots and the spectrum's title are in sight without scrolling.
-            for (auto kind : {signal_ui::PlotKind::waveforms, signal_ui::PlotKind::modulator}) {
+            for (auto kind : {oversampling::PlotKind::waveforms, oversampling::PlotKind::modulator}) {
                 const QChartView* view = window.plot_view(kind);
                 const QWidget* area = view->parentWidget();
                 while (qobject_cast<const QScrollArea*>(area) == nullptr) area = area->parentWidget();

@@ -30,10 +30,10 @@
 
 namespace {
 
-using signal_ui::find_series;
-using signal_ui::PlotKind;
-using signal_ui::SignalChoice;
-using signal_ui::SignalWindow;
+using oversampling::find_series;
+using oversampling::PlotKind;
+using oversampling::SignalChoice;
+using oversampling::SignalWindow;
 
 std::vector<std::vector<std::string>> rows_of(const std::string& csv) {
     std::vector<std::vector<std::string>> rows;
@@ -93,7 +93,7 @@ std::vector<std::string> arguments_of(const char* mode, int order) {
 
 QList<QPointF> points_of(const SignalWindow& window, PlotKind kind, const char* name) {
     const QChart& chart = *window.plot_view(kind)->chart();
-    if (const auto* drawn = signal_ui::find_drawn(chart, QString::fromUtf8(name))) return drawn->points();
+    if (const auto* drawn = oversampling::find_drawn(chart, QString::fromUtf8(name))) return drawn->points();
     ADD_FAILURE() << "no series " << name;
     return {};
 }
@@ -128,14 +128,14 @@ TEST(SignalWindow, ItsTablesAndSeriesAreTheCommandLinesRows) {
         // The plotted points are those rows: the input and the bits of cycles 301 to 364.
         SignalWindow moved(moved_choice(order));
         moved.set_cycle_window(300, 64);
-        const QList<QPointF> input = points_of(moved, PlotKind::waveforms, signal_ui::kInputSeries);
-        const QList<QPointF> bits = points_of(moved, PlotKind::modulator, signal_ui::kBitSeries);
-        const QList<QPointF> sar = points_of(moved, PlotKind::waveforms, signal_ui::kSarSeries);
+        const QList<QPointF> input = points_of(moved, PlotKind::waveforms, oversampling::kInputSeries);
+        const QList<QPointF> bits = points_of(moved, PlotKind::modulator, oversampling::kBitSeries);
+        const QList<QPointF> sar = points_of(moved, PlotKind::waveforms, oversampling::kSarSeries);
         ASSERT_EQ(input.size(), 64);
         for (int i = 0; i < 64; ++i) {
             const auto& row = cli_rows[std::size_t{301} + static_cast<std::size_t>(i)];
             EXPECT_EQ(input[i].x(), 301 + i);
-            EXPECT_EQ(signal_ui::float_text(static_cast<float>(input[i].y())), row[1]);
+            EXPECT_EQ(oversampling::float_text(static_cast<float>(input[i].y())), row[1]);
             EXPECT_EQ(step_at(bits, 300.5 + i), std::stod(row[order == 2 ? 4 : 3])) << i;
             EXPECT_EQ(step_at(sar, 300.5 + i), std::stod(window_rows[std::size_t{301} + i].back())) << i;
         }
@@ -194,7 +194,7 @@ TEST(SignalWindow, TheSqnrIsWrittenBesideTheSignalBand) {
         choice.osr = osr;
         window.set_choice(choice);
         QCoreApplication::sendPostedEvents();
-        const QGraphicsSimpleTextItem* note = signal_ui::band_note(chart);
+        const QGraphicsSimpleTextItem* note = oversampling::band_note(chart);
         ASSERT_NE(note, nullptr);
         ASSERT_TRUE(window.analysis().sqnr_db.has_value());
         EXPECT_TRUE(note->isVisible());
@@ -204,13 +204,13 @@ TEST(SignalWindow, TheSqnrIsWrittenBesideTheSignalBand) {
         EXPECT_TRUE(note->text().contains(QString::number(osr))) << note->text().toStdString();
         const QRectF drawn = note->sceneBoundingRect();
         EXPECT_TRUE(chart.plotArea().contains(drawn)) << drawn.x() << " " << drawn.right();
-        auto* band = static_cast<QAreaSeries*>(find_series(chart, signal_ui::kBandSeries));
+        auto* band = static_cast<QAreaSeries*>(find_series(chart, oversampling::kBandSeries));
         const double edge = chart.mapToPosition(band->upperSeries()->at(1), band).x();
         EXPECT_TRUE(drawn.left() >= edge || drawn.right() <= edge) << "over the band's edge at " << edge;
     }
     choice.signal.shape = engine::SignalShape::constant;
     window.set_choice(choice);
-    EXPECT_FALSE(signal_ui::band_note(chart)->isVisible());
+    EXPECT_FALSE(oversampling::band_note(chart)->isVisible());
 }
 
 // The ideal noise transfer runs over the whole spectrum, from its first bin to half the
@@ -223,7 +223,7 @@ TEST(SignalWindow, TheIdealCurveRisesAtItsOrdersSlopeAcrossTheSpectrum) {
         choice.signal.cycles = 65536;
         choice.signal.frequency = 31.0 / 65536;
         const SignalWindow window(choice);
-        const QList<QPointF> ideal = points_of(window, PlotKind::spectrum, signal_ui::kIdealSeries);
+        const QList<QPointF> ideal = points_of(window, PlotKind::spectrum, oversampling::kIdealSeries);
         ASSERT_GE(ideal.size(), 32);
         EXPECT_NEAR(ideal.front().x(), 1.0 / 65536, 1e-12);
         EXPECT_NEAR(ideal.back().x(), 0.5, 1e-12);
@@ -254,7 +254,7 @@ TEST(SignalWindow, TheModulatorsAxisStandsOnRoundTicksThroughASmallChange) {
         EXPECT_EQ(std::fmod(low, step), 0.0);
         EXPECT_EQ(std::fmod(high, step), 0.0);
         EXPECT_LE((high - low) / step, 6.0);
-        for (const char* name : {signal_ui::kIntegrator1Series, signal_ui::kIntegrator2Series}) {
+        for (const char* name : {oversampling::kIntegrator1Series, oversampling::kIntegrator2Series}) {
             for (const QPointF& p : points_of(window, PlotKind::modulator, name)) {
                 EXPECT_GT(p.y(), low);
                 EXPECT_LT(p.y(), high);
@@ -279,7 +279,7 @@ TEST(SignalWindow, TheSpectrumsLevelAxisHoldsTheLevelsAndStaysThroughSmallChange
     };
     const auto lowest_level = [](const SignalWindow& window) {
         double lowest = 0.0;
-        for (const QPointF& p : points_of(window, PlotKind::spectrum, signal_ui::kLevelSeries))
+        for (const QPointF& p : points_of(window, PlotKind::spectrum, oversampling::kLevelSeries))
             lowest = std::min(lowest, p.y());
         return lowest;
     };
@@ -356,8 +356,8 @@ TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
     const SignalWindow window(choice);
     EXPECT_TRUE(window.analysis().trace.overloaded);
     EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("過負荷")));
-    EXPECT_TRUE(points_of(window, PlotKind::modulator, signal_ui::kBitSeries).isEmpty());
-    EXPECT_FALSE(points_of(window, PlotKind::waveforms, signal_ui::kInputSeries).isEmpty());
+    EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kBitSeries).isEmpty());
+    EXPECT_FALSE(points_of(window, PlotKind::waveforms, oversampling::kInputSeries).isEmpty());
     EXPECT_EQ(rows_of(window.plot_table(PlotKind::waveforms)).front(),
               (std::vector<std::string>{"cycle", "input", "sar"}));
     const QString said = window.plot_view(PlotKind::modulator)->accessibleDescription();
@@ -373,14 +373,14 @@ TEST(SignalWindow, AnIdleToneIsSaidAndItsPatternMarked) {
     ASSERT_TRUE(window.analysis().period.has_value());
     EXPECT_TRUE(window.stream_label()->text().contains(QStringLiteral("5 サイクルごと")))
         << window.stream_label()->text().toStdString();
-    const QList<QPointF> starts = points_of(window, PlotKind::modulator, signal_ui::kPeriodSeries);
+    const QList<QPointF> starts = points_of(window, PlotKind::modulator, oversampling::kPeriodSeries);
     ASSERT_GE(starts.size(), 12);
     for (qsizetype i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i].x() - starts[i - 1].x(), 5.0);
 
     choice.signal.shape = engine::SignalShape::sine;
     window.set_choice(choice);
     EXPECT_FALSE(window.stream_label()->text().contains(QStringLiteral("繰り返します")));
-    EXPECT_TRUE(points_of(window, PlotKind::modulator, signal_ui::kPeriodSeries).isEmpty());
+    EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kPeriodSeries).isEmpty());
 }
 
 // Every accessible text under the interface, names and descriptions alike.
@@ -452,13 +452,13 @@ TEST(SignalWindow, ItsZoomIsRememberedApartFromTheExplanations) {
     forms::user_settings()->setValue(QStringLiteral("explanation/zoom"), 250);
     {
         SignalWindow first;
-        signal_ui::remember_zoom(first);
+        oversampling::remember_zoom(first);
         EXPECT_EQ(first.zoom(), SignalWindow::kLeastZoom)
             << "nothing kept for 信号 yet: 解説's zoom is its own";
         first.set_zoom(175);
     }
     SignalWindow second;
-    signal_ui::remember_zoom(second);
+    oversampling::remember_zoom(second);
     EXPECT_EQ(second.zoom(), 175);
     second.set_zoom(SignalWindow::kMostZoom);
     EXPECT_EQ(forms::user_settings()->value(QStringLiteral("signal/zoom")).toInt(), SignalWindow::kMostZoom);
