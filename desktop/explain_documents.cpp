@@ -2,7 +2,7 @@
 #include "explain_documents.h"
 
 #include "explain/qt/explanation_window.h"
-#include "handout/document_dialog.h"
+#include "handout/qt/document_dialog.h"
 
 namespace desktop {
 

@@ -7,7 +7,7 @@
 #include "explain/qt/figure_command.h"
 #include "explain_documents.h"
 #include "explain_signal.h"
-#include "handout/document_command.h"
+#include "handout/qt/document_command.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/qt/lesson_window.h"
 #include "oversampling/qt/signal_figures.h"

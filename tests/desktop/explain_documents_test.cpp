@@ -16,7 +16,7 @@
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/table_text.h"
 #include "forms/qt/application.h"
-#include "handout/document_dialog.h"
+#include "handout/qt/document_dialog.h"
 #include "support/modal_answer.h"
 #include "support/pdf_reading.h"
 

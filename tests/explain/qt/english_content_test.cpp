@@ -21,7 +21,7 @@
 #include "explain/result_lines.h"
 #include "explain/section_texts.h"
 #include "explain/zoom_captions.h"
-#include "explanation/worksheet_content.h"
+#include "handout/worksheet_content.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_plan.h"
 #include "lesson/lesson_state.h"

@@ -9,8 +9,8 @@
 #include <QValueAxis>
 #include <fstream>
 
-#include "handout/chart_on_page.h"
-#include "handout/pdf_pages.h"
+#include "handout/qt/chart_on_page.h"
+#include "handout/qt/pdf_pages.h"
 #include "support/pdf_reading.h"
 
 namespace {

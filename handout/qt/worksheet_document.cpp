@@ -7,7 +7,7 @@
 
 #include "explain/qt/message_text.h"
 #include "explain/qt/table_text.h"
-#include "explanation/worksheet_content.h"
+#include "handout/worksheet_content.h"
 #include "page_text.h"
 #include "pdf_pages.h"
 #include "table_block.h"

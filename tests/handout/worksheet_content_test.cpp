@@ -9,7 +9,7 @@
 
 #include "engine/conversion_trace.h"
 #include "explain/decimal_text.h"
-#include "explanation/worksheet_content.h"
+#include "handout/worksheet_content.h"
 
 namespace {
 
