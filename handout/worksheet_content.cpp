@@ -7,7 +7,16 @@
 #include "explain/decimal_text.h"
 #include "forms/exact_decimal.h"
 
-namespace explain {
+namespace handout {
+
+using explain::code_digits;
+using explain::comparison_table;
+using explain::exact_decimal;
+using explain::Message;
+using explain::Table;
+using explain::translatable;
+using explain::verbatim;
+using explain::whole;
 
 namespace {
 
@@ -123,4 +132,4 @@ std::vector<Message> worksheet_answer_values(const engine::ConversionTrace& trac
     return {code_digits(trace.final_code, trace.settings.bits), verbatim(stream), estimate(0), estimate(1)};
 }
 
-}  // namespace explain
+}  // namespace handout

@@ -8,7 +8,7 @@
 #include "explain/explanation_tables.h"
 #include "explain/message.h"
 
-namespace explain {
+namespace handout {
 
 // A value to four decimals for working by hand, its sign always written: "+" for
 // every value the modulator counts as >= 0 (either zero), "-" below, so that
@@ -21,18 +21,18 @@ std::string signed_four_decimals(float value);
 // The rules a student converts by, in the order they are used: the threshold, the
 // comparison, the integrator's update, the output bit and how integrators are
 // written.
-std::vector<Message> worksheet_rules();
+std::vector<explain::Message> worksheet_rules();
 
 // The worksheet's delta-sigma table: cycle, feedback, the integrator before and
 // after to four signed decimals, the output bit and the ones so far; the answer
 // key adds the exact value of the integrator after the cycle.
-std::vector<Message> worksheet_delta_sigma_headers(bool with_exact_values);
-Table worksheet_delta_sigma_table(const engine::ConversionTrace& trace, bool with_exact_values);
+std::vector<explain::Message> worksheet_delta_sigma_headers(bool with_exact_values);
+explain::Table worksheet_delta_sigma_table(const engine::ConversionTrace& trace, bool with_exact_values);
 
 // The fields and boxes of a worksheet's page, each a label.
-std::vector<Message> worksheet_fields();   // 学籍番号, 氏名
-std::vector<Message> worksheet_answers();  // final code, stream, both estimates
+std::vector<explain::Message> worksheet_fields();   // 学籍番号, 氏名
+std::vector<explain::Message> worksheet_answers();  // final code, stream, both estimates
 // The same answers as the key gives them, in that order.
-std::vector<Message> worksheet_answer_values(const engine::ConversionTrace& trace);
+std::vector<explain::Message> worksheet_answer_values(const engine::ConversionTrace& trace);
 
-}  // namespace explain
+}  // namespace handout

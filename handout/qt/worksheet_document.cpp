@@ -31,7 +31,7 @@ QSet<int> answer_columns(const explain::qt::Table& table) {
 }
 
 explain::qt::Table stream_table(const engine::ConversionTrace& trace, bool with_exact_values) {
-    return explain::qt::table_text(explain::worksheet_delta_sigma_table(trace, with_exact_values));
+    return explain::qt::table_text(handout::worksheet_delta_sigma_table(trace, with_exact_values));
 }
 
 double label_width(const QPainter& painter, const PageFonts& fonts, const QStringList& labels) {
@@ -63,7 +63,7 @@ void paint_labelled_box(QPainter& painter, const PageFonts& fonts, const QRectF&
 }
 
 void paint_fields(PageFlow& flow, const PageFonts& fonts) {
-    const QStringList fields = explain::qt::message_texts(explain::worksheet_fields());
+    const QStringList fields = explain::qt::message_texts(handout::worksheet_fields());
     const QRectF band = flow.take(flow.mm(kAnswerBoxMillimetres));
     const double gap = flow.mm(kBlockGapMillimetres);
     const double first = band.width() * kFieldShare - gap / 2;
@@ -83,7 +83,7 @@ void paint_rules(PageFlow& flow, const PageFonts& fonts) {
     const double inset = metrics.averageCharWidth();
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
     QStringList rules;
-    for (const QString& rule : explain::qt::message_texts(explain::worksheet_rules()))
+    for (const QString& rule : explain::qt::message_texts(handout::worksheet_rules()))
         rules.append(QCoreApplication::translate("handout::worksheet", "・%1").arg(rule));
     double height = inset;
     std::vector<double> heights;
@@ -114,8 +114,8 @@ void paint_rules(PageFlow& flow, const PageFonts& fonts) {
 // fills them in.
 void paint_answers(PageFlow& flow, const PageFonts& fonts, const engine::ConversionTrace& trace,
                    bool filled) {
-    const QStringList labels = explain::qt::message_texts(explain::worksheet_answers());
-    const QStringList values = explain::qt::message_texts(explain::worksheet_answer_values(trace));
+    const QStringList labels = explain::qt::message_texts(handout::worksheet_answers());
+    const QStringList values = explain::qt::message_texts(handout::worksheet_answer_values(trace));
     const double box = flow.mm(kAnswerBoxMillimetres);
     const double gap = flow.mm(1.5);
     flow.keep_together(caption_height(flow, fonts) + static_cast<double>(labels.size()) * (box + gap));

@@ -40,7 +40,7 @@ TEST(SignedFourDecimals, RoundsTheExactDigitsAndKeepsTheSignThatDecidesTheBit) {
         {-infinity, "-inf"},
         {std::nanf(""), "nan"},
     };
-    for (const auto& c : cases) EXPECT_EQ(explain::signed_four_decimals(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(handout::signed_four_decimals(c.value), c.text) << c.value;
 }
 
 // The key's integrators: to four decimals, each sign the bit the cycle output, with
@@ -49,8 +49,8 @@ TEST(WorksheetTable, IntegratorsToFourSignedDecimalsBesideTheirExactValues) {
     for (const float input : {0.3f, 0.4f, -0.5f, 1e-45f}) {
         SCOPED_TRACE(input);
         const engine::ConversionTrace trace = engine::trace_conversion(input);
-        const explain::Table key = explain::worksheet_delta_sigma_table(trace, true);
-        const explain::Table student = explain::worksheet_delta_sigma_table(trace, false);
+        const explain::Table key = handout::worksheet_delta_sigma_table(trace, true);
+        const explain::Table student = handout::worksheet_delta_sigma_table(trace, false);
         ASSERT_EQ(key.rows.size(), trace.cycles.size());
         EXPECT_EQ(student.headers.size() + 1, key.headers.size());
         int ones = 0;
@@ -59,8 +59,8 @@ TEST(WorksheetTable, IntegratorsToFourSignedDecimalsBesideTheirExactValues) {
             ones += cycle.bit ? 1 : 0;
             const std::vector<explain::Message>& row = key.rows[i];
             ASSERT_EQ(row.size(), key.headers.size());
-            EXPECT_EQ(row[2].text, explain::signed_four_decimals(cycle.integrator_before));
-            EXPECT_EQ(row[3].text, explain::signed_four_decimals(cycle.integrator_after));
+            EXPECT_EQ(row[2].text, handout::signed_four_decimals(cycle.integrator_before));
+            EXPECT_EQ(row[3].text, handout::signed_four_decimals(cycle.integrator_after));
             EXPECT_EQ(row[3].text[0] == '+', cycle.bit) << "cycle " << cycle.number;
             EXPECT_EQ(row[4].text, cycle.bit ? "1" : "0");
             EXPECT_EQ(explain::plain_text(row[5]), std::to_string(ones));
@@ -68,14 +68,14 @@ TEST(WorksheetTable, IntegratorsToFourSignedDecimalsBesideTheirExactValues) {
         }
     }
     const engine::ConversionTrace point_four = engine::trace_conversion(0.4f);
-    EXPECT_EQ(explain::worksheet_delta_sigma_table(point_four, true).rows[4][3].text, "+0.0000");
+    EXPECT_EQ(handout::worksheet_delta_sigma_table(point_four, true).rows[4][3].text, "+0.0000");
     EXPECT_TRUE(point_four.cycles[4].bit);
 }
 
 TEST(WorksheetAnswers, TheKeyGivesTheCodeTheStreamAndBothEstimates) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.3f);
-    const std::vector<explain::Message> values = explain::worksheet_answer_values(trace);
-    ASSERT_EQ(values.size(), explain::worksheet_answers().size());
+    const std::vector<explain::Message> values = handout::worksheet_answer_values(trace);
+    ASSERT_EQ(values.size(), handout::worksheet_answers().size());
     EXPECT_EQ(explain::plain_text(values[0]), "01001100");
     EXPECT_EQ(explain::plain_text(values[1]), "100100100100010010010001001001");
     EXPECT_EQ(explain::plain_text(values[2]), "76/256 = 0.296875");

@@ -103,11 +103,11 @@ std::vector<Message> content(const engine::ConversionTrace& trace) {
                 explain::worst_case_sentence(explain::worst_delta_sigma_errors(trace.settings))});
     add_diagrams(texts, trace);
     add_lesson(texts, trace);
-    add(texts, explain::worksheet_rules());
-    add_table(texts, explain::worksheet_delta_sigma_table(trace, true));
-    add(texts, explain::worksheet_fields());
-    add(texts, explain::worksheet_answers());
-    add(texts, explain::worksheet_answer_values(trace));
+    add(texts, handout::worksheet_rules());
+    add_table(texts, handout::worksheet_delta_sigma_table(trace, true));
+    add(texts, handout::worksheet_fields());
+    add(texts, handout::worksheet_answers());
+    add(texts, handout::worksheet_answer_values(trace));
     return texts;
 }
 

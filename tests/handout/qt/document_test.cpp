@@ -484,14 +484,14 @@ TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
         const engine::ConversionTrace trace = trace_of(std::strtof(inputs[i].c_str(), nullptr));
         const explain::qt::Table sar = explain::qt::sar_table(trace);
         const explain::qt::Table stream =
-            explain::qt::table_text(explain::worksheet_delta_sigma_table(trace, false));
+            explain::qt::table_text(handout::worksheet_delta_sigma_table(trace, false));
         const explain::qt::Table key_stream =
-            explain::qt::table_text(explain::worksheet_delta_sigma_table(trace, true));
+            explain::qt::table_text(handout::worksheet_delta_sigma_table(trace, true));
         const std::string& student = parts[i];
         const std::string student_squeezed = squeezed(student);
         EXPECT_EQ(student_squeezed.rfind(squeezed("ワークシート　入力電圧 " + inputs[i]), 0), 0u);
-        std::vector<std::string> asked = plain_texts(explain::worksheet_fields());
-        for (const std::string& rule : plain_texts(explain::worksheet_rules())) asked.push_back(rule);
+        std::vector<std::string> asked = plain_texts(handout::worksheet_fields());
+        for (const std::string& rule : plain_texts(handout::worksheet_rules())) asked.push_back(rule);
         EXPECT_EQ(first_missing_in_order(student_squeezed, asked), "") << "the fields, then the rules";
         EXPECT_NE(student_squeezed.find(squeezed("+0.0000")), std::string::npos) << "the rules' signed zero";
         // Headers and the step and cycle numbers stand; every other cell is blank.
@@ -500,14 +500,14 @@ TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
             numbered.push_back(table->headers.join(" ").toStdString());
             for (const QStringList& row : table->rows) numbered.push_back(row[0].toStdString());
         }
-        const std::vector<std::string> answers = plain_texts(explain::worksheet_answers());
+        const std::vector<std::string> answers = plain_texts(handout::worksheet_answers());
         numbered.insert(numbered.end(), answers.begin(), answers.end());
         EXPECT_EQ(first_missing_in_order(student_squeezed, numbered), "");
         // The heading gives the input's exact value; nothing below it gives an answer.
         std::istringstream words(student.substr(student.find(sar.headers[0].toStdString())));
         std::vector<std::string> tokens;
         for (std::string word; words >> word;) tokens.push_back(word);
-        std::vector<std::string> secret = plain_texts(explain::worksheet_answer_values(trace));
+        std::vector<std::string> secret = plain_texts(handout::worksheet_answer_values(trace));
         for (const explain::qt::Table* table : {&sar, &key_stream}) {
             for (const QStringList& row : table->rows) {
                 for (qsizetype c = 1; c < row.size(); ++c) secret.push_back(row[c].toStdString());
@@ -524,7 +524,7 @@ TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
         EXPECT_EQ(first_missing_row(key, sar), "");
         EXPECT_EQ(first_missing_row(key, key_stream), "");
         EXPECT_EQ(first_missing_row(key, explain::qt::comparison_table(trace)), "");
-        EXPECT_EQ(first_missing_in_order(key, plain_texts(explain::worksheet_answer_values(trace))), "");
+        EXPECT_EQ(first_missing_in_order(key, plain_texts(handout::worksheet_answer_values(trace))), "");
         for (std::size_t c = 0; c < trace.cycles.size(); ++c) {
             const QString after = key_stream.rows[static_cast<qsizetype>(c)][3];
             EXPECT_EQ(after.startsWith(QLatin1Char('+')), trace.cycles[c].bit)
@@ -621,7 +621,7 @@ TEST(Documents, EveryTableCellStandsWholeOnOneLine) {
             tables.push_back(
                 document.kind == "handout"
                     ? explain::qt::delta_sigma_table(trace)
-                    : explain::qt::table_text(explain::worksheet_delta_sigma_table(trace, true)));
+                    : explain::qt::table_text(handout::worksheet_delta_sigma_table(trace, true)));
             for (const explain::qt::Table& table : tables) {
                 for (const QString& header : table.headers) {
                     for (const std::string& word : page_words(header.toStdString()))
