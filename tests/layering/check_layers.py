@@ -7,7 +7,11 @@ Usage: check_layers.py SOURCE_ROOT
 Reads every #include "..." of the product code and fails on an include that the
 table below does not allow, on an include that names no file, and on any circle:
 between folders, or between the files of one folder (a header and its source count
-as one unit). Prints one line per problem and exits 1 if there is any.
+as one unit). Each area's root is its Qt-free core and its qt/ its Qt front, so it
+also fails on a Qt header included by a file outside the Qt folders (a qt/ folder,
+window/, desktop/, bench/ and tests/), and on a library or program of the
+CMakeLists outside them that links Qt, itself or through the libraries it links.
+Prints one line per problem and exits 1 if there is any.
 """
 import os
 import re
@@ -158,11 +162,98 @@ def check(root):
     return problems
 
 
+# Where Qt may be used: the Qt fronts, the main window, the desktop half that loads
+# them, and the benchmarks and tests that drive them.
+QT_FOLDERS = {"window", "desktop", "bench", "tests"}
+# A Qt header: <QString>, <QtCore/QString>, <QtWidgets>, <qglobal.h>.
+QT_INCLUDE = re.compile(r'^\s*#\s*include\s*<(Q\w*|Qt\w*/\w+(\.h)?|q\w+\.h)>', re.MULTILINE)
+QT_LINK = re.compile(r"^Qt\d*::")
+SKIPPED = {"docs"}
+
+
+def in_qt_folder(path):
+    parts = path.split("/")
+    return parts[0] in QT_FOLDERS or "qt" in parts[:-1]
+
+
+def repository_files(root, endings):
+    """Every file of the repository with one of the endings, build folders left out."""
+    for directory, folders, names in os.walk(root):
+        relative = os.path.relpath(directory, root)
+        top = relative.split(os.sep)[0]
+        if relative != "." and (top in SKIPPED or top.startswith(("build", "."))):
+            folders.clear()
+            continue
+        for name in sorted(names):
+            if name.endswith(endings):
+                yield os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
+
+
+def check_qt_includes(root):
+    problems = []
+    for path in repository_files(root, (".h", ".cpp", ".cpp.in")):
+        if in_qt_folder(path):
+            continue
+        with open(os.path.join(root, path), encoding="utf-8") as file:
+            text = file.read()
+        for match in QT_INCLUDE.finditer(text):
+            problems.append(f"{path}: #include <{match.group(1)}>: only a qt/ folder, window/, desktop/, "
+                            "bench/ and tests/ may include Qt")
+    return problems
+
+
+COMMAND = re.compile(r"\b(add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)", re.IGNORECASE)
+LINK_WORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE", "LINK_INTERFACE_LIBRARIES"}
+
+
+def cmake_targets(root):
+    """The targets the CMakeLists add, each with the folder that adds it and what it links."""
+    folders, links = {}, {}
+    for path in repository_files(root, ("CMakeLists.txt",)):
+        with open(os.path.join(root, path), encoding="utf-8") as file:
+            text = re.sub(r"#[^\n]*", "", file.read())
+        for command, arguments in COMMAND.findall(text):
+            words = arguments.split()
+            if not words:
+                continue
+            if command.lower() == "target_link_libraries":
+                links.setdefault(words[0], set()).update(w for w in words[1:] if w not in LINK_WORDS)
+            else:
+                folders[words[0]] = os.path.dirname(path) or "."
+    return folders, links
+
+
+def qt_path(target, links, seen):
+    """The chain of links by which the target reaches Qt, or None."""
+    for linked in sorted(links.get(target, ())):
+        if QT_LINK.match(linked):
+            return [linked]
+        if linked not in seen:
+            seen.add(linked)
+            chain = qt_path(linked, links, seen)
+            if chain:
+                return [linked] + chain
+    return None
+
+
+def check_qt_links(root):
+    problems = []
+    folders, links = cmake_targets(root)
+    for target, folder in sorted(folders.items()):
+        if in_qt_folder(folder + "/CMakeLists.txt"):
+            continue
+        chain = qt_path(target, links, {target})
+        if chain:
+            problems.append(f"{folder}/CMakeLists.txt: {target} links Qt ({' -> '.join([target] + chain)}); "
+                            "only a qt/ folder, window/, desktop/, bench/ and tests/ may")
+    return problems
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    problems = check(sys.argv[1])
+    problems = check(sys.argv[1]) + check_qt_includes(sys.argv[1]) + check_qt_links(sys.argv[1])
     for problem in problems:
         print(problem)
     return 1 if problems else 0
