@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
+#include "engine/binary_code.h"
 #include "engine/successive_approximation.h"
 #include "forms/exact_decimal.h"
 
@@ -100,6 +102,13 @@ std::optional<std::string> named(double value) {
 }  // namespace
 
 std::string exact_decimal(float value) { return forms::ExactDecimal(value).text(); }
+
+std::string bit_pattern(float value) {
+    std::string pattern = engine::BinaryCode(std::bit_cast<std::uint32_t>(value), 32).text();
+    pattern.insert(9, 1, ' ');  // after the exponent
+    pattern.insert(1, 1, ' ');  // after the sign
+    return pattern;
+}
 
 std::string exact_double(double value) {
     if (const auto name = named(value)) return *name;

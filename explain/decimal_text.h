@@ -11,6 +11,9 @@ namespace explain {
 
 // Every digit of a single-precision value: 0.3f is "0.300000011920928955078125".
 std::string exact_decimal(float value);
+// The 32 bits of a single-precision value as sign, exponent and fraction groups,
+// e.g. "0 01111101 00110011001100110011010" for 0.3f.
+std::string bit_pattern(float value);
 // Every digit of a double, in plain notation: a sum formed in double before it is stored.
 std::string exact_double(double value);
 // code / 2^N as its exact decimal, e.g. "0.296875" for 76 in 8 bits.

@@ -132,4 +132,72 @@ std::vector<Message> worksheet_answer_values(const engine::ConversionTrace& trac
     return {code_digits(trace.final_code, trace.settings.bits), verbatim(stream), estimate(0), estimate(1)};
 }
 
+namespace {
+
+constexpr const char* kPagesContext = "handout::worksheet";
+
+Message page_text(const char* source, std::vector<Message> arguments = {}) {
+    return translatable(kPagesContext, source, std::move(arguments));
+}
+
+// Every column but the first, the step or cycle number: each of the others either
+// is an answer or follows from one.
+std::vector<int> answer_columns(const Table& table) {
+    std::vector<int> columns;
+    for (int c = 1; c < static_cast<int>(table.headers.size()); ++c) columns.push_back(c);
+    return columns;
+}
+
+TableSection to_fill_in(Message caption, Table table) {
+    std::vector<int> blank = answer_columns(table);
+    return {std::move(caption), std::move(table), std::move(blank), true};
+}
+
+std::vector<Part> student_parts(const ConvertedInput& input) {
+    std::vector<Message> rules;
+    for (Message& rule : worksheet_rules())
+        rules.push_back(page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "・%1"), {std::move(rule)}));
+    const engine::ConversionTrace& trace = input.trace;
+    return {input_heading(page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "ワークシート")), input),
+            Fields{worksheet_fields()},
+            Rules{page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "計算のきまり")), std::move(rules)},
+            Paragraph{page_text(KELVASTO_TRANSLATABLE(
+                "handout::worksheet",
+                "空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを"
+                "書き入れ、最後に答えの欄を埋めましょう。"))},
+            to_fill_in(page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "逐次比較型")),
+                       explain::sar_table(trace)),
+            to_fill_in(page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "ΔΣ型")),
+                       worksheet_delta_sigma_table(trace, false)),
+            Answers{page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "答え")), worksheet_answers(), {}}};
+}
+
+std::vector<Part> key_parts(const ConvertedInput& input) {
+    const engine::ConversionTrace& trace = input.trace;
+    return {input_heading(page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "解答")), input),
+            TableSection{page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "逐次比較型")),
+                         explain::sar_table(trace),
+                         {},
+                         false},
+            TableSection{page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "ΔΣ型")),
+                         worksheet_delta_sigma_table(trace, true),
+                         {},
+                         false},
+            TableSection{page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "比較")),
+                         comparison_table(trace),
+                         {},
+                         false},
+            Answers{page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "答え")), worksheet_answers(),
+                    worksheet_answer_values(trace)}};
+}
+
+}  // namespace
+
+Document worksheet_content(const std::vector<ConvertedInput>& inputs) {
+    Document document{page_text(KELVASTO_TRANSLATABLE("handout::worksheet", "Kelvasto ワークシート")), {}};
+    for (std::size_t i = 0; i < inputs.size(); ++i) document.pages.push_back({i, student_parts(inputs[i])});
+    for (std::size_t i = 0; i < inputs.size(); ++i) document.pages.push_back({i, key_parts(inputs[i])});
+    return document;
+}
+
 }  // namespace handout

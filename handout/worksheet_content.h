@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "converted_input.h"
+#include "document_parts.h"
 #include "engine/conversion_trace.h"
 #include "explain/explanation_tables.h"
 #include "explain/message.h"
@@ -34,5 +36,11 @@ std::vector<explain::Message> worksheet_fields();   // 学籍番号, 氏名
 std::vector<explain::Message> worksheet_answers();  // final code, stream, both estimates
 // The same answers as the key gives them, in that order.
 std::vector<explain::Message> worksheet_answer_values(const engine::ConversionTrace& trace);
+
+// The students' worksheet: for each input a new page with the input and both
+// tables, every cell but the step and cycle numbers left blank with room to
+// write; then the answer key, the same tables filled in and both estimates, for
+// each input in turn. No picture or plot: they would give the answers away.
+Document worksheet_content(const std::vector<ConvertedInput>& inputs);
 
 }  // namespace handout

@@ -3,20 +3,21 @@
 
 #include <iostream>
 
+#include "document_pages.h"
 #include "engine/conversion_report.h"
 #include "forms/qt/program_name.h"
 #include "forms/qt/saved_file.h"
 #include "forms/refused_text.h"
-#include "handout_document.h"
+#include "handout/handout_content.h"
+#include "handout/worksheet_content.h"
 #include "language/said.h"
-#include "worksheet_document.h"
 
 namespace handout {
 
 QByteArray document_pdf(DocumentKind kind, const std::vector<ConvertedInput>& inputs) {
     switch (kind) {
-        case DocumentKind::handout: return handout_pdf(inputs);
-        case DocumentKind::worksheet: return worksheet_pdf(inputs);
+        case DocumentKind::handout: return document_pages(handout_content(inputs), inputs);
+        case DocumentKind::worksheet: return document_pages(worksheet_content(inputs), inputs);
     }
     return {};
 }

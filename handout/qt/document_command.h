@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "converted_input.h"
 #include "engine/converter_settings.h"
+#include "handout/converted_input.h"
 
 namespace handout {
 

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "handout_document.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
-#include "block_diagram_pages.h"
 #include "chart_on_page.h"
 #include "explain/qt/explanation_charts.h"
+#include "explain/qt/message_text.h"
 #include "explain/qt/resolution_charts.h"
 #include "explain/qt/table_text.h"
 #include "main_window_on_page.h"
 #include "page_text.h"
-#include "pdf_pages.h"
 #include "table_block.h"
 #include "table_section.h"
 
@@ -26,36 +24,39 @@ constexpr double kLeastPlotHeightMillimetres = 45.0;
 // The resolution plot spans the page: its log axes need the width to part the steps.
 constexpr double kResolutionPlotHeightMillimetres = 90.0;
 
+}  // namespace
+
 // The window's picture on the left and the estimates on the right; without the
 // picture, or where the estimates' columns would not all stand beside it, the
 // estimates take the width below it.
-void paint_picture_and_estimates(PageFlow& flow, const PageFonts& fonts, const ConvertedInput& input) {
-    const explain::qt::Table estimates = explain::qt::comparison_table(input.trace);
+void paint_window_and_estimates(PageFlow& flow, const PageFonts& fonts, const WindowAndEstimates& part,
+                                const ConvertedInput& input) {
+    const explain::qt::Table estimates = explain::qt::table_text(part.estimates);
+    const QString caption = explain::qt::message_text(part.caption);
     const TableLook look{fonts.table, 0, {}};
     const double gap = flow.mm(kBlockGapMillimetres);
     const double picture_width = flow.width() * kPictureShare;
     const double table_width = flow.width() - picture_width - gap;
     const TableBlock table(estimates.headers, estimates.rows, look, *flow.pages().device(), table_width);
-    const bool picture_shown = input.trace.settings == engine::ConverterSettings{};
-    if (!picture_shown || !table.every_cell_in_grid()) {
-        if (picture_shown) {
-            MainWindowOnPage picture(input.text);
+    const QString text = QString::fromStdString(input.text);
+    if (!part.window_shown || !table.every_cell_in_grid()) {
+        if (part.window_shown) {
+            MainWindowOnPage picture(text);
             const QRectF band = flow.take(picture_width / picture.aspect());
             picture.paint(flow.painter(), QRectF(band.topLeft(), QSizeF(picture_width, band.height())));
             flow.skip(gap);
         }
-        paint_table_section(flow, fonts, QCoreApplication::translate("handout::handout", "比較"), estimates,
-                            look);
+        paint_table_section(flow, fonts, caption, estimates, look);
         return;
     }
-    MainWindowOnPage picture(input.text);
-    const double caption = caption_height(flow, fonts);
-    const double height = std::max(picture_width / picture.aspect(), caption + table.height());
+    MainWindowOnPage picture(text);
+    const double caption_space = caption_height(flow, fonts);
+    const double height = std::max(picture_width / picture.aspect(), caption_space + table.height());
     const QRectF band = flow.take(height);
     picture.paint(flow.painter(), QRectF(band.topLeft(), QSizeF(picture_width, height)));
     const QPointF right(band.left() + picture_width + gap, band.top());
-    paint_caption_at(flow.painter(), fonts, right, QCoreApplication::translate("handout::handout", "比較"));
-    table.paint_at(flow.painter(), right + QPointF(0, caption));
+    paint_caption_at(flow.painter(), fonts, right, caption);
+    table.paint_at(flow.painter(), right + QPointF(0, caption_space));
     flow.skip(gap);
 }
 
@@ -79,28 +80,6 @@ void paint_resolution_plot(PageFlow& flow, const engine::ConversionTrace& trace)
     flow.skip(flow.mm(kBlockGapMillimetres));
     paint_chart(flow.painter(), flow.take(flow.mm(kResolutionPlotHeightMillimetres)),
                 explain::qt::resolution_chart(trace));
-}
-
-}  // namespace
-
-QByteArray handout_pdf(const std::vector<ConvertedInput>& inputs) {
-    const PageFonts fonts = page_fonts();
-    PdfPages pages(QCoreApplication::translate("handout::handout", "Kelvasto 配布資料"), fonts.body);
-    PageFlow flow(pages);
-    const TableLook filled{fonts.table, 0, {}};
-    for (const ConvertedInput& input : inputs) {
-        flow.start_page();
-        paint_input_heading(flow, fonts, QCoreApplication::translate("handout::handout", "配布資料"), input);
-        paint_picture_and_estimates(flow, fonts, input);
-        paint_table_section(flow, fonts, QCoreApplication::translate("handout::handout", "逐次比較型"),
-                            explain::qt::sar_table(input.trace), filled);
-        paint_table_section(flow, fonts, QCoreApplication::translate("handout::handout", "ΔΣ型"),
-                            explain::qt::delta_sigma_table(input.trace), filled);
-        paint_plots(flow, input.trace);
-        paint_resolution_plot(flow, input.trace);
-        paint_block_diagram_pages(flow, fonts, input.trace);
-    }
-    return pages.finish();
 }
 
 }  // namespace handout

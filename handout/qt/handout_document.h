@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <vector>
-
-#include "converted_input.h"
+#include "engine/conversion_trace.h"
+#include "handout/converted_input.h"
+#include "handout/document_parts.h"
+#include "page_flow.h"
+#include "page_text.h"
 
 namespace handout {
 
-// The teacher's handout: for each input a new page with its heading, the main
-// window after a press (at the window's own 8 bits and 30 cycles), both estimates
-// side by side, the successive-approximation and delta-sigma tables, and the two
-// plots, then the two block diagrams at the last step and the last cycle on
-// landscape pages. A long table runs on over as many pages as it needs.
-QByteArray handout_pdf(const std::vector<ConvertedInput>& inputs);
+// The handout's own parts on its pages. A long table runs on over as many pages as
+// it needs; the plots shrink a little to stay on their input's page.
+void paint_window_and_estimates(PageFlow& flow, const PageFonts& fonts, const WindowAndEstimates& part,
+                                const ConvertedInput& input);
+void paint_plots(PageFlow& flow, const engine::ConversionTrace& trace);
+void paint_resolution_plot(PageFlow& flow, const engine::ConversionTrace& trace);
 
 }  // namespace handout

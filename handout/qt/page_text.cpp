@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_text.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 
-#include "explain/qt/exact_decimal.h"
+#include "explain/qt/message_text.h"
 #include "forms/qt/japanese_fonts.h"
 
 namespace handout {
 
 namespace {
-
-// A text longer than this is shortened in a heading, which must stay one line.
-constexpr qsizetype kLongestQuotedText = 40;
 
 QFont page_font(double points, int weight) {
     return forms::font_from_setting(forms::form_font_setting(points, weight));
@@ -75,25 +71,11 @@ void paint_caption(PageFlow& flow, const PageFonts& fonts, const QString& text) 
     paint_caption_at(flow.painter(), fonts, flow.take(caption_height(flow, fonts)).topLeft(), text);
 }
 
-void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const QString& document_name,
-                         const ConvertedInput& input) {
-    QString quoted = input.text;
-    if (quoted.size() > kLongestQuotedText) quoted = quoted.left(kLongestQuotedText) + QStringLiteral("…");
-    paint_paragraph(
-        flow, fonts.title,
-        QCoreApplication::translate("handout::heading", "%1　入力電圧 %2").arg(document_name, quoted));
+void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const Heading& heading) {
+    paint_paragraph(flow, fonts.title, explain::qt::message_text(heading.title));
     flow.skip(flow.mm(1));
-    const engine::ConversionTrace& trace = input.trace;
-    // The exact value has a line of its own, never wrapped: the smallest values
-    // have 149 decimals.
-    paint_line(flow, fonts.body,
-               QCoreApplication::translate("handout::heading", "単精度の値 %1")
-                   .arg(explain::qt::exact_decimal(trace.input_voltage)));
-    paint_line(flow, fonts.body,
-               QCoreApplication::translate("handout::heading", "ビット列 %1　%2 ビット・%3 サイクル")
-                   .arg(explain::qt::bit_pattern(trace.input_voltage))
-                   .arg(trace.settings.bits)
-                   .arg(trace.settings.cycles));
+    paint_line(flow, fonts.body, explain::qt::message_text(heading.value));
+    paint_line(flow, fonts.body, explain::qt::message_text(heading.bits));
     flow.skip(flow.mm(3));
 }
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-#include "converted_input.h"
+#include "handout/document_parts.h"
 #include "page_flow.h"
 
 namespace handout {
@@ -36,10 +36,8 @@ double caption_height(const PageFlow& flow, const PageFonts& fonts);
 void paint_caption(PageFlow& flow, const PageFonts& fonts, const QString& text);
 void paint_caption_at(QPainter& painter, const PageFonts& fonts, QPointF top_left, const QString& text);
 
-// The top of an input's first page: the document's name and the input text, then
-// the single-precision value the text became, exactly and as its bits, and the
-// settings.
-void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const QString& document_name,
-                         const ConvertedInput& input);
+// The top of an input's first page, its title as a paragraph, each of the other
+// lines on one line.
+void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const Heading& heading);
 
 }  // namespace handout

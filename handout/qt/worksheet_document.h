@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <vector>
-
-#include "converted_input.h"
+#include "handout/document_parts.h"
+#include "page_flow.h"
+#include "page_text.h"
 
 namespace handout {
 
-// The student's worksheet: for each input a new page with the input and both
-// tables, every cell but the step and cycle numbers left blank with room to
-// write; then the answer key, the same tables filled in and both estimates, for
-// each input in turn. No picture or plot: they would give the answers away.
-QByteArray worksheet_pdf(const std::vector<ConvertedInput>& inputs);
+// The worksheet's own parts on its pages: the boxes for the student's name and
+// number, the rules framed and wrapped between their words, and the answers' boxes,
+// filled in the key.
+void paint_fields(PageFlow& flow, const PageFonts& fonts, const Fields& part);
+void paint_rules(PageFlow& flow, const PageFonts& fonts, const Rules& part);
+void paint_answers(PageFlow& flow, const PageFonts& fonts, const Answers& part);
 
 }  // namespace handout

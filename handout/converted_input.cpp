@@ -16,7 +16,7 @@ std::vector<ConvertedInput> convert_inputs(const std::vector<std::string>& texts
     for (const std::string& text : given) {
         const forms::SingleFromText read = forms::text_to_single(text);
         if (!read.ok) throw engine::InputError(text, read.refusal);
-        inputs.push_back({QString::fromStdString(text), engine::trace_conversion(read.value, settings)});
+        inputs.push_back({text, engine::trace_conversion(read.value, settings)});
     }
     return inputs;
 }

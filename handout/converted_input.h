@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@ namespace handout {
 
 // One input of a document: the text as typed and every value its conversion took.
 struct ConvertedInput {
-    QString text;
+    std::string text;
     engine::ConversionTrace trace;
 };
 
