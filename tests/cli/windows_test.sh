@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The portable core cross-built for Windows, under Wine: the converters', the forms'
-# and the command line's tests, and kelvasto.exe's report as a pipe and as a console
+# The portable cores cross-built for Windows, under Wine: the converters', the forms',
+# the language's, the threads', the explanation's, the lesson's, the documents' and
+# the command line's tests, and kelvasto.exe's report as a pipe and as a console
 # receive it. Run by ./dev windows.
 # Usage: windows_test.sh BUILD_FOLDER
 set -euo pipefail
@@ -15,7 +16,8 @@ trap '/usr/lib/wine/wineserver64 -k 2>/dev/null; rm -rf "$work"' EXIT
 stage() { printf '\n==== %s ====\n' "$*"; }
 fail() { echo "windows test: $*" >&2; exit 1; }
 
-for tests in kelvasto_engine_tests kelvasto_forms_tests kelvasto_language_tests kelvasto_parallel_tests kelvasto_cli_tests; do
+for tests in kelvasto_engine_tests kelvasto_forms_tests kelvasto_language_tests kelvasto_parallel_tests \
+    kelvasto_explanation_tests kelvasto_lesson_tests kelvasto_handout_tests kelvasto_cli_tests; do
     stage "$tests under Wine"
     "$wine" "$build/tests/$tests.exe" --gtest_brief=1
 done
