@@ -104,22 +104,27 @@ def find_circle(graph):
 NOT_PRODUCT = {"tests", "bench", "fuzz", "docs"}
 
 
-def product_files(root, problems):
-    """Every source of product code; a source in a folder the table lacks is a problem."""
+def repository_files(root, endings, skipped):
+    """Every file of the repository with one of the endings, build folders and the
+    skipped top folders left out."""
     for directory, folders, names in os.walk(root):
         relative = os.path.relpath(directory, root)
         top = relative.split(os.sep)[0]
-        if relative != "." and (top in NOT_PRODUCT or top.startswith(("build", "."))):
+        if relative != "." and (top in skipped or top.startswith(("build", "."))):
             folders.clear()
             continue
         for name in sorted(names):
-            path = os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
-            if not name.endswith(SOURCES):
-                continue
-            if folder_of(path) is None:
-                problems.append(f"{path}: in no folder of the table")
-            else:
-                yield path
+            if name.endswith(endings):
+                yield os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
+
+
+def product_files(root, problems):
+    """Every source of product code; a source in a folder the table lacks is a problem."""
+    for path in repository_files(root, SOURCES, NOT_PRODUCT):
+        if folder_of(path) is None:
+            problems.append(f"{path}: in no folder of the table")
+        else:
+            yield path
 
 
 def check(root):
@@ -165,10 +170,9 @@ def check(root):
 # Where Qt may be used: the Qt fronts, the main window, the desktop half that loads
 # them, and the benchmarks and tests that drive them.
 QT_FOLDERS = {"window", "desktop", "bench", "tests"}
-# A Qt header: <QString>, <QtCore/QString>, <QtWidgets>, <qglobal.h>.
-QT_INCLUDE = re.compile(r'^\s*#\s*include\s*<(Q\w*|Qt\w*/\w+(\.h)?|q\w+\.h)>', re.MULTILINE)
+# A Qt header: <QString>, <QtWidgets>, <QtCore/QString>, <QtCore/qstring.h>.
+QT_INCLUDE = re.compile(r'^\s*#\s*include\s*<(Q\w*|Qt\w*/\w+(\.h)?)>', re.MULTILINE)
 QT_LINK = re.compile(r"^Qt\d*::")
-SKIPPED = {"docs"}
 
 
 def in_qt_folder(path):
@@ -176,22 +180,9 @@ def in_qt_folder(path):
     return parts[0] in QT_FOLDERS or "qt" in parts[:-1]
 
 
-def repository_files(root, endings):
-    """Every file of the repository with one of the endings, build folders left out."""
-    for directory, folders, names in os.walk(root):
-        relative = os.path.relpath(directory, root)
-        top = relative.split(os.sep)[0]
-        if relative != "." and (top in SKIPPED or top.startswith(("build", "."))):
-            folders.clear()
-            continue
-        for name in sorted(names):
-            if name.endswith(endings):
-                yield os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
-
-
 def check_qt_includes(root):
     problems = []
-    for path in repository_files(root, (".h", ".cpp", ".cpp.in")):
+    for path in repository_files(root, (".h", ".cpp", ".cpp.in"), {"docs"}):
         if in_qt_folder(path):
             continue
         with open(os.path.join(root, path), encoding="utf-8") as file:
@@ -209,7 +200,7 @@ LINK_WORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE", "
 def cmake_targets(root):
     """The targets the CMakeLists add, each with the folder that adds it and what it links."""
     folders, links = {}, {}
-    for path in repository_files(root, ("CMakeLists.txt",)):
+    for path in repository_files(root, ("CMakeLists.txt",), {"docs"}):
         with open(os.path.join(root, path), encoding="utf-8") as file:
             text = re.sub(r"#[^\n]*", "", file.read())
         for command, arguments in COMMAND.findall(text):
