@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "usable_cores.h"
+
 namespace parallel {
 
 KeptThreads::KeptThreads(std::size_t most) : most_(std::max<std::size_t>(1, most)) {}
@@ -46,7 +48,7 @@ void KeptThreads::serve() {
 }
 
 KeptThreads& kept_threads() {
-    static KeptThreads threads(std::thread::hardware_concurrency());
+    static KeptThreads threads(usable_cores());
     return threads;
 }
 

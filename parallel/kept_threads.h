@@ -36,7 +36,7 @@ private:
     bool ending_ = false;
 };
 
-// The program's threads, one a core.
+// The program's threads, one a core it may run on.
 KeptThreads& kept_threads();
 
 }  // namespace parallel
