@@ -364,6 +364,53 @@ TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
     EXPECT_TRUE(said.contains(QStringLiteral("過負荷"))) << said.toStdString();
 }
 
+// A tone of amplitude 0 has no SQNR, however the rounding leaves its bins: the window
+// says so, and the plots leave out what has no value (the lines of the textbook and the
+// converter too, at amplitude 0), drawing nothing that is not a number.
+TEST(SignalWindow, ASilentToneIsSaidToHaveNoSqnrAndNoneIsDrawn) {
+    for (const double offset : {0.45, 0.3}) {
+        SCOPED_TRACE(offset);
+        SignalChoice choice = moved_choice(1);
+        choice.signal.amplitude = 0.0;
+        choice.signal.offset = offset;
+        SignalWindow window(choice);
+        window.resize(1200, 800);
+        window.show();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(window.analysis().sqnr_db.has_value());
+        EXPECT_TRUE(window.analysis().measured[0].empty());
+        EXPECT_TRUE(window.analysis().measured[1].empty());
+        const QString said = window.result_label()->text();
+        EXPECT_EQ(said,
+                  QStringLiteral(
+                      "1 次の ΔΣ 変調器、OSR 16: 入力が動かないのでトーンがなく、帯域内 SQNR はありません"));
+        EXPECT_FALSE(signal_ui::band_note(*window.plot_view(PlotKind::spectrum)->chart())->isVisible());
+        for (const char* name :
+             {signal_ui::kMeasured1Series, signal_ui::kMeasured2Series, signal_ui::kTextbook1Series,
+              signal_ui::kTextbook2Series, signal_ui::kSarLineSeries})
+            EXPECT_TRUE(points_of(window, PlotKind::sqnr, name).isEmpty()) << name;
+        const auto* axis = static_cast<const QValueAxis*>(
+            window.plot_view(PlotKind::sqnr)->chart()->axes(Qt::Vertical).front());
+        EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max()));
+        for (const QPointF& p : points_of(window, PlotKind::spectrum, signal_ui::kLevelSeries))
+            EXPECT_TRUE(std::isfinite(p.y())) << p.x();
+        EXPECT_TRUE(window.plot_view(PlotKind::sqnr)
+                        ->accessibleDescription()
+                        .contains(QStringLiteral("トーンがない")));
+        // Its table: each ratio, and nothing beside it.
+        const auto rows = rows_of(window.plot_table(PlotKind::sqnr));
+        ASSERT_EQ(rows.size(), 10U);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i], (std::vector<std::string>{std::to_string(2 << i), "", "", "", "", ""}));
+
+        choice.signal.amplitude = 0.25;
+        window.set_choice(choice);
+        EXPECT_TRUE(window.analysis().sqnr_db.has_value());
+        EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("帯域内 SQNR ")));
+        EXPECT_EQ(points_of(window, PlotKind::sqnr, signal_ui::kTextbook1Series).size(), 9);
+    }
+}
+
 TEST(SignalWindow, AnIdleToneIsSaidAndItsPatternMarked) {
     SignalChoice choice;
     choice.signal.shape = engine::SignalShape::constant;
