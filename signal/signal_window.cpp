@@ -395,6 +395,10 @@ void SignalWindow::say_results() {
                 .arg(a.trace.highest)
                 .arg(engine::kSecondOrderLowest)
                 .arg(engine::kSecondOrderHighest);
+    } else if (is_tone(a.choice.signal.shape) && a.trace.silent()) {
+        result = tr("%1 次の ΔΣ 変調器、OSR %2: 入力が動かないのでトーンがなく、帯域内 SQNR はありません")
+                     .arg(order)
+                     .arg(a.choice.osr);
     } else if (a.sqnr_db) {
         result = tr("%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)")
                      .arg(order)

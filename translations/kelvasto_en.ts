@@ -293,6 +293,13 @@ needs no display</translation>
     </message>
 </context>
 <context>
+    <name>cli::spectrum</name>
+    <message>
+        <source>トーンなし</source>
+        <translation>no tone</translation>
+    </message>
+</context>
+<context>
     <name>cli::sweep</name>
     <message>
         <source>--sweep: %1 の %2</source>
@@ -1897,6 +1904,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Order-%1 ΔΣ modulator, OSR %2: in-band SQNR %3 dB (an ideal %4-bit successive-approximation converter: %5 dB)</translation>
     </message>
     <message>
+        <source>%1 次の ΔΣ 変調器、OSR %2: 入力が動かないのでトーンがなく、帯域内 SQNR はありません</source>
+        <translation>Order-%1 ΔΣ modulator, OSR %2: the input does not move, so there is no tone and no in-band SQNR</translation>
+    </message>
+    <message>
         <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は正弦波か三角波で、その周波数が信号帯域に入るときだけ求められます</source>
         <translation>Order-%1 ΔΣ modulator, OSR %2: the in-band SQNR is measured only for a sine or triangle whose frequency lies in the signal band</translation>
     </message>
@@ -2026,6 +2037,10 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、</source>
         <translation>order %1 from %3 dB at OSR %2 to %5 dB at OSR %4, </translation>
+    </message>
+    <message>
+        <source>振幅 %1 の入力は動かず、トーンがないので帯域内 SQNR はありません</source>
+        <translation>The input of amplitude %1 does not move: with no tone there is no in-band SQNR</translation>
     </message>
     <message>
         <source>振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB</source>

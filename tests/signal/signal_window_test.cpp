@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "forms/qt/user_settings.h"
@@ -123,7 +124,27 @@ TEST(SignalWindow, ItsTablesAndSeriesAreTheCommandLinesRows) {
         const kelvasto_test::Outcome spectrum = kelvasto_test::run_program(arguments_of("--spectrum", order));
         ASSERT_EQ(spectrum.status, 0) << spectrum.err;
         const auto cli_bins = rows_of(spectrum.out);
-        EXPECT_EQ(first_columns(rows_of(window.plot_table(PlotKind::spectrum)), 3), cli_bins);
+        const auto window_bins = rows_of(window.plot_table(PlotKind::spectrum));
+        EXPECT_EQ(first_columns(window_bins, 3), cli_bins);
+        // The ideal curve 20 L log10(2 sin(pi k / N)) moved onto the command line's levels:
+        // by their mean less the curve over bins 3 to N/8 but the tone's (5) and its neighbours.
+        const auto curve = [order](std::size_t k) {
+            return 20.0 * order *
+                   std::log10(2.0 * std::sin(std::numbers::pi * static_cast<double>(k) / 2048.0));
+        };
+        double offset = 0.0;
+        int fitted = 0;
+        for (std::size_t k = 3; k <= 2048 / 8; ++k) {
+            if (k < 4 || k > 6) {
+                offset += std::stod(cli_bins[k + 1][2]) - curve(k);
+                ++fitted;
+            }
+        }
+        offset /= fitted;
+        ASSERT_EQ(window_bins.front().back(), "noise_transfer_db");
+        EXPECT_EQ(window_bins[1].back(), "") << "bin 0 has no logarithm";
+        for (std::size_t k = 1; k <= 1024; ++k)
+            ASSERT_NEAR(std::stod(window_bins[k + 1].back()), curve(k) + offset, 1e-9) << k;
 
         // The plotted points are those rows: the input and the bits of cycles 301 to 364.
         SignalWindow moved(moved_choice(order));
@@ -205,6 +226,11 @@ TEST(SignalWindow, TheSqnrIsWrittenBesideTheSignalBand) {
         const QRectF drawn = note->sceneBoundingRect();
         EXPECT_TRUE(chart.plotArea().contains(drawn)) << drawn.x() << " " << drawn.right();
         auto* band = static_cast<QAreaSeries*>(find_series(chart, signal_ui::kBandSeries));
+        // The band the SQNR is measured over: from the first bin to 1/(2 OSR) of the clock.
+        ASSERT_EQ(band->upperSeries()->count(), 2);
+        EXPECT_EQ(band->upperSeries()->at(0).x(), 1.0 / 65536);
+        EXPECT_EQ(band->upperSeries()->at(1).x(), 1.0 / (2.0 * osr));
+        EXPECT_EQ(band->lowerSeries()->at(1).x(), 1.0 / (2.0 * osr));
         const double edge = chart.mapToPosition(band->upperSeries()->at(1), band).x();
         EXPECT_TRUE(drawn.left() >= edge || drawn.right() <= edge) << "over the band's edge at " << edge;
     }
@@ -311,6 +337,36 @@ TEST(SignalWindow, TheSpectrumsLevelAxisHoldsTheLevelsAndStaysThroughSmallChange
     EXPECT_EQ(floor_of(SignalWindow(choice)), before + 20.0);
 }
 
+// Each drawn level is a run of the command line's bins, at their mean frequency with
+// their mean power (no lower than -200 dBFS). The runs follow one another from bin 1 to
+// the last, so each one's last bin is read back from its mean and its first.
+TEST(SignalWindow, TheSpectrumsLevelsAreTheMeanPowerOfTheirRunsOfBins) {
+    for (int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        const kelvasto_test::Outcome spectrum = kelvasto_test::run_program(arguments_of("--spectrum", order));
+        ASSERT_EQ(spectrum.status, 0) << spectrum.err;
+        const auto bins = rows_of(spectrum.out);
+        const SignalWindow window(moved_choice(order));
+        std::size_t first = 1;
+        int runs_of_many = 0;
+        for (const QPointF& p : points_of(window, PlotKind::spectrum, signal_ui::kLevelSeries)) {
+            const auto last = static_cast<std::size_t>(std::llround(2.0 * p.x() * 2048.0)) - first;
+            ASSERT_GE(last, first) << p.x();
+            ASSERT_LE(last, 1024U);
+            double power = 0.0;
+            for (std::size_t k = first; k <= last; ++k)
+                power += std::pow(10.0, std::stod(bins[k + 1][2]) / 10.0);
+            const double mean = power / static_cast<double>(last - first + 1);
+            EXPECT_NEAR(p.y(), std::max(10.0 * std::log10(mean), -200.0), 1e-9)
+                << "bins " << first << " to " << last;
+            runs_of_many += last > first ? 1 : 0;
+            first = last + 1;
+        }
+        EXPECT_EQ(first, 1025U) << "every bin up to half the clock";
+        EXPECT_GT(runs_of_many, 20);
+    }
+}
+
 // The frequency beside the number of periods is written whole at every zoom, even the
 // widest, and a new one leaves the settings as they were laid out.
 TEST(SignalWindow, TheFrequencyIsWrittenWholeAndANewOneLeavesTheSettingsLaidOut) {
@@ -358,10 +414,63 @@ TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
     EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("過負荷")));
     EXPECT_TRUE(points_of(window, PlotKind::modulator, signal_ui::kBitSeries).isEmpty());
     EXPECT_FALSE(points_of(window, PlotKind::waveforms, signal_ui::kInputSeries).isEmpty());
-    EXPECT_EQ(rows_of(window.plot_table(PlotKind::waveforms)).front(),
-              (std::vector<std::string>{"cycle", "input", "sar"}));
+    const auto rows = rows_of(window.plot_table(PlotKind::waveforms));
+    EXPECT_EQ(rows.front(), (std::vector<std::string>{"cycle", "input", "sar"}));
+    // Its cycles counted from 1, as every table counts them, each with its input.
+    ASSERT_EQ(rows.size(), 2049U);
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+        ASSERT_EQ(rows[n][0], std::to_string(n));
+        ASSERT_EQ(rows[n][1], signal_ui::float_text(window.analysis().trace.samples[n - 1])) << n;
+    }
     const QString said = window.plot_view(PlotKind::modulator)->accessibleDescription();
     EXPECT_TRUE(said.contains(QStringLiteral("過負荷"))) << said.toStdString();
+}
+
+// A tone of amplitude 0 has no SQNR, however the rounding leaves its bins: the window
+// says so, and the plots leave out what has no value (the lines of the textbook and the
+// converter too, at amplitude 0), drawing nothing that is not a number.
+TEST(SignalWindow, ASilentToneIsSaidToHaveNoSqnrAndNoneIsDrawn) {
+    for (const double offset : {0.45, 0.3}) {
+        SCOPED_TRACE(offset);
+        SignalChoice choice = moved_choice(1);
+        choice.signal.amplitude = 0.0;
+        choice.signal.offset = offset;
+        SignalWindow window(choice);
+        window.resize(1200, 800);
+        window.show();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(window.analysis().sqnr_db.has_value());
+        EXPECT_TRUE(window.analysis().measured[0].empty());
+        EXPECT_TRUE(window.analysis().measured[1].empty());
+        const QString said = window.result_label()->text();
+        EXPECT_EQ(said,
+                  QStringLiteral(
+                      "1 次の ΔΣ 変調器、OSR 16: 入力が動かないのでトーンがなく、帯域内 SQNR はありません"));
+        EXPECT_FALSE(signal_ui::band_note(*window.plot_view(PlotKind::spectrum)->chart())->isVisible());
+        for (const char* name :
+             {signal_ui::kMeasured1Series, signal_ui::kMeasured2Series, signal_ui::kTextbook1Series,
+              signal_ui::kTextbook2Series, signal_ui::kSarLineSeries})
+            EXPECT_TRUE(points_of(window, PlotKind::sqnr, name).isEmpty()) << name;
+        const auto* axis = static_cast<const QValueAxis*>(
+            window.plot_view(PlotKind::sqnr)->chart()->axes(Qt::Vertical).front());
+        EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max()));
+        for (const QPointF& p : points_of(window, PlotKind::spectrum, signal_ui::kLevelSeries))
+            EXPECT_TRUE(std::isfinite(p.y())) << p.x();
+        EXPECT_TRUE(window.plot_view(PlotKind::sqnr)
+                        ->accessibleDescription()
+                        .contains(QStringLiteral("トーンがない")));
+        // Its table: each ratio, and nothing beside it.
+        const auto rows = rows_of(window.plot_table(PlotKind::sqnr));
+        ASSERT_EQ(rows.size(), 10U);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i], (std::vector<std::string>{std::to_string(2 << i), "", "", "", "", ""}));
+
+        choice.signal.amplitude = 0.25;
+        window.set_choice(choice);
+        EXPECT_TRUE(window.analysis().sqnr_db.has_value());
+        EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("帯域内 SQNR ")));
+        EXPECT_EQ(points_of(window, PlotKind::sqnr, signal_ui::kTextbook1Series).size(), 9);
+    }
 }
 
 TEST(SignalWindow, AnIdleToneIsSaidAndItsPatternMarked) {
