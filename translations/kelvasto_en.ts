@@ -330,6 +330,14 @@ needs no display</translation>
 <context>
     <name>cli::usage</name>
     <message>
+        <source>--figure %1 は .svg、.png か .csv のファイルにだけ書けます (&apos;%2&apos; ではなく)</source>
+        <translation>--figure %1 writes only a .svg, .png or .csv file, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--figure %1 は .svg か .png のファイルにだけ書けます (&apos;%2&apos; ではなく)</source>
+        <translation>--figure %1 writes only a .svg or .png file, not &apos;%2&apos;</translation>
+    </message>
+    <message>
         <source>%1 には %2 が要ります (オプション %3 ではなく)</source>
         <translation>%1 needs %2, not the option %3</translation>
     </message>
