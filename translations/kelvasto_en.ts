@@ -1913,6 +1913,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample.</translation>
     </message>
     <message>
+        <source> %1 %2 はサイクル数 %3 では使えないので、%4 を使います。</source>
+        <translation> %1 %2 is more than %3 cycles allow: %4 is used.</translation>
+    </message>
+    <message>
         <source> ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。</source>
         <translation> From cycle %1 the bit stream repeats the same pattern every %2 cycles (idle tones): the spectrum shows tones instead of noise.</translation>
     </message>
