@@ -506,6 +506,70 @@ TEST(SignalWindow, TheBoxesShowTheValuesUsedAndSayWhatTheCyclesDoNotAllow) {
     EXPECT_EQ(window.sinc2_length_box()->value(), 40000);
 }
 
+// The toolkit's warnings while it lives, in place of the default handler.
+class CaughtWarnings {
+public:
+    CaughtWarnings() { previous_ = qInstallMessageHandler(&CaughtWarnings::take); }
+    ~CaughtWarnings() { qInstallMessageHandler(previous_); }
+    CaughtWarnings(const CaughtWarnings&) = delete;
+    CaughtWarnings& operator=(const CaughtWarnings&) = delete;
+    static QStringList& seen() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg) seen() << message;
+    }
+    QtMessageHandler previous_;
+};
+
+// A band narrower than a bin (64 cycles at OSR 64: bin 64/128 = 0) is not drawn, and
+// nothing on the plots' log axes is given a point at zero: the toolkit warns of nothing.
+TEST(SignalWindow, ABandNarrowerThanABinIsNotDrawnAndNothingIsWarned) {
+    SignalChoice choice;
+    choice.signal.cycles = 64;
+    choice.signal.frequency = 3.0 / 64;
+    SignalWindow window;
+    window.resize(1200, 800);
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    CaughtWarnings::seen().clear();
+    {
+        // From the window shown: the test's offscreen screen has warnings of its own.
+        const CaughtWarnings caught;
+        for (int cycles : {64, 128, 256}) {
+            for (int osr = signal_ui::kLeastOsr; osr <= signal_ui::kMostOsr; osr *= 2) {
+                SCOPED_TRACE(std::to_string(cycles) + " at " + std::to_string(osr));
+                choice.signal.cycles = cycles;
+                choice.osr = osr;
+                window.set_choice(choice);
+                QCoreApplication::sendPostedEvents();
+                const QChart& chart = *window.plot_view(PlotKind::spectrum)->chart();
+                const auto* band =
+                    static_cast<const QAreaSeries*>(find_series(chart, signal_ui::kBandSeries));
+                const std::size_t edge_bin =
+                    static_cast<std::size_t>(cycles) / (2 * static_cast<std::size_t>(osr));
+                if (edge_bin == 0) {
+                    EXPECT_EQ(band->upperSeries()->count(), 0);
+                } else {
+                    ASSERT_EQ(band->upperSeries()->count(), 2);
+                    EXPECT_EQ(band->upperSeries()->at(1).x(), static_cast<double>(edge_bin) / cycles);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(CaughtWarnings::seen().isEmpty())
+        << CaughtWarnings::seen().join(QLatin1Char('|')).toStdString();
+    const kelvasto_test::Scratch scratch;
+    const auto figure = kelvasto_test::run_program(
+        {"--figure", "signal-spectrum", (scratch / "q.png").string(), "sine", "--cycles", "64"},
+        {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    EXPECT_EQ(figure.status, 0);
+    EXPECT_EQ(figure.err, "");
+}
+
 // Every accessible text under the interface, names and descriptions alike.
 void collect_texts(QAccessibleInterface* node, QStringList& texts, int depth = 0) {
     if (node == nullptr || depth > 30) return;
