@@ -211,10 +211,10 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     for (QSpinBox* box : {order_, sar_bits_})
         connect(box, &QSpinBox::valueChanged, this, &SignalWindow::analyse);
     // A value typed or stepped is the one wanted, whatever the cycles allow later.
-    for (const auto& [box, wanted] : {std::pair{periods_, &wanted_periods_},
-                                      {average_length_, &wanted_average_length_},
-                                      {sinc2_length_, &wanted_sinc2_length_}}) {
-        connect(box, &QSpinBox::valueChanged, this, [this, wanted](int value) {
+    for (const auto& limited : {std::pair{periods_, &wanted_periods_},
+                                {average_length_, &wanted_average_length_},
+                                {sinc2_length_, &wanted_sinc2_length_}}) {
+        connect(limited.first, &QSpinBox::valueChanged, this, [this, wanted = limited.second](int value) {
             *wanted = value;
             analyse();
         });
