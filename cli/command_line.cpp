@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -560,6 +561,27 @@ void read_signal(const Parser& parser, Request& request) {
     }
 }
 
+// A figure is written in the format its file's suffix names: 解説's as SVG or PNG,
+// 信号's as CSV too. A name without a suffix is written as PNG.
+void refuse_unwritable_suffix(const std::string& name, const std::string& file) {
+    const std::string base = file.substr(file.find_last_of("/\\") + 1);
+    const std::size_t dot = base.rfind('.');
+    if (dot == std::string::npos || dot + 1 == base.size()) return;
+    std::string suffix = base.substr(dot + 1);
+    std::ranges::transform(suffix, suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool signal = name.starts_with("signal-");
+    if (suffix == "svg" || suffix == "png" || (signal && suffix == "csv")) return;
+    throw UsageError{
+        signal
+            ? said(KELVASTO_TRANSLATABLE(
+                       "cli::usage",
+                       "--figure %1 は .svg、.png か .csv のファイルにだけ書けます ('%2' ではなく)"),
+                   {name, file})
+            : said(KELVASTO_TRANSLATABLE(
+                       "cli::usage", "--figure %1 は .svg か .png のファイルにだけ書けます ('%2' ではなく)"),
+                   {name, file})};
+}
+
 // --figure NAME FILE [TEXT] or --figure list, and its step or cycle within the settings.
 void read_figure(const Parser& parser, Request& request) {
     const bool list = request.texts.front() == "list";
@@ -567,6 +589,7 @@ void read_figure(const Parser& parser, Request& request) {
         throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "--figure list のあとには何もとりません"))};
     if (!list && (request.texts.size() < 2 || request.texts[1].empty()))
         throw UsageError{needs("--figure", find_option("--figure")->needs)};
+    if (!list) refuse_unwritable_suffix(request.texts[0], request.texts[1]);
     const struct {
         const CLI::Option* option;
         int value;

@@ -311,9 +311,12 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         }
         const double bottom = level_floor(*value_axis(chart, Qt::Vertical), lowest);
         const double edge = static_cast<double>(spectrum::band_edge_bin(last * 2, a.choice.osr)) / length;
-        for (double f : {1.0 / length, edge}) {
-            band_top.append({f, 10.0});
-            band_bottom.append({f, bottom});
+        // A band narrower than the first bin is not drawn: a log axis has no place for 0.
+        if (edge > 0.0) {
+            for (double f : {1.0 / length, edge}) {
+                band_top.append({f, 10.0});
+                band_bottom.append({f, bottom});
+            }
         }
         x_range = {1.0 / length, 0.5};
         y_range = {bottom, 10.0};

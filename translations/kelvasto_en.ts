@@ -337,6 +337,14 @@ needs no display</translation>
 <context>
     <name>cli::usage</name>
     <message>
+        <source>--figure %1 は .svg、.png か .csv のファイルにだけ書けます (&apos;%2&apos; ではなく)</source>
+        <translation>--figure %1 writes only a .svg, .png or .csv file, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--figure %1 は .svg か .png のファイルにだけ書けます (&apos;%2&apos; ではなく)</source>
+        <translation>--figure %1 writes only a .svg or .png file, not &apos;%2&apos;</translation>
+    </message>
+    <message>
         <source>%1 には %2 が要ります (オプション %3 ではなく)</source>
         <translation>%1 needs %2, not the option %3</translation>
     </message>
@@ -1914,6 +1922,10 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに 1 クロック。</source>
         <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample.</translation>
+    </message>
+    <message>
+        <source> %1 %2 はサイクル数 %3 では使えないので、%4 を使います。</source>
+        <translation> %1 %2 is more than %3 cycles allow: %4 is used.</translation>
     </message>
     <message>
         <source> ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。</source>

@@ -226,6 +226,51 @@ TEST(FigureCommand, ASilentInputsPlotsHoldOnlyNumbers) {
     }
 }
 
+// A file's suffix, in any case, names what is written: 解説's figures as SVG or PNG,
+// 信号's plots as CSV too, a name without a suffix as PNG. Any other suffix is refused
+// in one line and the hint, and nothing is written.
+TEST(FigureCommand, TheSuffixNamesTheFormatAndOneItCannotWriteIsRefused) {
+    kelvasto_test::Scratch scratch;
+    const struct {
+        const char* figure;
+        const char* file;
+        const char* begins;  // the format's first bytes
+    } written[] = {
+        {"signal-time", "S.CSV", "cycle,input,integrator_1,bit,"},
+        {"signal-sqnr", "q.Csv", "osr,measured_order_1,"},
+        {"signal-spectrum", "P.SVG", "<?xml"},
+        {"signal-modulator", "m.PNG", "\x89PNG"},
+        {"sar", "X.Svg", "<?xml"},
+        {"sar", "noext", "\x89PNG"},
+    };
+    for (const auto& w : written) {
+        SCOPED_TRACE(w.file);
+        const auto outcome = run_program({"--figure", w.figure, (scratch / w.file).string()}, kOffscreen);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(contents(scratch / w.file).substr(0, std::string(w.begins).size()), w.begins);
+    }
+    const struct {
+        const char* figure;
+        const char* file;
+        const char* formats;
+    } refused[] = {
+        {"sar", "a.csv", ".svg or .png"},
+        {"transfer", "a.pdf", ".svg or .png"},
+        {"sar-diagram", "d.CSV", ".svg or .png"},
+        {"signal-time", "x.txt", ".svg, .png or .csv"},
+        {"signal-spectrum", "y.PDF", ".svg, .png or .csv"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.file);
+        const std::string file = (scratch / r.file).string();
+        const auto outcome = run_program({"--figure", r.figure, file}, kOffscreen);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, std::string("kelvasto: --figure ") + r.figure + " writes only a " + r.formats +
+                                   " file, not '" + file + "'\nTry 'kelvasto --help'.\n");
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
 TEST(FigureCommand, RefusalsAreOneLineAndNothingIsWritten) {
     kelvasto_test::Scratch scratch;
     const auto file = scratch / "f.svg";
