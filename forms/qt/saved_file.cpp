@@ -6,35 +6,48 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
+#include "forms/printable_text.h"
 #include "forms/said.h"
+#include "forms/system_reason.h"
 #include "program_name.h"
 
 namespace forms {
 
 namespace {
 
+// Why the call that just failed failed, in the system's words in the terminal's
+// language; Qt's own words, which follow the windows' language, only where the
+// system gave no error number. errno is cleared before each call that may fail.
+QString failure_of(const QFileDevice& file) {
+    const int error = errno;
+    return error != 0 ? QString::fromStdString(system_reason(error)) : file.errorString();
+}
+
 // Every byte written, or the reason why not. A short write is retried, as write(2)
 // may take less than it is given.
 std::optional<QString> write_all(QFileDevice& file, const QByteArray& bytes) {
     qint64 done = 0;
     while (done < bytes.size()) {
+        errno = 0;
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) return file.errorString();
+        if (written <= 0) return failure_of(file);
         done += written;
     }
-    if (!file.flush()) return file.errorString();
+    errno = 0;
+    if (!file.flush()) return failure_of(file);
     return std::nullopt;
 }
 
 std::optional<QString> write_in_place(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     // Unbuffered, so each failing write reports at once rather than at close.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure_of(file);
     if (auto failed = write_all(file, bytes)) return failed;
+    errno = 0;
     file.close();
-    if (file.error() != QFileDevice::NoError) return file.errorString();
+    if (file.error() != QFileDevice::NoError) return failure_of(file);
     return std::nullopt;
 }
 
@@ -42,13 +55,15 @@ std::optional<QString> write_and_rename(const QString& path, const QByteArray& b
     QSaveFile file(path);
     // A missing folder would otherwise be reported only as the temporary file's name.
     const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.exists()) return QString::fromLocal8Bit(std::strerror(ENOENT));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    if (!folder.exists()) return QString::fromStdString(system_reason(ENOENT));
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure_of(file);
     if (auto failed = write_all(file, bytes)) {
         file.cancelWriting();
         return failed;
     }
-    if (!file.commit()) return file.errorString();
+    errno = 0;
+    if (!file.commit()) return failure_of(file);
     return std::nullopt;
 }
 
@@ -58,14 +73,14 @@ std::optional<QString> save_file(const QString& path, const QByteArray& bytes) {
     // A file beyond the size limit must fail its write, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     const QFileInfo target(path);
-    if (target.isDir()) return QString::fromLocal8Bit(std::strerror(EISDIR));
+    if (target.isDir()) return QString::fromStdString(system_reason(EISDIR));
     if (target.exists() && !target.isFile()) return write_in_place(path, bytes);
     return write_and_rename(path, bytes);
 }
 
 std::string could_not_write_line(const QString& path, const QString& reason) {
     return stderr_line(said(KELVASTO_TRANSLATABLE("terminal::saving", "%1 を書き込めませんでした: %2"),
-                            {path.toStdString(), reason.toStdString()}));
+                            {printable_name(path.toStdString()), reason.toStdString()}));
 }
 
 }  // namespace forms
