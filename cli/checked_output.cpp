@@ -20,6 +20,8 @@ bool CheckedOutput::flush() {
     return error_ == 0;
 }
 
-std::string CheckedOutput::failure() const { return error_ == 0 ? std::string() : forms::system_reason(error_); }
+std::string CheckedOutput::failure() const {
+    return error_ == 0 ? std::string() : forms::system_reason(error_);
+}
 
 }  // namespace cli

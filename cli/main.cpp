@@ -17,7 +17,8 @@
 int main(int argc, char** argv) {
     // A LANGUAGE that names no language is no list at all, as the toolkit and the
     // command line read it; unset, the C library's own messages follow the locale too.
-    if (const char* list = std::getenv("LANGUAGE"); list != nullptr && std::strspn(list, ":") == std::strlen(list))
+    if (const char* list = std::getenv("LANGUAGE");
+        list != nullptr && std::strspn(list, ":") == std::strlen(list))
         ::unsetenv("LANGUAGE");
     cli::CheckedOutput out(STDOUT_FILENO), err(STDERR_FILENO);
     const cli::FrontEndSurroundings surroundings{

@@ -23,6 +23,8 @@ inline constexpr int kQuotedNameCharacters = 200;
 std::string printable_excerpt(std::string_view text, int characters = kQuotedCharacters);
 
 // A file's name as a message shows it: escaped as above, cut past kQuotedNameCharacters.
-inline std::string printable_name(std::string_view name) { return printable_excerpt(name, kQuotedNameCharacters); }
+inline std::string printable_name(std::string_view name) {
+    return printable_excerpt(name, kQuotedNameCharacters);
+}
 
 }  // namespace forms

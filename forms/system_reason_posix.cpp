@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <locale.h>
 #include <clocale>
 #include <cstring>
-#include <locale.h>
 #include <string_view>
 
 #include "forms/said.h"

@@ -128,7 +128,8 @@ TEST(Program, AFailedStandardOutputGivesOneLineAndStatusOne) {
 
 TEST(Program, TheSystemsReasonSpeaksTheLanguageOfTheRun) {
     // With the Japanese locale at hand, the reason is the C library's Japanese one.
-    const std::string japanese_run = "LOCPATH='" KELVASTO_LOCALES "' LANG=C '" KELVASTO_EXECUTABLE "' --lang ja ";
+    const std::string japanese_run =
+        "LOCPATH='" KELVASTO_LOCALES "' LANG=C '" KELVASTO_EXECUTABLE "' --lang ja ";
     const std::string heading = "kelvasto: 標準出力への書き込みエラー: ";
     for (const char* command : {"--report 0.3", "--help", "--sweep 0 1 0.5"}) {
         const Outcome o = run_shell(japanese_run + command, ">/dev/full");

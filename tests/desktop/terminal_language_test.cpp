@@ -65,7 +65,10 @@ const LanguageCase kLanguages[] = {
     {"a Japanese desktop, --lang en", {{"LANG", "ja_JP.UTF-8"}}, {"--lang", "en"}, nullptr, false},
     {"the C locale, --lang ja", {{"LANG", "C"}}, {"--lang", "ja"}, nullptr, true},
     {"an English locale", {{"LANG", "C.UTF-8"}}, {}, nullptr, false},
-    {"a Japanese desktop, LANGUAGE naming none", {{"LANGUAGE", ":::"}, {"LANG", "ja_JP.UTF-8"}}, {}, nullptr,
+    {"a Japanese desktop, LANGUAGE naming none",
+     {{"LANGUAGE", ":::"}, {"LANG", "ja_JP.UTF-8"}},
+     {},
+     nullptr,
      true},
     {"the C locale, windows set to Japanese", {{"LANG", "C"}}, {}, "ja", false},
     {"a Japanese desktop, windows set to English", {{"LANG", "ja_JP.UTF-8"}}, {}, "en", true},
@@ -202,7 +205,8 @@ TEST(TerminalLanguage, TheDesktopHalfTellsItsLinesInTheCommandLinesLanguage) {
             const std::optional<std::string> reason = reason_in(o.err, expected);
             ASSERT_TRUE(reason) << "(no reason given) " << o.err;
             EXPECT_EQ(without_reason(o.err, expected, *reason), expected);
-            EXPECT_EQ(kelvasto_test::holds_japanese(QString::fromStdString(o.err)), language.japanese) << o.err;
+            EXPECT_EQ(kelvasto_test::holds_japanese(QString::fromStdString(o.err)), language.japanese)
+                << o.err;
             if (!reason->empty()) {
                 EXPECT_EQ(kelvasto_test::holds_japanese(QString::fromStdString(*reason)), language.japanese)
                     << o.err;
