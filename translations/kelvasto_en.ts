@@ -2097,6 +2097,17 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
 </context>
 <context>
+    <name>terminal::catalogues</name>
+    <message>
+        <source>翻訳ファイル %1 がないか壊れているので、日本語で続けます</source>
+        <translation>the catalogue %1 is missing or damaged; going on in Japanese</translation>
+    </message>
+    <message>
+        <source>翻訳ファイル %1 が壊れているので使いません</source>
+        <translation>the catalogue %1 is damaged and is not used</translation>
+    </message>
+</context>
+<context>
     <name>terminal::desktop</name>
     <message>
         <source>%1 には %2 のモードがありません</source>
