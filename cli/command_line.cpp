@@ -7,7 +7,10 @@
 #include <cmath>
 #include <optional>
 
+#include "forms/printable_text.h"
 #include "forms/ui_language.h"
+#include "forms/utf8.h"
+#include "option_numbers.h"
 #include "said.h"
 #include "spectrum/spectrum.h"
 
@@ -134,8 +137,6 @@ struct UsageError {
 //   after a mode option "-.25" is a number: such texts are marked with kTextMark
 //   while CLI11 reads them, and the mark is taken off afterwards.
 // - It gives a flag's "=value" to the flag ("--version=3"), which is refused here.
-// - It reads a number with a leading zero as octal ("--bits 010" would be 8): the
-//   leading zeros of a number are dropped here, so that it reads plain decimal.
 // - It takes an option's first min_values arguments as its values whatever they
 //   are, so "--handout --bits 4" would write a file named "--bits": a known option
 //   where a value is still needed is refused here instead.
@@ -158,17 +159,9 @@ std::string marked_text(const std::string& argument, bool among_texts) {
     return marks ? kTextMark + argument : argument;
 }
 
-// A number's digits without their leading zeros, one zero kept for zero.
-std::string without_leading_zeros(const std::string& text) {
-    const bool digits =
-        !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits) return text;
-    const std::size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
-    return text.substr(first);
-}
-
+// A whole number's text stays as typed: whole_number() reads it.
 std::string prepared_value(const std::string& value, const OptionSpec* option, bool among_texts) {
-    if (option != nullptr && option->values == Values::number) return without_leading_zeros(value);
+    if (option != nullptr && option->values == Values::number) return value;
     return marked_text(value, among_texts);
 }
 
@@ -241,7 +234,7 @@ std::string message_for(const CLI::ParseError& error) {
         equals != std::string::npos) {
         return said(KELVASTO_TRANSLATABLE("cli::usage", "%1: 値 %2 を整数として読めません"),
                     {std::string_view(message).substr(kConvert.size(), equals - kConvert.size()),
-                     std::string_view(message).substr(equals + 3)});
+                     forms::printable_excerpt(std::string_view(message).substr(equals + 3))});
     }
     // CLI11 words these as "NAME requires NAME" and "NAME excludes NAME".
     const bool needed = dynamic_cast<const CLI::RequiresError*>(&error) != nullptr;
@@ -259,22 +252,33 @@ std::string message_for(const CLI::ParseError& error) {
     return message;
 }
 
-// A setting typed as plain decimal digits, before CLI::Range reads its value.
-const CLI::Validator kDigits(
-    [](const std::string& text) {
-        const bool digits =
-            !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-        return digits ? std::string()
-                      : said(KELVASTO_TRANSLATABLE("cli::usage", "値 %1 は整数ではありません"), {text});
-    },
-    "");
+// A whole-number setting, read as every option reads a number and handed on as its
+// plain digits, which CLI11 converts as decimal and any range check reads.
+CLI::Validator whole_number(const char* name) {
+    return CLI::Validator(
+        [name](std::string& text) {
+            const WholeNumber read = whole_number_of(text);
+            using Reading = WholeNumber::Reading;
+            if (read.reading == Reading::too_large) {
+                throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "%1: 値 %2 を整数として読めません"),
+                                      {name, forms::printable_excerpt(text)})};
+            }
+            if (read.reading == Reading::not_whole) {
+                return said(KELVASTO_TRANSLATABLE("cli::usage", "値 %1 は整数ではありません"),
+                            {forms::printable_excerpt(text)});
+            }
+            text = std::to_string(read.value);
+            return std::string();
+        },
+        "");
+}
 
 std::string out_of_range(std::string_view value, int least, int most) {
     return said(KELVASTO_TRANSLATABLE("cli::usage", "値 %1 が %2 から %3 の範囲にありません"),
-                {value, std::to_string(least), std::to_string(most)});
+                {forms::printable_excerpt(value), std::to_string(least), std::to_string(most)});
 }
 
-// A whole number from least to most, checked after kDigits.
+// A whole number from least to most, checked after whole_number().
 CLI::Validator within(int least, int most) {
     return CLI::Validator(
         [least, most](const std::string& text) {
@@ -294,7 +298,8 @@ CLI::Validator one_of(const std::vector<std::string>& words) {
             if (std::ranges::find(words, text) != words.end()) return std::string();
             std::string list;
             for (const auto& word : words) list += (list.empty() ? "" : ",") + word;
-            return said(KELVASTO_TRANSLATABLE("cli::usage", "%1 は {%2} のどれでもありません"), {text, list});
+            return said(KELVASTO_TRANSLATABLE("cli::usage", "%1 は {%2} のどれでもありません"),
+                        {forms::printable_excerpt(text), list});
         },
         "");
 }
@@ -382,11 +387,12 @@ Parser::Parser(Request& request) {
                        ->needs(mode_option(Mode::screenshot))
                        ->option_text(shown_of("--input"));
     bits_option = app.add_option("--bits", request.settings.bits, help_of("--bits"))
-                      ->check(kDigits)
+                      ->transform(whole_number("--bits"))
                       ->check(within(Settings::kMinBits, Settings::kMaxBits))
                       ->option_text(shown_of("--bits"));
     cycles_option = app.add_option("--cycles", request.settings.cycles, help_of("--cycles"))
-                        ->check(kDigits)  // its range depends on the mode, checked once that is known
+                        ->transform(whole_number(
+                            "--cycles"))  // its range depends on the mode, checked once that is known
                         ->option_text(shown_of("--cycles"));
     // A transform runs before those added earlier: the name is checked, then turned into its format.
     const std::map<std::string, Format> formats{
@@ -401,23 +407,24 @@ Parser::Parser(Request& request) {
     }
     for (auto [name, length] : {std::pair{"--filter-length", &request.signal.filter_length},
                                 {"--sinc2-length", &request.signal.sinc2_length}}) {
-        signal_options.push_back(
-            app.add_option(name, *length, help_of(name))->check(kDigits)->option_text(shown_of(name)));
+        signal_options.push_back(app.add_option(name, *length, help_of(name))
+                                     ->transform(whole_number(name))
+                                     ->option_text(shown_of(name)));
     }
     signal_options.push_back(app.add_option("--order", request.signal.order, help_of("--order"))
-                                 ->check(kDigits)
+                                 ->transform(whole_number("--order"))
                                  ->check(one_of({"1", "2"}))
                                  ->option_text(shown_of("--order")));
     osr_option = app.add_option("--osr", request.osr, help_of("--osr"))
-                     ->check(kDigits)
+                     ->transform(whole_number("--osr"))
                      ->check(within(1, engine::SignalSettings::kMaxCycles / 2))
                      ->option_text(shown_of("--osr"));
     step_option = app.add_option("--step", step, help_of("--step"))
-                      ->check(kDigits)
+                      ->transform(whole_number("--step"))
                       ->needs(mode_option(Mode::figure))
                       ->option_text(shown_of("--step"));
     cycle_option = app.add_option("--cycle", cycle, help_of("--cycle"))
-                       ->check(kDigits)
+                       ->transform(whole_number("--cycle"))
                        ->needs(mode_option(Mode::figure))
                        ->excludes(step_option)
                        ->option_text(shown_of("--cycle"));
@@ -442,25 +449,6 @@ Parser::Parser(Request& request) {
     app.set_version_flag("--version", KELVASTO_VERSION,
                          said(KELVASTO_TRANSLATABLE("cli::help", "バージョンを表示して終了します")))
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
-}
-
-// A number as the signal options take it: plain decimal, sign and exponent allowed.
-std::optional<double> number_of(const std::string& text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
-// A fraction of the clock: a number, or a ratio of two such as 31/65536.
-std::optional<double> fraction_of(const std::string& text) {
-    const std::size_t slash = text.find('/');
-    if (slash == std::string::npos) return number_of(text);
-    const auto over = number_of(text.substr(0, slash));
-    const auto under = number_of(text.substr(slash + 1));
-    if (!over || !under || *under == 0) return std::nullopt;
-    return *over / *under;
 }
 
 // --cycles in the range of its mode, in the words of the other ranges.
@@ -520,19 +508,19 @@ void read_signal(const Parser& parser, Request& request) {
         const char* name;
         const std::string& text;
         double& value;
-        std::optional<double> (*read)(const std::string&);
+        std::optional<double> (*read)(std::string_view);
     } numbers[] = {
         {"--amplitude", parser.amplitude, signal.amplitude, number_of},
         {"--offset", parser.offset, signal.offset, number_of},
         {"--frequency", parser.frequency, signal.frequency, fraction_of},
     };
     for (const auto& n : numbers) {
-        if (n.text.empty()) continue;
+        if (parser.app.get_option(n.name)->count() == 0) continue;
         const auto value = n.read(unmark(n.text));
         if (!value)
             throw UsageError{
                 said(KELVASTO_TRANSLATABLE("cli::usage", "%1 には %2 が要ります ('%3' ではなく)"),
-                     {n.name, said(find_option(n.name)->needs), unmark(n.text)})};
+                     {n.name, said(find_option(n.name)->needs), forms::printable_excerpt(unmark(n.text))})};
         n.value = *value;
     }
     if (parser.cycles_option->count() > 0) signal.cycles = request.settings.cycles;
@@ -583,6 +571,15 @@ void read_figure(const Parser& parser, Request& request) {
     }
 }
 
+// The toolkit names files in UTF-8: a name that is not would be written as another.
+void require_well_formed_name(const std::string& name) {
+    if (!forms::is_well_formed(name)) {
+        throw UsageError{
+            said(KELVASTO_TRANSLATABLE("cli::usage", "ファイル名 %1 は正しい UTF-8 ではありません"),
+                 {forms::printable_name(name)})};
+    }
+}
+
 Request read_command_line(const std::vector<std::string>& arguments) {
     Request request;
     Parser parser(request);
@@ -601,7 +598,7 @@ Request read_command_line(const std::vector<std::string>& arguments) {
     }
     if (!parser.app.remaining().empty()) {
         throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "未知の引数 '%1'"),
-                              {unmark(parser.app.remaining().front())})};
+                              {forms::printable_excerpt(unmark(parser.app.remaining().front()))})};
     }
 
     const CLI::Option* mode_option = nullptr;
@@ -652,6 +649,8 @@ Request read_command_line(const std::vector<std::string>& arguments) {
         if (request.file.empty())
             throw UsageError{needs(mode_option->get_name(), find_option(mode_option->get_name())->needs)};
     }
+    require_well_formed_name(request.mode == Mode::figure && request.texts.size() > 1 ? request.texts[1]
+                                                                                      : request.file);
     return request;
 }
 

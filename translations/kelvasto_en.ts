@@ -429,6 +429,10 @@ needs no display</translation>
         <source>%1: 値 %2 を整数として読めません</source>
         <translation>Could not convert: %1 = %2</translation>
     </message>
+    <message>
+        <source>ファイル名 %1 は正しい UTF-8 ではありません</source>
+        <translation>the file name %1 is not valid UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>explain::BlockDiagram</name>
