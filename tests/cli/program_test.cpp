@@ -111,6 +111,8 @@ TEST(Program, AFailedStandardOutputGivesOneLineAndStatusOne) {
         "--version",
         "--report 0.1 0.2 --format json",
         "--sweep 0 1 0.001 --format csv",
+        // Written by the desktop half.
+        "--figure list",
     };
     const struct {
         const char* target;
