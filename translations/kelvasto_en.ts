@@ -2209,6 +2209,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>%1 を書き込めませんでした: %2</source>
         <translation>could not write %1: %2</translation>
     </message>
+    <message>
+        <source>FIFO、ソケット、デバイスには書き込みません</source>
+        <translation>a FIFO, a socket or a device is not written to</translation>
+    </message>
 </context>
 <context>
     <name>terminal::toolkit</name>

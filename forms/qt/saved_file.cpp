@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <system_error>
 
 #include "forms/printable_text.h"
 #include "forms/said.h"
@@ -67,6 +69,18 @@ std::optional<QString> write_and_rename(const QString& path, const QByteArray& b
     return std::nullopt;
 }
 
+// A FIFO would hold the program until something reads it, a socket cannot be
+// opened as a file, and a device is no place for a picture or document; /dev/null
+// takes anything.
+bool refused_target(const QString& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = QFile::encodeName(path).toStdString();
+    const fs::file_status status = fs::status(target, error);
+    if (error || fs::is_regular_file(status) || fs::is_directory(status)) return false;
+    return QFileInfo(path).canonicalFilePath() != QLatin1String("/dev/null");
+}
+
 }  // namespace
 
 std::optional<QString> save_file(const QString& path, const QByteArray& bytes) {
@@ -74,6 +88,10 @@ std::optional<QString> save_file(const QString& path, const QByteArray& bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
     const QFileInfo target(path);
     if (target.isDir()) return QString::fromStdString(system_reason(EISDIR));
+    if (refused_target(path)) {
+        return QString::fromStdString(
+            said(KELVASTO_TRANSLATABLE("terminal::saving", "FIFO、ソケット、デバイスには書き込みません")));
+    }
     if (target.exists() && !target.isFile()) return write_in_place(path, bytes);
     return write_and_rename(path, bytes);
 }

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
@@ -193,6 +198,44 @@ TEST(HostileText, FileNamesAndValuesAreEchoedEscapedAndShortened) {
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err.rfind("kelvasto: could not write " + long_name.substr(0, 200) + "…: ", 0), 0u) << o.err;
     EXPECT_TRUE(terminal_safe(o.err)) << o.err;
+}
+
+TEST(HostileText, AFifoASocketOrADeviceIsRefusedAtOnce) {
+    const Scratch scratch;
+    const fs::path fifo = scratch / "f.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path socket_file = scratch / "s.svg";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket_file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string file;
+    } cases[] = {
+        {{"--figure", "sar"}, fifo.string()},
+        {{"--figure", "signal-time"}, fifo.string()},
+        {{"--handout"}, fifo.string()},
+        {{"--screenshot"}, fifo.string()},
+        {{"--figure", "sar"}, socket_file.string()},
+        {{"--worksheet"}, "/dev/full"},
+        {{"--figure", "transfer"}, "/dev/zero"},
+    };
+    for (const auto& c : cases) {
+        std::string command = "timeout 10 '" KELVASTO_EXECUTABLE "'";
+        for (const auto& word : c.arguments) command += " " + word;
+        SCOPED_TRACE(command + " " + c.file);
+        const auto o = kelvasto_test::run_shell(command + " '" + c.file + "'");
+        EXPECT_EQ(o.status, 1) << "124: it waited for a reader";
+        EXPECT_EQ(o.err, "kelvasto: could not write " + c.file +
+                             ": a FIFO, a socket or a device is not written to\n");
+    }
+    ::close(listening);
+    // /dev/null takes anything.
+    const auto nothing = run_program({"--figure", "sar", "/dev/null"});
+    EXPECT_EQ(nothing.status, 0);
+    EXPECT_EQ(nothing.err, "");
 }
 
 TEST(HostileEnvironment, WithoutAJapaneseFontThePictureIsMadeAndOneLineNamesThePackage) {
