@@ -2215,6 +2215,17 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
 </context>
 <context>
+    <name>terminal::settings</name>
+    <message>
+        <source>設定ファイル %1 は大きすぎるので %2 に移し、既定の設定を使います</source>
+        <translation>the settings file %1 is too large; it is moved to %2 and the defaults are used</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 は大きすぎるので使わず、既定の設定を使います</source>
+        <translation>the settings file %1 is too large and is not read; the defaults are used</translation>
+    </message>
+</context>
+<context>
     <name>terminal::toolkit</name>
     <message>
         <source>プラットフォーム &quot;%1&quot; はありません (%2 で指定); 使えるのは %3 です</source>

@@ -238,6 +238,37 @@ TEST(HostileText, AFifoASocketOrADeviceIsRefusedAtOnce) {
     EXPECT_EQ(nothing.err, "");
 }
 
+TEST(HostileEnvironment, ASettingsFileFarTooLargeIsSetAsideAndTheDefaultsUsed) {
+    const Scratch scratch;
+    const fs::path settings = scratch / "Kelvasto/kelvasto.conf";
+    fs::create_directories(settings.parent_path());
+    const kelvasto_test::EnvironmentChanges english{{"XDG_CONFIG_HOME", scratch.folder().string()},
+                                                    {"LANGUAGE", std::nullopt},
+                                                    {"LC_ALL", std::nullopt},
+                                                    {"LC_MESSAGES", std::nullopt},
+                                                    {"LANG", "en_US.UTF-8"}};
+    const fs::path figure = scratch / "sar.svg";
+    for (const std::size_t padding : {std::size_t{0}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(padding);
+        // Japanese chosen in 解説's settings, on an English desktop.
+        std::ofstream(settings) << "[General]\nlanguage=ja\n" << std::string(padding, '#') << "\n";
+        const auto o = run_program({"--figure", "sar", figure.string()}, english);
+        EXPECT_EQ(o.status, 0);
+        const std::string svg = kelvasto_test::slurp(figure);
+        if (padding == 0) {
+            EXPECT_EQ(o.err, "");
+            EXPECT_TRUE(has(svg, "ステップ")) << "the setting is used";
+            continue;
+        }
+        EXPECT_EQ(o.err, "kelvasto: the settings file " + settings.string() +
+                             " is too large; it is moved to " + settings.string() +
+                             ".too-large and the defaults are used\n");
+        EXPECT_FALSE(has(svg, "ステップ")) << "the desktop's English, the default";
+        EXPECT_FALSE(fs::exists(settings));
+        EXPECT_EQ(fs::file_size(settings.string() + ".too-large"), padding + 23) << "kept whole";
+    }
+}
+
 TEST(HostileEnvironment, WithoutAJapaneseFontThePictureIsMadeAndOneLineNamesThePackage) {
     const Scratch scratch;
     const fs::path folder = scratch / "fonts";
