@@ -43,7 +43,8 @@ public:
     std::optional<std::uint32_t> read(std::size_t at, int count) const {
         if (!holds(at, static_cast<std::size_t>(count))) return std::nullopt;
         std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) value = (value << 8) | static_cast<std::uint8_t>(bytes_[at + i]);
+        for (int i = 0; i < count; ++i)
+            value = (value << 8) | static_cast<std::uint8_t>(bytes_[static_cast<qsizetype>(at) + i]);
         return value;
     }
 
@@ -150,7 +151,7 @@ bool sound_catalogue(QByteArrayView bytes) {
         const auto tag = file.read(at, 1);
         const auto length = file.read(at + 1, 4);
         if (!tag || !length || *length == 0 || !file.holds(at + 5, *length) || found[*tag]) return false;
-        found[*tag] = bytes.sliced(static_cast<qsizetype>(at + 5), *length);
+        found[*tag] = bytes.sliced(static_cast<qsizetype>(at) + 5, static_cast<qsizetype>(*length));
         at += 5 + *length;
     }
     for (std::size_t tag = 0; tag < std::size(found); ++tag) {

@@ -48,7 +48,7 @@ public:
     Outcome english_figure(std::string& svg) const {
         const fs::path picture = folder_ / "sar.svg";
         fs::remove(picture);
-        const Outcome o =
+        Outcome o =
             run_words({(folder_ / "kelvasto").string(), "--lang", "en", "--figure", "sar", picture.string()});
         svg = slurp(picture);
         return o;
