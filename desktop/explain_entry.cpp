@@ -2,7 +2,6 @@
 // The explanation library of the desktop half: 解説, the lesson, the documents and 信号.
 
 #include <cerrno>
-#include <cstdio>
 
 #include "desktop_modes.h"
 #include "engine/converter_settings.h"
@@ -85,10 +84,9 @@ int list_figures(const request::Request& request) {
     int status = explain::run_figure_command(request.texts, request.settings, {});
     if (status == 0) status = signal_ui::list_signal_figures();
     if (status != 0) {
-        const std::string line = forms::stderr_line(
+        forms::write_stderr_line(
             forms::said(KELVASTO_TRANSLATABLE("cli::front_end", "標準出力への書き込みエラー: %1"),
                         {forms::system_reason(errno)}));
-        std::fprintf(stderr, "%s\n", line.c_str());
     }
     return status;
 }

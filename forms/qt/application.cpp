@@ -27,10 +27,8 @@ QList<HeldMessage>& held_messages() {
     return messages;
 }
 
-void tell(const std::string& text) { std::fprintf(stderr, "%s\n", stderr_line(text).c_str()); }
-
 [[noreturn]] void fail_to_start(const std::string& text) {
-    tell(text);
+    write_stderr_line(text);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -91,8 +89,9 @@ void ignore_unusable_scale_factor() {
     bool number = false;
     const double value = factor.toDouble(&number);
     if (number && std::isfinite(value) && value > 0.0) return;
-    tell(said(KELVASTO_TRANSLATABLE("terminal::toolkit", "QT_SCALE_FACTOR=%1 は正の数ではないので使いません"),
-              {factor.toStdString()}));
+    write_stderr_line(
+        said(KELVASTO_TRANSLATABLE("terminal::toolkit", "QT_SCALE_FACTOR=%1 は正の数ではないので使いません"),
+             {factor.toStdString()}));
     qunsetenv("QT_SCALE_FACTOR");
 }
 
@@ -133,9 +132,10 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offs
                                                  "fonts-vlgothic にあります)")));
     }
     if (!japanese) {
-        tell(said(KELVASTO_TRANSLATABLE("terminal::toolkit",
-                                        "日本語を描けるフォントがないので、日本語の文字は空の四角になります "
-                                        "(Debian のパッケージ fonts-vlgothic にあります)")));
+        write_stderr_line(
+            said(KELVASTO_TRANSLATABLE("terminal::toolkit",
+                                       "日本語を描けるフォントがないので、日本語の文字は空の四角になります "
+                                       "(Debian のパッケージ fonts-vlgothic にあります)")));
     }
     return application;
 }

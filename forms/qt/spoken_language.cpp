@@ -9,7 +9,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdio>
 #include <memory>
 
 #include "catalogue_check.h"
@@ -86,8 +85,6 @@ Catalogue installed(const QString& name, const QString& folder) {
     return found;
 }
 
-void tell(const std::string& text) { std::fprintf(stderr, "%s\n", stderr_line(text).c_str()); }
-
 void use_japanese_font() {
     for (const char* family : kJapaneseFonts) {
         if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) continue;
@@ -140,9 +137,10 @@ bool speak(const std::string& language, const QString& catalogue_folder) {
             installed(QStringLiteral("kelvasto_") + QString::fromStdString(language), catalogue_folder);
         now.catalogue = std::move(own.installed);
         if (!now.catalogue) {
-            tell(said(KELVASTO_TRANSLATABLE("terminal::catalogues",
-                                            "翻訳ファイル %1 がないか壊れているので、日本語で続けます"),
-                      {printable_name(own.path.toStdString())}));
+            write_stderr_line(
+                said(KELVASTO_TRANSLATABLE("terminal::catalogues",
+                                           "翻訳ファイル %1 がないか壊れているので、日本語で続けます"),
+                     {printable_name(own.path.toStdString())}));
             now.language = "ja";
             complete = false;
         }
@@ -153,7 +151,7 @@ bool speak(const std::string& language, const QString& catalogue_folder) {
         now.toolkit = std::move(toolkit.installed);
         // Qt's catalogues are a package of their own, which may not be installed.
         if (!now.toolkit && !toolkit.missing) {
-            tell(said(
+            write_stderr_line(said(
                 KELVASTO_TRANSLATABLE("terminal::catalogues", "翻訳ファイル %1 が壊れているので使いません"),
                 {printable_name(toolkit.path.toStdString())}));
         }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <cstdio>
 
 #include "forms/printable_text.h"
 #include "forms/said.h"
@@ -27,8 +26,6 @@ QString settings_path() {
            kOrganisation + QLatin1Char('/') + kApplication + QStringLiteral(".conf");
 }
 
-void tell(const std::string& text) { std::fprintf(stderr, "%s\n", stderr_line(text).c_str()); }
-
 // A settings file too large to be Kelvasto's is moved aside, kept for the user, and
 // said in one line; whether it could be moved.
 bool set_aside_if_too_large(const QString& path) {
@@ -38,15 +35,17 @@ bool set_aside_if_too_large(const QString& path) {
     QFile::remove(aside);
     const bool moved = QFile::rename(path, aside);
     if (moved) {
-        tell(said(KELVASTO_TRANSLATABLE("terminal::settings",
-                                        "設定ファイル %1 は大きすぎるので %2 に移し、既定の設定を使います"),
-                  {printable_name(path.toStdString()), printable_name(aside.toStdString())}));
+        write_stderr_line(
+            said(KELVASTO_TRANSLATABLE("terminal::settings",
+                                       "設定ファイル %1 は大きすぎるので %2 に移し、既定の設定を使います"),
+                 {printable_name(path.toStdString()), printable_name(aside.toStdString())}));
     } else {
         static bool told = false;
         if (!told) {
-            tell(said(KELVASTO_TRANSLATABLE("terminal::settings",
-                                            "設定ファイル %1 は大きすぎるので使わず、既定の設定を使います"),
-                      {printable_name(path.toStdString())}));
+            write_stderr_line(
+                said(KELVASTO_TRANSLATABLE("terminal::settings",
+                                           "設定ファイル %1 は大きすぎるので使わず、既定の設定を使います"),
+                     {printable_name(path.toStdString())}));
         }
         told = true;
     }
