@@ -14,15 +14,18 @@ namespace {
 // The locale whose messages speak the language, its text in UTF-8; the C locale's
 // untranslated English for English and for a language without one.
 locale_t messages_locale(std::string_view language) {
-    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    if (language != "ja") {
+        static const locale_t english = ::newlocale(LC_ALL_MASK, "C", nullptr);
+        return english;
+    }
     static const locale_t japanese = [] {
         locale_t found = nullptr;
         for (const char* name : {"ja_JP.UTF-8", "ja_JP.utf8"}) {
-            if ((found = ::newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, name, nullptr)) != nullptr) break;
+            if ((found = ::newlocale(LC_ALL_MASK, name, nullptr)) != nullptr) break;
         }
         return found;
     }();
-    return language == "ja" && japanese != nullptr ? japanese : english;
+    return japanese != nullptr ? japanese : messages_locale("en");
 }
 
 }  // namespace
