@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation library of the desktop half: 解説, the lesson, the documents and 信号.
 
+#include <cerrno>
+
 #include "desktop_modes.h"
 #include "engine/converter_settings.h"
 #include "explain/explanation_window.h"
 #include "explain/figure_command.h"
 #include "explain_documents.h"
 #include "explain_signal.h"
+#include "forms/qt/program_name.h"
 #include "forms/qt/spoken_language.h"
+#include "forms/said.h"
+#include "forms/system_reason.h"
 #include "handout/document_command.h"
 #include "lesson/lesson_window.h"
 #include "request/desktop_entry.h"
@@ -72,15 +77,28 @@ int run_document(const request::Request& request, const OpenToolkit& open) {
     return handout::write_document(kind, request.file, *inputs);
 }
 
+// The names of 解説's figures, then of 信号's plots, on stdout; a failed write is
+// told as the text modes tell it.
+int list_figures(const request::Request& request) {
+    errno = 0;
+    int status = explain::run_figure_command(request.texts, request.settings, {});
+    if (status == 0) status = signal_ui::list_signal_figures();
+    if (status != 0) {
+        forms::write_stderr_line(
+            forms::said(KELVASTO_TRANSLATABLE("cli::front_end", "標準出力への書き込みエラー: %1"),
+                        {forms::system_reason(errno)}));
+    }
+    return status;
+}
+
 // 解説's figures, then 信号's plots.
 int run_figure(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
     const std::string& name = request.texts.front();
+    if (name == "list") return list_figures(request);
     if (const auto* plot = signal_ui::signal_figure_named(name))
         return signal_ui::run_signal_figure(*plot, request.texts.at(1), signal_choice(request));
-    const int status =
-        explain::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
-    return name == "list" && status == 0 ? signal_ui::list_signal_figures() : status;
+    return explain::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
 }
 
 const DesktopMode kModes[] = {

@@ -10,6 +10,7 @@
 #include "chart_export.h"
 #include "explanation_charts.h"
 #include "forms/number_text.h"
+#include "forms/printable_text.h"
 #include "forms/qt/program_name.h"
 #include "forms/qt/saved_file.h"
 #include "forms/qt/widget_png.h"
@@ -97,7 +98,7 @@ int run_figure_command(const std::vector<std::string>& texts, engine::ConverterS
                          KELVASTO_TRANSLATABLE(
                              "terminal::figures",
                              "--figure: '%1' という図はありません (--figure list で一覧できます)"),
-                         {name}))
+                         {forms::printable_excerpt(name)}))
                   << '\n';
         return 2;
     }

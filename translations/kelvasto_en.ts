@@ -444,6 +444,10 @@ needs no display</translation>
         <source>%1: 値 %2 を整数として読めません</source>
         <translation>Could not convert: %1 = %2</translation>
     </message>
+    <message>
+        <source>ファイル名 %1 は正しい UTF-8 ではありません</source>
+        <translation>the file name %1 is not valid UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>explain::BlockDiagram</name>
@@ -2124,6 +2128,17 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
 </context>
 <context>
+    <name>terminal::catalogues</name>
+    <message>
+        <source>翻訳ファイル %1 がないか壊れているので、日本語で続けます</source>
+        <translation>the catalogue %1 is missing or damaged; going on in Japanese</translation>
+    </message>
+    <message>
+        <source>翻訳ファイル %1 が壊れているので使いません</source>
+        <translation>the catalogue %1 is damaged and is not used</translation>
+    </message>
+</context>
+<context>
     <name>terminal::desktop</name>
     <message>
         <source>%1 には %2 のモードがありません</source>
@@ -2220,6 +2235,21 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>%1 を書き込めませんでした: %2</source>
         <translation>could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>FIFO、ソケット、デバイスには書き込みません</source>
+        <translation>a FIFO, a socket or a device is not written to</translation>
+    </message>
+</context>
+<context>
+    <name>terminal::settings</name>
+    <message>
+        <source>設定ファイル %1 は大きすぎるので %2 に移し、既定の設定を使います</source>
+        <translation>the settings file %1 is too large; it is moved to %2 and the defaults are used</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 は大きすぎるので使わず、既定の設定を使います</source>
+        <translation>the settings file %1 is too large and is not read; the defaults are used</translation>
     </message>
 </context>
 <context>

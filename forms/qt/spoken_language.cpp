@@ -2,6 +2,8 @@
 #include "spoken_language.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -9,7 +11,11 @@
 #include <QTranslator>
 #include <memory>
 
+#include "catalogue_check.h"
+#include "forms/printable_text.h"
+#include "forms/said.h"
 #include "forms/ui_language.h"
+#include "program_name.h"
 #include "user_settings.h"
 
 namespace forms {
@@ -22,11 +28,18 @@ constexpr const char* kLanguageKey = "language";
 // installed one taken.
 constexpr const char* kJapaneseFonts[] = {"VL PGothic", "IPAPGothic"};
 
+// A translator with the checked bytes it reads, which it does not copy: the
+// translator, which uninstalls itself, goes first.
+struct Installed {
+    QByteArray bytes;
+    QTranslator translator;
+};
+
 // The translators installed now; replaced whole when the language changes.
 struct Spoken {
     std::string language = "ja";
-    std::unique_ptr<QTranslator> toolkit;
-    std::unique_ptr<QTranslator> catalogue;
+    std::unique_ptr<Installed> toolkit;
+    std::unique_ptr<Installed> catalogue;
 };
 
 Spoken& spoken() {
@@ -43,11 +56,33 @@ QString installed_catalogue_folder() {
     return folder + QStringLiteral("/" KELVASTO_CATALOGUES_FROM_BINDIR);
 }
 
-std::unique_ptr<QTranslator> installed(const QString& name, const QString& folder) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator.get()))
-        return nullptr;
-    return translator;
+// Larger than any catalogue of Kelvasto's or Qt's by far; a larger file is no catalogue.
+constexpr qint64 kLargestCatalogue = qint64{32} << 20;
+
+// A catalogue found and installed, or why not.
+struct Catalogue {
+    QString path;
+    std::unique_ptr<Installed> installed;
+    bool missing = false;  // no such file; else, if not installed, unreadable or damaged
+};
+
+// The catalogue NAME.qm in the folder, installed only if it is sound as a whole.
+Catalogue installed(const QString& name, const QString& folder) {
+    Catalogue found{folder + QLatin1Char('/') + name + QStringLiteral(".qm"), nullptr, false};
+    QFile file(found.path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        found.missing = !file.exists();
+        return found;
+    }
+    auto loaded = std::make_unique<Installed>();
+    if (file.size() <= kLargestCatalogue) loaded->bytes = file.read(kLargestCatalogue + 1);
+    const auto* data = reinterpret_cast<const uchar*>(loaded->bytes.constData());
+    if (loaded->bytes.size() > kLargestCatalogue || !sound_catalogue(loaded->bytes) ||
+        !loaded->translator.load(data, static_cast<int>(loaded->bytes.size())) ||
+        !QCoreApplication::installTranslator(&loaded->translator))
+        return found;
+    found.installed = std::move(loaded);
+    return found;
 }
 
 void use_japanese_font() {
@@ -92,17 +127,38 @@ bool speak(const std::string& language, const QString& catalogue_folder) {
     Spoken& now = spoken();
     now.toolkit.reset();
     now.catalogue.reset();
-    now.language = language;
-    const QString code = QString::fromStdString(language);
-    now.toolkit =
-        installed(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Japanese is the language of Kelvasto's source texts and English Qt's: neither
-    // has a catalogue of its own.
-    const bool kelvasto_own = language == "ja";
-    const bool toolkit_own = language == "en";
-    if (!kelvasto_own) now.catalogue = installed(QStringLiteral("kelvasto_") + code, catalogue_folder);
+    // has a catalogue of its own. Without a usable catalogue of Kelvasto's, the run
+    // goes on in Japanese, Qt's dialogs too.
+    bool complete = true;
+    now.language = language;
+    if (language != "ja") {
+        Catalogue own =
+            installed(QStringLiteral("kelvasto_") + QString::fromStdString(language), catalogue_folder);
+        now.catalogue = std::move(own.installed);
+        if (!now.catalogue) {
+            write_stderr_line(
+                said(KELVASTO_TRANSLATABLE("terminal::catalogues",
+                                           "翻訳ファイル %1 がないか壊れているので、日本語で続けます"),
+                     {printable_name(own.path.toStdString())}));
+            now.language = "ja";
+            complete = false;
+        }
+    }
+    if (now.language != "en") {
+        Catalogue toolkit = installed(QStringLiteral("qtbase_") + QString::fromStdString(now.language),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        now.toolkit = std::move(toolkit.installed);
+        // Qt's catalogues are a package of their own, which may not be installed.
+        if (!now.toolkit && !toolkit.missing) {
+            write_stderr_line(said(
+                KELVASTO_TRANSLATABLE("terminal::catalogues", "翻訳ファイル %1 が壊れているので使いません"),
+                {printable_name(toolkit.path.toStdString())}));
+        }
+        complete = complete && now.toolkit != nullptr;
+    }
     use_japanese_font();
-    return (toolkit_own || now.toolkit != nullptr) && (kelvasto_own || now.catalogue != nullptr);
+    return complete;
 }
 
 std::string spoken_language() { return spoken().language; }

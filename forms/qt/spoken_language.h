@@ -23,7 +23,10 @@ std::string language_of_run(const std::optional<std::string>& requested);
 // and Latin letters match its kana serves every language. May be called again to
 // change the language; texts already shown keep theirs. Returns whether Qt's and
 // Kelvasto's catalogues for the language were both found (Japanese needs none of
-// Kelvasto's own, English none of Qt's).
+// Kelvasto's own, English none of Qt's). A catalogue is used only if it is sound
+// as a whole (catalogue_check.h). When Kelvasto's is missing or damaged, one line
+// on stderr names it and the application speaks Japanese instead; a damaged one of
+// Qt's is named too, and Qt's dialogs keep their English.
 bool speak(const std::string& language);
 
 // The same, with Kelvasto's catalogue taken from the given folder.

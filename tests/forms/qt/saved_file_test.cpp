@@ -35,7 +35,7 @@ TEST(SavedFile, NamesTheSystemsReasonForEachFailure) {
     } cases[] = {
         {dir.filePath("missing/picture.png"), "No such file or directory"},
         {dir.path(), "Is a directory"},
-        {"/dev/full", "No space left on device"},
+        {"/dev/full", "a FIFO, a socket or a device is not written to"},
     };
     for (const auto& c : cases) {
         const auto failed = forms::save_file(c.path, QByteArray(4096, 'x'));
