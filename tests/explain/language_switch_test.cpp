@@ -7,9 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -113,6 +116,35 @@ TEST_F(LanguageSwitch, TheChoiceSurvivesARestartAndTheDesktopsForgetsIt) {
     EXPECT_EQ(forms::saved_language(), std::nullopt);
     EXPECT_EQ(forms::spoken_language(), forms::language_of_run(std::nullopt));
     EXPECT_EQ(again.window().language_choice(), QString());
+}
+
+TEST_F(LanguageSwitch, AChoiceThatCannotBeSavedHoldsForThisRunAndTheWindowSaysSo) {
+    // The settings' folder named by a regular file, as XDG_CONFIG_HOME can be.
+    const std::filesystem::path file = scratch_.folder() / "a_file";
+    std::ofstream(file) << "not a folder\n";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(file.string()));
+    LessonWindow shown("0.3", {}, LessonStart::on_request);
+    ASSERT_FALSE(shown.window().language_note_label()->isVisible()) << "nothing chosen, nothing to say";
+
+    choose(shown.window(), QStringLiteral("en"));
+
+    const ExplanationWindow& english = shown.window();
+    EXPECT_EQ(forms::spoken_language(), "en");
+    EXPECT_EQ(forms::saved_language(), std::nullopt);
+    EXPECT_EQ(english.language_choice(), QStringLiteral("en")) << "the box keeps the choice";
+    EXPECT_FALSE(has_japanese(english.handout_button()->text()));
+    const QLabel& note = *english.language_note_label();
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.text(), QCoreApplication::translate("explain::ExplanationWindow",
+                                                       "設定を保存できないので、この言語は今回だけです"));
+    EXPECT_FALSE(note.text().isEmpty());
+    EXPECT_FALSE(has_japanese(note.text()));
+
+    choose(shown.window(), QStringLiteral("ja"));
+    EXPECT_EQ(forms::spoken_language(), "ja");
+    EXPECT_EQ(shown.window().language_choice(), QStringLiteral("ja"));
+    EXPECT_TRUE(shown.window().language_note_label()->isVisible());
+    EXPECT_TRUE(has_japanese(shown.window().language_note_label()->text()));
 }
 
 // Where a lesson stands, as the panel tells it.
