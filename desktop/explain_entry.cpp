@@ -31,10 +31,12 @@ std::string text_to_explain(const request::Request& request) {
     return request.texts.empty() ? engine::kDefaultInputText : request.texts.front();
 }
 
-// 解説's buttons: the documents, and 「信号…」 opening the window 信号 beside it.
-void connect_requests(explain::ExplanationWindow& window) {
-    connect_document_requests(window);
-    connect_signal_request(window);
+// 解説's buttons: the documents, and 「信号…」 with 解説's one window 信号.
+explain::PrepareWindow connect_requests(ExplanationSignal& signal_window) {
+    return [&signal_window](explain::ExplanationWindow& window) {
+        connect_document_requests(window);
+        signal_window.serve(window);
+    };
 }
 
 // The toolkit opened, speaking the run's language before any window or page is made.
@@ -46,14 +48,17 @@ std::unique_ptr<QApplication> open_speaking(const request::Request& request, con
 
 int run_explain(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
+    ExplanationSignal signal_window;
     return explain::run_lesson_window(text_to_explain(request), request.settings,
-                                      explain::LessonStart::on_request, connect_requests);
+                                      explain::LessonStart::on_request, connect_requests(signal_window));
 }
 
 int run_lesson(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
     const auto start = request.predict ? explain::LessonStart::predicting : explain::LessonStart::stepping;
-    return explain::run_lesson_window(text_to_explain(request), request.settings, start, connect_requests);
+    ExplanationSignal signal_window;
+    return explain::run_lesson_window(text_to_explain(request), request.settings, start,
+                                      connect_requests(signal_window));
 }
 
 // 信号's settings as the command line gave them: its input, the ratio and the converter's bits.

@@ -1,19 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain_signal.h"
 
+#include <memory>
+
 #include "explain/explanation_window.h"
+#include "forms/qt/spoken_language.h"
 #include "signal/remembered_zoom.h"
 #include "signal/signal_window.h"
 
 namespace desktop {
 
-void connect_signal_request(explain::ExplanationWindow& window) {
-    QObject::connect(&window, &explain::ExplanationWindow::signalRequested, &window, [] {
-        auto* shown = new signal_ui::SignalWindow;
-        signal_ui::remember_zoom(*shown);
-        shown->setAttribute(Qt::WA_DeleteOnClose);
-        shown->show();
-    });
+namespace {
+
+signal_ui::SignalWindow* made_window() {
+    auto* made = new signal_ui::SignalWindow;
+    signal_ui::remember_zoom(*made);
+    made->setAttribute(Qt::WA_DeleteOnClose);
+    return made;
+}
+
+}  // namespace
+
+ExplanationSignal::~ExplanationSignal() { delete window_.data(); }
+
+void ExplanationSignal::serve(explain::ExplanationWindow& window) {
+    QObject::connect(&window, &explain::ExplanationWindow::signalRequested, &window, [this] { open(); });
+    if (window_ != nullptr && made_in_ != forms::spoken_language()) speak_again();
+}
+
+void ExplanationSignal::open() {
+    if (window_ == nullptr) {
+        window_ = made_window();
+        made_in_ = forms::spoken_language();
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void ExplanationSignal::speak_again() {
+    const std::unique_ptr<signal_ui::SignalWindow> old(window_.data());
+    window_ = made_window();
+    made_in_ = forms::spoken_language();
+    window_->set_choice(old->choice());
+    const signal_ui::CycleWindow shown = old->cycle_window();
+    window_->set_cycle_window(shown.first, shown.count);
+    window_->set_zoom(old->zoom());
+    window_->restoreGeometry(old->saveGeometry());
+    // Shown before the old one goes, so that the application never has no window.
+    if (old->isVisible()) window_->show();
 }
 
 }  // namespace desktop

@@ -60,7 +60,8 @@ std::unique_ptr<ExplanationWindow> LessonWindow::made(const QString& text,
                                                       engine::ConverterSettings settings) {
     auto window = std::make_unique<ExplanationWindow>(text, settings);
     remember_zoom(*window);
-    window->set_language_choice(saved_choice());
+    window->set_language_choice(choice_ ? *choice_ : saved_choice());
+    window->set_language_kept(kept_);
     QObject::connect(window.get(), &ExplanationWindow::languageChosen, window.get(),
                      [this](const QString& language) { speak_again(language); });
     if (prepare_) prepare_(*window);
@@ -69,9 +70,12 @@ std::unique_ptr<ExplanationWindow> LessonWindow::made(const QString& text,
 }
 
 void LessonWindow::speak_again(const QString& language) {
-    forms::save_language(language.isEmpty() ? std::nullopt : std::optional(language.toStdString()));
-    // Whatever --lang said for this run, the user's choice now stands.
-    forms::speak(forms::language_of_run(std::nullopt));
+    const std::optional<std::string> chosen =
+        language.isEmpty() ? std::nullopt : std::optional(language.toStdString());
+    choice_ = language;
+    kept_ = forms::save_language(chosen);
+    // Whatever --lang said for this run, the user's choice now stands, kept or not.
+    forms::speak(chosen ? *chosen : forms::desktop_language());
     const ExplanationWindow& old = *window_;
     std::unique_ptr<ExplanationWindow> window = made(old.input_text(), old.settings());
     window->set_zoom(old.zoom());

@@ -722,6 +722,10 @@ register (SAR) and control</translation>
         <translation>Desktop&apos;s language</translation>
     </message>
     <message>
+        <source>設定を保存できないので、この言語は今回だけです</source>
+        <translation>The settings cannot be saved, so this language holds for this run only</translation>
+    </message>
+    <message>
         <source>表に正確な値をすべての桁で表示</source>
         <translation>Show exact values in the tables with every digit</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 #include "catalogue_check.h"
 #include "forms/printable_text.h"
@@ -85,6 +86,12 @@ Catalogue installed(const QString& name, const QString& folder) {
     return found;
 }
 
+std::vector<std::string> desktop_ui_languages() {
+    std::vector<std::string> tags;
+    for (const QString& tag : QLocale::system().uiLanguages()) tags.push_back(tag.toStdString());
+    return tags;
+}
+
 void use_japanese_font() {
     for (const char* family : kJapaneseFonts) {
         if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) continue;
@@ -105,20 +112,24 @@ std::optional<std::string> saved_language() {
     return language;
 }
 
-void save_language(const std::optional<std::string>& language) {
+bool save_language(const std::optional<std::string>& language) {
     const auto settings = user_settings();
     if (language) {
         settings->setValue(QLatin1String(kLanguageKey), QString::fromStdString(*language));
     } else {
         settings->remove(QLatin1String(kLanguageKey));
     }
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 std::string language_of_run(const std::optional<std::string>& requested) {
-    LanguageSources sources{requested, requested ? std::nullopt : saved_language(), {}};
-    for (const QString& tag : QLocale::system().uiLanguages())
-        sources.ui_languages.push_back(tag.toStdString());
-    return chosen_language(sources, "ja");
+    return chosen_language({requested, requested ? std::nullopt : saved_language(), desktop_ui_languages()},
+                           "ja");
+}
+
+std::string desktop_language() {
+    return chosen_language({std::nullopt, std::nullopt, desktop_ui_languages()}, "ja");
 }
 
 bool speak(const std::string& language) { return speak(language, installed_catalogue_folder()); }
