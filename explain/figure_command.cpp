@@ -112,7 +112,7 @@ int run_figure_command(const std::vector<std::string>& texts, engine::ConverterS
     const QString path = QString::fromStdString(texts.at(1));
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     const QByteArray picture = *figure_picture(name, trace, place, svg);
-    if (const auto failed = forms::save_file(path, picture)) {
+    if (const auto failed = forms::save_file(path, picture, forms::ReasonFor::terminal)) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }

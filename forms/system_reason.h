@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace forms {
 
@@ -10,5 +11,9 @@ namespace forms {
 // from the C locale, Japanese from a Japanese locale when the system has one. A
 // language the system has no messages for gives its English.
 std::string system_reason(int error);
+
+// The same in the given language ("ja", "en", ...), for a message that a window shows
+// in its own language.
+std::string system_reason(int error, std::string_view language);
 
 }  // namespace forms

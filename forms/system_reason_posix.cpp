@@ -30,8 +30,10 @@ locale_t messages_locale(std::string_view language) {
 
 }  // namespace
 
-std::string system_reason(int error) {
-    const locale_t locale = messages_locale(told_language());
+std::string system_reason(int error) { return system_reason(error, told_language()); }
+
+std::string system_reason(int error, std::string_view language) {
+    const locale_t locale = messages_locale(language);
     return locale == nullptr ? std::strerror(error) : ::strerror_l(error, locale);
 }
 

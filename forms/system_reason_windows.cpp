@@ -8,4 +8,6 @@ namespace forms {
 // The C runtime of Windows has its messages in English alone.
 std::string system_reason(int error) { return std::strerror(error); }
 
+std::string system_reason(int error, std::string_view /*language*/) { return std::strerror(error); }
+
 }  // namespace forms

@@ -50,14 +50,15 @@ QString with_format_suffix(const QString& path, PlotFormat format) {
 }
 
 std::optional<QString> export_plot(QChartView& view, PlotKind kind, const SignalAnalysis& analysis,
-                                   const QString& path, PlotFormat format) {
+                                   const QString& path, PlotFormat format, forms::ReasonFor reader) {
     switch (format) {
         case PlotFormat::csv:
-            return forms::save_file(path, QByteArray::fromStdString(plot_table(kind, analysis)));
-        case PlotFormat::svg: return forms::save_file(path, forms::svg_picture(view, view.chart()->title()));
+            return forms::save_file(path, QByteArray::fromStdString(plot_table(kind, analysis)), reader);
+        case PlotFormat::svg:
+            return forms::save_file(path, forms::svg_picture(view, view.chart()->title()), reader);
         case PlotFormat::png: break;
     }
-    return forms::save_file(path, forms::picture_png(view));
+    return forms::save_file(path, forms::picture_png(view), reader);
 }
 
 }  // namespace signal_ui

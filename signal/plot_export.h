@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/qt/saved_file.h"
 #include "signal_analysis.h"
 #include "signal_plots.h"
 
@@ -29,8 +30,8 @@ QString format_suffix(PlotFormat format);
 QString with_format_suffix(const QString& path, PlotFormat format);
 
 // Writes the plot in the format, from the view that shows it. The system's reason
-// when it could not.
+// when it could not, in the language of its reader.
 std::optional<QString> export_plot(QChartView& view, PlotKind kind, const SignalAnalysis& analysis,
-                                   const QString& path, PlotFormat format);
+                                   const QString& path, PlotFormat format, forms::ReasonFor reader);
 
 }  // namespace signal_ui

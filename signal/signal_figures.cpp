@@ -64,7 +64,8 @@ int run_signal_figure(const SignalFigure& figure, const std::string& file, const
     const QString path = QString::fromStdString(file);
     // The command line refused any other suffix: a name without one is a picture.
     const PlotFormat format = plot_format_named(path).value_or(PlotFormat::png);
-    if (const auto failed = export_plot(view, figure.kind, analysis, path, format)) {
+    if (const auto failed =
+            export_plot(view, figure.kind, analysis, path, format, forms::ReasonFor::terminal)) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }

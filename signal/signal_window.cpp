@@ -318,7 +318,8 @@ void SignalWindow::save_plot_as(PlotKind kind, PlotFormat format, const QString&
 
 std::optional<QString> SignalWindow::export_plot(PlotKind kind, PlotFormat format,
                                                  const QString& path) const {
-    return signal_ui::export_plot(*views_[static_cast<std::size_t>(kind)], kind, analysis(), path, format);
+    return signal_ui::export_plot(*views_[static_cast<std::size_t>(kind)], kind, analysis(), path, format,
+                                  forms::ReasonFor::window);
 }
 
 SignalChoice SignalWindow::choice() const {

@@ -29,7 +29,7 @@ int run_screenshot_command(const std::string& file, const std::optional<std::str
         return 2;
     }
     const QString path = QString::fromStdString(file);
-    if (const auto failed = forms::save_file(path, picture.png())) {
+    if (const auto failed = forms::save_file(path, picture.png(), forms::ReasonFor::terminal)) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }

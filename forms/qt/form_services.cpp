@@ -97,7 +97,7 @@ void FormServices::save_picture() {
 }
 
 void FormServices::write_picture(const QString& path) {
-    if (const auto failed = save_file(path, picture_png(form_))) {
+    if (const auto failed = save_file(path, picture_png(form_), ReasonFor::window)) {
         show_failure(QCoreApplication::translate("forms::FormServices", "「%1」に保存できませんでした。\n%2")
                          .arg(path, *failed));
     }

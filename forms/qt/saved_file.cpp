@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,59 +14,66 @@
 #include "forms/said.h"
 #include "forms/system_reason.h"
 #include "program_name.h"
+#include "spoken_language.h"
 
 namespace forms {
 
 namespace {
 
-// Why the call that just failed failed, in the system's words in the terminal's
-// language; Qt's own words, which follow the windows' language, only where the
-// system gave no error number. errno is cleared before each call that may fail.
-QString failure_of(const QFileDevice& file) {
+// The system's words for an error number in the reader's language.
+QString reason_of(int error, ReasonFor reader) {
+    return QString::fromStdString(reader == ReasonFor::window ? system_reason(error, spoken_language())
+                                                              : system_reason(error));
+}
+
+// Why the call that just failed failed, in the system's words; Qt's own words, which
+// follow the windows' language, only where the system gave no error number. errno is
+// cleared before each call that may fail.
+QString failure_of(const QFileDevice& file, ReasonFor reader) {
     const int error = errno;
-    return error != 0 ? QString::fromStdString(system_reason(error)) : file.errorString();
+    return error != 0 ? reason_of(error, reader) : file.errorString();
 }
 
 // Every byte written, or the reason why not. A short write is retried, as write(2)
 // may take less than it is given.
-std::optional<QString> write_all(QFileDevice& file, const QByteArray& bytes) {
+std::optional<QString> write_all(QFileDevice& file, const QByteArray& bytes, ReasonFor reader) {
     qint64 done = 0;
     while (done < bytes.size()) {
         errno = 0;
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) return failure_of(file);
+        if (written <= 0) return failure_of(file, reader);
         done += written;
     }
     errno = 0;
-    if (!file.flush()) return failure_of(file);
+    if (!file.flush()) return failure_of(file, reader);
     return std::nullopt;
 }
 
-std::optional<QString> write_in_place(const QString& path, const QByteArray& bytes) {
+std::optional<QString> write_in_place(const QString& path, const QByteArray& bytes, ReasonFor reader) {
     QFile file(path);
     // Unbuffered, so each failing write reports at once rather than at close.
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure_of(file);
-    if (auto failed = write_all(file, bytes)) return failed;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure_of(file, reader);
+    if (auto failed = write_all(file, bytes, reader)) return failed;
     errno = 0;
     file.close();
-    if (file.error() != QFileDevice::NoError) return failure_of(file);
+    if (file.error() != QFileDevice::NoError) return failure_of(file, reader);
     return std::nullopt;
 }
 
-std::optional<QString> write_and_rename(const QString& path, const QByteArray& bytes) {
+std::optional<QString> write_and_rename(const QString& path, const QByteArray& bytes, ReasonFor reader) {
     QSaveFile file(path);
     // A missing folder would otherwise be reported only as the temporary file's name.
     const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.exists()) return QString::fromStdString(system_reason(ENOENT));
+    if (!folder.exists()) return reason_of(ENOENT, reader);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure_of(file);
-    if (auto failed = write_all(file, bytes)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failure_of(file, reader);
+    if (auto failed = write_all(file, bytes, reader)) {
         file.cancelWriting();
         return failed;
     }
     errno = 0;
-    if (!file.commit()) return failure_of(file);
+    if (!file.commit()) return failure_of(file, reader);
     return std::nullopt;
 }
 
@@ -83,17 +91,20 @@ bool refused_target(const QString& path) {
 
 }  // namespace
 
-std::optional<QString> save_file(const QString& path, const QByteArray& bytes) {
+std::optional<QString> save_file(const QString& path, const QByteArray& bytes, ReasonFor reader) {
     // A file beyond the size limit must fail its write, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     const QFileInfo target(path);
-    if (target.isDir()) return QString::fromStdString(system_reason(EISDIR));
+    if (target.isDir()) return reason_of(EISDIR, reader);
     if (refused_target(path)) {
-        return QString::fromStdString(
-            said(KELVASTO_TRANSLATABLE("terminal::saving", "FIFO、ソケット、デバイスには書き込みません")));
+        return reader == ReasonFor::window
+                   ? QCoreApplication::translate("terminal::saving",
+                                                 "FIFO、ソケット、デバイスには書き込みません")
+                   : QString::fromStdString(said(KELVASTO_TRANSLATABLE(
+                         "terminal::saving", "FIFO、ソケット、デバイスには書き込みません")));
     }
-    if (target.exists() && !target.isFile()) return write_in_place(path, bytes);
-    return write_and_rename(path, bytes);
+    if (target.exists() && !target.isFile()) return write_in_place(path, bytes, reader);
+    return write_and_rename(path, bytes, reader);
 }
 
 std::string could_not_write_line(const QString& path, const QString& reason) {

@@ -14,9 +14,12 @@ namespace forms {
 // on failure the temporary file is removed and any old file stays as it was. A
 // FIFO, a socket or a device is refused at once, /dev/null aside, which is written
 // in place, since a rename would replace the device node itself.
-// Returns the reason when the file could not be written, in the system's words in
-// the terminal's language (forms/system_reason.h).
-std::optional<QString> save_file(const QString& path, const QByteArray& bytes);
+// Returns the reason when the file could not be written, in the system's words
+// (forms/system_reason.h) and in the language of whoever reads it: a line on the
+// terminal speaks the terminal's language (forms/said.h), a window's message the
+// windows' (spoken_language()), so that no sentence mixes two languages.
+enum class ReasonFor { terminal, window };
+std::optional<QString> save_file(const QString& path, const QByteArray& bytes, ReasonFor reader);
 
 // The one stderr line for a failed save, in the terminal's language (forms/said.h):
 // "kelvasto: could not write PATH: REASON", the path escaped and cut as
