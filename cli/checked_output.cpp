@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checked_output.h"
 
-#include <cstring>
+#include "forms/system_reason.h"
 
 namespace cli {
 
@@ -20,6 +20,8 @@ bool CheckedOutput::flush() {
     return error_ == 0;
 }
 
-std::string CheckedOutput::failure() const { return error_ == 0 ? std::string() : std::strerror(error_); }
+std::string CheckedOutput::failure() const {
+    return error_ == 0 ? std::string() : forms::system_reason(error_);
+}
 
 }  // namespace cli

@@ -3,11 +3,15 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "forms/printable_text.h"
 #include "language/ui_language.h"
+#include "forms/utf8.h"
+#include "option_numbers.h"
 #include "said.h"
 #include "spectrum/spectrum.h"
 
@@ -134,8 +138,6 @@ struct UsageError {
 //   after a mode option "-.25" is a number: such texts are marked with kTextMark
 //   while CLI11 reads them, and the mark is taken off afterwards.
 // - It gives a flag's "=value" to the flag ("--version=3"), which is refused here.
-// - It reads a number with a leading zero as octal ("--bits 010" would be 8): the
-//   leading zeros of a number are dropped here, so that it reads plain decimal.
 // - It takes an option's first min_values arguments as its values whatever they
 //   are, so "--handout --bits 4" would write a file named "--bits": a known option
 //   where a value is still needed is refused here instead.
@@ -158,17 +160,9 @@ std::string marked_text(const std::string& argument, bool among_texts) {
     return marks ? kTextMark + argument : argument;
 }
 
-// A number's digits without their leading zeros, one zero kept for zero.
-std::string without_leading_zeros(const std::string& text) {
-    const bool digits =
-        !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits) return text;
-    const std::size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
-    return text.substr(first);
-}
-
+// A whole number's text stays as typed: whole_number() reads it.
 std::string prepared_value(const std::string& value, const OptionSpec* option, bool among_texts) {
-    if (option != nullptr && option->values == Values::number) return without_leading_zeros(value);
+    if (option != nullptr && option->values == Values::number) return value;
     return marked_text(value, among_texts);
 }
 
@@ -241,7 +235,7 @@ std::string message_for(const CLI::ParseError& error) {
         equals != std::string::npos) {
         return said(KELVASTO_TRANSLATABLE("cli::usage", "%1: 値 %2 を整数として読めません"),
                     {std::string_view(message).substr(kConvert.size(), equals - kConvert.size()),
-                     std::string_view(message).substr(equals + 3)});
+                     forms::printable_excerpt(std::string_view(message).substr(equals + 3))});
     }
     // CLI11 words these as "NAME requires NAME" and "NAME excludes NAME".
     const bool needed = dynamic_cast<const CLI::RequiresError*>(&error) != nullptr;
@@ -259,22 +253,33 @@ std::string message_for(const CLI::ParseError& error) {
     return message;
 }
 
-// A setting typed as plain decimal digits, before CLI::Range reads its value.
-const CLI::Validator kDigits(
-    [](const std::string& text) {
-        const bool digits =
-            !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-        return digits ? std::string()
-                      : said(KELVASTO_TRANSLATABLE("cli::usage", "値 %1 は整数ではありません"), {text});
-    },
-    "");
+// A whole-number setting, read as every option reads a number and handed on as its
+// plain digits, which CLI11 converts as decimal and any range check reads.
+CLI::Validator whole_number(const char* name) {
+    return CLI::Validator(
+        [name](std::string& text) {
+            const WholeNumber read = whole_number_of(text);
+            using Reading = WholeNumber::Reading;
+            if (read.reading == Reading::too_large) {
+                throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "%1: 値 %2 を整数として読めません"),
+                                      {name, forms::printable_excerpt(text)})};
+            }
+            if (read.reading == Reading::not_whole) {
+                return said(KELVASTO_TRANSLATABLE("cli::usage", "値 %1 は整数ではありません"),
+                            {forms::printable_excerpt(text)});
+            }
+            text = std::to_string(read.value);
+            return std::string();
+        },
+        "");
+}
 
 std::string out_of_range(std::string_view value, int least, int most) {
     return said(KELVASTO_TRANSLATABLE("cli::usage", "値 %1 が %2 から %3 の範囲にありません"),
-                {value, std::to_string(least), std::to_string(most)});
+                {forms::printable_excerpt(value), std::to_string(least), std::to_string(most)});
 }
 
-// A whole number from least to most, checked after kDigits.
+// A whole number from least to most, checked after whole_number().
 CLI::Validator within(int least, int most) {
     return CLI::Validator(
         [least, most](const std::string& text) {
@@ -294,10 +299,44 @@ CLI::Validator one_of(const std::vector<std::string>& words) {
             if (std::ranges::find(words, text) != words.end()) return std::string();
             std::string list;
             for (const auto& word : words) list += (list.empty() ? "" : ",") + word;
-            return said(KELVASTO_TRANSLATABLE("cli::usage", "%1 は {%2} のどれでもありません"), {text, list});
+            return said(KELVASTO_TRANSLATABLE("cli::usage", "%1 は {%2} のどれでもありません"),
+                        {forms::printable_excerpt(text), list});
         },
         "");
 }
+
+// The options a parser is built with: every one for the help, else those the
+// arguments name and the modes these need. CLI11 checks each new option's names
+// against every other one's, which for all of them took a quarter of a report's
+// start; an option not named could only ever count zero.
+class OptionChoice {
+public:
+    static OptionChoice every() { return OptionChoice(true); }
+    static OptionChoice named_in(const std::vector<std::string>& arguments) {
+        OptionChoice choice(false);
+        for (const auto& argument : arguments) {
+            if (!argument.starts_with("--") && argument != "-h") continue;
+            if (const OptionSpec* option = find_option(argument)) choice.names_.push_back(option->name);
+        }
+        // The options that need a mode get it, to say that it is missing.
+        for (const auto& [option, mode] : {std::pair{"--input", "--screenshot"},
+                                           {"--step", "--figure"},
+                                           {"--cycle", "--figure"},
+                                           {"--predict", "--lesson"}}) {
+            if (choice.has(option)) choice.names_.emplace_back(mode);
+        }
+        return choice;
+    }
+    bool has(std::string_view name) const { return all_ || std::ranges::find(names_, name) != names_.end(); }
+
+private:
+    explicit OptionChoice(bool all) : all_(all) {}
+    bool all_;
+    std::vector<std::string_view> names_;
+};
+
+// Whether an option was built and given.
+bool given(const CLI::Option* option) { return option != nullptr && option->count() > 0; }
 
 // The command line as CLI11 reads it, filling in the request.
 struct Parser {
@@ -310,6 +349,7 @@ struct Parser {
         "kelvasto"};
     std::vector<std::pair<const OptionSpec*, CLI::Option*>> modes;
     std::string input;
+    // Each option as built, or null if the choice left it out.
     CLI::Option* input_option = nullptr;
     CLI::Option* format_option = nullptr;
     CLI::Option* bits_option = nullptr;
@@ -322,8 +362,17 @@ struct Parser {
     CLI::Option* cycle_option = nullptr;
     int step = 0, cycle = 0;
 
-    explicit Parser(Request& request);
+    Parser(Request& request, const OptionChoice& choice);
+    CLI::Option* mode_option(Mode mode) const {
+        const auto found = std::ranges::find(modes, mode, [](const auto& m) { return *m.first->mode; });
+        return found == modes.end() ? nullptr : found->second;
+    }
 };
+
+// One option excludes another, where both are built.
+void exclude(CLI::Option* option, CLI::Option* other) {
+    if (option != nullptr && other != nullptr) option->excludes(other);
+}
 
 // CLI11's help with the usage line first, as a command's help begins, and one
 // empty line between the groups.
@@ -345,7 +394,7 @@ public:
     }
 };
 
-Parser::Parser(Request& request) {
+Parser::Parser(Request& request, const OptionChoice& choice) {
     app.formatter(std::make_shared<HelpFormat>());
     app.footer(
         said(KELVASTO_TRANSLATABLE("cli::help",
@@ -356,7 +405,7 @@ Parser::Parser(Request& request) {
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
         ->group(said(KELVASTO_TRANSLATABLE("cli::help", "オプション")));
     for (const auto& mode : kOptions) {
-        if (!mode.mode) continue;
+        if (!mode.mode || !choice.has(mode.name)) continue;
         // Runs once for each time the option is given: a mode takes any number of
         // texts, so CLI11's own count of values cannot tell a repeat.
         auto once = [&mode, count = 0](const CLI::results_t&) mutable {
@@ -372,96 +421,72 @@ Parser::Parser(Request& request) {
         for (const auto& other : modes) other.second->excludes(option);
         modes.emplace_back(&mode, option);
     }
-    const auto mode_option = [this](Mode mode) {
-        return std::ranges::find(modes, mode, [](const auto& m) { return *m.first->mode; })->second;
+    // Each setting the choice holds, built as its row says.
+    const auto add = [&](const char* name, auto& value) -> CLI::Option* {
+        if (!choice.has(name)) return nullptr;
+        return app.add_option(name, value, said(find_option(name)->help))
+            ->option_text(find_option(name)->shown);
     };
-    const auto help_of = [](const char* name) { return said(find_option(name)->help); };
-    const auto shown_of = [](const char* name) { return find_option(name)->shown; };
-
-    input_option = app.add_option("--input", input, help_of("--input"))
-                       ->needs(mode_option(Mode::screenshot))
-                       ->option_text(shown_of("--input"));
-    bits_option = app.add_option("--bits", request.settings.bits, help_of("--bits"))
-                      ->check(kDigits)
-                      ->check(within(Settings::kMinBits, Settings::kMaxBits))
-                      ->option_text(shown_of("--bits"));
-    cycles_option = app.add_option("--cycles", request.settings.cycles, help_of("--cycles"))
-                        ->check(kDigits)  // its range depends on the mode, checked once that is known
-                        ->option_text(shown_of("--cycles"));
+    if ((input_option = add("--input", input)) != nullptr) input_option->needs(mode_option(Mode::screenshot));
+    if ((bits_option = add("--bits", request.settings.bits)) != nullptr) {
+        bits_option->transform(whole_number("--bits"))->check(within(Settings::kMinBits, Settings::kMaxBits));
+    }
+    // Its range depends on the mode, checked once that is known.
+    if ((cycles_option = add("--cycles", request.settings.cycles)) != nullptr)
+        cycles_option->transform(whole_number("--cycles"));
     // A transform runs before those added earlier: the name is checked, then turned into its format.
-    const std::map<std::string, Format> formats{
-        {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
-    format_option = app.add_option("--format", request.format, help_of("--format"))
-                        ->transform(CLI::Transformer(formats).description(""))
-                        ->transform(one_of({"text", "csv", "json"}))
-                        ->option_text(shown_of("--format"));
+    if ((format_option = add("--format", request.format)) != nullptr) {
+        const std::map<std::string, Format> formats{
+            {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
+        format_option->transform(CLI::Transformer(formats).description(""))
+            ->transform(one_of({"text", "csv", "json"}));
+    }
     for (auto [name, text] :
          {std::pair{"--amplitude", &amplitude}, {"--offset", &offset}, {"--frequency", &frequency}}) {
-        signal_options.push_back(app.add_option(name, *text, help_of(name))->option_text(shown_of(name)));
+        if (CLI::Option* option = add(name, *text)) signal_options.push_back(option);
     }
     for (auto [name, length] : {std::pair{"--filter-length", &request.signal.filter_length},
                                 {"--sinc2-length", &request.signal.sinc2_length}}) {
-        signal_options.push_back(
-            app.add_option(name, *length, help_of(name))->check(kDigits)->option_text(shown_of(name)));
+        if (CLI::Option* option = add(name, *length))
+            signal_options.push_back(option->transform(whole_number(name)));
     }
-    signal_options.push_back(app.add_option("--order", request.signal.order, help_of("--order"))
-                                 ->check(kDigits)
-                                 ->check(one_of({"1", "2"}))
-                                 ->option_text(shown_of("--order")));
-    osr_option = app.add_option("--osr", request.osr, help_of("--osr"))
-                     ->check(kDigits)
-                     ->check(within(1, engine::SignalSettings::kMaxCycles / 2))
-                     ->option_text(shown_of("--osr"));
-    step_option = app.add_option("--step", step, help_of("--step"))
-                      ->check(kDigits)
-                      ->needs(mode_option(Mode::figure))
-                      ->option_text(shown_of("--step"));
-    cycle_option = app.add_option("--cycle", cycle, help_of("--cycle"))
-                       ->check(kDigits)
-                       ->needs(mode_option(Mode::figure))
-                       ->excludes(step_option)
-                       ->option_text(shown_of("--cycle"));
+    if (CLI::Option* order = add("--order", request.signal.order))
+        signal_options.push_back(order->transform(whole_number("--order"))->check(one_of({"1", "2"})));
+    if ((osr_option = add("--osr", request.osr)) != nullptr) {
+        osr_option->transform(whole_number("--osr"))
+            ->check(within(1, engine::SignalSettings::kMaxCycles / 2));
+    }
+    if ((step_option = add("--step", step)) != nullptr)
+        step_option->transform(whole_number("--step"))->needs(mode_option(Mode::figure));
+    if ((cycle_option = add("--cycle", cycle)) != nullptr)
+        cycle_option->transform(whole_number("--cycle"))->needs(mode_option(Mode::figure));
+    exclude(cycle_option, step_option);
     // The settings go with the modes that convert; the screenshot converts Form1's own way.
-    bits_option->excludes(mode_option(Mode::screenshot));
-    bits_option->excludes(mode_option(Mode::signal_table));
-    bits_option->excludes(mode_option(Mode::spectrum));
-    cycles_option->excludes(mode_option(Mode::screenshot));
+    exclude(bits_option, mode_option(Mode::screenshot));
+    exclude(bits_option, mode_option(Mode::signal_table));
+    exclude(bits_option, mode_option(Mode::spectrum));
+    exclude(cycles_option, mode_option(Mode::screenshot));
     for (Mode other : {Mode::screenshot, Mode::explain, Mode::lesson, Mode::handout, Mode::worksheet,
                        Mode::signal, Mode::figure}) {
-        format_option->excludes(mode_option(other));
+        exclude(format_option, mode_option(other));
     }
-    app.add_flag("--predict", request.predict, help_of("--predict"))
-        ->needs(mode_option(Mode::lesson))
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
-    std::vector<std::string> languages(language::spoken_languages().begin(),
-                                       language::spoken_languages().end());
-    app.add_option("--lang", request.language, help_of("--lang"))
-        ->check(one_of(languages))
-        ->option_text(shown_of("--lang"));
-    app.set_help_flag("-h,--help",
-                      said(KELVASTO_TRANSLATABLE("cli::help", "このヘルプを表示して終了します")));
-    app.set_version_flag("--version", KELVASTO_VERSION,
-                         said(KELVASTO_TRANSLATABLE("cli::help", "バージョンを表示して終了します")))
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
-}
-
-// A number as the signal options take it: plain decimal, sign and exponent allowed.
-std::optional<double> number_of(const std::string& text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
-// A fraction of the clock: a number, or a ratio of two such as 31/65536.
-std::optional<double> fraction_of(const std::string& text) {
-    const std::size_t slash = text.find('/');
-    if (slash == std::string::npos) return number_of(text);
-    const auto over = number_of(text.substr(0, slash));
-    const auto under = number_of(text.substr(slash + 1));
-    if (!over || !under || *under == 0) return std::nullopt;
-    return *over / *under;
+    if (choice.has("--predict")) {
+        app.add_flag("--predict", request.predict, said(find_option("--predict")->help))
+            ->needs(mode_option(Mode::lesson))
+            ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    }
+    if (CLI::Option* lang = add("--lang", request.language)) {
+        lang->check(one_of({language::spoken_languages().begin(), language::spoken_languages().end()}));
+    }
+    if (choice.has("--help")) {
+        app.set_help_flag("-h,--help",
+                          said(KELVASTO_TRANSLATABLE("cli::help", "このヘルプを表示して終了します")));
+    }
+    if (choice.has("--version")) {
+        app.set_version_flag("--version", KELVASTO_VERSION,
+                             said(KELVASTO_TRANSLATABLE("cli::help", "バージョンを表示して終了します")))
+            ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    }
 }
 
 // --cycles in the range of its mode, in the words of the other ranges.
@@ -521,22 +546,22 @@ void read_signal(const Parser& parser, Request& request) {
         const char* name;
         const std::string& text;
         double& value;
-        std::optional<double> (*read)(const std::string&);
+        std::optional<double> (*read)(std::string_view);
     } numbers[] = {
         {"--amplitude", parser.amplitude, signal.amplitude, number_of},
         {"--offset", parser.offset, signal.offset, number_of},
         {"--frequency", parser.frequency, signal.frequency, fraction_of},
     };
     for (const auto& n : numbers) {
-        if (n.text.empty()) continue;
+        if (!given(parser.app.get_option_no_throw(n.name))) continue;
         const auto value = n.read(unmark(n.text));
         if (!value)
             throw UsageError{
                 said(KELVASTO_TRANSLATABLE("cli::usage", "%1 には %2 が要ります ('%3' ではなく)"),
-                     {n.name, said(find_option(n.name)->needs), unmark(n.text)})};
+                     {n.name, said(find_option(n.name)->needs), forms::printable_excerpt(unmark(n.text))})};
         n.value = *value;
     }
-    if (parser.cycles_option->count() > 0) signal.cycles = request.settings.cycles;
+    if (given(parser.cycles_option)) signal.cycles = request.settings.cycles;
     require_cycles_within(signal.cycles, engine::SignalSettings::kMinCycles,
                           engine::SignalSettings::kMaxCycles);
     if (const auto wrong = signal.first_out_of_range()) throw UsageError{setting_out_of_range(*wrong)};
@@ -561,6 +586,27 @@ void read_signal(const Parser& parser, Request& request) {
     }
 }
 
+// A figure is written in the format its file's suffix names: 解説's as SVG or PNG,
+// 信号's as CSV too. A name without a suffix is written as PNG.
+void refuse_unwritable_suffix(const std::string& name, const std::string& file) {
+    const std::string base = file.substr(file.find_last_of("/\\") + 1);
+    const std::size_t dot = base.rfind('.');
+    if (dot == std::string::npos || dot + 1 == base.size()) return;
+    std::string suffix = base.substr(dot + 1);
+    std::ranges::transform(suffix, suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool signal = name.starts_with("signal-");
+    if (suffix == "svg" || suffix == "png" || (signal && suffix == "csv")) return;
+    throw UsageError{
+        signal
+            ? said(KELVASTO_TRANSLATABLE(
+                       "cli::usage",
+                       "--figure %1 は .svg、.png か .csv のファイルにだけ書けます ('%2' ではなく)"),
+                   {name, file})
+            : said(KELVASTO_TRANSLATABLE(
+                       "cli::usage", "--figure %1 は .svg か .png のファイルにだけ書けます ('%2' ではなく)"),
+                   {name, file})};
+}
+
 // --figure NAME FILE [TEXT] or --figure list, and its step or cycle within the settings.
 void read_figure(const Parser& parser, Request& request) {
     const bool list = request.texts.front() == "list";
@@ -568,6 +614,7 @@ void read_figure(const Parser& parser, Request& request) {
         throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "--figure list のあとには何もとりません"))};
     if (!list && (request.texts.size() < 2 || request.texts[1].empty()))
         throw UsageError{needs("--figure", find_option("--figure")->needs)};
+    if (!list) refuse_unwritable_suffix(request.texts[0], request.texts[1]);
     const struct {
         const CLI::Option* option;
         int value;
@@ -576,7 +623,7 @@ void read_figure(const Parser& parser, Request& request) {
     } places[] = {{parser.step_option, parser.step, request.settings.bits, request.step},
                   {parser.cycle_option, parser.cycle, request.settings.cycles, request.cycle}};
     for (const auto& p : places) {
-        if (p.option->count() == 0) continue;
+        if (!given(p.option)) continue;
         if (p.value < 1 || p.value > p.most) {
             throw UsageError{p.option->get_name() + ": " + out_of_range(std::to_string(p.value), 1, p.most)};
         }
@@ -584,9 +631,18 @@ void read_figure(const Parser& parser, Request& request) {
     }
 }
 
+// The toolkit names files in UTF-8: a name that is not would be written as another.
+void require_well_formed_name(const std::string& name) {
+    if (!forms::is_well_formed(name)) {
+        throw UsageError{
+            said(KELVASTO_TRANSLATABLE("cli::usage", "ファイル名 %1 は正しい UTF-8 ではありません"),
+                 {forms::printable_name(name)})};
+    }
+}
+
 Request read_command_line(const std::vector<std::string>& arguments) {
     Request request;
-    Parser parser(request);
+    Parser parser(request, OptionChoice::named_in(arguments));
     std::vector<std::string> reversed = prepare_arguments(arguments);
     std::reverse(reversed.begin(), reversed.end());  // CLI11 takes them from the back
     try {
@@ -602,7 +658,7 @@ Request read_command_line(const std::vector<std::string>& arguments) {
     }
     if (!parser.app.remaining().empty()) {
         throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "未知の引数 '%1'"),
-                              {unmark(parser.app.remaining().front())})};
+                              {forms::printable_excerpt(unmark(parser.app.remaining().front()))})};
     }
 
     const CLI::Option* mode_option = nullptr;
@@ -618,15 +674,15 @@ Request read_command_line(const std::vector<std::string>& arguments) {
     // settings without any mode are refused here.
     if (mode_option == nullptr) {
         for (const CLI::Option* setting : {parser.bits_option, parser.cycles_option, parser.format_option}) {
-            if (setting->count() > 0)
+            if (given(setting))
                 throw UsageError{said(KELVASTO_TRANSLATABLE("cli::usage", "%1 にはモードが要ります"),
                                       {setting->get_name()})};
         }
     }
-    if (parser.input_option->count() > 0) request.input = unmark(parser.input);
+    if (given(parser.input_option)) request.input = unmark(parser.input);
     const bool signal_mode = request.mode == Mode::signal_table || request.mode == Mode::spectrum ||
                              request.mode == Mode::signal || names_signal_figure(request);
-    if (parser.osr_option->count() > 0 && request.mode != Mode::spectrum && request.mode != Mode::signal &&
+    if (given(parser.osr_option) && request.mode != Mode::spectrum && request.mode != Mode::signal &&
         !names_signal_figure(request))
         throw UsageError{
             said(KELVASTO_TRANSLATABLE("cli::usage", "--osr には --spectrum か --signal が要ります"))};
@@ -653,6 +709,8 @@ Request read_command_line(const std::vector<std::string>& arguments) {
         if (request.file.empty())
             throw UsageError{needs(mode_option->get_name(), find_option(mode_option->get_name())->needs)};
     }
+    require_well_formed_name(request.mode == Mode::figure && request.texts.size() > 1 ? request.texts[1]
+                                                                                      : request.file);
     return request;
 }
 
@@ -671,7 +729,7 @@ Request parse_command_line(const std::vector<std::string>& arguments) {
 
 std::string usage_text() {
     Request unused;
-    return Parser(unused).app.help();
+    return Parser(unused, OptionChoice::every()).app.help();
 }
 
 }  // namespace cli

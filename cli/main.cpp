@@ -3,10 +3,12 @@
 // delta-sigma modulator digitise an input voltage. The text modes run here; the
 // windows, pictures and documents are the desktop half's, loaded only for them.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "desktop_loader.h"
 #include "front_end.h"
@@ -14,6 +16,17 @@
 #include "said.h"
 
 int main(int argc, char** argv) {
+    // A standard stream that is closed is held by /dev/null opened for reading, so
+    // that no file the program opens takes its place: writing it still fails, as
+    // writing a closed descriptor does, and is told.
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) == -1) ::open("/dev/null", O_RDONLY);
+    }
+    // A LANGUAGE that names no language is no list at all, as the toolkit and the
+    // command line read it; unset, the C library's own messages follow the locale too.
+    if (const char* list = std::getenv("LANGUAGE");
+        list != nullptr && std::strspn(list, ":") == std::strlen(list))
+        ::unsetenv("LANGUAGE");
     cli::CheckedOutput out(STDOUT_FILENO), err(STDERR_FILENO);
     const cli::FrontEndSurroundings surroundings{
         stdin,

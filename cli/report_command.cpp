@@ -3,12 +3,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "conversion_record.h"
 #include "engine/conversion_report.h"
 #include "forms/number_text.h"
 #include "forms/refused_text.h"
+#include "forms/system_reason.h"
 #include "forms/text_surface.h"
 #include "input_lines.h"
 #include "said.h"
@@ -105,7 +105,7 @@ int run_report_command(const std::vector<std::string>& texts, const ReportOption
             if (read == InputLines::Read::failed) {
                 err << "kelvasto: "
                     << said(KELVASTO_TRANSLATABLE("cli::refusals", "標準入力を読めませんでした: %1"),
-                            {std::strerror(errno)})
+                            {forms::system_reason(errno)})
                     << '\n';
                 return 1;
             }

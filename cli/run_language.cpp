@@ -20,7 +20,7 @@ std::vector<std::string> environment_ui_languages(const char* (*variable)(const 
             if (end > start) languages.emplace_back(list.substr(start, end - start));
             start = end + 1;
         }
-        return languages;
+        if (!languages.empty()) return languages;
     }
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (!value(name).empty()) return {std::string(value(name))};

@@ -8,8 +8,8 @@
 namespace cli {
 
 // The user's UI languages, most wanted first, read from the environment as the
-// toolkit reads them: LANGUAGE's colon-separated list if it is set and not empty,
-// else the first of LC_ALL, LC_MESSAGES and LANG that is.
+// toolkit reads them: LANGUAGE's colon-separated list if it names any, else the
+// first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
 std::vector<std::string> environment_ui_languages(const char* (*variable)(const char* name));
 
 // The language --lang asks for ("--lang en" or "--lang=en"), found before the

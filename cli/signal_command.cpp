@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -145,14 +146,21 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
     const std::size_t edge = spectrum::band_edge_bin(bits.size(), osr);
     std::vector<std::string> names{"bin", "frequency", "level_dbfs"};
     std::vector<std::string> titles{"bin", "frequency", "level (dBFS)"};
-    // The command line takes only a ratio whose band holds the tone.
-    const std::string sqnr = osr > 0 ? forms::number_text(result.sqnr_db.value()) : "";
+    // The command line takes only a ratio whose band holds the tone. A silent input, or a
+    // band of no power, has no ratio: JSON writes null, CSV and text that there is no tone.
+    std::array<char, 32> fixed{};
+    std::string sqnr = said(KELVASTO_TRANSLATABLE("cli::spectrum", "トーンなし"));
+    std::string sqnr_json = "null", sqnr_text = sqnr;
+    if (const std::optional<double> measured = result.sqnr_db; measured && !trace.silent()) {
+        sqnr = sqnr_json = forms::number_text(*measured);
+        std::snprintf(fixed.data(), fixed.size(), "%.2f", *measured);
+        sqnr_text = std::string(fixed.data()) + " dB";
+    }
     if (osr > 0 && format == Format::csv)
         names.emplace_back("sqnr_db");  // repeated, so that every row stands alone
     const RowWriter writer(format, names,
                            {std::max<std::size_t>(3, std::to_string(bits.size() / 2).size()), 22, 12});
     writer.header(out, titles);
-    std::array<char, 32> fixed{};
     for (std::size_t k = 0; k < result.spectrum.bins(); ++k) {
         const double decibels = result.spectrum.level_dbfs(k);
         const double frequency = static_cast<double>(k) / static_cast<double>(bits.size());
@@ -166,15 +174,14 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
         writer.row(out, fields);
     }
     if (osr > 0 && format == Format::text) {
-        std::snprintf(fixed.data(), fixed.size(), "%.2f", result.sqnr_db.value());
         out << "in-band SQNR at OSR " << std::to_string(osr) << " (bins 3 to " << std::to_string(edge)
             << ", up to " << forms::number_text(static_cast<double>(edge) / static_cast<double>(bits.size()))
-            << " of the clock): " << fixed.data() << " dB\n";
+            << " of the clock): " << sqnr_text << '\n';
     }
     if (osr > 0 && format == Format::json) {
         out << "{\"osr\":" << std::to_string(osr) << ",\"band_edge\":"
             << forms::number_text(static_cast<double>(edge) / static_cast<double>(bits.size()))
-            << ",\"sqnr_db\":" << sqnr << "}\n";
+            << ",\"sqnr_db\":" << sqnr_json << "}\n";
     }
     return 0;
 }

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation library of the desktop half: 解説, the lesson, the documents and 信号.
 
+#include <cerrno>
+
 #include "desktop_modes.h"
 #include "engine/converter_settings.h"
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/figure_command.h"
 #include "explain_documents.h"
 #include "explain_signal.h"
-#include "handout/qt/document_command.h"
+#include "forms/qt/program_name.h"
 #include "language/qt/spoken_language.h"
+#include "language/said.h"
+#include "forms/system_reason.h"
+#include "handout/qt/document_command.h"
 #include "lesson/qt/lesson_window.h"
+#include "request/desktop_entry.h"
 #include "oversampling/qt/signal_figures.h"
 #include "oversampling/qt/signal_run.h"
 #include "oversampling/qt/signal_window.h"
-#include "request/desktop_entry.h"
 
 namespace desktop {
 
@@ -26,10 +31,12 @@ std::string text_to_explain(const request::Request& request) {
     return request.texts.empty() ? engine::kDefaultInputText : request.texts.front();
 }
 
-// 解説's buttons: the documents, and 「信号…」 opening the window 信号 beside it.
-void connect_requests(explain::qt::ExplanationWindow& window) {
-    connect_document_requests(window);
-    connect_signal_request(window);
+// 解説's buttons: the documents, and 「信号…」 with 解説's one window 信号.
+lesson::PrepareWindow connect_requests(ExplanationSignal& signal_window) {
+    return [&signal_window](explain::qt::ExplanationWindow& window) {
+        connect_document_requests(window);
+        signal_window.serve(window);
+    };
 }
 
 // The toolkit opened, speaking the run's language before any window or page is made.
@@ -41,14 +48,17 @@ std::unique_ptr<QApplication> open_speaking(const request::Request& request, con
 
 int run_explain(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
+    ExplanationSignal signal_window;
     return lesson::run_lesson_window(text_to_explain(request), request.settings,
-                                     lesson::LessonStart::on_request, connect_requests);
+                                      lesson::LessonStart::on_request, connect_requests(signal_window));
 }
 
 int run_lesson(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
     const auto start = request.predict ? lesson::LessonStart::predicting : lesson::LessonStart::stepping;
-    return lesson::run_lesson_window(text_to_explain(request), request.settings, start, connect_requests);
+    ExplanationSignal signal_window;
+    return lesson::run_lesson_window(text_to_explain(request), request.settings, start,
+                                      connect_requests(signal_window));
 }
 
 // 信号's settings as the command line gave them: its input, the ratio and the converter's bits.
@@ -72,15 +82,28 @@ int run_document(const request::Request& request, const OpenToolkit& open) {
     return handout::write_document(kind, request.file, *inputs);
 }
 
+// The names of 解説's figures, then of 信号's plots, on stdout; a failed write is
+// told as the text modes tell it.
+int list_figures(const request::Request& request) {
+    errno = 0;
+    int status = explain::qt::run_figure_command(request.texts, request.settings, {});
+    if (status == 0) status = oversampling::list_signal_figures();
+    if (status != 0) {
+        forms::write_stderr_line(
+            language::said(KELVASTO_TRANSLATABLE("cli::front_end", "標準出力への書き込みエラー: %1"),
+                        {forms::system_reason(errno)}));
+    }
+    return status;
+}
+
 // 解説's figures, then 信号's plots.
 int run_figure(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
     const std::string& name = request.texts.front();
+    if (name == "list") return list_figures(request);
     if (const auto* plot = oversampling::signal_figure_named(name))
         return oversampling::run_signal_figure(*plot, request.texts.at(1), signal_choice(request));
-    const int status =
-        explain::qt::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
-    return name == "list" && status == 0 ? oversampling::list_signal_figures() : status;
+    return explain::qt::run_figure_command(request.texts, request.settings, {request.step, request.cycle});
 }
 
 const DesktopMode kModes[] = {

@@ -1,19 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain_signal.h"
 
+#include <memory>
+
 #include "explain/qt/explanation_window.h"
+#include "language/qt/spoken_language.h"
 #include "oversampling/qt/remembered_zoom.h"
 #include "oversampling/qt/signal_window.h"
 
 namespace desktop {
 
-void connect_signal_request(explain::qt::ExplanationWindow& window) {
-    QObject::connect(&window, &explain::qt::ExplanationWindow::signalRequested, &window, [] {
-        auto* shown = new oversampling::SignalWindow;
-        oversampling::remember_zoom(*shown);
-        shown->setAttribute(Qt::WA_DeleteOnClose);
-        shown->show();
-    });
+namespace {
+
+oversampling::SignalWindow* made_window() {
+    auto* made = new oversampling::SignalWindow;
+    oversampling::remember_zoom(*made);
+    made->setAttribute(Qt::WA_DeleteOnClose);
+    return made;
+}
+
+}  // namespace
+
+ExplanationSignal::~ExplanationSignal() { delete window_.data(); }
+
+void ExplanationSignal::serve(explain::qt::ExplanationWindow& window) {
+    QObject::connect(&window, &explain::qt::ExplanationWindow::signalRequested, &window, [this] { open(); });
+    if (window_ != nullptr && made_in_ != language::spoken_language()) speak_again();
+}
+
+void ExplanationSignal::open() {
+    if (window_ == nullptr) {
+        window_ = made_window();
+        made_in_ = language::spoken_language();
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void ExplanationSignal::speak_again() {
+    const std::unique_ptr<oversampling::SignalWindow> old(window_.data());
+    window_ = made_window();
+    made_in_ = language::spoken_language();
+    window_->set_choice(old->choice());
+    const oversampling::CycleWindow shown = old->cycle_window();
+    window_->set_cycle_window(shown.first, shown.count);
+    window_->set_zoom(old->zoom());
+    window_->restoreGeometry(old->saveGeometry());
+    // Shown before the old one goes, so that the application never has no window.
+    if (old->isVisible()) window_->show();
 }
 
 }  // namespace desktop

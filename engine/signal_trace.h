@@ -36,6 +36,9 @@ struct SignalTrace {
     // Cycle n + 1 as the modulator ran it from reset: what it started from, added and
     // stored. n is below bits.size().
     ModulatorCycle cycle(std::size_t n) const;
+    // Whether the input never moves: a constant, or a tone of amplitude 0 or too small to
+    // move a single-precision sample. Such an input holds no tone to measure an SQNR of.
+    bool silent() const { return lowest == highest; }
 };
 
 // Runs the modulator of the settings' order from reset on the settings' input.

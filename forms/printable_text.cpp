@@ -67,10 +67,10 @@ void append_escaped(std::string& out, std::string_view character, std::int32_t c
 
 }  // namespace
 
-std::string printable_excerpt(std::string_view text) {
+std::string printable_excerpt(std::string_view text, int characters) {
     std::string out;
     std::size_t pos = 0;
-    for (int shown = 0; pos < text.size() && shown < kQuotedCharacters; ++shown) {
+    for (int shown = 0; pos < text.size() && shown < characters; ++shown) {
         const std::size_t start = pos;
         const std::int32_t cp = next_code_point(text, pos);
         append_escaped(out, text.substr(start, pos - start), cp);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "forms/number_text.h"
@@ -19,6 +20,9 @@ void write_row(std::string& out, const std::vector<std::string>& fields, char se
     }
     out += '\n';
 }
+
+// A line's value, or nothing where it has none (at amplitude 0), as the plot leaves it out.
+std::string value_text(double value) { return std::isfinite(value) ? forms::number_text(value) : ""; }
 
 }  // namespace
 
@@ -96,9 +100,9 @@ std::string sqnr_table(const SignalAnalysis& analysis, char separator) {
             fields.push_back(value);
         }
         for (int order : {1, 2})
-            fields.push_back(forms::number_text(spectrum::textbook_sqnr_db(order, osr, amplitude)));
-        fields.push_back(forms::number_text(
-            spectrum::successive_approximation_sqnr_db(analysis.choice.sar_bits, amplitude)));
+            fields.push_back(value_text(spectrum::textbook_sqnr_db(order, osr, amplitude)));
+        fields.push_back(
+            value_text(spectrum::successive_approximation_sqnr_db(analysis.choice.sar_bits, amplitude)));
         write_row(out, fields, separator);
     }
     return out;

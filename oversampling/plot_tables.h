@@ -17,7 +17,8 @@ std::string time_table(const SignalAnalysis& analysis, char separator = ',');
 // Spectrum: bin, frequency, level_dbfs, then noise_transfer_db (the ideal curve as drawn).
 std::string spectrum_table(const SignalAnalysis& analysis, char separator = ',');
 // SQNR against OSR: osr, measured_order_1, measured_order_2, textbook_order_1,
-// textbook_order_2, successive_approximation; a measurement missing is left empty.
+// textbook_order_2, successive_approximation; a measurement missing, and a line's value
+// at amplitude 0, where it has none, are left empty.
 std::string sqnr_table(const SignalAnalysis& analysis, char separator = ',');
 
 // The shortest text that reads back as the same single-precision value.

@@ -14,11 +14,11 @@
 
 namespace oversampling {
 
-namespace {
-
 bool is_tone(engine::SignalShape shape) {
     return shape == engine::SignalShape::sine || shape == engine::SignalShape::triangle;
 }
+
+namespace {
 
 // Every cycle's held step. Into held, whose storage is kept.
 void held_conversions(const std::vector<float>& samples, int bits, std::vector<double>& held) {
@@ -128,7 +128,7 @@ void SignalAnalyser::run_spectrum(const engine::SignalSettings& settings, spectr
     if (analysis.trace.overloaded) return;
     const auto own = static_cast<std::size_t>(settings.order - 1);
     transform.run(analysis.trace.bits, analysis.spectrum);
-    if (is_tone(settings.shape))
+    if (is_tone(settings.shape) && !analysis.trace.silent())
         analysis.measured[own] = measured_points(analysis.spectrum, settings.tone_bin());
 }
 
@@ -221,7 +221,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     if (spectrum_part) spectrum_part->get();
     // Of an order shown again, made here.
     describe_spectrum(choice.signal, analysis);
-    const bool measured = even && tone && !analysis.trace.overloaded;
+    const bool measured = even && tone && !analysis.trace.overloaded && !analysis.trace.silent();
     analysis.sqnr_db = measured
                            ? spectrum::in_band_sqnr(analysis.spectrum, choice.signal.tone_bin(), choice.osr)
                            : std::nullopt;

@@ -44,13 +44,16 @@ struct SignalAnalysis {
     std::optional<engine::StreamPeriod> period;  // an idle tone: the stream repeats
     spectrum::Spectrum spectrum;                 // empty when overloaded or of odd length
     double noise_transfer_offset_db = 0;         // the ideal curve's height on this floor
-    std::optional<double> sqnr_db;               // in band at choice.osr, for a tone in band
+    std::optional<double> sqnr_db;               // in band at choice.osr, for a tone in band, not silent
     // The measured in-band SQNR against the ratio, order 1 at [0] and 2 at [1]; the
     // other order's stream is run for it. Empty for an order that overloads or an
-    // input that is no tone.
+    // input that is no tone or is silent.
     std::array<std::vector<OsrPoint>, 2> measured;
     std::array<bool, 2> overloaded{};
 };
+
+// Whether the shape is a tone, whose SQNR can be measured: a sine or a triangle.
+bool is_tone(engine::SignalShape shape);
 
 // The cycles at which the converter takes its samples, and why, in one place.
 int sar_sample_spacing(int bits);

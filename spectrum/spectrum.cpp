@@ -101,6 +101,7 @@ std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bi
         const bool of_the_tone = k + 1 >= tone_bin && k <= tone_bin + 1;
         (of_the_tone ? signal : noise) += spectrum.power[k];
     }
+    if (signal <= 0.0 || noise <= 0.0) return std::nullopt;
     return 10.0 * std::log10(signal / noise);
 }
 

@@ -69,7 +69,8 @@ inline bool tone_in_band(std::size_t length, std::size_t tone_bin, int osr) {
 // The in-band signal-to-quantisation-noise ratio in dB for oversampling ratio osr:
 // the signal is the tone's bin and its two neighbours, the noise every other bin
 // from 3 up to the band edge (bins 0 to 2, the mean's and the window's, left out).
-// None unless tone_in_band().
+// None unless tone_in_band(), and none where the tone's bins or the rest of the band
+// hold no power at all: a ratio of nothing is no number.
 std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr);
 
 }  // namespace spectrum

@@ -293,6 +293,13 @@ needs no display</translation>
     </message>
 </context>
 <context>
+    <name>cli::spectrum</name>
+    <message>
+        <source>トーンなし</source>
+        <translation>no tone</translation>
+    </message>
+</context>
+<context>
     <name>cli::sweep</name>
     <message>
         <source>--sweep: %1 の %2</source>
@@ -329,6 +336,14 @@ needs no display</translation>
 </context>
 <context>
     <name>cli::usage</name>
+    <message>
+        <source>--figure %1 は .svg、.png か .csv のファイルにだけ書けます (&apos;%2&apos; ではなく)</source>
+        <translation>--figure %1 writes only a .svg, .png or .csv file, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--figure %1 は .svg か .png のファイルにだけ書けます (&apos;%2&apos; ではなく)</source>
+        <translation>--figure %1 writes only a .svg or .png file, not &apos;%2&apos;</translation>
+    </message>
     <message>
         <source>%1 には %2 が要ります (オプション %3 ではなく)</source>
         <translation>%1 needs %2, not the option %3</translation>
@@ -428,6 +443,10 @@ needs no display</translation>
     <message>
         <source>%1: 値 %2 を整数として読めません</source>
         <translation>Could not convert: %1 = %2</translation>
+    </message>
+    <message>
+        <source>ファイル名 %1 は正しい UTF-8 ではありません</source>
+        <translation>the file name %1 is not valid UTF-8</translation>
     </message>
 </context>
 <context>
@@ -760,6 +779,10 @@ register (SAR) and control</translation>
     <message>
         <source>システムに合わせる</source>
         <translation>Desktop&apos;s language</translation>
+    </message>
+    <message>
+        <source>設定を保存できないので、この言語は今回だけです</source>
+        <translation>The settings cannot be saved, so this language holds for this run only</translation>
     </message>
     <message>
         <source>表に正確な値をすべての桁で表示</source>
@@ -1897,12 +1920,20 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Order-%1 ΔΣ modulator, OSR %2: in-band SQNR %3 dB (an ideal %4-bit successive-approximation converter: %5 dB)</translation>
     </message>
     <message>
+        <source>%1 次の ΔΣ 変調器、OSR %2: 入力が動かないのでトーンがなく、帯域内 SQNR はありません</source>
+        <translation>Order-%1 ΔΣ modulator, OSR %2: the input does not move, so there is no tone and no in-band SQNR</translation>
+    </message>
+    <message>
         <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は正弦波か三角波で、その周波数が信号帯域に入るときだけ求められます</source>
         <translation>Order-%1 ΔΣ modulator, OSR %2: the in-band SQNR is measured only for a sine or triangle whose frequency lies in the signal band</translation>
     </message>
     <message>
         <source>逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに 1 クロック。</source>
         <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample.</translation>
+    </message>
+    <message>
+        <source> %1 %2 はサイクル数 %3 では使えないので、%4 を使います。</source>
+        <translation> %1 %2 is more than %3 cycles allow: %4 is used.</translation>
     </message>
     <message>
         <source> ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。</source>
@@ -2028,6 +2059,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>order %1 from %3 dB at OSR %2 to %5 dB at OSR %4, </translation>
     </message>
     <message>
+        <source>振幅 %1 の入力は動かず、トーンがないので帯域内 SQNR はありません</source>
+        <translation>The input of amplitude %1 does not move: with no tone there is no in-band SQNR</translation>
+    </message>
+    <message>
         <source>振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB</source>
         <translation>In-band SQNR at amplitude %1: %2the %3-bit successive-approximation converter %4 dB</translation>
     </message>
@@ -2094,6 +2129,17 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>OSR %1 の帯域内 SQNR %2 dB</source>
         <translation>In-band SQNR at OSR %1: %2 dB</translation>
+    </message>
+</context>
+<context>
+    <name>terminal::catalogues</name>
+    <message>
+        <source>翻訳ファイル %1 がないか壊れているので、日本語で続けます</source>
+        <translation>the catalogue %1 is missing or damaged; going on in Japanese</translation>
+    </message>
+    <message>
+        <source>翻訳ファイル %1 が壊れているので使いません</source>
+        <translation>the catalogue %1 is damaged and is not used</translation>
     </message>
 </context>
 <context>
@@ -2193,6 +2239,21 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>%1 を書き込めませんでした: %2</source>
         <translation>could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>FIFO、ソケット、デバイスには書き込みません</source>
+        <translation>a FIFO, a socket or a device is not written to</translation>
+    </message>
+</context>
+<context>
+    <name>terminal::settings</name>
+    <message>
+        <source>設定ファイル %1 は大きすぎるので %2 に移し、既定の設定を使います</source>
+        <translation>the settings file %1 is too large; it is moved to %2 and the defaults are used</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 は大きすぎるので使わず、既定の設定を使います</source>
+        <translation>the settings file %1 is too large and is not read; the defaults are used</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "forms/qt/program_name.h"
 #include "forms/qt/saved_file.h"
 #include "forms/refused_text.h"
+#include "language/said.h"
 
 namespace window {
 
@@ -29,7 +30,7 @@ int run_screenshot_command(const std::string& file, const std::optional<std::str
         return 2;
     }
     const QString path = QString::fromStdString(file);
-    if (const auto failed = forms::save_file(path, picture.png())) {
+    if (const auto failed = forms::save_file(path, picture.png(), language::told_language())) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }

@@ -6,6 +6,7 @@
 
 namespace explain::qt {
 
+using forms::PictureFormat;
 using forms::save_picture;
 using forms::svg_picture;
 

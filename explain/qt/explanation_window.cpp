@@ -111,6 +111,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       all_digits_(new QCheckBox(tr("正確な値"), this)),
       zoom_(setting_box(this, kLeastZoom, kMostZoom, kLeastZoom, tr("拡大"))),
       language_(new QComboBox(this)),
+      language_note_(new QLabel(tr("設定を保存できないので、この言語は今回だけです"), this)),
       unzoomed_font_(font()),
       // Ahead of the documents' buttons, so that the lesson follows them in the focus chain.
       signal_button_(new QPushButton(tr("信号…"), this)),
@@ -156,6 +157,9 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     // The same words in both languages, so that a user who cannot read the one
     // shown finds the choice.
     settings_form->addRow(QStringLiteral("言語 / Language:"), language_);
+    settings_form->addRow(language_note_);
+    language_note_->setWordWrap(true);
+    language_note_->hide();
     language_->setAccessibleName(QStringLiteral("言語 / Language"));
     language_->addItem(tr("システムに合わせる"), QString());
     for (const std::string_view code : language::spoken_languages()) {
@@ -260,6 +264,8 @@ void ExplanationWindow::set_language_choice(const QString& language) {
     const QSignalBlocker quiet(language_);
     language_->setCurrentIndex(std::max(0, language_->findData(language)));
 }
+
+void ExplanationWindow::set_language_kept(bool kept) { language_note_->setVisible(!kept); }
 
 QString ExplanationWindow::language_choice() const { return language_->currentData().toString(); }
 

@@ -79,6 +79,8 @@ public:
     // empty to follow the desktop's. Setting it tells nobody.
     void set_language_choice(const QString& language);
     QString language_choice() const;
+    // Whether the choice is kept for the next run; one that is not is said under it.
+    void set_language_kept(bool kept);
 
     void set_reveal(std::optional<Reveal> reveal);
     const std::optional<Reveal>& reveal() const { return reveal_; }
@@ -93,6 +95,7 @@ public:
     QCheckBox* all_digits_box() const { return all_digits_; }
     QSpinBox* zoom_box() const { return zoom_; }
     QComboBox* language_box() const { return language_; }
+    QLabel* language_note_label() const { return language_note_; }
     QPushButton* handout_button() const { return handout_button_; }
     QPushButton* worksheet_button() const { return worksheet_button_; }
     QPushButton* signal_button() const { return signal_button_; }
@@ -138,6 +141,7 @@ private:
     QCheckBox* all_digits_;
     QSpinBox* zoom_;
     QComboBox* language_;
+    QLabel* language_note_;
     QFont unzoomed_font_;
     QSplitter* parts_;
     bool parted_ = false;

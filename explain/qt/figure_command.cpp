@@ -10,6 +10,7 @@
 #include "chart_export.h"
 #include "explanation_charts.h"
 #include "forms/number_text.h"
+#include "forms/printable_text.h"
 #include "forms/qt/program_name.h"
 #include "forms/qt/saved_file.h"
 #include "forms/qt/widget_png.h"
@@ -96,7 +97,7 @@ int run_figure_command(const std::vector<std::string>& texts, engine::ConverterS
                          KELVASTO_TRANSLATABLE(
                              "terminal::figures",
                              "--figure: '%1' という図はありません (--figure list で一覧できます)"),
-                         {name}))
+                         {forms::printable_excerpt(name)}))
                   << '\n';
         return 2;
     }
@@ -110,7 +111,7 @@ int run_figure_command(const std::vector<std::string>& texts, engine::ConverterS
     const QString path = QString::fromStdString(texts.at(1));
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     const QByteArray picture = *figure_picture(name, trace, place, svg);
-    if (const auto failed = forms::save_file(path, picture)) {
+    if (const auto failed = forms::save_file(path, picture, language::told_language())) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }

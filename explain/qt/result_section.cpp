@@ -21,6 +21,7 @@
 #include "explain/plot_windows.h"
 #include "forms/qt/saved_file.h"
 #include "plot_view.h"
+#include "language/qt/spoken_language.h"
 
 namespace explain::qt {
 
@@ -209,11 +210,12 @@ void ResultSection::set_digits(CellDigits digits) {
 QString ResultSection::table_tsv() const { return tsv_text(model_->shown_table()); }
 
 std::optional<QString> ResultSection::save_table(const QString& path) const {
-    return forms::save_file(path, QByteArray("\xEF\xBB\xBF") + csv_text(model_->shown_table()).toUtf8());
+    return forms::save_file(path, QByteArray("\xEF\xBB\xBF") + csv_text(model_->shown_table()).toUtf8(),
+                            language::spoken_language());
 }
 
-std::optional<QString> ResultSection::save_chart(const QString& path) {
-    return save_picture(*chart_view_, path, chart_->title());
+std::optional<QString> ResultSection::save_chart(const QString& path, forms::PictureFormat format) {
+    return save_picture(*chart_view_, path, chart_->title(), format, language::spoken_language());
 }
 
 void ResultSection::copy_table() {
@@ -232,8 +234,13 @@ void ResultSection::ask_and_save_chart() {
     QString path = QFileDialog::getSaveFileName(this, tr("図を保存"), file_stem_ + ".png",
                                                 tr("PNG 画像 (*.png);;SVG 画像 (*.svg)"), &filter);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += filter.contains(QStringLiteral("svg")) ? ".svg" : ".png";
-    report_save(path, save_chart(path));
+    // The button names PNG and SVG: a name that asks for neither is written in the
+    // chosen filter's format, and a name with no suffix takes that format's suffix.
+    const bool svg_chosen = filter.contains(QStringLiteral("svg"));
+    if (QFileInfo(path).suffix().isEmpty()) path += svg_chosen ? ".svg" : ".png";
+    const forms::PictureFormat format = forms::picture_format_named(path).value_or(
+        svg_chosen ? forms::PictureFormat::svg : forms::PictureFormat::png);
+    report_save(path, save_chart(path, format));
 }
 
 void ResultSection::report_save(const QString& path, const std::optional<QString>& failure) {

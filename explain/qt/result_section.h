@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "chart_export.h"
 #include "engine/conversion_trace.h"
 #include "explanation_charts.h"
 #include "explanation_table_model.h"
@@ -53,7 +54,7 @@ public:
     // Japanese headers. Returns the reason if the file could not be written.
     std::optional<QString> save_table(const QString& path) const;
     // SVG if the name ends in .svg, else PNG.
-    std::optional<QString> save_chart(const QString& path);
+    std::optional<QString> save_chart(const QString& path, forms::PictureFormat format);
 
     QTableView* table_view() const { return table_; }
     QChartView* chart_view() const { return chart_view_; }

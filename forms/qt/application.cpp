@@ -29,10 +29,8 @@ QList<HeldMessage>& held_messages() {
     return messages;
 }
 
-void tell(const std::string& text) { std::fprintf(stderr, "%s\n", stderr_line(text).c_str()); }
-
 [[noreturn]] void fail_to_start(const std::string& text) {
-    tell(text);
+    write_stderr_line(text);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -45,19 +43,22 @@ QString first_quoted(const QString& text) {
 }
 
 // Qt names a platform that it could not find in a warning, and the platforms it has
-// at the end of its fatal message.
+// at the end of its fatal message. The command line passes the toolkit no
+// -platform, so a platform not named by QT_QPA_PLATFORM is one Qt chose itself
+// (wayland for XDG_SESSION_TYPE=wayland), and what is missing then is the display.
 std::optional<std::string> missing_platform_line(const QString& fatal) {
+    constexpr const char* kSource = "QT_QPA_PLATFORM";
+    if (!qEnvironmentVariableIsSet(kSource)) return std::nullopt;
     for (const HeldMessage& held : held_messages()) {
         if (!held.text.startsWith(QLatin1String("Could not find the Qt platform plugin"))) continue;
         const QString marker = QStringLiteral("Available platform plugins are: ");
         const qsizetype list = fatal.indexOf(marker);
         QString available = list < 0 ? QString() : fatal.mid(list + marker.size()).trimmed();
         if (available.endsWith(QLatin1Char('.'))) available.chop(1);
-        const char* source = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? "QT_QPA_PLATFORM" : "-platform";
         return said(
             KELVASTO_TRANSLATABLE("terminal::toolkit",
                                   "プラットフォーム \"%1\" はありません (%2 で指定); 使えるのは %3 です"),
-            {first_quoted(held.text).toStdString(), source, available.toStdString()});
+            {first_quoted(held.text).toStdString(), kSource, available.toStdString()});
     }
     return std::nullopt;
 }
@@ -90,8 +91,9 @@ void ignore_unusable_scale_factor() {
     bool number = false;
     const double value = factor.toDouble(&number);
     if (number && std::isfinite(value) && value > 0.0) return;
-    tell(said(KELVASTO_TRANSLATABLE("terminal::toolkit", "QT_SCALE_FACTOR=%1 は正の数ではないので使いません"),
-              {factor.toStdString()}));
+    write_stderr_line(
+        said(KELVASTO_TRANSLATABLE("terminal::toolkit", "QT_SCALE_FACTOR=%1 は正の数ではないので使いません"),
+             {factor.toStdString()}));
     qunsetenv("QT_SCALE_FACTOR");
 }
 
@@ -132,9 +134,10 @@ std::unique_ptr<QApplication> open_application(int& argc, char** argv, bool offs
                                                  "fonts-vlgothic にあります)")));
     }
     if (!japanese) {
-        tell(said(KELVASTO_TRANSLATABLE("terminal::toolkit",
-                                        "日本語を描けるフォントがないので、日本語の文字は空の四角になります "
-                                        "(Debian のパッケージ fonts-vlgothic にあります)")));
+        write_stderr_line(
+            said(KELVASTO_TRANSLATABLE("terminal::toolkit",
+                                       "日本語を描けるフォントがないので、日本語の文字は空の四角になります "
+                                       "(Debian のパッケージ fonts-vlgothic にあります)")));
     }
     return application;
 }

@@ -2,6 +2,7 @@
 #include "chart_svg.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -26,9 +27,17 @@ QByteArray svg_picture(QWidget& view, const QString& title) {
     return bytes;
 }
 
-std::optional<QString> save_picture(QWidget& view, const QString& path, const QString& title) {
-    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    return forms::save_file(path, svg ? svg_picture(view, title) : forms::picture_png(view));
+std::optional<PictureFormat> picture_format_named(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) return PictureFormat::svg;
+    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0) return PictureFormat::png;
+    return std::nullopt;
+}
+
+std::optional<QString> save_picture(QWidget& view, const QString& path, const QString& title,
+                                    PictureFormat format, std::string_view language) {
+    return forms::save_file(
+        path, format == PictureFormat::svg ? svg_picture(view, title) : forms::picture_png(view), language);
 }
 
 }  // namespace forms

@@ -97,7 +97,8 @@ void FormServices::save_picture() {
 }
 
 void FormServices::write_picture(const QString& path) {
-    if (const auto failed = save_file(path, picture_png(form_))) {
+    // Form1 speaks Japanese in every language, and so does its message.
+    if (const auto failed = save_file(path, picture_png(form_), "ja")) {
         show_failure(QCoreApplication::translate("forms::FormServices", "「%1」に保存できませんでした。\n%2")
                          .arg(path, *failed));
     }

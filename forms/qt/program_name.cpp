@@ -2,6 +2,7 @@
 #include "program_name.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace forms {
 
@@ -13,5 +14,7 @@ std::string stderr_line(std::string_view text) {
     line += text;
     return line;
 }
+
+void write_stderr_line(std::string_view text) { std::fprintf(stderr, "%s\n", stderr_line(text).c_str()); }
 
 }  // namespace forms

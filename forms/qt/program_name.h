@@ -13,4 +13,7 @@ inline constexpr std::string_view kProgramName = "Kelvasto";
 // ("kelvasto: could not write …"), without the line break.
 std::string stderr_line(std::string_view text);
 
+// That line written on stderr, with its line break.
+void write_stderr_line(std::string_view text);
+
 }  // namespace forms

@@ -43,7 +43,7 @@ std::optional<std::vector<ConvertedInput>> read_document_inputs(const std::vecto
 
 int write_document(DocumentKind kind, const std::string& file, const std::vector<ConvertedInput>& inputs) {
     const QString path = QString::fromStdString(file);
-    if (const auto failed = forms::save_file(path, document_pdf(kind, inputs))) {
+    if (const auto failed = forms::save_file(path, document_pdf(kind, inputs), language::told_language())) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }

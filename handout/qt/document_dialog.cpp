@@ -10,6 +10,7 @@
 #include "forms/qt/application.h"
 #include "forms/qt/refusal_text.h"
 #include "forms/qt/saved_file.h"
+#include "language/qt/spoken_language.h"
 
 namespace handout {
 
@@ -45,7 +46,7 @@ std::optional<QString> save_document(DocumentKind kind, const QString& path,
             "英字と数字を描けるフォントがないため、文書を保存しませんでした。\n"
             "Debian のパッケージ fonts-vlgothic を入れてください。");
     }
-    if (const auto failed = forms::save_file(path, document_pdf(kind, inputs))) {
+    if (const auto failed = forms::save_file(path, document_pdf(kind, inputs), language::spoken_language())) {
         return QCoreApplication::translate("handout::saving", "%1 に保存できませんでした。\n%2")
             .arg(path, *failed);
     }

@@ -9,9 +9,9 @@
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/remembered_zoom.h"
 #include "language/qt/spoken_language.h"
-#include "lesson/lesson_state.h"
 #include "lesson_link.h"
 #include "lesson_panel.h"
+#include "lesson/lesson_state.h"
 
 namespace lesson {
 
@@ -63,7 +63,8 @@ std::unique_ptr<ExplanationWindow> LessonWindow::made(const QString& text,
                                                       engine::ConverterSettings settings) {
     auto window = std::make_unique<ExplanationWindow>(text, settings);
     remember_zoom(*window);
-    window->set_language_choice(saved_choice());
+    window->set_language_choice(choice_ ? *choice_ : saved_choice());
+    window->set_language_kept(kept_);
     QObject::connect(window.get(), &ExplanationWindow::languageChosen, window.get(),
                      [this](const QString& language) { speak_again(language); });
     if (prepare_) prepare_(*window);
@@ -72,9 +73,12 @@ std::unique_ptr<ExplanationWindow> LessonWindow::made(const QString& text,
 }
 
 void LessonWindow::speak_again(const QString& language) {
-    language::save_language(language.isEmpty() ? std::nullopt : std::optional(language.toStdString()));
-    // Whatever --lang said for this run, the user's choice now stands.
-    language::speak(language::language_of_run(std::nullopt));
+    const std::optional<std::string> chosen =
+        language.isEmpty() ? std::nullopt : std::optional(language.toStdString());
+    choice_ = language;
+    kept_ = language::save_language(chosen);
+    // Whatever --lang said for this run, the user's choice now stands, kept or not.
+    language::speak(chosen ? *chosen : language::desktop_language());
     const ExplanationWindow& old = *window_;
     std::unique_ptr<ExplanationWindow> window = made(old.input_text(), old.settings());
     window->set_zoom(old.zoom());

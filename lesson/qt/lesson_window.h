@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/converter_settings.h"
@@ -30,7 +31,8 @@ using PrepareWindow = std::function<void(explain::qt::ExplanationWindow&)>;
 // Right act at once rather than type into the input box. Choosing another language
 // in its settings saves the choice, makes the application speak it and makes the
 // window again in it, with the text, settings, zoom, place on the screen and the
-// lesson where they were; prepare sees the new window too.
+// lesson where they were; prepare sees the new window too. A choice that cannot be
+// saved holds for this run, and the window says that it is not kept.
 class LessonWindow {
 public:
     LessonWindow(const std::string& text, engine::ConverterSettings settings, LessonStart start,
@@ -43,11 +45,13 @@ public:
     explain::qt::ExplanationWindow& window() const { return *window_; }
 
 private:
-    std::unique_ptr<explain::qt::ExplanationWindow> made(const QString& text,
-                                                         engine::ConverterSettings settings);
+    std::unique_ptr<explain::qt::ExplanationWindow> made(const QString& text, engine::ConverterSettings settings);
     void speak_again(const QString& language);
 
     PrepareWindow prepare_;
+    // The language chosen in this run, if any, and whether it was saved.
+    std::optional<QString> choice_;
+    bool kept_ = true;
     std::unique_ptr<explain::qt::ExplanationWindow> window_;
     // The window before the last change of language: it cannot go while its own
     // choice is still being told, so it goes at the next change, or with this.

@@ -62,7 +62,10 @@ int run_signal_figure(const SignalFigure& figure, const std::string& file, const
     fill_plot(*view.chart(), figure.kind, analysis, kShownCycles);
     QApplication::processEvents();
     const QString path = QString::fromStdString(file);
-    if (const auto failed = export_plot(view, figure.kind, analysis, path)) {
+    // The command line refused any other suffix: a name without one is a picture.
+    const PlotFormat format = plot_format_named(path).value_or(PlotFormat::png);
+    if (const auto failed =
+            export_plot(view, figure.kind, analysis, path, format, language::told_language())) {
         std::cerr << forms::could_not_write_line(path, *failed) << '\n';
         return 1;
     }

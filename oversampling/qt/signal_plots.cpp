@@ -311,9 +311,12 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
         }
         const double bottom = level_floor(*value_axis(chart, Qt::Vertical), lowest);
         const double edge = static_cast<double>(spectrum::band_edge_bin(last * 2, a.choice.osr)) / length;
-        for (double f : {1.0 / length, edge}) {
-            band_top.append({f, 10.0});
-            band_bottom.append({f, bottom});
+        // A band narrower than the first bin is not drawn: a log axis has no place for 0.
+        if (edge > 0.0) {
+            for (double f : {1.0 / length, edge}) {
+                band_top.append({f, 10.0});
+                band_bottom.append({f, bottom});
+            }
         }
         x_range = {1.0 / length, 0.5};
         y_range = {bottom, 10.0};
@@ -356,8 +359,10 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
             measured.append({static_cast<double>(p.osr), p.sqnr_db});
             take(p.sqnr_db);
         }
+        // At amplitude 0 the lines have no value, and are left out.
         for (int osr = kLeastOsr; osr <= kMostOsr; osr *= 2) {
             const double v = spectrum::textbook_sqnr_db(order, osr, amplitude);
+            if (!std::isfinite(v)) continue;
             textbook.append({static_cast<double>(osr), v});
             take(v);
         }
@@ -365,8 +370,12 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
         drawn_named(chart, textbook_names[i])->set_points(textbook);
     }
     const double sar = spectrum::successive_approximation_sqnr_db(a.choice.sar_bits, amplitude);
-    take(sar);
-    drawn_named(chart, kSarLineSeries)->set_points({{double(kLeastOsr), sar}, {double(kMostOsr), sar}});
+    QList<QPointF> sar_line;
+    if (std::isfinite(sar)) {
+        take(sar);
+        sar_line = {{double(kLeastOsr), sar}, {double(kMostOsr), sar}};
+    }
+    drawn_named(chart, kSarLineSeries)->set_points(sar_line);
     refill.set_range(*value_axis(chart, Qt::Vertical), std::floor(low / 20.0) * 20.0,
                      std::ceil(high / 20.0) * 20.0);
     refill.apply();
@@ -513,6 +522,11 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 .arg(number(a.noise_transfer_offset_db))
                 .arg(a.choice.osr);
         case PlotKind::sqnr: {
+            if (is_tone(a.choice.signal.shape) && a.trace.silent())
+                return QCoreApplication::translate(
+                           "signal_ui::plots",
+                           "振幅 %1 の入力は動かず、トーンがないので帯域内 SQNR はありません")
+                    .arg(a.choice.signal.amplitude);
             // One clause an order that has measured points, in the sentence's middle.
             QString orders;
             for (int o : {1, 2}) {

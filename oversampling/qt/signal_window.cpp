@@ -27,6 +27,7 @@
 #include "sentence_label.h"
 #include "sentence_pane.h"
 #include "spectrum/noise_shaping.h"
+#include "language/qt/spoken_language.h"
 
 namespace oversampling {
 
@@ -208,8 +209,17 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
         connect(box, &QComboBox::currentIndexChanged, this, &SignalWindow::analyse);
     for (QDoubleSpinBox* box : {amplitude_, offset_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &SignalWindow::analyse);
-    for (QSpinBox* box : {periods_, order_, average_length_, sinc2_length_, sar_bits_})
+    for (QSpinBox* box : {order_, sar_bits_})
         connect(box, &QSpinBox::valueChanged, this, &SignalWindow::analyse);
+    // A value typed or stepped is the one wanted, whatever the cycles allow later.
+    for (const auto& limited : {std::pair{periods_, &wanted_periods_},
+                                {average_length_, &wanted_average_length_},
+                                {sinc2_length_, &wanted_sinc2_length_}}) {
+        connect(limited.first, &QSpinBox::valueChanged, this, [this, wanted = limited.second](int value) {
+            *wanted = value;
+            analyse();
+        });
+    }
     connect(shown_cycles_, &QSpinBox::valueChanged, this, &SignalWindow::redraw);
     connect(first_cycle_, &QScrollBar::valueChanged, this, &SignalWindow::redraw);
     connect(zoom_, &QSpinBox::valueChanged, this, &SignalWindow::apply_zoom);
@@ -276,20 +286,41 @@ std::string SignalWindow::plot_table(PlotKind kind, char separator) const {
 
 void SignalWindow::save_plot(PlotKind kind, bool table) {
     const auto i = static_cast<std::size_t>(kind);
-    const QString suggested =
+    const QString csv = QStringLiteral("CSV (*.csv)"), svg = QStringLiteral("SVG (*.svg)");
+    QFileDialog dialog(
+        this, tr("保存"),
         QStringLiteral("signal_%1.%2")
-            .arg(QString::fromUtf8(kPlotNames[i]), table ? QStringLiteral("csv") : QStringLiteral("png"));
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("保存"), suggested,
-        table ? QStringLiteral("CSV (*.csv)") : QStringLiteral("PNG (*.png);;SVG (*.svg)"));
-    if (path.isEmpty()) return;
-    const auto failure = export_plot(kind, path);
-    save_status_->setText(failure ? tr("保存できませんでした: %1").arg(*failure)
-                                  : tr("%1 に保存しました").arg(path));
+            .arg(QString::fromUtf8(kPlotNames[i]), table ? QStringLiteral("csv") : QStringLiteral("png")),
+        table ? csv : QStringLiteral("PNG (*.png);;") + svg);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog asks before replacing the file the save writes, its suffix added.
+    const auto format_of_filter = [&](const QString& filter) {
+        return filter == csv ? PlotFormat::csv : filter == svg ? PlotFormat::svg : PlotFormat::png;
+    };
+    const auto suffix_of_filter = [&](const QString& filter) {
+        dialog.setDefaultSuffix(format_suffix(format_of_filter(filter)));
+    };
+    suffix_of_filter(dialog.selectedNameFilter());
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, suffix_of_filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().front();
+    // A picture named .png or .svg is written as its name says, whichever filter was chosen.
+    const auto named = plot_format_named(path);
+    const PlotFormat filtered = format_of_filter(dialog.selectedNameFilter());
+    save_plot_as(kind, !table && named && named != PlotFormat::csv ? *named : filtered, path);
 }
 
-std::optional<QString> SignalWindow::export_plot(PlotKind kind, const QString& path) const {
-    return oversampling::export_plot(*views_[static_cast<std::size_t>(kind)], kind, analysis(), path);
+void SignalWindow::save_plot_as(PlotKind kind, PlotFormat format, const QString& path) {
+    const QString file = with_format_suffix(path, format);
+    const auto failure = export_plot(kind, format, file);
+    save_status_->setText(failure ? tr("保存できませんでした: %1").arg(*failure)
+                                  : tr("%1 に保存しました").arg(file));
+}
+
+std::optional<QString> SignalWindow::export_plot(PlotKind kind, PlotFormat format,
+                                                 const QString& path) const {
+    return oversampling::export_plot(*views_[static_cast<std::size_t>(kind)], kind, analysis(), path, format,
+                                  language::spoken_language());
 }
 
 SignalChoice SignalWindow::choice() const {
@@ -299,10 +330,10 @@ SignalChoice SignalWindow::choice() const {
     s.amplitude = amplitude_->value();
     s.offset = offset_->value();
     s.cycles = cycles_->currentData().toInt();
-    s.frequency = static_cast<double>(std::min(periods_->value(), s.cycles / 2)) / s.cycles;
+    s.frequency = static_cast<double>(std::min(wanted_periods_, s.cycles / 2)) / s.cycles;
     s.order = order_->value();
-    s.filter_length = std::min(average_length_->value(), s.cycles);
-    s.sinc2_length = std::min(sinc2_length_->value(), s.cycles);
+    s.filter_length = std::min(wanted_average_length_, s.cycles);
+    s.sinc2_length = std::min(wanted_sinc2_length_, s.cycles);
     c.osr = osr_->currentData().toInt();
     c.sar_bits = sar_bits_->value();
     return c;
@@ -315,10 +346,11 @@ void SignalWindow::set_choice(const SignalChoice& c) {
     amplitude_->setValue(s.amplitude);
     offset_->setValue(s.offset);
     choose_value(cycles_, s.cycles);
-    periods_->setValue(static_cast<int>(std::max<long long>(1, std::llround(s.frequency * s.cycles))));
+    // The boxes show these as the cycles allow when analysed.
+    wanted_periods_ = static_cast<int>(std::max<long long>(1, std::llround(s.frequency * s.cycles)));
     order_->setValue(s.order);
-    average_length_->setValue(s.filter_length);
-    sinc2_length_->setValue(s.sinc2_length);
+    wanted_average_length_ = std::max(1, s.filter_length);
+    wanted_sinc2_length_ = std::max(1, s.sinc2_length);
     choose_value(osr_, c.osr);
     sar_bits_->setValue(c.sar_bits);
     filling_ = false;
@@ -339,12 +371,27 @@ void SignalWindow::set_cycle_window(int first, int count) {
 void SignalWindow::analyse() {
     if (filling_) return;
     const SignalChoice c = choice();
-    // A new range lays the settings out again, even the same range.
-    if (periods_->maximum() != c.signal.cycles / 2) periods_->setMaximum(c.signal.cycles / 2);
+    show_used_values(c.signal);
     frequency_->setText(frequency_text(periods_->value(), c.signal.cycles));
     // Each part is drawn as soon as it is ready, while the rest is made beside it.
     analyser_.analyse(c, [this](AnalysisPart part) { draw(part); });
     say_results();
+}
+
+std::array<SignalWindow::LimitedBox, 3> SignalWindow::limited_boxes(const engine::SignalSettings& s) const {
+    return {
+        {{periods_, wanted_periods_, static_cast<int>(std::llround(s.frequency * s.cycles)), s.cycles / 2},
+         {average_length_, wanted_average_length_, s.filter_length, s.cycles},
+         {sinc2_length_, wanted_sinc2_length_, s.sinc2_length, s.cycles}}};
+}
+
+void SignalWindow::show_used_values(const engine::SignalSettings& s) {
+    for (const LimitedBox& limited : limited_boxes(s)) {
+        const QSignalBlocker quiet(limited.box);
+        // A new range lays the settings out again, even the same range.
+        if (limited.box->maximum() != limited.most) limited.box->setMaximum(limited.most);
+        limited.box->setValue(limited.used);
+    }
 }
 
 void SignalWindow::redraw() {
@@ -395,6 +442,10 @@ void SignalWindow::say_results() {
                 .arg(a.trace.highest)
                 .arg(engine::kSecondOrderLowest)
                 .arg(engine::kSecondOrderHighest);
+    } else if (is_tone(a.choice.signal.shape) && a.trace.silent()) {
+        result = tr("%1 次の ΔΣ 変調器、OSR %2: 入力が動かないのでトーンがなく、帯域内 SQNR はありません")
+                     .arg(order)
+                     .arg(a.choice.osr);
     } else if (a.sqnr_db) {
         result = tr("%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)")
                      .arg(order)
@@ -419,6 +470,14 @@ void SignalWindow::say_results() {
             .arg(spacing)
             .arg(a.choice.sar_bits));
     QString stream;
+    for (const LimitedBox& limited : limited_boxes(a.choice.signal)) {
+        if (limited.wanted == limited.used) continue;
+        stream += tr(" %1 %2 はサイクル数 %3 では使えないので、%4 を使います。")
+                      .arg(limited.box->accessibleName())
+                      .arg(limited.wanted)
+                      .arg(a.choice.signal.cycles)
+                      .arg(limited.used);
+    }
     if (a.period) {
         stream += tr(" ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します"
                      " (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。")

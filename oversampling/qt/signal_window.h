@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "forms/qt/window_zoom.h"
+#include "plot_export.h"
 #include "oversampling/signal_analysis.h"
 #include "signal_plots.h"
 
@@ -56,14 +57,21 @@ public:
     QChartView* plot_view(PlotKind kind) const { return views_[static_cast<std::size_t>(kind)]; }
     // The plot's numbers as its Save writes them (CSV) and its Copy copies them (tabs).
     std::string plot_table(PlotKind kind, char separator = ',') const;
-    // Writes the plot as its Save does: its numbers to a .csv, its picture as SVG to a
-    // .svg and as PNG to any other name. The system's reason when it could not.
-    std::optional<QString> export_plot(PlotKind kind, const QString& path) const;
+    // Writes the plot in the format. The system's reason when it could not.
+    std::optional<QString> export_plot(PlotKind kind, PlotFormat format, const QString& path) const;
+    // A button's save once its file is chosen: the format the button names, its suffix
+    // added to a name that has none, and a sentence saying where it went or why not.
+    void save_plot_as(PlotKind kind, PlotFormat format, const QString& path);
     // The sentence with the order and the in-band SQNR, and the one about the stream's
     // pattern and the ideal curve; the converter's clocks have a sentence of their own.
     QLabel* result_label() const { return result_; }
     QLabel* stream_label() const { return stream_; }
+    QLabel* save_status_label() const { return save_status_; }
     QSpinBox* order_box() const { return order_; }
+    QComboBox* cycles_box() const { return cycles_; }
+    QSpinBox* periods_box() const { return periods_; }
+    QSpinBox* average_length_box() const { return average_length_; }
+    QSpinBox* sinc2_length_box() const { return sinc2_length_; }
 
 signals:
     void zoomChanged(int percent);
@@ -80,6 +88,16 @@ private:
     void open_within_screen();
     QGroupBox* plot_box(PlotKind kind);
     void save_plot(PlotKind kind, bool table);
+    // A box whose value the cycles bound: the value wanted, the one used and the most allowed.
+    struct LimitedBox {
+        QSpinBox* box;
+        int wanted;
+        int used;
+        int most;
+    };
+    std::array<LimitedBox, 3> limited_boxes(const engine::SignalSettings& s) const;
+    // The periods and the filters' lengths as used, in boxes that allow no more.
+    void show_used_values(const engine::SignalSettings& s);
 
     QComboBox* shape_;
     QDoubleSpinBox* amplitude_;
@@ -103,6 +121,10 @@ private:
     QFont unzoomed_font_;
     std::array<QChartView*, 4> views_{};
     SignalAnalyser analyser_;
+    // The values last typed or given: the boxes show them as far as the cycles allow.
+    int wanted_periods_ = 1;
+    int wanted_average_length_ = 1;
+    int wanted_sinc2_length_ = 1;
     bool filling_ = false;
     int spectrum_columns_ = 0;  // the spectrum's area's width it was last drawn for
 };

@@ -131,7 +131,7 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
         {{"--version=3"}, "--version takes no value"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--lesson", "--predict=1"}, "--predict takes no value"},
-        {{"--bits", "+8", "--report", "0.3"}, "--bits: Value +8 is not a whole number"},
+        {{"--bits", "8.5", "--report", "0.3"}, "--bits: Value 8.5 is not a whole number"},
         {{"--bits", "0x8", "--report", "0.3"}, "--bits: Value 0x8 is not a whole number"},
         {{"--format", "xml", "--report", "0.3"}, "--format: xml not in {text,csv,json}"},
         {{"--bits", "8"}, "--bits needs a mode"},
@@ -170,6 +170,67 @@ TEST(CommandLine, BitsAndCyclesAreTakenExactlyOverTheirRange) {
             EXPECT_EQ(line.error, std::string(c.option) + ": Value " + c.value + " not in range 1 to " +
                                       (bits ? "16" : "4096"));
         }
+    }
+}
+
+// Every option reads a number as --report reads its texts: a sign, an exponent and
+// the full-width forms; a whole-number option takes any text whose value is whole.
+TEST(CommandLine, EveryOptionReadsNumbersAlike) {
+    const struct {
+        Texts arguments;
+        double (*taken)(const Request&);
+        double value;
+    } accepted[] = {
+        {{"--report", "0.3", "--bits", "+8"}, [](const Request& r) { return double(r.settings.bits); }, 8},
+        {{"--report", "0.3", "--bits", "８"}, [](const Request& r) { return double(r.settings.bits); }, 8},
+        {{"--report", "0.3", "--bits", "010"}, [](const Request& r) { return double(r.settings.bits); }, 10},
+        {{"--report", "0.3", "--cycles", "64.0"},
+         [](const Request& r) { return double(r.settings.cycles); },
+         64},
+        {{"--report", "0.3", "--cycles", "1e3"},
+         [](const Request& r) { return double(r.settings.cycles); },
+         1000},
+        {{"--report", "0.3", "--cycles", "0.05e2"},
+         [](const Request& r) { return double(r.settings.cycles); },
+         5},
+        {{"--signal-table", "sine", "--amplitude", "+0.25"},
+         [](const Request& r) { return r.signal.amplitude; },
+         0.25},
+        {{"--signal-table", "sine", "--amplitude", "０．２５"},
+         [](const Request& r) { return r.signal.amplitude; },
+         0.25},
+        {{"--signal-table", "sine", "--offset", "－0.5"},
+         [](const Request& r) { return r.signal.offset; },
+         -0.5},
+        {{"--signal-table", "sine", "--frequency", "+1/８"},
+         [](const Request& r) { return r.signal.frequency; },
+         0.125},
+        {{"--spectrum", "sine", "--osr", "1.6e1"}, [](const Request& r) { return double(r.osr); }, 16},
+    };
+    for (const auto& c : accepted) {
+        const Request line = parse_command_line(c.arguments);
+        EXPECT_NE(line.mode, Mode::usage_error) << testing::PrintToString(c.arguments) << line.error;
+        EXPECT_EQ(c.taken(line), c.value) << testing::PrintToString(c.arguments);
+    }
+    const struct {
+        Texts arguments;
+        std::string error;
+    } refused[] = {
+        {{"--report", "0.3", "--cycles", "-64"}, "--cycles: Value -64 not in range 1 to 4096"},
+        {{"--spectrum", "sine", "--osr", "-4"}, "--osr: Value -4 not in range 1 to 32768"},
+        {{"--report", "0.3", "--cycles", "64.5"}, "--cycles: Value 64.5 is not a whole number"},
+        {{"--report", "0.3", "--cycles", "1e-3"}, "--cycles: Value 1e-3 is not a whole number"},
+        {{"--report", "0.3", "--cycles", "1e30"}, "Could not convert: --cycles = 1e30"},
+        {{"--report", "0.3", "--cycles", ""}, "--cycles: Value  is not a whole number"},
+        {{"--signal-table", "sine", "--amplitude", ""}, "--amplitude needs a number A, not ''"},
+        {{"--signal-table", "sine", "--offset", ""}, "--offset needs a number B, not ''"},
+        {{"--signal-table", "sine", "--frequency", ""},
+         "--frequency needs a fraction of the clock F, not ''"},
+    };
+    for (const auto& c : refused) {
+        const Request line = parse_command_line(c.arguments);
+        EXPECT_EQ(line.mode, Mode::usage_error) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(line.error, c.error) << testing::PrintToString(c.arguments);
     }
 }
 

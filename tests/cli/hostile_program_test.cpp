@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
@@ -141,6 +146,129 @@ TEST(HostileText, ATextLongerThanTheInputBoxHoldsIsRefusedNeverCut) {
     EXPECT_TRUE(has(run_program({"--report", wide_too_long}).err, "longer than the input box holds"));
 }
 
+TEST(HostileText, FileNamesAndValuesAreEchoedEscapedAndShortened) {
+    const Scratch scratch;
+    const std::string hint = "Try 'kelvasto --help'.\n";
+    const std::string folder = scratch.folder().string();
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"--handout", "/nonexistent/\x1b]0;TITLE\a.pdf"},
+         1,
+         "kelvasto: could not write /nonexistent/<U+001B>]0;TITLE\\a.pdf: No such file or directory\n"},
+        {{"--figure", "sar", "/nonexistent/a\nb.svg"},
+         1,
+         "kelvasto: could not write /nonexistent/a\\nb.svg: No such file or directory\n"},
+        {{"--signal-table", "sine", "--frequency", "1\x1b[31m\nX"},
+         2,
+         "kelvasto: --frequency needs a fraction of the clock F, not '1<U+001B>[31m\\nX'\n" + hint},
+        {{"--figure", "sar\x1b[31m\nX", folder + "/x.png"},
+         2,
+         "kelvasto: --figure: no figure named 'sar<U+001B>[31m\\nX'; --figure list names them\n"},
+        {{"--report", "0.3", "--lang", "e\x1b[31m\nX"},
+         2,
+         "kelvasto: --lang: e<U+001B>[31m\\nX not in {ja,en}\n" + hint},
+        {{"--report", "0.3", "--bits", "8\x1b[2J"},
+         2,
+         "kelvasto: --bits: Value 8<U+001B>[2J is not a whole number\n" + hint},
+        {{"--report", "0.3", "--\x1b[2J"}, 2, "kelvasto: unknown argument '--<U+001B>[2J'\n" + hint},
+        // The toolkit would write a name that is not UTF-8 under another name.
+        {{"--figure", "sar", folder + "/a\xFF.svg"},
+         2,
+         "kelvasto: the file name " + folder + "/a\\xFF.svg is not valid UTF-8\n" + hint},
+        {{"--signal-table", "sine", "--amplitude", std::string(120'000, 'x')},
+         2,
+         "kelvasto: --amplitude needs a number A, not '" + std::string(40, 'x') + "…'\n" + hint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const auto o = run_program(c.arguments);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.err, c.err);
+        EXPECT_FALSE(fs::exists(folder + "/x.png"));
+        EXPECT_FALSE(fs::exists(folder + "/a\xFF.svg"));
+        EXPECT_FALSE(fs::exists(folder + "/a\xEF\xBF\xBD.svg")) << "nor under another name";
+    }
+
+    // A long file name is shown up to its first 200 characters.
+    const std::string long_name = "/nonexistent/" + std::string(120'000, 'y') + ".pdf";
+    const auto o = run_program({"--handout", long_name});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err.rfind("kelvasto: could not write " + long_name.substr(0, 200) + "…: ", 0), 0u) << o.err;
+    EXPECT_TRUE(terminal_safe(o.err)) << o.err;
+}
+
+TEST(HostileText, AFifoASocketOrADeviceIsRefusedAtOnce) {
+    const Scratch scratch;
+    const fs::path fifo = scratch / "f.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path socket_file = scratch / "s.svg";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket_file.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string file;
+    } cases[] = {
+        {{"--figure", "sar"}, fifo.string()},
+        {{"--figure", "signal-time"}, fifo.string()},
+        {{"--handout"}, fifo.string()},
+        {{"--screenshot"}, fifo.string()},
+        {{"--figure", "sar"}, socket_file.string()},
+        {{"--worksheet"}, "/dev/full"},
+        {{"--figure", "transfer"}, "/dev/zero"},
+    };
+    for (const auto& c : cases) {
+        std::string command = "timeout 10 '" KELVASTO_EXECUTABLE "'";
+        for (const auto& word : c.arguments) command += " " + word;
+        SCOPED_TRACE(command + " " + c.file);
+        const auto o = kelvasto_test::run_shell(command + " '" + c.file + "'");
+        EXPECT_EQ(o.status, 1) << "124: it waited for a reader";
+        EXPECT_EQ(o.err, "kelvasto: could not write " + c.file +
+                             ": a FIFO, a socket or a device is not written to\n");
+    }
+    ::close(listening);
+    // /dev/null takes anything.
+    const auto nothing = run_program({"--figure", "sar", "/dev/null"});
+    EXPECT_EQ(nothing.status, 0);
+    EXPECT_EQ(nothing.err, "");
+}
+
+TEST(HostileEnvironment, ASettingsFileFarTooLargeIsSetAsideAndTheDefaultsUsed) {
+    const Scratch scratch;
+    const fs::path settings = scratch / "Kelvasto/kelvasto.conf";
+    fs::create_directories(settings.parent_path());
+    const kelvasto_test::EnvironmentChanges english{{"XDG_CONFIG_HOME", scratch.folder().string()},
+                                                    {"LANGUAGE", std::nullopt},
+                                                    {"LC_ALL", std::nullopt},
+                                                    {"LC_MESSAGES", std::nullopt},
+                                                    {"LANG", "en_US.UTF-8"}};
+    const fs::path figure = scratch / "sar.svg";
+    for (const std::size_t padding : {std::size_t{0}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(padding);
+        // Japanese chosen in 解説's settings, on an English desktop.
+        std::ofstream(settings) << "[General]\nlanguage=ja\n" << std::string(padding, '#') << "\n";
+        const auto o = run_program({"--figure", "sar", figure.string()}, english);
+        EXPECT_EQ(o.status, 0);
+        const std::string svg = kelvasto_test::slurp(figure);
+        if (padding == 0) {
+            EXPECT_EQ(o.err, "");
+            EXPECT_TRUE(has(svg, "ステップ")) << "the setting is used";
+            continue;
+        }
+        EXPECT_EQ(o.err, "kelvasto: the settings file " + settings.string() +
+                             " is too large; it is moved to " + settings.string() +
+                             ".too-large and the defaults are used\n");
+        EXPECT_FALSE(has(svg, "ステップ")) << "the desktop's English, the default";
+        EXPECT_FALSE(fs::exists(settings));
+        EXPECT_EQ(fs::file_size(settings.string() + ".too-large"), padding + 23) << "kept whole";
+    }
+}
+
 TEST(HostileEnvironment, WithoutAJapaneseFontThePictureIsMadeAndOneLineNamesThePackage) {
     const Scratch scratch;
     const fs::path folder = scratch / "fonts";
@@ -185,16 +313,23 @@ TEST(HostileEnvironment, AScaleFactorThatIsNoPositiveNumberIsNamedAndIgnored) {
 }
 
 TEST(HostileEnvironment, WithoutADisplayEveryWindowSaysOnlyOurLine) {
-    // Qt's own fatal text ends in advice to reinstall, which would not help here.
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--explain"}, {"--lesson", "0.3"}}) {
-        SCOPED_TRACE(arguments.empty() ? "Form1" : arguments.front());
-        const auto o = run_program(arguments, {{"XDG_RUNTIME_DIR", std::nullopt},
-                                               {"DISPLAY", std::nullopt},
-                                               {"WAYLAND_DISPLAY", std::nullopt},
-                                               {"QT_QPA_PLATFORM", "xcb"}});
-        EXPECT_EQ(o.status, 1);
-        EXPECT_EQ(o.err, "kelvasto: no display could be opened (DISPLAY=unset)\n");
+    // Qt's own fatal text ends in advice to reinstall, which would not help here. In a
+    // Wayland session Qt picks its platform itself, which nobody named.
+    for (const char* platform : {"xcb", "chosen by Qt for XDG_SESSION_TYPE=wayland"}) {
+        const bool named = std::string_view(platform) == "xcb";
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{}, {"--explain"}, {"--lesson", "0.3"}, {"--signal"}}) {
+            SCOPED_TRACE(std::string(platform) + ": " + (arguments.empty() ? "Form1" : arguments.front()));
+            const auto o = run_program(
+                arguments,
+                {{"XDG_RUNTIME_DIR", std::nullopt},
+                 {"DISPLAY", std::nullopt},
+                 {"WAYLAND_DISPLAY", std::nullopt},
+                 {"XDG_SESSION_TYPE", named ? std::nullopt : std::optional<std::string>("wayland")},
+                 {"QT_QPA_PLATFORM", named ? std::optional<std::string>(platform) : std::nullopt}});
+            EXPECT_EQ(o.status, 1);
+            EXPECT_EQ(o.err, "kelvasto: no display could be opened (DISPLAY=unset)\n");
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/qt/application.h"
+#include "support/japanese_text.h"
 #include "support/kelvasto_program.h"
 #include "support/renames_refused.h"
 #include "support/scratch.h"
@@ -110,6 +111,8 @@ TEST(Program, AFailedStandardOutputGivesOneLineAndStatusOne) {
         "--version",
         "--report 0.1 0.2 --format json",
         "--sweep 0 1 0.001 --format csv",
+        // Written by the desktop half.
+        "--figure list",
     };
     const struct {
         const char* target;
@@ -122,6 +125,21 @@ TEST(Program, AFailedStandardOutputGivesOneLineAndStatusOne) {
             EXPECT_EQ(o.err, std::string("kelvasto: write error on standard output: ") + target.reason + "\n")
                 << command << ' ' << target.target;
         }
+    }
+}
+
+TEST(Program, TheSystemsReasonSpeaksTheLanguageOfTheRun) {
+    // With the Japanese locale at hand, the reason is the C library's Japanese one.
+    const std::string japanese_run =
+        "LOCPATH='" KELVASTO_LOCALES "' LANG=C '" KELVASTO_EXECUTABLE "' --lang ja ";
+    const std::string heading = "kelvasto: 標準出力への書き込みエラー: ";
+    for (const char* command : {"--report 0.3", "--help", "--sweep 0 1 0.5"}) {
+        const Outcome o = run_shell(japanese_run + command, ">/dev/full");
+        EXPECT_EQ(o.status, 1) << command;
+        ASSERT_EQ(o.err.rfind(heading, 0), 0u) << o.err;
+        const std::string reason = o.err.substr(heading.size());
+        EXPECT_TRUE(kelvasto_test::holds_japanese(QString::fromStdString(reason))) << o.err;
+        EXPECT_EQ(reason.find("space"), std::string::npos) << o.err;
     }
 }
 

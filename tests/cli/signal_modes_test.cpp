@@ -123,6 +123,50 @@ TEST(SignalModes, TheSpectrumReadsTheToneAndTheInBandRatio) {
     EXPECT_EQ(line_count(csv.out), 32770);
     EXPECT_EQ(line_count(run("--spectrum sine --cycles 64 --frequency 5/64").out), 34)
         << "a header and 33 bins";
+    // The narrowest band, its edge bin 32 counted: the first order's ratio as measured today.
+    const Outcome narrowest = run("--spectrum sine --osr 1024");
+    EXPECT_TRUE(narrowest.out.ends_with(
+        "in-band SQNR at OSR 1024 (bins 3 to 32, up to 0.00048828125 of the clock): 88.10 dB\n"))
+        << narrowest.out.substr(narrowest.out.size() - 100);
+}
+
+// A tone that never moves the input (of amplitude 0, or too small to move a sample)
+// has no ratio to measure, whatever the rounding leaves in its bins: JSON writes null,
+// CSV and text that there is no tone, in the run's language.
+TEST(SignalModes, ASilentInputHasNoToneAndNoRatio) {
+    for (const char* input : {"sine --amplitude 0", "sine --amplitude 0 --offset 0.3",
+                              "triangle --amplitude 0", "sine --amplitude 1e-9 --offset 0.45"}) {
+        SCOPED_TRACE(input);
+        const std::string settings = std::string("--spectrum ") + input + " --osr 64";
+        const Outcome json = run(settings + " --format json");
+        ASSERT_EQ(json.status, 0) << json.err;
+        const std::vector<nlohmann::json> rows = json_lines(json.out);
+        ASSERT_EQ(rows.size(), 32769U + 1);
+        EXPECT_TRUE(rows.back()["sqnr_db"].is_null()) << rows.back().dump();
+        EXPECT_EQ(rows.back()["osr"], 64);
+
+        const Outcome csv = run(settings + " --format csv");
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        std::istringstream lines(csv.out);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, "bin,frequency,level_dbfs,sqnr_db");
+        int said = 0;
+        while (std::getline(lines, line)) said += line.ends_with(",no tone") ? 1 : 0;
+        EXPECT_EQ(said, 32769);
+
+        const Outcome text = run(settings);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1),
+                  "in-band SQNR at OSR 64 (bins 3 to 512, up to 0.0078125 of the clock): no tone\n");
+    }
+    const Outcome japanese = run("--lang ja --spectrum sine --amplitude 0 --osr 1024");
+    ASSERT_EQ(japanese.status, 0) << japanese.err;
+    EXPECT_TRUE(japanese.out.ends_with("of the clock): トーンなし\n"))
+        << japanese.out.substr(japanese.out.size() - 90);
+    EXPECT_EQ(run("--spectrum sine --amplitude 1e-5 --osr 64 --format json").out.find("null"),
+              std::string::npos)
+        << "a tone that moves the input is measured";
 }
 
 TEST(SignalModes, RefusalsAreOneLineWithTheHint) {
@@ -144,6 +188,10 @@ TEST(SignalModes, RefusalsAreOneLineWithTheHint) {
         {"--spectrum step --osr 16", "--osr needs a tone: a sine or a triangle"},
         {"--spectrum sine --osr 2048",
          "--osr 2048: the tone at bin 31 does not lie within bins 4 to 15 of its band"},
+        {"--spectrum sine --frequency 32/65536 --osr 1024",
+         "--osr 1024: the tone at bin 32 does not lie within bins 4 to 31 of its band"},
+        {"--spectrum sine --frequency 3/65536 --osr 4",
+         "--osr 4: the tone at bin 3 does not lie within bins 4 to 8191 of its band"},
         {"--signal-table sine --osr 16", "--osr needs --spectrum or --signal"},
         {"--report 0.3 --order 2", "--order needs --signal-table, --spectrum, --signal or --figure signal-…"},
         {"--explain 0.3 --filter-length 8",

@@ -15,7 +15,6 @@
 #include "engine/conversion_trace.h"
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/table_text.h"
-#include "forms/qt/application.h"
 #include "handout/qt/document_dialog.h"
 #include "support/modal_answer.h"
 #include "support/pdf_reading.h"
@@ -120,24 +119,6 @@ TEST(SaveDocument, FailedWriteNamesTheFileAndTheReasonAndKeepsTheOldFile) {
     }
     EXPECT_EQ(kelvasto_test::slurp(old_file), "older");
     EXPECT_FALSE(fs::exists(scratch / "missing"));
-}
-
-// Run with an empty font configuration by the ctest explain_documents_without_fonts;
-// with fonts it has nothing to show.
-TEST(SaveDocumentWithoutFonts, NoFontForLatinLettersAndDigitsIsToldAndNothingIsWritten) {
-    if (forms::latin_text_drawable()) GTEST_SKIP() << "fonts are installed";
-    Scratch scratch;
-    const auto input = handout::read_window_input(QStringLiteral("0.3"), {});
-    ASSERT_TRUE(std::holds_alternative<std::vector<handout::ConvertedInput>>(input));
-    for (const auto kind : {handout::DocumentKind::handout, handout::DocumentKind::worksheet}) {
-        const fs::path pdf = scratch / "sheet.pdf";
-        const auto failed = handout::save_document(kind, QString::fromStdString(pdf.string()),
-                                                   std::get<std::vector<handout::ConvertedInput>>(input));
-        ASSERT_TRUE(failed.has_value());
-        EXPECT_TRUE(failed->startsWith(QStringLiteral("英字と数字を描けるフォントがない")))
-            << failed->toStdString();
-        EXPECT_FALSE(fs::exists(pdf));
-    }
 }
 
 }  // namespace

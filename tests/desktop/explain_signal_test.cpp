@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// 解説's 「信号…」 button, on the offscreen platform: each press opens the window 信号
-// beside 解説, at 信号's own remembered zoom.
+// 解説's 「信号…」 button, on the offscreen platform: a press opens the window 信号
+// beside 解説, at 信号's own remembered zoom, and one more press brings the same back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,13 +30,14 @@ QPushButton* button_named(const QWidget& window, const QString& text) {
     return nullptr;
 }
 
-TEST(ExplainSignal, EachPressOpensTheSignalWindowAtItsRememberedZoom) {
+TEST(ExplainSignal, APressOpensItsOneSignalWindowAtItsRememberedZoom) {
     const kelvasto_test::Scratch scratch;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString(scratch.folder()));
     forms::user_settings()->setValue(QStringLiteral("signal/zoom"), 150);
     explain::qt::ExplanationWindow window(QStringLiteral("0.3"));
-    desktop::connect_signal_request(window);
+    desktop::ExplanationSignal signal_window;
+    signal_window.serve(window);
     window.show();
     QPushButton* button = button_named(window, QStringLiteral("信号…"));
     ASSERT_NE(button, nullptr);
@@ -45,14 +46,20 @@ TEST(ExplainSignal, EachPressOpensTheSignalWindowAtItsRememberedZoom) {
     button->click();
     const auto first = shown_signal_windows();
     ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first.front(), signal_window.window());
     EXPECT_EQ(first.front()->zoom(), 150);
     EXPECT_TRUE(first.front()->testAttribute(Qt::WA_DeleteOnClose)) << "closing it frees it";
 
+    first.front()->hide();
     button->click();
-    EXPECT_EQ(shown_signal_windows().size(), 2u) << "a second press opens a second window";
-    for (oversampling::SignalWindow* shown : shown_signal_windows()) shown->close();
+    EXPECT_EQ(shown_signal_windows(), first) << "a second press shows the same window again";
+
+    first.front()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown_signal_windows().empty());
+    EXPECT_EQ(signal_window.window(), nullptr);
+    button->click();
+    EXPECT_EQ(shown_signal_windows().size(), 1u) << "once closed, a press opens a new one";
 }
 
 }  // namespace

@@ -23,22 +23,30 @@ using kelvasto_test::Outcome;
 using kelvasto_test::run_program;
 using kelvasto_test::Scratch;
 
-// Where the system's own reason stands in an expected line: it is the system's,
-// in the system's words, so only its place is checked.
+// Where the system's own reason stands in an expected line: it is the system's
+// words, so its place and its language are checked, not its wording.
 constexpr std::string_view kReason = "{reason}";
 
-// The text with the system's reason cut out where the expected text holds
-// kReason, or nothing if the text has no reason (one line, not empty) there.
-std::optional<std::string> without_reason(const std::string& text, const std::string& expected) {
+// The system's reason in the text, where the expected text holds kReason: empty
+// if the expected text has none, nothing if the text has no reason (one line, not
+// empty) there.
+std::optional<std::string> reason_in(const std::string& text, const std::string& expected) {
     const std::size_t place = expected.find(kReason);
-    if (place == std::string::npos) return text;
+    if (place == std::string::npos) return std::string();
     const std::string head = expected.substr(0, place);
     const std::string tail = expected.substr(place + kReason.size());
     if (text.size() <= head.size() + tail.size() || !text.starts_with(head) || !text.ends_with(tail))
         return std::nullopt;
     const std::string reason = text.substr(head.size(), text.size() - head.size() - tail.size());
     if (reason.find('\n') != std::string::npos) return std::nullopt;
-    return head + std::string(kReason) + tail;
+    return reason;
+}
+
+// The text with the system's reason cut out where the expected text holds kReason.
+std::string without_reason(const std::string& text, const std::string& expected, const std::string& reason) {
+    const std::size_t place = expected.find(kReason);
+    if (place == std::string::npos) return text;
+    return text.substr(0, place) + std::string(kReason) + text.substr(place + reason.size());
 }
 
 // How a run's language is chosen: the environment, --lang, and the windows' own
@@ -56,6 +64,12 @@ const LanguageCase kLanguages[] = {
     {"a Japanese desktop", {{"LANG", "ja_JP.UTF-8"}}, {}, nullptr, true},
     {"a Japanese desktop, --lang en", {{"LANG", "ja_JP.UTF-8"}}, {"--lang", "en"}, nullptr, false},
     {"the C locale, --lang ja", {{"LANG", "C"}}, {"--lang", "ja"}, nullptr, true},
+    {"an English locale", {{"LANG", "C.UTF-8"}}, {}, nullptr, false},
+    {"a Japanese desktop, LANGUAGE naming none",
+     {{"LANGUAGE", ":::"}, {"LANG", "ja_JP.UTF-8"}},
+     {},
+     nullptr,
+     true},
     {"the C locale, windows set to Japanese", {{"LANG", "C"}}, {}, "ja", false},
     {"a Japanese desktop, windows set to English", {{"LANG", "ja_JP.UTF-8"}}, {}, "en", true},
 };
@@ -107,6 +121,17 @@ const LineCase kLines[] = {
      1,
      "kelvasto: could not write /nonexistent/dir/f.svg: {reason}\n",
      "kelvasto: /nonexistent/dir/f.svg を書き込めませんでした: {reason}\n"},
+    // A folder no file can be made in, even by root: the system's reason for the failed open.
+    {{"--figure", "sar", "/sys/f.svg"},
+     {},
+     1,
+     "kelvasto: could not write /sys/f.svg: {reason}\n",
+     "kelvasto: /sys/f.svg を書き込めませんでした: {reason}\n"},
+    {{"--worksheet", "/sys/x.pdf"},
+     {},
+     1,
+     "kelvasto: could not write /sys/x.pdf: {reason}\n",
+     "kelvasto: /sys/x.pdf を書き込めませんでした: {reason}\n"},
     {{"--handout", "/nonexistent/dir/x.pdf", "0.3"},
      {},
      1,
@@ -177,12 +202,16 @@ TEST(TerminalLanguage, TheDesktopHalfTellsItsLinesInTheCommandLinesLanguage) {
             const Outcome o = run_program(with_lang(arguments, language), changes);
             EXPECT_EQ(o.status, line.status);
             const std::string& expected = language.japanese ? line.japanese : line.english;
-            // The system's reason is in the system's words, whatever the run's language.
-            const std::optional<std::string> words = without_reason(o.err, expected);
-            EXPECT_EQ(words.value_or("(no reason given) " + o.err), expected);
-            EXPECT_EQ(kelvasto_test::holds_japanese(QString::fromStdString(words.value_or(o.err))),
-                      language.japanese)
+            // The system's reason is in the system's words, in the run's language too.
+            const std::optional<std::string> reason = reason_in(o.err, expected);
+            ASSERT_TRUE(reason) << "(no reason given) " << o.err;
+            EXPECT_EQ(without_reason(o.err, expected, *reason), expected);
+            EXPECT_EQ(kelvasto_test::holds_japanese(QString::fromStdString(o.err)), language.japanese)
                 << o.err;
+            if (!reason->empty()) {
+                EXPECT_EQ(kelvasto_test::holds_japanese(QString::fromStdString(*reason)), language.japanese)
+                    << o.err;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -112,6 +113,24 @@ TEST(ExplanationTables, LongStreamIsShownByItsStart) {
 }
 
 }  // namespace
+
+// During a lesson the screen reader hears the count and the average of the cycles
+// shown so far, counted here from the modulator's own bits, not the final ones.
+TEST(ChartCaptions, DeltaSigmaSummaryCountsOnlyTheCyclesShown) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.3f, {8, 30});
+    ASSERT_EQ(trace.cycles.size(), 30u);
+    for (const int shown : {1, 2, 7, 12, 29, 30}) {
+        SCOPED_TRACE(shown);
+        int ones = 0;
+        for (int i = 0; i < shown; ++i) ones += trace.cycles[static_cast<std::size_t>(i)].bit ? 1 : 0;
+        char average[32];
+        std::snprintf(average, sizeof average, "%.6f", static_cast<double>(ones) / shown);
+        const std::string said = explain::plain_text(explain::delta_sigma_summary(trace, shown));
+        EXPECT_NE(said.find(std::to_string(shown) + " サイクルで"), std::string::npos) << said;
+        EXPECT_NE(said.find("1 は " + std::to_string(ones) + " 個、平均 " + average), std::string::npos)
+            << said;
+    }
+}
 
 // The screen reader hears the codes that the transfer plot shows, around the input,
 // with the input's own code: read against the converter, not the plot's code.

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/signal_trace.h"
 #include "engine/successive_approximation.h"
 #include "spectrum/noise_shaping.h"
+#include "spectrum/spectrum.h"
 
 namespace {
 
@@ -190,6 +192,44 @@ TEST(SignalAnalyser, ItsInputAndHeldStepsAreThoseOfOnePass) {
             held.push_back(value);
         }
         EXPECT_EQ(analysis.sar_held, held);
+    }
+}
+
+// Both orders are measured at every power of two from 4 to 1024 whose band holds the tone
+// and its upper neighbour, each the ratio of the order's own stream's spectrum: at 65,536
+// cycles 31 periods lie within OSR 1024's band (bins 3 to 32), 32 periods only within 512's.
+TEST(SignalAnalyser, EveryRatioWhoseBandHoldsTheToneIsMeasured) {
+    for (const auto [periods, most] : {std::pair{31, 1024}, std::pair{32, 512}}) {
+        SCOPED_TRACE(std::to_string(periods) + " periods");
+        SignalChoice choice;
+        choice.signal.frequency = periods / 65536.0;
+        oversampling::SignalAnalyser analyser;
+        const oversampling::SignalAnalysis& analysis = analyser.analyse(choice);
+        for (int order : {1, 2}) {
+            SCOPED_TRACE(order);
+            engine::SignalSettings settings = choice.signal;
+            settings.order = order;
+            const engine::SignalTrace trace = engine::trace_signal(settings);
+            spectrum::Analyser transform(trace.bits.size());
+            spectrum::Spectrum own;
+            transform.run(trace.bits, own);
+            const std::vector<oversampling::OsrPoint>& points =
+                analysis.measured[static_cast<std::size_t>(order - 1)];
+            std::vector<int> ratios;
+            for (const oversampling::OsrPoint& p : points) {
+                ratios.push_back(p.osr);
+                EXPECT_EQ(p.sqnr_db, *spectrum::in_band_sqnr(own, static_cast<std::size_t>(periods), p.osr))
+                    << p.osr;
+            }
+            std::vector<int> expected;
+            for (int osr = 4; osr <= most; osr *= 2) expected.push_back(osr);
+            EXPECT_EQ(ratios, expected);
+        }
+        // The narrowest band's ratio as measured today, order 1 and 2.
+        if (periods == 31) {
+            EXPECT_NEAR(analysis.measured[0].back().sqnr_db, 88.10, 0.005);
+            EXPECT_NEAR(analysis.measured[1].back().sqnr_db, 131.29, 0.005);
+        }
     }
 }
 

@@ -28,6 +28,12 @@ TEST(NoiseShaping, TheCurveIsMovedOntoTheMeasuredFloorAndOnlyMoved) {
     }
     measured.power[40] = measured.power[41] = measured.power[39] = 1.0;
     EXPECT_NEAR(spectrum::noise_transfer_offset_db(measured, 2, 40), -30.0, 1e-9);
+    // Fitted up to 1/8 of the clock only: a floor that leaves the curve above it moves nothing.
+    for (std::size_t k = length / 8 + 1; k < measured.bins(); ++k) measured.power[k] = 1.0;
+    EXPECT_NEAR(spectrum::noise_transfer_offset_db(measured, 2, 40), -30.0, 1e-9);
+    // And from bin 3: the bins of the mean and the window below it move nothing either.
+    measured.power[1] = measured.power[2] = 1.0;
+    EXPECT_NEAR(spectrum::noise_transfer_offset_db(measured, 2, 40), -30.0, 1e-9);
 }
 
 TEST(NoiseShaping, TextbookLinesRiseAboutNineAndFifteenDbADoubling) {

@@ -56,6 +56,21 @@ TEST(Spectrum, ACoherentToneReadsItsAmplitudeInDbfsAndItsNeighbours6Lower) {
     EXPECT_NEAR(spectrum_of(tones(kLength, 0.5, {{0.3, 31}})).level_dbfs(31), -4.44, 0.005);
 }
 
+// Half the clock is its own mirror image: a tone of amplitude a there, 0.5 + a (-1)^n,
+// reads a at the last bin as any tone reads its amplitude, and so does the bin below,
+// which the window gives a quarter of a tone that has no image to fold in.
+TEST(Spectrum, AToneAtHalfTheClockReadsItsAmplitudeAtTheLastBin) {
+    for (const auto [length, amplitude] : {std::pair{std::size_t{64}, 0.3}, std::pair{kLength, 0.05}}) {
+        std::vector<double> samples(length);
+        for (std::size_t n = 0; n < length; ++n) samples[n] = 0.5 + (n % 2 == 0 ? amplitude : -amplitude);
+        const spectrum::Spectrum s = spectrum_of(samples);
+        const double expected = 20.0 * std::log10(amplitude / 0.5);
+        EXPECT_NEAR(s.level_dbfs(length / 2), expected, 1e-9) << length;
+        EXPECT_NEAR(s.level_dbfs(length / 2 - 1), expected, 1e-9) << length;
+        EXPECT_LT(s.level_dbfs(length / 2 - 3), -250.0) << length;
+    }
+}
+
 TEST(Spectrum, ALevelIsTenLog10OfItsPowerDownToTheFloor) {
     const struct {
         double power;
@@ -79,6 +94,10 @@ TEST(Spectrum, ALevelIsTenLog10OfItsPowerDownToTheFloor) {
     const spectrum::Spectrum silent = spectrum_of(std::vector<double>(256, 0.0));
     for (std::size_t k = 0; k < silent.bins(); ++k)
         EXPECT_EQ(silent.level_dbfs(k), spectrum::kFloorDbfs) << k;
+    // Nor has a record of one value but 0: its mean is removed, from bin 1 as from bin 0
+    // (left in, bin 1 would read 20 log10(0.7 / 0.5) dBFS through the window).
+    const spectrum::Spectrum constant = spectrum_of(std::vector<double>(256, 0.7));
+    for (std::size_t k = 0; k < constant.bins(); ++k) EXPECT_LT(constant.level_dbfs(k), -250.0) << k;
 }
 
 TEST(Spectrum, InBandRatioCountsTheTonesThreeBinsAgainstTheRestOfTheBand) {
@@ -90,6 +109,24 @@ TEST(Spectrum, InBandRatioCountsTheTonesThreeBinsAgainstTheRestOfTheBand) {
     EXPECT_NEAR(*spectrum::in_band_sqnr(s, 20, 16), 20.0 * std::log10(0.3 / 0.003), 1e-6);
     EXPECT_FALSE(spectrum::in_band_sqnr(s, 20, 128).has_value()) << "the tone lies above a band of 16 bins";
     EXPECT_FALSE(spectrum::in_band_sqnr(s, 2, 16).has_value()) << "among the left-out bins";
+}
+
+// The band's edge bin is the band's: a noise tone of amplitude b centred on it puts its
+// own bin and the one below in band (power b^2 and b^2 / 4, the one above left out),
+// against the tone's a^2 (1 + 1/4 + 1/4). And a tone is in band only with its upper
+// neighbour: at the edge bin itself it is not.
+TEST(Spectrum, TheBandsEdgeBinCountsAndBoundsTheTone) {
+    const double a = 0.3, b = 0.01;
+    const spectrum::Spectrum s = spectrum_of(tones(4096, 0.5, {{a, 20}, {b, 128}}));
+    const double expected = 10.0 * std::log10(1.5 * a * a / (1.25 * b * b));
+    EXPECT_NEAR(*spectrum::in_band_sqnr(s, 20, 16), expected, 1e-6);
+    EXPECT_TRUE(spectrum::tone_in_band(4096, 127, 16));
+    EXPECT_FALSE(spectrum::tone_in_band(4096, 128, 16)) << "its neighbour 129 lies above the band";
+    EXPECT_FALSE(spectrum::in_band_sqnr(s, 128, 16).has_value());
+    EXPECT_TRUE(spectrum::tone_in_band(65536, 31, 1024));
+    EXPECT_FALSE(spectrum::tone_in_band(65536, 32, 1024));
+    EXPECT_TRUE(spectrum::tone_in_band(4096, 4, 16));
+    EXPECT_FALSE(spectrum::tone_in_band(4096, 3, 16));
 }
 
 TEST(Spectrum, RefusesALengthItCannotTransform) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,36 @@ inline std::vector<std::string> cells_of(const explain::qt::Table& table) {
         for (const QString& cell : row) cells.push_back(cell.toStdString());
     }
     return cells;
+}
+
+// A word as pdftotext -bbox places it, in points from the page's top-left corner.
+struct PdfWord {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    std::string text;
+};
+struct PdfPage {
+    double width = 0, height = 0;
+    std::vector<PdfWord> words;
+};
+
+inline std::vector<PdfPage> pdf_words(const fs::path& pdf) {
+    const Outcome o = run_shell("pdftotext -bbox " + quoted(pdf) + " -");
+    EXPECT_EQ(o.status, 0) << o.err;
+    static const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
+    static const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<PdfPage> pages;
+    std::istringstream lines(o.out);
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, match, page)) {
+            pages.push_back({std::stod(match[1]), std::stod(match[2]), {}});
+        } else if (std::regex_search(line, match, word) && !pages.empty()) {
+            pages.back().words.push_back({std::stod(match[1]), std::stod(match[2]), std::stod(match[3]),
+                                          std::stod(match[4]), match[5]});
+        }
+    }
+    return pages;
 }
 
 }  // namespace kelvasto_test

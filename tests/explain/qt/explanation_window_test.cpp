@@ -303,8 +303,8 @@ TEST(ExplanationWindow, PlotsSaveAsPngAndSvg) {
     explain::qt::ResultSection* section = window.delta_sigma_section();
     const QString png = folder.filePath(QStringLiteral("plot.png"));
     const QString svg = folder.filePath(QStringLiteral("plot.SVG"));
-    EXPECT_EQ(section->save_chart(png), std::nullopt);
-    EXPECT_EQ(section->save_chart(svg), std::nullopt);
+    EXPECT_EQ(section->save_chart(png, forms::PictureFormat::png), std::nullopt);
+    EXPECT_EQ(section->save_chart(svg, forms::PictureFormat::svg), std::nullopt);
     const QImage picture(png);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), section->chart_view()->size() * section->chart_view()->devicePixelRatio());
@@ -313,10 +313,10 @@ TEST(ExplanationWindow, PlotsSaveAsPngAndSvg) {
     const QByteArray vectors = file.readAll();
     EXPECT_TRUE(vectors.contains("<svg"));
     EXPECT_TRUE(vectors.contains("<polyline") || vectors.contains("<path")) << "the lines are vectors";
-    EXPECT_NE(section->save_chart(QStringLiteral("/dev/full")), std::nullopt);
+    EXPECT_NE(section->save_chart(QStringLiteral("/dev/full"), forms::PictureFormat::png), std::nullopt);
 }
 
-TEST(ExplanationWindow, APlotSavedWithoutASuffixTakesTheChosenFormatsSuffix) {
+TEST(ExplanationWindow, APlotSavedIsWrittenInTheFormatItsNameOrTheChosenFilterNames) {
     // The static file dialog would be the platform's own where there is one.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     ExplanationWindow window;
@@ -328,9 +328,10 @@ TEST(ExplanationWindow, APlotSavedWithoutASuffixTakesTheChosenFormatsSuffix) {
         const char* saved;
         QByteArray starts;  // the format's first bytes
     } cases[] = {
-        {"SVG", "plot", "plot.svg", "<?xml"},
-        {"PNG", "plot", "plot.png", "\x89PNG"},
+        {"SVG", "plot", "plot.svg", "<?xml"},       {"PNG", "plot", "plot.png", "\x89PNG"},
         {"SVG", "plot.png", "plot.png", "\x89PNG"},  // a typed suffix is kept
+        {"PNG", "plot.SVG", "plot.SVG", "<?xml"},    // in any case
+        {"SVG", "plot.txt", "plot.txt", "<?xml"},    // a suffix of no picture: the filter's format
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.filter) + " " + c.typed);

@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +116,159 @@ TEST(FigureCommand, ASignalPlotsNumbersAndSqnrAreTheCommandLines) {
     const double measured = std::stod(sqnr.out.substr(at + 10));
     const std::string note = "SQNR at OSR 16: " + QString::number(measured, 'f', 1).toStdString() + " dB";
     EXPECT_NE(contents(svg).find(note), std::string::npos) << note;
+}
+
+// The command line's in-band SQNR of a sine of amplitude 0.25 for the settings, or "".
+std::string cli_sqnr(std::vector<std::string> settings, int order, int osr) {
+    settings.insert(settings.end(), {"--order", std::to_string(order), "--osr", std::to_string(osr),
+                                     "--format", "json", "--amplitude", "0.25"});
+    settings.insert(settings.begin(), {"--spectrum", "sine"});
+    const auto outcome = run_program(settings, kOffscreen);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const std::string last = outcome.out.substr(outcome.out.rfind("\"sqnr_db\":") + 10);
+    return last.substr(0, last.find('}'));
+}
+
+std::vector<std::string> fields_of(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line + ",");
+    for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+    return fields;
+}
+
+// The SQNR plot's numbers: each order's measured ratio the command line's for its
+// settings at every ratio whose band holds the tone (none where it does not), and
+// the textbook's and the converter's lines their formulas:
+//   6.02 + 1.76 - 10 log10(pi^2L / (2L + 1)) + (2L + 1) 10 log10(R) + 20 log10(A / 0.5),
+//   6.02 N + 1.76 + 20 log10(A / 0.5).
+TEST(FigureCommand, TheSqnrPlotsNumbersAreTheCommandLinesAndTheTextbooks) {
+    kelvasto_test::Scratch scratch;
+    const auto csv = scratch / "sqnr.csv";
+    // 5 periods in 4,096 cycles lie within the bands up to OSR 256's (bins 3 to 8), 31
+    // in 65,536 within OSR 1024's (bins 3 to 32).
+    for (const auto& [settings, most] :
+         {std::pair{std::vector<std::string>{"--cycles", "4096", "--frequency", "5/4096"}, 256},
+          std::pair{std::vector<std::string>{"--bits", "12"}, 1024}}) {
+        SCOPED_TRACE(settings.front());
+        std::vector<std::string> arguments{"--figure", "signal-sqnr", csv.string(),
+                                           "sine",     "--amplitude", "0.25"};
+        arguments.insert(arguments.end(), settings.begin(), settings.end());
+        const auto figure = run_program(arguments, kOffscreen);
+        ASSERT_EQ(figure.status, 0) << figure.err;
+        std::istringstream lines(contents(csv));
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line,
+                  "osr,measured_order_1,measured_order_2,textbook_order_1,textbook_order_2,successive_"
+                  "approximation");
+        const int bits = settings.front() == "--bits" ? 12 : 8;
+        std::vector<std::string> cli_settings = settings;
+        if (bits == 12) cli_settings.clear();
+        int osr = 4;
+        for (; std::getline(lines, line); osr *= 2) {
+            SCOPED_TRACE(line);
+            const std::vector<std::string> row = fields_of(line);
+            ASSERT_EQ(row.size(), 6U);
+            EXPECT_EQ(row[0], std::to_string(osr));
+            // The far end of the shorter record is read in one run of the command line only.
+            if (osr <= most && (osr == most || osr == 16)) {
+                EXPECT_EQ(row[1], cli_sqnr(cli_settings, 1, osr));
+                EXPECT_EQ(row[2], cli_sqnr(cli_settings, 2, osr));
+            }
+            EXPECT_EQ(row[1].empty(), osr > most);
+            EXPECT_EQ(row[2].empty(), osr > most);
+            for (int order : {1, 2}) {
+                const double expected =
+                    6.02 + 1.76 - 10.0 * std::log10(std::pow(std::numbers::pi, 2 * order) / (2 * order + 1)) +
+                    (2 * order + 1) * 10.0 * std::log10(osr) + 20.0 * std::log10(0.25 / 0.5);
+                EXPECT_NEAR(std::stod(row[static_cast<std::size_t>(2 + order)]), expected, 1e-9) << order;
+            }
+            EXPECT_NEAR(std::stod(row[5]), 6.02 * bits + 1.76 + 20.0 * std::log10(0.25 / 0.5), 1e-9);
+        }
+        EXPECT_EQ(osr, 2048) << "rows for OSR 4 to 1024";
+    }
+}
+
+// The time plots show the window's first 128 cycles, their axis labelled 0 to 128.
+TEST(FigureCommand, TheTimePlotsShowTheWindowsFirstCycles) {
+    kelvasto_test::Scratch scratch;
+    for (const char* name : {"signal-time", "signal-modulator"}) {
+        SCOPED_TRACE(name);
+        const auto svg = scratch / (std::string(name) + ".svg");
+        ASSERT_EQ(run_program({"--figure", name, svg.string(), "sine"}, kOffscreen).status, 0);
+        std::string texts;
+        const std::string drawn = contents(svg);
+        for (std::size_t at = drawn.find("<text"); at != std::string::npos;
+             at = drawn.find("<text", at + 1)) {
+            const std::size_t from = drawn.find('>', at) + 1;
+            texts += drawn.substr(from, drawn.find('<', from) - from) + "|";
+        }
+        EXPECT_NE(texts.find("|0.0|32.0|64.0|96.0|128.0|"), std::string::npos) << texts;
+    }
+}
+
+// A tone of amplitude 0 has no SQNR and its lines no value: the plots leave them out,
+// writing no number that is none and saying nothing on stderr.
+TEST(FigureCommand, ASilentInputsPlotsHoldOnlyNumbers) {
+    kelvasto_test::Scratch scratch;
+    for (const char* name : {"signal-sqnr", "signal-spectrum"}) {
+        SCOPED_TRACE(name);
+        const auto svg = scratch / (std::string(name) + ".svg");
+        const auto outcome =
+            run_program({"--figure", name, svg.string(), "sine", "--amplitude", "0"}, kOffscreen);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        const std::string drawn = contents(svg);
+        ASSERT_NE(drawn.find("</svg>"), std::string::npos);
+        for (const char* none :
+             {"\"nan\"", "\"-nan\"", "\"inf\"", "\"-inf\"", " nan", " inf", ",nan", ",inf"})
+            EXPECT_EQ(drawn.find(none), std::string::npos) << none;
+    }
+}
+
+// A file's suffix, in any case, names what is written: 解説's figures as SVG or PNG,
+// 信号's plots as CSV too, a name without a suffix as PNG. Any other suffix is refused
+// in one line and the hint, and nothing is written.
+TEST(FigureCommand, TheSuffixNamesTheFormatAndOneItCannotWriteIsRefused) {
+    kelvasto_test::Scratch scratch;
+    const struct {
+        const char* figure;
+        const char* file;
+        const char* begins;  // the format's first bytes
+    } written[] = {
+        {"signal-time", "S.CSV", "cycle,input,integrator_1,bit,"},
+        {"signal-sqnr", "q.Csv", "osr,measured_order_1,"},
+        {"signal-spectrum", "P.SVG", "<?xml"},
+        {"signal-modulator", "m.PNG", "\x89PNG"},
+        {"sar", "X.Svg", "<?xml"},
+        {"sar", "noext", "\x89PNG"},
+    };
+    for (const auto& w : written) {
+        SCOPED_TRACE(w.file);
+        const auto outcome = run_program({"--figure", w.figure, (scratch / w.file).string()}, kOffscreen);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(contents(scratch / w.file).substr(0, std::string(w.begins).size()), w.begins);
+    }
+    const struct {
+        const char* figure;
+        const char* file;
+        const char* formats;
+    } refused[] = {
+        {"sar", "a.csv", ".svg or .png"},
+        {"transfer", "a.pdf", ".svg or .png"},
+        {"sar-diagram", "d.CSV", ".svg or .png"},
+        {"signal-time", "x.txt", ".svg, .png or .csv"},
+        {"signal-spectrum", "y.PDF", ".svg, .png or .csv"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.file);
+        const std::string file = (scratch / r.file).string();
+        const auto outcome = run_program({"--figure", r.figure, file}, kOffscreen);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, std::string("kelvasto: --figure ") + r.figure + " writes only a " + r.formats +
+                                   " file, not '" + file + "'\nTry 'kelvasto --help'.\n");
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
 }
 
 TEST(FigureCommand, RefusalsAreOneLineAndNothingIsWritten) {

@@ -4,22 +4,29 @@
 // window starts from it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "desktop/explain_signal.h"
 #include "explain/qt/explanation_window.h"
 #include "language/qt/spoken_language.h"
-#include "lesson/lesson_state.h"
 #include "lesson/qt/lesson_panel.h"
+#include "lesson/lesson_state.h"
 #include "lesson/qt/lesson_window.h"
+#include "oversampling/qt/signal_window.h"
 #include "support/scratch.h"
 
 namespace {
@@ -113,6 +120,84 @@ TEST_F(LanguageSwitch, TheChoiceSurvivesARestartAndTheDesktopsForgetsIt) {
     EXPECT_EQ(language::saved_language(), std::nullopt);
     EXPECT_EQ(language::spoken_language(), language::language_of_run(std::nullopt));
     EXPECT_EQ(again.window().language_choice(), QString());
+}
+
+TEST_F(LanguageSwitch, AChoiceThatCannotBeSavedHoldsForThisRunAndTheWindowSaysSo) {
+    // The settings' folder named by a regular file, as XDG_CONFIG_HOME can be.
+    const std::filesystem::path file = scratch_.folder() / "a_file";
+    std::ofstream(file) << "not a folder\n";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(file.string()));
+    LessonWindow shown("0.3", {}, LessonStart::on_request);
+    ASSERT_FALSE(shown.window().language_note_label()->isVisible()) << "nothing chosen, nothing to say";
+
+    choose(shown.window(), QStringLiteral("en"));
+
+    const ExplanationWindow& english = shown.window();
+    EXPECT_EQ(language::spoken_language(), "en");
+    EXPECT_EQ(language::saved_language(), std::nullopt);
+    EXPECT_EQ(english.language_choice(), QStringLiteral("en")) << "the box keeps the choice";
+    EXPECT_FALSE(has_japanese(english.handout_button()->text()));
+    const QLabel& note = *english.language_note_label();
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.text(), QCoreApplication::translate("explain::qt::ExplanationWindow",
+                                                       "設定を保存できないので、この言語は今回だけです"));
+    EXPECT_FALSE(note.text().isEmpty());
+    EXPECT_FALSE(has_japanese(note.text()));
+
+    choose(shown.window(), QStringLiteral("ja"));
+    EXPECT_EQ(language::spoken_language(), "ja");
+    EXPECT_EQ(shown.window().language_choice(), QStringLiteral("ja"));
+    EXPECT_TRUE(shown.window().language_note_label()->isVisible());
+    EXPECT_TRUE(has_japanese(shown.window().language_note_label()->text()));
+}
+
+TEST_F(LanguageSwitch, ItsOneSignalWindowFollowsIntoTheNewLanguageWithItsSettingsAndPlace) {
+    desktop::ExplanationSignal signal_window;
+    LessonWindow shown("0.3", {}, LessonStart::on_request,
+                       [&signal_window](ExplanationWindow& window) { signal_window.serve(window); });
+    shown.window().signal_button()->click();
+    const QPointer<oversampling::SignalWindow> japanese = signal_window.window();
+    ASSERT_NE(japanese, nullptr);
+    const QString japanese_title = japanese->windowTitle();
+    ASSERT_TRUE(has_japanese(japanese_title));
+    oversampling::SignalChoice choice;
+    choice.signal.order = 2;
+    choice.signal.amplitude = 0.25;
+    choice.signal.cycles = 4096;
+    choice.osr = 32;
+    choice.sar_bits = 6;
+    japanese->set_choice(choice);
+    japanese->set_cycle_window(100, 128);
+    japanese->set_zoom(125);
+    japanese->setGeometry(60, 50, 1100, 700);
+
+    choose(shown.window(), QStringLiteral("en"));
+
+    oversampling::SignalWindow* english = signal_window.window();
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(japanese.isNull()) << "the Japanese 信号 is gone";
+    EXPECT_TRUE(english->isVisible());
+    EXPECT_EQ(english->windowTitle(),
+              QCoreApplication::translate("oversampling::SignalWindow", japanese_title.toUtf8().constData()));
+    EXPECT_FALSE(has_japanese(english->windowTitle()));
+    const oversampling::SignalChoice kept = english->choice();
+    EXPECT_EQ(kept.signal.order, 2);
+    EXPECT_EQ(kept.signal.amplitude, 0.25);
+    EXPECT_EQ(kept.signal.cycles, 4096);
+    EXPECT_EQ(kept.osr, 32);
+    EXPECT_EQ(kept.sar_bits, 6);
+    EXPECT_EQ(english->cycle_window().first, 100);
+    EXPECT_EQ(english->cycle_window().count, 128);
+    EXPECT_EQ(english->zoom(), 125);
+    EXPECT_EQ(english->geometry(), QRect(60, 50, 1100, 700));
+
+    // 「Signals…」 of the English 解説 brings the same window, not a second one.
+    shown.window().signal_button()->click();
+    EXPECT_EQ(signal_window.window(), english);
+    int signal_windows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        signal_windows += qobject_cast<oversampling::SignalWindow*>(widget) != nullptr ? 1 : 0;
+    EXPECT_EQ(signal_windows, 1);
 }
 
 // Where a lesson stands, as the panel tells it.

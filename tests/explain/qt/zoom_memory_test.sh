@@ -30,6 +30,7 @@ run_window() {  # NAME KEYS... -- ARGUMENTS...
     for key in "${keys[@]}"; do xdotool key --clearmodifiers "$key"; sleep 0.2; done
     /usr/bin/python3 "$here/../../window/close_window.py" "$window"
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "$name did not end within 10 s of its window being closed"
     wait "$pid" || fail "$name ended with status $?: $(cat "$work/program.log")"
 }
 

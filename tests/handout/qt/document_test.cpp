@@ -43,6 +43,8 @@ using kelvasto_test::Scratch;
 using kelvasto_test::slurp;
 using kelvasto_test::squeezed;
 
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
 // The words of a page's text, without the page number at its foot.
 std::vector<std::string> page_words(const std::string& text) {
     std::istringstream in(text);
@@ -560,6 +562,38 @@ TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
     EXPECT_GE(gaps, 30);
 }
 
+// At 16 bits the successive-approximation table's candidate codes stand on a line
+// beneath each row, written in by hand on the student's pages: as tall as the 6 mm
+// rows, from the row's number to the line and from the line to the next row.
+TEST(Worksheet, AtSixteenBitsTheLinesBeneathTheRowsAreAsTallAsTheRows) {
+    Scratch scratch;
+    const fs::path pdf = scratch / "sheet.pdf";
+    ASSERT_EQ(make_document("worksheet", pdf, "0.3 --bits 16").status, 0);
+    const std::vector<kelvasto_test::PdfPage> pages = kelvasto_test::pdf_words(pdf);
+    ASSERT_FALSE(pages.empty());
+    const std::string beneath = "残りの候補コード";
+    // The student's first page: the step numbers in the first column and the lines' names.
+    std::vector<const kelvasto_test::PdfWord*> marks;
+    for (const kelvasto_test::PdfWord& word : pages[0].words) {
+        const bool step = word.left < 40 && !word.text.empty() &&
+                          std::all_of(word.text.begin(), word.text.end(), [](char c) {
+                              return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                          });
+        if ((step && word.top > 100) || word.text == beneath) marks.push_back(&word);
+    }
+    ASSERT_GE(marks.size(), 10u);
+    int lines = 0;
+    for (std::size_t m = 0; m + 2 < marks.size(); ++m) {
+        if (marks[m + 1]->text != beneath) continue;
+        SCOPED_TRACE("step " + marks[m]->text);
+        EXPECT_GE(marks[m + 1]->top - marks[m]->top, 6 * kPointsPerMillimetre - 0.1) << "the row";
+        EXPECT_GE(marks[m + 2]->top - marks[m + 1]->top, 6 * kPointsPerMillimetre - 0.1)
+            << "the line beneath";
+        ++lines;
+    }
+    EXPECT_GE(lines, 10);
+}
+
 // The documents that hold the widest cells: 16 bits and 100 cycles, and the edges
 // of single precision, whose exact values run to 149 decimals.
 struct WideDocument {
@@ -586,6 +620,54 @@ fs::path made(const Scratch& scratch, const WideDocument& document) {
     const Outcome o = make_document(document.kind, pdf, arguments);
     EXPECT_EQ(o.status, 0) << o.err;
     return pdf;
+}
+
+// The page number has the foot of the margins to itself: the 6 mm above the 10 mm
+// bottom margin, on portrait and landscape pages alike.
+TEST(Documents, NothingButThePageNumberStandsInTheFoot) {
+    Scratch scratch;
+    for (const WideDocument& document : wide_documents()) {
+        const std::vector<kelvasto_test::PdfPage> pages = kelvasto_test::pdf_words(made(scratch, document));
+        ASSERT_FALSE(pages.empty()) << document.kind;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const double foot_top = pages[p].height - (10.0 + 6.0) * kPointsPerMillimetre;
+            std::string foot;
+            for (const kelvasto_test::PdfWord& word : pages[p].words)
+                if (word.bottom > foot_top + 0.5) foot += word.text;
+            EXPECT_EQ(foot, "-" + std::to_string(p + 1) + "-")
+                << document.kind << " " << document.inputs[0] << ", page " << p + 1;
+        }
+    }
+}
+
+// No word is drawn over another: a header wrapped onto more lines is as tall as
+// they are, and its last line stands above the first row. (The main window's
+// picture clips 3.4028235e38 in its input box, and pdftotext reads a clipped word
+// whole, so the handout of the edges is left out.)
+TEST(Documents, NoWordIsDrawnOverAnother) {
+    Scratch scratch;
+    std::vector<WideDocument> documents;
+    for (const WideDocument& document : wide_documents())
+        if (document.kind == "worksheet" || document.inputs.size() == 1) documents.push_back(document);
+    documents.push_back({"handout", {"0.3"}, {}});
+    for (const WideDocument& document : documents) {
+        const std::vector<kelvasto_test::PdfPage> pages = kelvasto_test::pdf_words(made(scratch, document));
+        ASSERT_FALSE(pages.empty()) << document.kind;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::vector<kelvasto_test::PdfWord>& words = pages[p].words;
+            for (std::size_t a = 0; a < words.size(); ++a) {
+                for (std::size_t b = a + 1; b < words.size(); ++b) {
+                    const double across =
+                        std::min(words[a].right, words[b].right) - std::max(words[a].left, words[b].left);
+                    const double down =
+                        std::min(words[a].bottom, words[b].bottom) - std::max(words[a].top, words[b].top);
+                    EXPECT_FALSE(across > 0.5 && down > 0.5)
+                        << document.kind << " " << document.inputs[0] << ", page " << p + 1 << ": "
+                        << words[a].text << " over " << words[b].text;
+                }
+            }
+        }
+    }
 }
 
 // Runs of spaces read as one: the layout widens the gaps between words.

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAreaSeries>
 #include <QChartView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,9 +20,12 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <numbers>
 #include <sstream>
 
 #include "forms/qt/user_settings.h"
+#include "oversampling/qt/plot_export.h"
 #include "oversampling/plot_tables.h"
 #include "oversampling/qt/remembered_zoom.h"
 #include "spectrum/noise_shaping.h"
@@ -123,7 +127,27 @@ TEST(SignalWindow, ItsTablesAndSeriesAreTheCommandLinesRows) {
         const kelvasto_test::Outcome spectrum = kelvasto_test::run_program(arguments_of("--spectrum", order));
         ASSERT_EQ(spectrum.status, 0) << spectrum.err;
         const auto cli_bins = rows_of(spectrum.out);
-        EXPECT_EQ(first_columns(rows_of(window.plot_table(PlotKind::spectrum)), 3), cli_bins);
+        const auto window_bins = rows_of(window.plot_table(PlotKind::spectrum));
+        EXPECT_EQ(first_columns(window_bins, 3), cli_bins);
+        // The ideal curve 20 L log10(2 sin(pi k / N)) moved onto the command line's levels:
+        // by their mean less the curve over bins 3 to N/8 but the tone's (5) and its neighbours.
+        const auto curve = [order](std::size_t k) {
+            return 20.0 * order *
+                   std::log10(2.0 * std::sin(std::numbers::pi * static_cast<double>(k) / 2048.0));
+        };
+        double offset = 0.0;
+        int fitted = 0;
+        for (std::size_t k = 3; k <= 2048 / 8; ++k) {
+            if (k < 4 || k > 6) {
+                offset += std::stod(cli_bins[k + 1][2]) - curve(k);
+                ++fitted;
+            }
+        }
+        offset /= fitted;
+        ASSERT_EQ(window_bins.front().back(), "noise_transfer_db");
+        EXPECT_EQ(window_bins[1].back(), "") << "bin 0 has no logarithm";
+        for (std::size_t k = 1; k <= 1024; ++k)
+            ASSERT_NEAR(std::stod(window_bins[k + 1].back()), curve(k) + offset, 1e-9) << k;
 
         // The plotted points are those rows: the input and the bits of cycles 301 to 364.
         SignalWindow moved(moved_choice(order));
@@ -205,6 +229,11 @@ TEST(SignalWindow, TheSqnrIsWrittenBesideTheSignalBand) {
         const QRectF drawn = note->sceneBoundingRect();
         EXPECT_TRUE(chart.plotArea().contains(drawn)) << drawn.x() << " " << drawn.right();
         auto* band = static_cast<QAreaSeries*>(find_series(chart, oversampling::kBandSeries));
+        // The band the SQNR is measured over: from the first bin to 1/(2 OSR) of the clock.
+        ASSERT_EQ(band->upperSeries()->count(), 2);
+        EXPECT_EQ(band->upperSeries()->at(0).x(), 1.0 / 65536);
+        EXPECT_EQ(band->upperSeries()->at(1).x(), 1.0 / (2.0 * osr));
+        EXPECT_EQ(band->lowerSeries()->at(1).x(), 1.0 / (2.0 * osr));
         const double edge = chart.mapToPosition(band->upperSeries()->at(1), band).x();
         EXPECT_TRUE(drawn.left() >= edge || drawn.right() <= edge) << "over the band's edge at " << edge;
     }
@@ -311,6 +340,36 @@ TEST(SignalWindow, TheSpectrumsLevelAxisHoldsTheLevelsAndStaysThroughSmallChange
     EXPECT_EQ(floor_of(SignalWindow(choice)), before + 20.0);
 }
 
+// Each drawn level is a run of the command line's bins, at their mean frequency with
+// their mean power (no lower than -200 dBFS). The runs follow one another from bin 1 to
+// the last, so each one's last bin is read back from its mean and its first.
+TEST(SignalWindow, TheSpectrumsLevelsAreTheMeanPowerOfTheirRunsOfBins) {
+    for (int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        const kelvasto_test::Outcome spectrum = kelvasto_test::run_program(arguments_of("--spectrum", order));
+        ASSERT_EQ(spectrum.status, 0) << spectrum.err;
+        const auto bins = rows_of(spectrum.out);
+        const SignalWindow window(moved_choice(order));
+        std::size_t first = 1;
+        int runs_of_many = 0;
+        for (const QPointF& p : points_of(window, PlotKind::spectrum, oversampling::kLevelSeries)) {
+            const auto last = static_cast<std::size_t>(std::llround(2.0 * p.x() * 2048.0)) - first;
+            ASSERT_GE(last, first) << p.x();
+            ASSERT_LE(last, 1024U);
+            double power = 0.0;
+            for (std::size_t k = first; k <= last; ++k)
+                power += std::pow(10.0, std::stod(bins[k + 1][2]) / 10.0);
+            const double mean = power / static_cast<double>(last - first + 1);
+            EXPECT_NEAR(p.y(), std::max(10.0 * std::log10(mean), -200.0), 1e-9)
+                << "bins " << first << " to " << last;
+            runs_of_many += last > first ? 1 : 0;
+            first = last + 1;
+        }
+        EXPECT_EQ(first, 1025U) << "every bin up to half the clock";
+        EXPECT_GT(runs_of_many, 20);
+    }
+}
+
 // The frequency beside the number of periods is written whole at every zoom, even the
 // widest, and a new one leaves the settings as they were laid out.
 TEST(SignalWindow, TheFrequencyIsWrittenWholeAndANewOneLeavesTheSettingsLaidOut) {
@@ -358,10 +417,63 @@ TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
     EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("過負荷")));
     EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kBitSeries).isEmpty());
     EXPECT_FALSE(points_of(window, PlotKind::waveforms, oversampling::kInputSeries).isEmpty());
-    EXPECT_EQ(rows_of(window.plot_table(PlotKind::waveforms)).front(),
-              (std::vector<std::string>{"cycle", "input", "sar"}));
+    const auto rows = rows_of(window.plot_table(PlotKind::waveforms));
+    EXPECT_EQ(rows.front(), (std::vector<std::string>{"cycle", "input", "sar"}));
+    // Its cycles counted from 1, as every table counts them, each with its input.
+    ASSERT_EQ(rows.size(), 2049U);
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+        ASSERT_EQ(rows[n][0], std::to_string(n));
+        ASSERT_EQ(rows[n][1], oversampling::float_text(window.analysis().trace.samples[n - 1])) << n;
+    }
     const QString said = window.plot_view(PlotKind::modulator)->accessibleDescription();
     EXPECT_TRUE(said.contains(QStringLiteral("過負荷"))) << said.toStdString();
+}
+
+// A tone of amplitude 0 has no SQNR, however the rounding leaves its bins: the window
+// says so, and the plots leave out what has no value (the lines of the textbook and the
+// converter too, at amplitude 0), drawing nothing that is not a number.
+TEST(SignalWindow, ASilentToneIsSaidToHaveNoSqnrAndNoneIsDrawn) {
+    for (const double offset : {0.45, 0.3}) {
+        SCOPED_TRACE(offset);
+        SignalChoice choice = moved_choice(1);
+        choice.signal.amplitude = 0.0;
+        choice.signal.offset = offset;
+        SignalWindow window(choice);
+        window.resize(1200, 800);
+        window.show();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(window.analysis().sqnr_db.has_value());
+        EXPECT_TRUE(window.analysis().measured[0].empty());
+        EXPECT_TRUE(window.analysis().measured[1].empty());
+        const QString said = window.result_label()->text();
+        EXPECT_EQ(said,
+                  QStringLiteral(
+                      "1 次の ΔΣ 変調器、OSR 16: 入力が動かないのでトーンがなく、帯域内 SQNR はありません"));
+        EXPECT_FALSE(oversampling::band_note(*window.plot_view(PlotKind::spectrum)->chart())->isVisible());
+        for (const char* name :
+             {oversampling::kMeasured1Series, oversampling::kMeasured2Series, oversampling::kTextbook1Series,
+              oversampling::kTextbook2Series, oversampling::kSarLineSeries})
+            EXPECT_TRUE(points_of(window, PlotKind::sqnr, name).isEmpty()) << name;
+        const auto* axis = static_cast<const QValueAxis*>(
+            window.plot_view(PlotKind::sqnr)->chart()->axes(Qt::Vertical).front());
+        EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max()));
+        for (const QPointF& p : points_of(window, PlotKind::spectrum, oversampling::kLevelSeries))
+            EXPECT_TRUE(std::isfinite(p.y())) << p.x();
+        EXPECT_TRUE(window.plot_view(PlotKind::sqnr)
+                        ->accessibleDescription()
+                        .contains(QStringLiteral("トーンがない")));
+        // Its table: each ratio, and nothing beside it.
+        const auto rows = rows_of(window.plot_table(PlotKind::sqnr));
+        ASSERT_EQ(rows.size(), 10U);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i], (std::vector<std::string>{std::to_string(2 << i), "", "", "", "", ""}));
+
+        choice.signal.amplitude = 0.25;
+        window.set_choice(choice);
+        EXPECT_TRUE(window.analysis().sqnr_db.has_value());
+        EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("帯域内 SQNR ")));
+        EXPECT_EQ(points_of(window, PlotKind::sqnr, oversampling::kTextbook1Series).size(), 9);
+    }
 }
 
 TEST(SignalWindow, AnIdleToneIsSaidAndItsPatternMarked) {
@@ -381,6 +493,190 @@ TEST(SignalWindow, AnIdleToneIsSaidAndItsPatternMarked) {
     window.set_choice(choice);
     EXPECT_FALSE(window.stream_label()->text().contains(QStringLiteral("繰り返します")));
     EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kPeriodSeries).isEmpty());
+}
+
+// The idle tone's sentence names the cycle, counted from 1 as the command line's rows,
+// from which the bits repeat to the end, and its period.
+TEST(SignalWindow, TheIdleTonesStartIsTheFirstCycleFromWhichTheBitsRepeat) {
+    for (const auto& [offset, period] : {std::pair{"0.4", 5}, {"0.3", 10}, {"0.75", 4}}) {
+        SCOPED_TRACE(offset);
+        const auto table = kelvasto_test::run_program(
+            {"--signal-table", "constant", "--offset", offset, "--cycles", "1024", "--format", "csv"});
+        ASSERT_EQ(table.status, 0) << table.err;
+        const auto rows = rows_of(table.out);
+        ASSERT_EQ(rows.front()[3], "bit");
+        std::vector<std::string> bits;
+        for (std::size_t i = 1; i < rows.size(); ++i) bits.push_back(rows[i][3]);
+        const auto p = static_cast<std::size_t>(period);
+        std::size_t first = bits.size() - p;
+        while (first > 0 && bits[first - 1] == bits[first - 1 + p]) --first;
+        SignalChoice choice;
+        choice.signal.shape = engine::SignalShape::constant;
+        choice.signal.offset = std::stod(offset);
+        choice.signal.cycles = 1024;
+        const SignalWindow window(choice);
+        const QString said = window.stream_label()->text();
+        EXPECT_TRUE(said.contains(QStringLiteral("サイクル %1 から %2 サイクルごと")
+                                      .arg(QString::fromStdString(rows[first + 1][0]))
+                                      .arg(period)))
+            << said.toStdString() << " first " << rows[first + 1][0];
+    }
+}
+
+// The sentence's ideal successive-approximation SQNR is 6.02 N + 1.76 + 20·log10(A/0.5)
+// at the input's amplitude, and the ideal curve is |1−z⁻¹| to twice the order.
+TEST(SignalWindow, TheSentencesIdealSqnrAndCurveAreTheTextbooks) {
+    const struct {
+        double amplitude;
+        int bits;
+        int order;
+        const char* sqnr;  // 6.02 N + 1.76 + 20·log10(A/0.5)
+        const char* curve;
+    } cases[] = {
+        {0.3, 8, 1, "45.5", "|1−z⁻¹|^2"},
+        {0.1, 12, 2, "60.0", "|1−z⁻¹|^4"},
+        {0.45, 4, 1, "24.9", "|1−z⁻¹|^2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sqnr);
+        SignalChoice choice;
+        choice.signal.amplitude = c.amplitude;
+        choice.signal.order = c.order;
+        choice.sar_bits = c.bits;
+        const SignalWindow window(choice);
+        const QString result = window.result_label()->text();
+        EXPECT_TRUE(result.contains(
+            QStringLiteral("逐次比較型 %1 ビットは理想で %2 dB").arg(c.bits).arg(QString::fromUtf8(c.sqnr))))
+            << result.toStdString();
+        const QString stream = window.stream_label()->text();
+        EXPECT_TRUE(
+            stream.contains(QStringLiteral("理想の雑音伝達曲線 %1 は").arg(QString::fromUtf8(c.curve))))
+            << stream.toStdString();
+    }
+}
+
+// A box shows the value used: a number of periods or a filter's length that the cycles
+// no longer allow is brought down to the most they allow, and said; the value wanted
+// comes back when the cycles allow it again, unless another was typed meanwhile.
+TEST(SignalWindow, TheBoxesShowTheValuesUsedAndSayWhatTheCyclesDoNotAllow) {
+    SignalChoice choice;
+    choice.signal.frequency = 331.0 / 65536;
+    choice.signal.filter_length = 5000;
+    choice.signal.sinc2_length = 40000;
+    SignalWindow window(choice);
+    const auto choose_cycles = [&](int cycles) {
+        window.cycles_box()->setCurrentIndex(window.cycles_box()->findData(cycles));
+    };
+    const QString periods =
+        QStringLiteral("記録中の周期数 331 はサイクル数 %1 では使えないので、%2 を使います。");
+    const QString average =
+        QStringLiteral("移動平均の長さ %1 はサイクル数 %2 では使えないので、%2 を使います。");
+    const QString sinc2 = QStringLiteral("sinc² の長さ %1 はサイクル数 %2 では使えないので、%2 を使います。");
+    const struct {
+        int cycles;
+        int periods, average, sinc2;  // used and shown
+        QStringList said;
+    } steps[] = {
+        {128,
+         64,
+         128,
+         128,
+         {periods.arg(128).arg(64), average.arg(5000).arg(128), sinc2.arg(40000).arg(128)}},
+        {64, 32, 64, 64, {periods.arg(64).arg(32), average.arg(5000).arg(64), sinc2.arg(40000).arg(64)}},
+        {65536, 331, 5000, 40000, {}},
+        {4096, 331, 4096, 4096, {average.arg(5000).arg(4096), sinc2.arg(40000).arg(4096)}},
+        {65536, 331, 5000, 40000, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.cycles);
+        choose_cycles(step.cycles);
+        const engine::SignalSettings& used = window.analysis().choice.signal;
+        EXPECT_EQ(used.cycles, step.cycles);
+        EXPECT_EQ(used.frequency, static_cast<double>(step.periods) / step.cycles);
+        EXPECT_EQ(used.filter_length, step.average);
+        EXPECT_EQ(used.sinc2_length, step.sinc2);
+        EXPECT_EQ(window.periods_box()->value(), step.periods);
+        EXPECT_EQ(window.average_length_box()->value(), step.average);
+        EXPECT_EQ(window.sinc2_length_box()->value(), step.sinc2);
+        EXPECT_EQ(window.periods_box()->maximum(), step.cycles / 2);
+        EXPECT_EQ(window.average_length_box()->maximum(), step.cycles);
+        const QString said = window.stream_label()->text();
+        for (const QString& sentence : step.said) EXPECT_TRUE(said.contains(sentence)) << said.toStdString();
+        EXPECT_EQ(said.contains(QStringLiteral("では使えない")), !step.said.isEmpty()) << said.toStdString();
+    }
+    // A length typed while the cycles bound it is the one wanted from then on.
+    choose_cycles(128);
+    window.average_length_box()->setValue(100);
+    EXPECT_EQ(window.analysis().choice.signal.filter_length, 100);
+    EXPECT_FALSE(window.stream_label()->text().contains(QStringLiteral("移動平均の長さ")));
+    choose_cycles(65536);
+    EXPECT_EQ(window.average_length_box()->value(), 100);
+    EXPECT_EQ(window.analysis().choice.signal.filter_length, 100);
+    EXPECT_EQ(window.sinc2_length_box()->value(), 40000);
+}
+
+// The toolkit's warnings while it lives, in place of the default handler.
+class CaughtWarnings {
+public:
+    CaughtWarnings() { previous_ = qInstallMessageHandler(&CaughtWarnings::take); }
+    ~CaughtWarnings() { qInstallMessageHandler(previous_); }
+    CaughtWarnings(const CaughtWarnings&) = delete;
+    CaughtWarnings& operator=(const CaughtWarnings&) = delete;
+    static QStringList& seen() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg) seen() << message;
+    }
+    QtMessageHandler previous_;
+};
+
+// A band narrower than a bin (64 cycles at OSR 64: bin 64/128 = 0) is not drawn, and
+// nothing on the plots' log axes is given a point at zero: the toolkit warns of nothing.
+TEST(SignalWindow, ABandNarrowerThanABinIsNotDrawnAndNothingIsWarned) {
+    SignalChoice choice;
+    choice.signal.cycles = 64;
+    choice.signal.frequency = 3.0 / 64;
+    SignalWindow window;
+    window.resize(1200, 800);
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    CaughtWarnings::seen().clear();
+    {
+        // From the window shown: the test's offscreen screen has warnings of its own.
+        const CaughtWarnings caught;
+        for (int cycles : {64, 128, 256}) {
+            for (int osr = oversampling::kLeastOsr; osr <= oversampling::kMostOsr; osr *= 2) {
+                SCOPED_TRACE(std::to_string(cycles) + " at " + std::to_string(osr));
+                choice.signal.cycles = cycles;
+                choice.osr = osr;
+                window.set_choice(choice);
+                QCoreApplication::sendPostedEvents();
+                const QChart& chart = *window.plot_view(PlotKind::spectrum)->chart();
+                const auto* band =
+                    static_cast<const QAreaSeries*>(find_series(chart, oversampling::kBandSeries));
+                const std::size_t edge_bin =
+                    static_cast<std::size_t>(cycles) / (2 * static_cast<std::size_t>(osr));
+                if (edge_bin == 0) {
+                    EXPECT_EQ(band->upperSeries()->count(), 0);
+                } else {
+                    ASSERT_EQ(band->upperSeries()->count(), 2);
+                    EXPECT_EQ(band->upperSeries()->at(1).x(), static_cast<double>(edge_bin) / cycles);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(CaughtWarnings::seen().isEmpty())
+        << CaughtWarnings::seen().join(QLatin1Char('|')).toStdString();
+    const kelvasto_test::Scratch scratch;
+    const auto figure = kelvasto_test::run_program(
+        {"--figure", "signal-spectrum", (scratch / "q.png").string(), "sine", "--cycles", "64"},
+        {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    EXPECT_EQ(figure.status, 0);
+    EXPECT_EQ(figure.err, "");
 }
 
 // Every accessible text under the interface, names and descriptions alike.
@@ -421,28 +717,118 @@ QString svg_text(const std::string& svg) {
     return texts;
 }
 
+// The first rows of the table cut to the command line's columns are its rows.
+void expect_begins_with_rows(const std::string& table, const std::string& cli) {
+    const auto cli_rows = rows_of(cli);
+    ASSERT_GT(cli_rows.size(), 1u);
+    const auto rows = rows_of(table);
+    ASSERT_EQ(rows.size(), cli_rows.size());
+    EXPECT_EQ(first_columns(rows, cli_rows.front().size()), cli_rows);
+}
+
+// The ideal SQNR of an order-L modulator at the ratio R and amplitude A, from the
+// textbook: 6.02 + 1.76 − 10·log10(π^2L / (2L+1)) + (2L+1)·10·log10(R) + 20·log10(A/0.5).
+double textbook_sqnr(int order, int osr, double amplitude) {
+    const double pi = 3.14159265358979323846;
+    return 7.78 - 10.0 * std::log10(std::pow(pi, 2 * order) / (2 * order + 1)) +
+           (2 * order + 1) * 10.0 * std::log10(osr) + 20.0 * std::log10(amplitude / 0.5);
+}
+
+// Each plot's numbers against the command line's rows for the same settings, the
+// in-band SQNR at 16 against --spectrum's, the textbook columns against the formula.
+void expect_plot_numbers(PlotKind kind, const std::string& csv) {
+    switch (kind) {
+        case PlotKind::waveforms:
+        case PlotKind::modulator: {
+            const auto table = kelvasto_test::run_program(arguments_of("--signal-table", 1));
+            ASSERT_EQ(table.status, 0) << table.err;
+            expect_begins_with_rows(csv, table.out);
+            break;
+        }
+        case PlotKind::spectrum: {
+            const auto bins = kelvasto_test::run_program(arguments_of("--spectrum", 1));
+            ASSERT_EQ(bins.status, 0) << bins.err;
+            expect_begins_with_rows(csv, bins.out);
+            break;
+        }
+        case PlotKind::sqnr: {
+            const auto rows = rows_of(csv);
+            ASSERT_EQ(rows.size(), 10u);  // 4, 8, … 1024
+            EXPECT_EQ(rows[0], (std::vector<std::string>{"osr", "measured_order_1", "measured_order_2",
+                                                         "textbook_order_1", "textbook_order_2",
+                                                         "successive_approximation"}));
+            for (std::size_t i = 1; i < rows.size(); ++i) {
+                const int osr = 2 << i;
+                SCOPED_TRACE(osr);
+                ASSERT_EQ(rows[i].size(), 6u);
+                EXPECT_EQ(rows[i][0], std::to_string(osr));
+                EXPECT_NEAR(std::stod(rows[i][3]), textbook_sqnr(1, osr, 0.25), 1e-9);
+                EXPECT_NEAR(std::stod(rows[i][4]), textbook_sqnr(2, osr, 0.25), 1e-9);
+                EXPECT_NEAR(std::stod(rows[i][5]), 6.02 * 8 + 1.76 + 20.0 * std::log10(0.5), 1e-9);
+            }
+            EXPECT_EQ(std::stod(rows[3][1]), cli_sqnr(1));  // at 16
+            break;
+        }
+    }
+}
+
+// A name's suffix, in any case, names the format --figure writes; any other name none.
+TEST(SignalWindow, ASuffixInAnyCaseNamesItsFormat) {
+    using oversampling::PlotFormat;
+    const struct {
+        const char* name;
+        std::optional<PlotFormat> format;
+    } cases[] = {
+        {"plot.csv", PlotFormat::csv}, {"S.CSV", PlotFormat::csv}, {"a/b.Csv", PlotFormat::csv},
+        {"plot.svg", PlotFormat::svg}, {"P.SVG", PlotFormat::svg}, {"plot.png", PlotFormat::png},
+        {"x.PNG", PlotFormat::png},    {"data.txt", std::nullopt}, {"noextcsv", std::nullopt},
+        {"a.pdf", std::nullopt},       {"csv", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(oversampling::plot_format_named(QString::fromUtf8(c.name)), c.format) << c.name;
+}
+
+// Each button writes the format it names whatever the name, adding its suffix to a
+// name that has none, and says where it went.
 TEST(SignalWindow, EveryPlotSavesAsSvgPngAndCsv) {
+    using oversampling::PlotFormat;
     SignalWindow window(moved_choice(1));
     window.resize(1200, 800);
     window.show();
     const kelvasto_test::Scratch scratch;
+    const auto path = [&](const std::string& name) {
+        return QString::fromStdString((scratch / name).string());
+    };
     for (PlotKind kind : SignalWindow::kPlots) {
         const QString title = window.plot_view(kind)->chart()->title();
         SCOPED_TRACE(title.toStdString());
-        const auto path = [&](const char* name) { return QString::fromStdString((scratch / name).string()); };
-        ASSERT_EQ(window.export_plot(kind, path("plot.svg")), std::nullopt);
+        window.save_plot_as(kind, PlotFormat::svg, path("plot"));
         const std::string svg = kelvasto_test::slurp(scratch / "plot.svg");
         // The title drawn as text, not only named: the plot itself is in the picture.
         const QString drawn = svg_text(svg);
         EXPECT_TRUE(drawn.contains(title)) << drawn.toStdString();
 
-        ASSERT_EQ(window.export_plot(kind, path("plot.png")), std::nullopt);
-        EXPECT_EQ(kelvasto_test::slurp(scratch / "plot.png").substr(1, 3), "PNG");
-        ASSERT_EQ(window.export_plot(kind, path("plot.csv")), std::nullopt);
-        EXPECT_EQ(kelvasto_test::slurp(scratch / "plot.csv"), window.plot_table(kind));
+        for (const char* name : {"plot.png", "plot.svg.png", "picture.PNG"}) {
+            window.save_plot_as(kind, PlotFormat::png, path(name));
+            EXPECT_EQ(kelvasto_test::slurp(scratch / name).substr(1, 3), "PNG") << name;
+        }
+        window.save_plot_as(kind, PlotFormat::png, path("noextpng"));
+        EXPECT_EQ(kelvasto_test::slurp(scratch / "noextpng.png").substr(1, 3), "PNG");
+
+        for (const auto& [name, written] :
+             {std::pair{"data.txt", "data.txt"}, {"noextcsv", "noextcsv.csv"}, {"S.CSV", "S.CSV"}}) {
+            SCOPED_TRACE(name);
+            window.save_plot_as(kind, PlotFormat::csv, path(name));
+            EXPECT_EQ(window.save_status_label()->text(), path(written) + QStringLiteral(" に保存しました"));
+            const std::string csv = kelvasto_test::slurp(scratch / written);
+            expect_plot_numbers(kind, csv);
+        }
+        EXPECT_FALSE(std::filesystem::exists(scratch / "noextcsv"));
+        EXPECT_FALSE(std::filesystem::exists(scratch / "noextpng"));
     }
-    const QString nowhere = QString::fromStdString((scratch / "missing" / "plot.svg").string());
-    EXPECT_TRUE(window.export_plot(PlotKind::sqnr, nowhere).has_value()) << "a folder that is not there";
+    window.save_plot_as(PlotKind::sqnr, PlotFormat::svg, path("missing/plot.svg"));
+    EXPECT_TRUE(window.save_status_label()->text().startsWith(QStringLiteral("保存できませんでした: ")))
+        << "a folder that is not there";
 }
 
 TEST(SignalWindow, ItsZoomIsRememberedApartFromTheExplanations) {
