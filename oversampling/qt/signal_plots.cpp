@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "drawn_series.h"
-#include "engine/bit_filters.h"
 #include "forms/qt/chart_style.h"
 #include "spectrum/noise_shaping.h"
 
@@ -39,10 +38,6 @@ constexpr int kMostSpectrumRuns = 2400;
 // least this wide.
 constexpr double kMostTicks = 6.0;
 constexpr double kLeastTickStep = 0.5;
-// The ideal noise transfer is drawn through this many spaces, evenly on the log axis.
-constexpr int kIdealPoints = 96;
-// The lowest level drawn: below it a bin holds no power worth showing.
-constexpr double kLowestDrawnDbfs = -200.0;
 // The level axis ends on a whole step of this many dB below the lowest level, and may
 // stay this many steps lower.
 constexpr double kLevelStep = 20.0;
@@ -159,48 +154,22 @@ QValueAxis* value_axis(const QChart& chart, Qt::Orientation orientation) {
     return static_cast<QValueAxis*>(chart.axes(orientation).front());
 }
 
-// A value held from one cycle's edge to the next, on a line of steps. A run of equal
-// values is one level, two points: Qt Charts outlines a line point by point on each
-// new input.
-void append_step(QList<QPointF>& steps, double from, double to, double value) {
-    if (steps.size() >= 2 && steps.back() == QPointF(from, value) && steps[steps.size() - 2].y() == value) {
-        steps.back().setX(to);
-        return;
-    }
-    steps.append({from, value});
-    steps.append({to, value});
+QList<QPointF> points_of(const PlotLine& line) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(line.size()));
+    for (const PlotPoint& p : line) points.append({p.x, p.y});
+    return points;
 }
 
 void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
-    const engine::SignalTrace& t = a.trace;
-    // The shown cycles' filters and held steps made here from the stream and the input:
-    // the whole records are still being made beside.
-    const auto first = static_cast<std::size_t>(w.first);
-    const auto count = static_cast<std::size_t>(w.count);
-    std::vector<double> held(count), averages(t.overloaded ? 0 : count), sinc2s(averages.size());
-    held_steps(t.samples, a.choice.sar_bits, first, held);
-    if (!t.overloaded) {
-        engine::moving_average(t.bits, t.settings.filter_length, first, averages);
-        engine::sinc2_filter(t.bits, t.settings.sinc2_length, first, sinc2s);
-    }
-    QList<QPointF> input, average, sinc2, sar;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double n = static_cast<double>(first + i);
-        input.append({n + 1.0, t.samples[first + i]});
-        append_step(sar, n, n + 1.0, held[i]);
-        if (t.overloaded) continue;
-        average.append({n + 1.0, averages[i]});
-        sinc2.append({n + 1.0, sinc2s[i]});
-    }
+    const WaveformLines lines = waveform_lines(a, w);
     Refill refill;
-    drawn_named(chart, kInputSeries)->set_points(input);
-    drawn_named(chart, kAverageSeries)->set_points(average);
-    drawn_named(chart, kSinc2Series)->set_points(sinc2);
-    drawn_named(chart, kSarSeries)->set_points(sar);
+    drawn_named(chart, kInputSeries)->set_points(points_of(lines.input));
+    drawn_named(chart, kAverageSeries)->set_points(points_of(lines.average));
+    drawn_named(chart, kSinc2Series)->set_points(points_of(lines.sinc2));
+    drawn_named(chart, kSarSeries)->set_points(points_of(lines.sar));
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
-    const double low = std::min({0.0, static_cast<double>(t.lowest)});
-    const double high = std::max({1.0, static_cast<double>(t.highest)});
-    refill.set_range(*value_axis(chart, Qt::Vertical), low - 0.05, high + 0.05);
+    refill.set_range(*value_axis(chart, Qt::Vertical), lines.low - 0.05, lines.high + 0.05);
     refill.apply();
 }
 
@@ -221,37 +190,15 @@ void set_round_range(Refill& refill, QValueAxis& axis, double low, double high) 
 }
 
 void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
-    const engine::SignalTrace& t = a.trace;
-    QList<QPointF> first, second, bits, starts;
-    double low = 0.0, high = 1.0;
-    if (!t.overloaded) {
-        for (int n = w.first; n < w.first + w.count; ++n) {
-            const auto i = static_cast<std::size_t>(n);
-            const std::array<float, 2>& after = t.integrators[i];
-            const double bit = t.bits[i];
-            first.append({n + 1.0, after[0]});
-            if (t.settings.order == 2) second.append({n + 1.0, after[1]});
-            append_step(bits, n, n + 1.0, bit);
-            for (float v : {after[0], t.settings.order == 2 ? after[1] : 0.0f}) {
-                low = std::min(low, static_cast<double>(v));
-                high = std::max(high, static_cast<double>(v));
-            }
-        }
-        if (a.period) {
-            // Each repeat of the pattern starts a period after the last.
-            const auto period = static_cast<int>(a.period->period);
-            const auto from = static_cast<int>(a.period->first_cycle);
-            int start = from + std::max(0, (w.first - from + period - 1) / period) * period;
-            for (; start < w.first + w.count; start += period) starts.append({start + 0.5, 1.15});
-        }
-    }
+    const ModulatorLines lines = modulator_lines(a, w);
     Refill refill;
-    drawn_named(chart, kIntegrator1Series)->set_points(first);
-    drawn_named(chart, kIntegrator2Series)->set_points(second);
-    drawn_named(chart, kBitSeries)->set_points(bits);
-    drawn_named(chart, kPeriodSeries)->set_points(starts);
+    drawn_named(chart, kIntegrator1Series)->set_points(points_of(lines.integrator_1));
+    drawn_named(chart, kIntegrator2Series)->set_points(points_of(lines.integrator_2));
+    drawn_named(chart, kBitSeries)->set_points(points_of(lines.bits));
+    drawn_named(chart, kPeriodSeries)->set_points(points_of(lines.repeats));
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
-    set_round_range(refill, *value_axis(chart, Qt::Vertical), low - 0.1, std::max(high, 1.2) + 0.1);
+    set_round_range(refill, *value_axis(chart, Qt::Vertical), lines.low - 0.1,
+                    std::max(lines.high, 1.2) + 0.1);
     refill.apply();
 }
 
@@ -265,60 +212,22 @@ double level_floor(const QValueAxis& axis, double lowest) {
 }
 
 void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
-    const spectrum::Spectrum& s = a.spectrum;
-    QList<QPointF> levels, ideal, band_top, band_bottom;
+    const int runs = std::clamp(static_cast<int>(std::ceil(chart.plotArea().width())), kLeastSpectrumRuns,
+                                kMostSpectrumRuns);
+    const SpectrumLines lines = spectrum_lines(a, runs);
+    const QList<QPointF> levels = points_of(lines.levels), ideal = points_of(lines.ideal);
+    QList<QPointF> band_top, band_bottom;
     std::optional<std::pair<double, double>> x_range, y_range;
-    if (s.bins() > 1) {
-        const std::size_t last = s.bins() - 1;
-        const double length = 2.0 * static_cast<double>(last);
-        const int order = a.choice.signal.order;
-        const int runs = std::clamp(static_cast<int>(std::ceil(chart.plotArea().width())), kLeastSpectrumRuns,
-                                    kMostSpectrumRuns);
-        const double top_run = std::log(static_cast<double>(last));
-        const auto run_of = [&](std::size_t bin) {
-            return static_cast<int>(std::log(static_cast<double>(bin)) / top_run * runs);
-        };
-        // Bins 1 to last in runs of equal width on the log axis: a run ends where the next
-        // starts. The next run's first bin is guessed from its edge and settled by run_of,
-        // a few logarithms a run rather than one a bin.
-        double lowest = 0.0;
-        std::size_t k = 1;
-        while (k <= last) {
-            const int run = run_of(k);
-            const double next_edge = std::exp((run + 1) * top_run / runs);
-            std::size_t end = std::clamp(static_cast<std::size_t>(std::ceil(next_edge)), k + 1, last + 1);
-            while (end > k + 1 && run_of(end - 1) != run) --end;
-            while (end <= last && run_of(end) == run) ++end;
-            double power = 0.0, bins = 0.0;
-            for (std::size_t j = k; j < end; ++j) {
-                power += s.power[j];
-                bins += static_cast<double>(j);
-            }
-            const double count = static_cast<double>(end - k);
-            const double frequency = bins / count / length;
-            const double level =
-                std::max(10.0 * std::log10(std::max(power / count, spectrum::kFloorPower)), kLowestDrawnDbfs);
-            lowest = std::min(lowest, level);
-            levels.append({frequency, level});
-            k = end;
-        }
-        // The ideal curve is smooth on the log axis: a point every few columns draws it.
-        for (int i = 0; i <= kIdealPoints; ++i) {
-            const double frequency = std::exp(std::log(1.0 / length) * (1.0 - i / double(kIdealPoints)) +
-                                              std::log(0.5) * (i / double(kIdealPoints)));
-            ideal.append(
-                {frequency, spectrum::noise_transfer_db(order, frequency) + a.noise_transfer_offset_db});
-        }
-        const double bottom = level_floor(*value_axis(chart, Qt::Vertical), lowest);
-        const double edge = static_cast<double>(spectrum::band_edge_bin(last * 2, a.choice.osr)) / length;
+    if (!lines.levels.empty()) {
+        const double bottom = level_floor(*value_axis(chart, Qt::Vertical), lines.lowest);
         // A band narrower than the first bin is not drawn: a log axis has no place for 0.
-        if (edge > 0.0) {
-            for (double f : {1.0 / length, edge}) {
+        if (lines.band_edge > 0.0) {
+            for (double f : {lines.lowest_frequency, lines.band_edge}) {
                 band_top.append({f, 10.0});
                 band_bottom.append({f, bottom});
             }
         }
-        x_range = {1.0 / length, 0.5};
+        x_range = {lines.lowest_frequency, 0.5};
         y_range = {bottom, 10.0};
     }
     Refill refill;
@@ -343,41 +252,17 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
 }
 
 void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
-    const double amplitude = a.choice.signal.amplitude;
+    const SqnrLines lines = sqnr_lines(a);
     const char* measured_names[] = {kMeasured1Series, kMeasured2Series};
     const char* textbook_names[] = {kTextbook1Series, kTextbook2Series};
-    double low = 0.0, high = 20.0;
-    const auto take = [&](double v) {
-        low = std::min(low, v);
-        high = std::max(high, v);
-    };
     Refill refill;
-    for (int order : {1, 2}) {
-        const auto i = static_cast<std::size_t>(order - 1);
-        QList<QPointF> measured, textbook;
-        for (const OsrPoint& p : a.measured[i]) {
-            measured.append({static_cast<double>(p.osr), p.sqnr_db});
-            take(p.sqnr_db);
-        }
-        // At amplitude 0 the lines have no value, and are left out.
-        for (int osr = kLeastOsr; osr <= kMostOsr; osr *= 2) {
-            const double v = spectrum::textbook_sqnr_db(order, osr, amplitude);
-            if (!std::isfinite(v)) continue;
-            textbook.append({static_cast<double>(osr), v});
-            take(v);
-        }
-        drawn_named(chart, measured_names[i])->set_points(measured);
-        drawn_named(chart, textbook_names[i])->set_points(textbook);
+    for (std::size_t i : {0U, 1U}) {
+        drawn_named(chart, measured_names[i])->set_points(points_of(lines.measured[i]));
+        drawn_named(chart, textbook_names[i])->set_points(points_of(lines.textbook[i]));
     }
-    const double sar = spectrum::successive_approximation_sqnr_db(a.choice.sar_bits, amplitude);
-    QList<QPointF> sar_line;
-    if (std::isfinite(sar)) {
-        take(sar);
-        sar_line = {{double(kLeastOsr), sar}, {double(kMostOsr), sar}};
-    }
-    drawn_named(chart, kSarLineSeries)->set_points(sar_line);
-    refill.set_range(*value_axis(chart, Qt::Vertical), std::floor(low / 20.0) * 20.0,
-                     std::ceil(high / 20.0) * 20.0);
+    drawn_named(chart, kSarLineSeries)->set_points(points_of(lines.successive_approximation));
+    refill.set_range(*value_axis(chart, Qt::Vertical), std::floor(lines.low / 20.0) * 20.0,
+                     std::ceil(lines.high / 20.0) * 20.0);
     refill.apply();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "drawn_series.h"
+#include "oversampling/plot_series.h"
 #include "oversampling/signal_analysis.h"
 
 namespace oversampling {
@@ -18,12 +19,6 @@ enum class PlotKind {
     modulator,  // the integrators and the bits as pulses, the repeating pattern marked
     spectrum,   // the bit stream's spectrum, the ideal noise transfer, the signal band
     sqnr,       // the in-band SQNR against the oversampling ratio, measured and textbook
-};
-
-// The cycles the time plots show: from first (0-based) for count cycles.
-struct CycleWindow {
-    int first = 0;
-    int count = 256;
 };
 
 // Series names in the program's own words, by which a plot's series can be found
@@ -48,13 +43,9 @@ inline constexpr const char* kSarLineSeries = QT_TRANSLATE_NOOP("signal_ui::plot
 // A plot with its series and axes but no points.
 std::unique_ptr<QChart> make_plot(PlotKind kind);
 
-// Puts the analysis into a plot from make_plot. The time plots hold every shown
-// cycle: the input, filters and integrators one point a cycle (n, value) for cycles
-// n = first + 1 … first + count, the bits and the held steps two, (n - 1, v) and (n, v).
-// The spectrum holds bins 1 up to the highest; where a decade holds more bins than
-// the plot's area has pixel columns, the bins are taken in runs of a column's width
-// on the logarithmic axis, each drawn at its mean frequency with its mean power:
-// fill it again when its area's width changes.
+// Puts the analysis' lines (plot_series.h) into a plot from make_plot. The spectrum's
+// bins are taken in runs of a pixel column's width of the plot's area: fill it again
+// when its area's width changes.
 void fill_plot(QChart& chart, PlotKind kind, const SignalAnalysis& analysis, CycleWindow window);
 
 // The plot in words, for a screen reader: what it shows and its chief numbers.
