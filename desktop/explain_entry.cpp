@@ -10,15 +10,15 @@
 #include "explain_documents.h"
 #include "explain_signal.h"
 #include "forms/qt/program_name.h"
-#include "language/qt/spoken_language.h"
-#include "language/said.h"
 #include "forms/system_reason.h"
 #include "handout/qt/document_command.h"
+#include "language/qt/spoken_language.h"
+#include "language/said.h"
 #include "lesson/qt/lesson_window.h"
-#include "request/desktop_entry.h"
 #include "oversampling/qt/signal_figures.h"
 #include "oversampling/qt/signal_run.h"
 #include "oversampling/qt/signal_window.h"
+#include "request/desktop_entry.h"
 
 namespace desktop {
 
@@ -50,7 +50,7 @@ int run_explain(const request::Request& request, const OpenToolkit& open) {
     const auto application = open_speaking(request, open);
     ExplanationSignal signal_window;
     return lesson::run_lesson_window(text_to_explain(request), request.settings,
-                                      lesson::LessonStart::on_request, connect_requests(signal_window));
+                                     lesson::LessonStart::on_request, connect_requests(signal_window));
 }
 
 int run_lesson(const request::Request& request, const OpenToolkit& open) {
@@ -58,7 +58,7 @@ int run_lesson(const request::Request& request, const OpenToolkit& open) {
     const auto start = request.predict ? lesson::LessonStart::predicting : lesson::LessonStart::stepping;
     ExplanationSignal signal_window;
     return lesson::run_lesson_window(text_to_explain(request), request.settings, start,
-                                      connect_requests(signal_window));
+                                     connect_requests(signal_window));
 }
 
 // 信号's settings as the command line gave them: its input, the ratio and the converter's bits.
@@ -91,7 +91,7 @@ int list_figures(const request::Request& request) {
     if (status != 0) {
         forms::write_stderr_line(
             language::said(KELVASTO_TRANSLATABLE("cli::front_end", "標準出力への書き込みエラー: %1"),
-                        {forms::system_reason(errno)}));
+                           {forms::system_reason(errno)}));
     }
     return status;
 }

@@ -20,8 +20,8 @@
 #include "chart_export.h"
 #include "explain/plot_windows.h"
 #include "forms/qt/saved_file.h"
-#include "plot_view.h"
 #include "language/qt/spoken_language.h"
+#include "plot_view.h"
 
 namespace explain::qt {
 

@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "forms/printable_text.h"
-#include "language/said.h"
 #include "forms/system_reason.h"
+#include "language/said.h"
 #include "program_name.h"
 
 namespace forms {
@@ -49,7 +49,8 @@ std::optional<QString> write_all(QFileDevice& file, const QByteArray& bytes, std
     return std::nullopt;
 }
 
-std::optional<QString> write_in_place(const QString& path, const QByteArray& bytes, std::string_view language) {
+std::optional<QString> write_in_place(const QString& path, const QByteArray& bytes,
+                                      std::string_view language) {
     QFile file(path);
     // Unbuffered, so each failing write reports at once rather than at close.
     errno = 0;
@@ -61,7 +62,8 @@ std::optional<QString> write_in_place(const QString& path, const QByteArray& byt
     return std::nullopt;
 }
 
-std::optional<QString> write_and_rename(const QString& path, const QByteArray& bytes, std::string_view language) {
+std::optional<QString> write_and_rename(const QString& path, const QByteArray& bytes,
+                                        std::string_view language) {
     QSaveFile file(path);
     // A missing folder would otherwise be reported only as the temporary file's name.
     const QFileInfo folder(QFileInfo(path).absolutePath());

@@ -14,10 +14,10 @@
 
 #include "catalogue_check.h"
 #include "forms/printable_text.h"
-#include "language/said.h"
-#include "language/ui_language.h"
 #include "forms/qt/program_name.h"
 #include "forms/qt/user_settings.h"
+#include "language/said.h"
+#include "language/ui_language.h"
 
 namespace language {
 

@@ -9,9 +9,9 @@
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/remembered_zoom.h"
 #include "language/qt/spoken_language.h"
+#include "lesson/lesson_state.h"
 #include "lesson_link.h"
 #include "lesson_panel.h"
-#include "lesson/lesson_state.h"
 
 namespace lesson {
 

@@ -45,7 +45,8 @@ public:
     explain::qt::ExplanationWindow& window() const { return *window_; }
 
 private:
-    std::unique_ptr<explain::qt::ExplanationWindow> made(const QString& text, engine::ConverterSettings settings);
+    std::unique_ptr<explain::qt::ExplanationWindow> made(const QString& text,
+                                                         engine::ConverterSettings settings);
     void speak_again(const QString& language);
 
     PrepareWindow prepare_;

@@ -53,7 +53,8 @@ std::optional<QString> export_plot(QChartView& view, PlotKind kind, const Signal
                                    const QString& path, PlotFormat format, std::string_view reason_language) {
     switch (format) {
         case PlotFormat::csv:
-            return forms::save_file(path, QByteArray::fromStdString(plot_table(kind, analysis)), reason_language);
+            return forms::save_file(path, QByteArray::fromStdString(plot_table(kind, analysis)),
+                                    reason_language);
         case PlotFormat::svg:
             return forms::save_file(path, forms::svg_picture(view, view.chart()->title()), reason_language);
         case PlotFormat::png: break;

@@ -23,11 +23,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "language/qt/spoken_language.h"
 #include "plot_export.h"
 #include "sentence_label.h"
 #include "sentence_pane.h"
 #include "spectrum/noise_shaping.h"
-#include "language/qt/spoken_language.h"
 
 namespace oversampling {
 
@@ -320,7 +320,7 @@ void SignalWindow::save_plot_as(PlotKind kind, PlotFormat format, const QString&
 std::optional<QString> SignalWindow::export_plot(PlotKind kind, PlotFormat format,
                                                  const QString& path) const {
     return oversampling::export_plot(*views_[static_cast<std::size_t>(kind)], kind, analysis(), path, format,
-                                  language::spoken_language());
+                                     language::spoken_language());
 }
 
 SignalChoice SignalWindow::choice() const {

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "forms/qt/window_zoom.h"
-#include "plot_export.h"
 #include "oversampling/signal_analysis.h"
+#include "plot_export.h"
 #include "signal_plots.h"
 
 class QChartView;

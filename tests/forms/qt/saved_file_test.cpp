@@ -58,12 +58,14 @@ TEST(SavedFile, EachReasonSpeaksTheLanguageItIsAskedFor) {
     ::setenv("LOCPATH", KELVASTO_LOCALES, 1);
     QTemporaryDir dir;
     const QString missing = dir.filePath("missing/picture.png");
-    for (const auto& [terminal, asked] : {std::pair{"ja", "en"}, std::pair{"en", "ja"}, std::pair{"ja", "ja"}}) {
+    for (const auto& [terminal, asked] :
+         {std::pair{"ja", "en"}, std::pair{"en", "ja"}, std::pair{"ja", "ja"}}) {
         SCOPED_TRACE(std::string("terminal ") + terminal + ", asked " + asked);
         language::tell_in(terminal);
         const auto failed = forms::save_file(missing, "x", asked);
         ASSERT_TRUE(failed);
-        EXPECT_EQ(kelvasto_test::holds_japanese(*failed), std::string_view(asked) == "ja") << failed->toStdString();
+        EXPECT_EQ(kelvasto_test::holds_japanese(*failed), std::string_view(asked) == "ja")
+            << failed->toStdString();
     }
     language::tell_in("en");
 }

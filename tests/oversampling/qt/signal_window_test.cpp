@@ -25,8 +25,8 @@
 #include <sstream>
 
 #include "forms/qt/user_settings.h"
-#include "oversampling/qt/plot_export.h"
 #include "oversampling/plot_tables.h"
+#include "oversampling/qt/plot_export.h"
 #include "oversampling/qt/remembered_zoom.h"
 #include "spectrum/noise_shaping.h"
 #include "support/kelvasto_program.h"
