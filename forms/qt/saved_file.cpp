@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "forms/printable_text.h"
-#include "language/said.h"
 #include "forms/system_reason.h"
+#include "language/said.h"
 #include "program_name.h"
 
 namespace forms {
@@ -20,6 +20,10 @@ namespace forms {
 namespace {
 
 using language::said;
+
+struct SavingWords {
+    Q_DECLARE_TR_FUNCTIONS(terminal::saving)
+};
 
 // The system's words for an error number in the language.
 QString reason_of(int error, std::string_view language) {
@@ -49,7 +53,8 @@ std::optional<QString> write_all(QFileDevice& file, const QByteArray& bytes, std
     return std::nullopt;
 }
 
-std::optional<QString> write_in_place(const QString& path, const QByteArray& bytes, std::string_view language) {
+std::optional<QString> write_in_place(const QString& path, const QByteArray& bytes,
+                                      std::string_view language) {
     QFile file(path);
     // Unbuffered, so each failing write reports at once rather than at close.
     errno = 0;
@@ -61,7 +66,8 @@ std::optional<QString> write_in_place(const QString& path, const QByteArray& byt
     return std::nullopt;
 }
 
-std::optional<QString> write_and_rename(const QString& path, const QByteArray& bytes, std::string_view language) {
+std::optional<QString> write_and_rename(const QString& path, const QByteArray& bytes,
+                                        std::string_view language) {
     QSaveFile file(path);
     // A missing folder would otherwise be reported only as the temporary file's name.
     const QFileInfo folder(QFileInfo(path).absolutePath());
@@ -101,8 +107,7 @@ std::optional<QString> save_file(const QString& path, const QByteArray& bytes, s
         return language == language::told_language()
                    ? QString::fromStdString(said(KELVASTO_TRANSLATABLE(
                          "terminal::saving", "FIFO、ソケット、デバイスには書き込みません")))
-                   : QCoreApplication::translate("terminal::saving",
-                                                 "FIFO、ソケット、デバイスには書き込みません");
+                   : SavingWords::tr("FIFO、ソケット、デバイスには書き込みません");
     }
     if (target.exists() && !target.isFile()) return write_in_place(path, bytes, language);
     return write_and_rename(path, bytes, language);
