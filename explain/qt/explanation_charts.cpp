@@ -25,6 +25,11 @@ namespace explain::qt {
 
 namespace {
 
+// The series keys' context, in explanation_charts.h and resolution_charts.h.
+struct ChartWords {
+    Q_DECLARE_TR_FUNCTIONS(explain::charts)
+};
+
 // Inputs far outside full scale would squash every other line flat; their line is
 // drawn at the edge of this band and the text alternative gives the true value.
 constexpr double kLowestDrawnInput = -1.0;
@@ -412,7 +417,7 @@ QString chart_summary(ChartKind kind, const engine::ConversionTrace& trace, cons
 
 void set_series_key(QAbstractSeries& series, const char* key) {
     series.setObjectName(QString::fromUtf8(key));
-    series.setName(QCoreApplication::translate("explain::charts", key));
+    series.setName(ChartWords::tr(key));
 }
 
 QLineSeries* add_keyed_line(QChart& chart, const char* key, const QColor& colour, Qt::PenStyle style) {

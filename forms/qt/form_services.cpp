@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,12 +26,9 @@ namespace forms {
 // window's mode installs no catalogue, so there they stay Japanese.
 
 FormServices::FormServices(PrintedForm& form) : QObject(&form), form_(form) {
-    add_service(QCoreApplication::translate("forms::FormServices", "コピー"), QKeySequence::Copy,
-                &FormServices::copy_text);
-    add_service(QCoreApplication::translate("forms::FormServices", "画像を保存…"), QKeySequence::Save,
-                &FormServices::save_picture);
-    add_service(QCoreApplication::translate("forms::FormServices", "印刷…"), QKeySequence::Print,
-                &FormServices::print_form);
+    add_service(tr("コピー"), QKeySequence::Copy, &FormServices::copy_text);
+    add_service(tr("画像を保存…"), QKeySequence::Save, &FormServices::save_picture);
+    add_service(tr("印刷…"), QKeySequence::Print, &FormServices::print_form);
     form.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&form, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { context_menu()->popup(form_.mapToGlobal(position)); });
@@ -84,9 +80,9 @@ void FormServices::copy_text() {
 }
 
 void FormServices::save_picture() {
-    auto* dialog = new QFileDialog(&form_, QCoreApplication::translate("forms::FormServices", "画像を保存"),
+    auto* dialog = new QFileDialog(&form_, tr("画像を保存"),
                                    QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                   QCoreApplication::translate("forms::FormServices", "PNG 画像 (*.png)"));
+                                   tr("PNG 画像 (*.png)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -99,8 +95,7 @@ void FormServices::save_picture() {
 void FormServices::write_picture(const QString& path) {
     // Form1 speaks Japanese in every language, and so does its message.
     if (const auto failed = save_file(path, picture_png(form_), "ja")) {
-        show_failure(QCoreApplication::translate("forms::FormServices", "「%1」に保存できませんでした。\n%2")
-                         .arg(path, *failed));
+        show_failure(tr("「%1」に保存できませんでした。\n%2").arg(path, *failed));
     }
 }
 
@@ -122,7 +117,7 @@ void FormServices::paint_on_printer() {
     QPrinter& printer = this->printer();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        show_failure(QCoreApplication::translate("forms::FormServices", "印刷を始められませんでした。"));
+        show_failure(tr("印刷を始められませんでした。"));
         return;
     }
     // Recorded as drawing commands first: a widget rendered straight onto a printer
@@ -137,7 +132,7 @@ void FormServices::paint_on_printer() {
     painter.scale(fit, fit);
     painter.drawPicture(0, 0, drawing);
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        show_failure(QCoreApplication::translate("forms::FormServices", "印刷できませんでした。"));
+        show_failure(tr("印刷できませんでした。"));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -22,6 +23,8 @@ class PrintedForm;
 // the standard keys and from the surface's context menu. The form needs no code
 // of its own for any of it.
 class FormServices : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(forms::FormServices)
+
 public:
     explicit FormServices(PrintedForm& form);
     // The services the run time gave the form.

@@ -21,6 +21,10 @@ namespace {
 
 using language::said;
 
+struct SavingWords {
+    Q_DECLARE_TR_FUNCTIONS(terminal::saving)
+};
+
 // The system's words for an error number in the language.
 QString reason_of(int error, std::string_view language) {
     return QString::fromStdString(system_reason(error, language));
@@ -103,8 +107,7 @@ std::optional<QString> save_file(const QString& path, const QByteArray& bytes, s
         return language == language::told_language()
                    ? QString::fromStdString(said(KELVASTO_TRANSLATABLE(
                          "terminal::saving", "FIFO、ソケット、デバイスには書き込みません")))
-                   : QCoreApplication::translate("terminal::saving",
-                                                 "FIFO、ソケット、デバイスには書き込みません");
+                   : SavingWords::tr("FIFO、ソケット、デバイスには書き込みません");
     }
     if (target.exists() && !target.isFile()) return write_in_place(path, bytes, language);
     return write_and_rename(path, bytes, language);

@@ -16,15 +16,18 @@ namespace handout {
 
 namespace {
 
+struct SavingWords {
+    Q_DECLARE_TR_FUNCTIONS(handout::saving)
+};
+
 QString dialog_title(DocumentKind kind) {
-    return kind == DocumentKind::handout
-               ? QCoreApplication::translate("handout::saving", "配布資料を保存")
-               : QCoreApplication::translate("handout::saving", "ワークシートを保存");
+    return kind == DocumentKind::handout ? SavingWords::tr("配布資料を保存")
+                                         : SavingWords::tr("ワークシートを保存");
 }
 
 QString suggested_name(DocumentKind kind) {
-    return kind == DocumentKind::handout ? QCoreApplication::translate("handout::saving", "配布資料.pdf")
-                                         : QCoreApplication::translate("handout::saving", "ワークシート.pdf");
+    return kind == DocumentKind::handout ? SavingWords::tr("配布資料.pdf")
+                                         : SavingWords::tr("ワークシート.pdf");
 }
 
 }  // namespace
@@ -41,14 +44,12 @@ std::variant<std::vector<ConvertedInput>, QString> read_window_input(const QStri
 std::optional<QString> save_document(DocumentKind kind, const QString& path,
                                      const std::vector<ConvertedInput>& inputs) {
     if (!forms::latin_text_drawable()) {
-        return QCoreApplication::translate(
-            "handout::saving",
+        return SavingWords::tr(
             "英字と数字を描けるフォントがないため、文書を保存しませんでした。\n"
             "Debian のパッケージ fonts-vlgothic を入れてください。");
     }
     if (const auto failed = forms::save_file(path, document_pdf(kind, inputs), language::spoken_language())) {
-        return QCoreApplication::translate("handout::saving", "%1 に保存できませんでした。\n%2")
-            .arg(path, *failed);
+        return SavingWords::tr("%1 に保存できませんでした。\n%2").arg(path, *failed);
     }
     return std::nullopt;
 }

@@ -13,6 +13,10 @@ namespace handout {
 
 namespace {
 
+struct TableWords {
+    Q_DECLARE_TR_FUNCTIONS(handout::table)
+};
+
 const QColor kHeaderShade(0xe4, 0xe4, 0xe4);
 // The share of a column's cells whose width it must hold: the odd long note in one
 // cell goes beneath its row rather than widening the column for every row.
@@ -209,9 +213,7 @@ void TableBlock::paint_row(QPainter& painter, QPointF top_left, qsizetype index)
     double y = area.top();
     for (const qsizetype c : row.beneath) {
         // A header and its cell on a line beneath the row, apart as the language spaces them.
-        const QString text =
-            shown(c) ? QCoreApplication::translate("handout::table", "%1　%2").arg(headers_[c], cells[c])
-                     : headers_[c];
+        const QString text = shown(c) ? TableWords::tr("%1　%2").arg(headers_[c], cells[c]) : headers_[c];
         paint_one_line(
             painter,
             QRectF(area.left() + padding_, y + vertical_padding_, area.width() - 2 * padding_, beneath_line),

@@ -2,7 +2,6 @@
 #include "lesson_panel.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -23,17 +22,15 @@ using explain::qt::Reveal;
 namespace {
 
 bool ask_for_new_lesson(QWidget* parent) {
-    return QMessageBox::question(
-               parent, QCoreApplication::translate("lesson::LessonPanel", "レッスン"),
-               QCoreApplication::translate("lesson::LessonPanel",
-                                           "入力や設定が変わると、レッスンは最初からになります。"
-                                           "新しいレッスンを始めますか？")) == QMessageBox::Yes;
+    return QMessageBox::question(parent, LessonPanel::tr("レッスン"),
+                                 LessonPanel::tr("入力や設定が変わると、レッスンは最初からになります。"
+                                                 "新しいレッスンを始めますか？")) == QMessageBox::Yes;
 }
 
 QPushButton* lesson_button(const QString& text, const QString& name, const QString& key, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(name);
-    button->setAccessibleDescription(QCoreApplication::translate("lesson::LessonPanel", "キー: %1").arg(key));
+    button->setAccessibleDescription(LessonPanel::tr("キー: %1").arg(key));
     button->setToolTip(key);
     return button;
 }

@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "language/qt/spoken_language.h"
+#include "language/translatable.h"
 #include "plot_export.h"
 #include "sentence_label.h"
 #include "sentence_pane.h"
@@ -37,17 +38,17 @@ constexpr struct {
     engine::SignalShape shape;
     const char* name;
 } kShapeNames[] = {
-    {engine::SignalShape::sine, QT_TRANSLATE_NOOP("oversampling::SignalWindow", "正弦波")},
-    {engine::SignalShape::triangle, QT_TRANSLATE_NOOP("oversampling::SignalWindow", "三角波")},
-    {engine::SignalShape::step, QT_TRANSLATE_NOOP("oversampling::SignalWindow", "ステップ")},
-    {engine::SignalShape::constant, QT_TRANSLATE_NOOP("oversampling::SignalWindow", "一定")},
+    {engine::SignalShape::sine, KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "正弦波")},
+    {engine::SignalShape::triangle, KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "三角波")},
+    {engine::SignalShape::step, KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "ステップ")},
+    {engine::SignalShape::constant, KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "一定")},
 };
 
 constexpr const char* kPlotNames[] = {"signals", "modulator", "spectrum", "sqnr"};
-constexpr const char* kPlotTitles[] = {QT_TRANSLATE_NOOP("oversampling::SignalWindow", "入力と復元"),
-                                       QT_TRANSLATE_NOOP("oversampling::SignalWindow", "変調器"),
-                                       QT_TRANSLATE_NOOP("oversampling::SignalWindow", "スペクトル"),
-                                       QT_TRANSLATE_NOOP("oversampling::SignalWindow", "SQNR と OSR")};
+constexpr const char* kPlotTitles[] = {KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "入力と復元"),
+                                       KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "変調器"),
+                                       KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "スペクトル"),
+                                       KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "SQNR と OSR")};
 // The plots' height at 100 %: two rows of them and the settings fit 768 pixels.
 constexpr int kPlotHeight = 250;
 constexpr int kMostShownCycles = 4096;
@@ -95,9 +96,7 @@ QDoubleSpinBox* decimal_box(QWidget* parent, double least, double most, const QS
 }
 
 QString frequency_text(int periods, int cycles) {
-    return QCoreApplication::translate("oversampling::SignalWindow", "= %1/%2 クロック")
-        .arg(periods)
-        .arg(cycles);
+    return SignalWindow::tr("= %1/%2 クロック").arg(periods).arg(cycles);
 }
 
 // The box's number shown inside the pattern's words, before it or after it as the language puts them.

@@ -11,6 +11,11 @@ as one unit). Each area's root is its Qt-free core and its qt/ its Qt front, so 
 also fails on a Qt header included by a file outside the Qt folders (a qt/ folder,
 window/, desktop/, bench/ and tests/), and on a library or program of the
 CMakeLists outside them that links Qt, itself or through the libraries it links.
+And it holds the one way each side writes a translatable text: a core only marks
+it, KELVASTO_TRANSLATABLE(context, source); a Qt front translates through tr(), its
+class's or that of a struct declaring Q_DECLARE_TR_FUNCTIONS(context), and marks a
+text it holds before translating it as a core does. Qt's own marks
+(QT_TRANSLATE_NOOP and its kin) and a translate() given a context string fail.
 Prints one line per problem and exits 1 if there is any.
 """
 import os
@@ -241,11 +246,57 @@ def check_qt_links(root):
     return problems
 
 
+# A text Qt is to translate: through tr() in a front, marked in a core. Qt's own
+# marks stand nowhere, so that a held text has one mark whichever side holds it.
+QT_MARK = (re.compile(r"\b(?:QT_TR\w*_NOOP\w*|QT_TRID_NOOP\w*|qtTrId)\b"),
+           "a text held before it is translated is marked KELVASTO_TRANSLATABLE(context, source)")
+FRONT_RULES = [
+    QT_MARK,
+    (re.compile(r"\b(?:Q\w*Application::|qApp->)translate\s*\(\s*(?:u8|u|U|L)?\""),
+     "a context string given to translate(): write tr() of the class, or of a struct declaring "
+     "Q_DECLARE_TR_FUNCTIONS(context)"),
+]
+CORE_RULES = [
+    QT_MARK,
+    (re.compile(r"(?<!\w)tr\s*\(|\b(?:Q\w*Application::|qApp->)translate\b|\bQ_DECLARE_TR_FUNCTIONS\b"),
+     "a Qt-free core only marks its texts, KELVASTO_TRANSLATABLE(context, source), for a front to translate"),
+]
+# Left out until the work on the Signals plots is in; their texts then move to tr().
+MARKS_NOT_YET = {"oversampling/qt/signal_plots.cpp", "oversampling/qt/signal_plots.h"}
+LITERAL_OR_COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.DOTALL)
+
+
+def code_only(text):
+    """The text with its comments blanked and its literals emptied, lines kept, so
+    that a word in a comment or a sentence is not taken for a call."""
+    def blank(match):
+        found = match.group()
+        if found[0] in "\"'":
+            return found[0] * 2
+        return "\n" * found.count("\n") if found.startswith("/*") else ""
+    return LITERAL_OR_COMMENT.sub(blank, text)
+
+
+def check_text_marks(root):
+    problems = []
+    for path in repository_files(root, (".h", ".cpp", ".cpp.in"), NOT_PRODUCT):
+        if path in MARKS_NOT_YET:
+            continue
+        with open(os.path.join(root, path), encoding="utf-8") as file:
+            code = code_only(file.read())
+        for rule, reason in FRONT_RULES if in_qt_folder(path) else CORE_RULES:
+            for match in rule.finditer(code):
+                line = code.count("\n", 0, match.start()) + 1
+                problems.append(f"{path}:{line}: {match.group().split('(')[0].strip()}(): {reason}")
+    return problems
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    problems = check(sys.argv[1]) + check_qt_includes(sys.argv[1]) + check_qt_links(sys.argv[1])
+    root = sys.argv[1]
+    problems = check(root) + check_qt_includes(root) + check_qt_links(root) + check_text_marks(root)
     for problem in problems:
         print(problem)
     return 1 if problems else 0
