@@ -23,6 +23,10 @@ namespace oversampling {
 
 namespace {
 
+struct PlotWords {
+    Q_DECLARE_TR_FUNCTIONS(signal_ui::plots)
+};
+
 using forms::okabe_ito::kBlack;
 using forms::okabe_ito::kBlue;
 using forms::okabe_ito::kGreen;
@@ -46,7 +50,7 @@ constexpr double kSpareLevelSteps = 1.0;
 // Known by its name in the program's own words, shown in the run's language.
 void name_series(QAbstractSeries& series, const char* name) {
     series.setObjectName(QString::fromUtf8(name));
-    series.setName(QCoreApplication::translate("signal_ui::plots", name));
+    series.setName(PlotWords::tr(name));
 }
 
 QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour, Qt::PenStyle style,
@@ -244,7 +248,7 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     QGraphicsSimpleTextItem* note = band_note(chart);
     note->setVisible(a.sqnr_db.has_value());
     if (a.sqnr_db) {
-        note->setText(QCoreApplication::translate("signal_ui::plots", "OSR %1 の帯域内 SQNR %2 dB")
+        note->setText(PlotWords::tr("OSR %1 の帯域内 SQNR %2 dB")
                           .arg(a.choice.osr)
                           .arg(QString::number(*a.sqnr_db, 'f', 1)));
         place_band_note(chart);
@@ -277,29 +281,27 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
     QChart& c = *chart;
     switch (kind) {
         case PlotKind::waveforms:
-            c.setTitle(QCoreApplication::translate("signal_ui::plots", "入力とビット列から戻した信号"));
+            c.setTitle(PlotWords::tr("入力とビット列から戻した信号"));
             add_line(c, kInputSeries, kVermillion, Qt::DashLine, 2.0);
             add_line(c, kAverageSeries, kBlue, Qt::SolidLine, 1.5);
             add_line(c, kSinc2Series, kGreen, Qt::DashDotLine, 2.0);
             add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
-            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c),
-                        QCoreApplication::translate("signal_ui::plots", "サイクル"),
-                        QCoreApplication::translate("signal_ui::plots", "値 (フルスケール 1)"));
+            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), PlotWords::tr("サイクル"),
+                        PlotWords::tr("値 (フルスケール 1)"));
             draw_series_apart(c);
             break;
         case PlotKind::modulator:
-            c.setTitle(QCoreApplication::translate("signal_ui::plots", "積分器と出力ビット"));
+            c.setTitle(PlotWords::tr("積分器と出力ビット"));
             add_line(c, kIntegrator1Series, kBlue, Qt::SolidLine, 1.5);
             add_line(c, kIntegrator2Series, kSkyBlue, Qt::DashLine, 1.5);
             add_line(c, kBitSeries, kBlack, Qt::SolidLine, 1.0);
             add_points(c, kPeriodSeries, kVermillion, QScatterSeries::MarkerShapeTriangle);
-            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c),
-                        QCoreApplication::translate("signal_ui::plots", "サイクル"),
-                        QCoreApplication::translate("signal_ui::plots", "値"));
+            attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), PlotWords::tr("サイクル"),
+                        PlotWords::tr("値"));
             draw_series_apart(c);
             break;
         case PlotKind::spectrum: {
-            c.setTitle(QCoreApplication::translate("signal_ui::plots", "ビット列のスペクトル"));
+            c.setTitle(PlotWords::tr("ビット列のスペクトル"));
             auto* band = new QAreaSeries(new QLineSeries(&c), new QLineSeries(&c));
             name_series(*band, kBandSeries);
             QColor fill = kYellow;
@@ -319,15 +321,13 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             x->setBase(10.0);
             x->setLabelFormat(QStringLiteral("%g"));
             x->setMinorTickCount(8);
-            attach_axes(c, x, new QValueAxis(&c),
-                        QCoreApplication::translate("signal_ui::plots", "周波数 (クロックに対する比)"),
-                        QCoreApplication::translate("signal_ui::plots", "レベル (dBFS)"));
+            attach_axes(c, x, new QValueAxis(&c), PlotWords::tr("周波数 (クロックに対する比)"),
+                        PlotWords::tr("レベル (dBFS)"));
             draw_series_apart(c);
             break;
         }
         case PlotKind::sqnr: {
-            c.setTitle(
-                QCoreApplication::translate("signal_ui::plots", "帯域内 SQNR とオーバーサンプリング比"));
+            c.setTitle(PlotWords::tr("帯域内 SQNR とオーバーサンプリング比"));
             add_points(c, kMeasured1Series, kBlue, QScatterSeries::MarkerShapeCircle);
             add_points(c, kMeasured2Series, kVermillion, QScatterSeries::MarkerShapeRectangle);
             add_line(c, kTextbook1Series, kBlue, Qt::DashLine, 1.5);
@@ -337,9 +337,8 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             x->setBase(2.0);
             x->setLabelFormat(QStringLiteral("%g"));
             x->setRange(kLeastOsr / 1.2, kMostOsr * 1.2);
-            attach_axes(c, x, new QValueAxis(&c),
-                        QCoreApplication::translate("signal_ui::plots", "オーバーサンプリング比 (OSR)"),
-                        QCoreApplication::translate("signal_ui::plots", "SQNR (dB)"));
+            attach_axes(c, x, new QValueAxis(&c), PlotWords::tr("オーバーサンプリング比 (OSR)"),
+                        PlotWords::tr("SQNR (dB)"));
             draw_series_apart(c);
             break;
         }
@@ -362,10 +361,10 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
     const QString last = QString::number(w.first + w.count);
     switch (kind) {
         case PlotKind::waveforms:
-            return QCoreApplication::translate("signal_ui::plots",
-                                               "サイクル %1 から %2: 入力 %3 から %4、移動平均 (長さ %5) と "
-                                               "sinc² (長さ %6) で戻した信号、"
-                                               "%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持")
+            return PlotWords::tr(
+                       "サイクル %1 から %2: 入力 %3 から %4、移動平均 (長さ %5) と "
+                       "sinc² (長さ %6) で戻した信号、"
+                       "%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持")
                 .arg(first, last, number(a.trace.lowest, 3), number(a.trace.highest, 3))
                 .arg(a.choice.signal.filter_length)
                 .arg(a.choice.signal.sinc2_length)
@@ -373,34 +372,28 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 .arg(sar_sample_spacing(a.choice.sar_bits));
         case PlotKind::modulator:
             if (a.trace.overloaded)
-                return QCoreApplication::translate("signal_ui::plots",
-                                                   "%1 次の変調器は過負荷: ビット列はありません")
-                    .arg(order);
+                return PlotWords::tr("%1 次の変調器は過負荷: ビット列はありません").arg(order);
             if (a.period)
-                return QCoreApplication::translate("signal_ui::plots",
-                                                   "サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、"
-                                                   "%4 サイクルごとに繰り返すパターンの始まりに印")
+                return PlotWords::tr(
+                           "サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、"
+                           "%4 サイクルごとに繰り返すパターンの始まりに印")
                     .arg(first, last)
                     .arg(order)
                     .arg(a.period->period);
-            return QCoreApplication::translate("signal_ui::plots",
-                                               "サイクル %1 から %2: %3 次の変調器の積分器と出力ビット")
+            return PlotWords::tr("サイクル %1 から %2: %3 次の変調器の積分器と出力ビット")
                 .arg(first, last)
                 .arg(order);
         case PlotKind::spectrum:
-            if (a.spectrum.bins() == 0)
-                return QCoreApplication::translate("signal_ui::plots", "スペクトルはありません");
+            if (a.spectrum.bins() == 0) return PlotWords::tr("スペクトルはありません");
             if (a.sqnr_db)
-                return QCoreApplication::translate(
-                           "signal_ui::plots",
+                return PlotWords::tr(
                            "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は "
                            "%2 dB ずらして重ねています。OSR %3 の信号帯域、帯域内 SQNR %4 dB")
                     .arg(order)
                     .arg(number(a.noise_transfer_offset_db))
                     .arg(a.choice.osr)
                     .arg(number(*a.sqnr_db));
-            return QCoreApplication::translate(
-                       "signal_ui::plots",
+            return PlotWords::tr(
                        "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は "
                        "%2 dB ずらして重ねています。OSR %3 の信号帯域")
                 .arg(order)
@@ -408,25 +401,21 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 .arg(a.choice.osr);
         case PlotKind::sqnr: {
             if (is_tone(a.choice.signal.shape) && a.trace.silent())
-                return QCoreApplication::translate(
-                           "signal_ui::plots",
-                           "振幅 %1 の入力は動かず、トーンがないので帯域内 SQNR はありません")
+                return PlotWords::tr("振幅 %1 の入力は動かず、トーンがないので帯域内 SQNR はありません")
                     .arg(a.choice.signal.amplitude);
             // One clause an order that has measured points, in the sentence's middle.
             QString orders;
             for (int o : {1, 2}) {
                 const auto& points = a.measured[static_cast<std::size_t>(o - 1)];
                 if (points.empty()) continue;
-                orders += QCoreApplication::translate("signal_ui::plots",
-                                                      "%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、")
+                orders += PlotWords::tr("%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、")
                               .arg(o)
                               .arg(points.front().osr)
                               .arg(number(points.front().sqnr_db))
                               .arg(points.back().osr)
                               .arg(number(points.back().sqnr_db));
             }
-            return QCoreApplication::translate("signal_ui::plots",
-                                               "振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB")
+            return PlotWords::tr("振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB")
                 .arg(a.choice.signal.amplitude)
                 .arg(orders)
                 .arg(a.choice.sar_bits)

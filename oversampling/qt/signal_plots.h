@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "drawn_series.h"
+#include "language/translatable.h"
 #include "oversampling/plot_series.h"
 #include "oversampling/signal_analysis.h"
 
@@ -23,22 +24,22 @@ enum class PlotKind {
 
 // Series names in the program's own words, by which a plot's series can be found
 // in any language; the legend shows them translated.
-inline constexpr const char* kInputSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "入力");
-inline constexpr const char* kAverageSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "移動平均");
-inline constexpr const char* kSinc2Series = QT_TRANSLATE_NOOP("signal_ui::plots", "sinc²");
-inline constexpr const char* kSarSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "逐次比較 (保持)");
-inline constexpr const char* kIntegrator1Series = QT_TRANSLATE_NOOP("signal_ui::plots", "積分器 1");
-inline constexpr const char* kIntegrator2Series = QT_TRANSLATE_NOOP("signal_ui::plots", "積分器 2");
-inline constexpr const char* kBitSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "出力ビット");
-inline constexpr const char* kPeriodSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "繰り返しの始まり");
-inline constexpr const char* kLevelSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "ビット列のスペクトル");
-inline constexpr const char* kIdealSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "理想の雑音伝達");
-inline constexpr const char* kBandSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "信号帯域");
-inline constexpr const char* kMeasured1Series = QT_TRANSLATE_NOOP("signal_ui::plots", "測定 1 次");
-inline constexpr const char* kMeasured2Series = QT_TRANSLATE_NOOP("signal_ui::plots", "測定 2 次");
-inline constexpr const char* kTextbook1Series = QT_TRANSLATE_NOOP("signal_ui::plots", "教科書 1 次");
-inline constexpr const char* kTextbook2Series = QT_TRANSLATE_NOOP("signal_ui::plots", "教科書 2 次");
-inline constexpr const char* kSarLineSeries = QT_TRANSLATE_NOOP("signal_ui::plots", "逐次比較");
+inline constexpr const char* kInputSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "入力");
+inline constexpr const char* kAverageSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "移動平均");
+inline constexpr const char* kSinc2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "sinc²");
+inline constexpr const char* kSarSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "逐次比較 (保持)");
+inline constexpr const char* kIntegrator1Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "積分器 1");
+inline constexpr const char* kIntegrator2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "積分器 2");
+inline constexpr const char* kBitSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "出力ビット");
+inline constexpr const char* kPeriodSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "繰り返しの始まり");
+inline constexpr const char* kLevelSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "ビット列のスペクトル");
+inline constexpr const char* kIdealSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "理想の雑音伝達");
+inline constexpr const char* kBandSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "信号帯域");
+inline constexpr const char* kMeasured1Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "測定 1 次");
+inline constexpr const char* kMeasured2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "測定 2 次");
+inline constexpr const char* kTextbook1Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "教科書 1 次");
+inline constexpr const char* kTextbook2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "教科書 2 次");
+inline constexpr const char* kSarLineSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "逐次比較");
 
 // A plot with its series and axes but no points.
 std::unique_ptr<QChart> make_plot(PlotKind kind);

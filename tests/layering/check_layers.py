@@ -261,8 +261,6 @@ CORE_RULES = [
     (re.compile(r"(?<!\w)tr\s*\(|\b(?:Q\w*Application::|qApp->)translate\b|\bQ_DECLARE_TR_FUNCTIONS\b"),
      "a Qt-free core only marks its texts, KELVASTO_TRANSLATABLE(context, source), for a front to translate"),
 ]
-# Left out until the work on the Signals plots is in; their texts then move to tr().
-MARKS_NOT_YET = {"oversampling/qt/signal_plots.cpp", "oversampling/qt/signal_plots.h"}
 LITERAL_OR_COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.DOTALL)
 
 
@@ -280,8 +278,6 @@ def code_only(text):
 def check_text_marks(root):
     problems = []
     for path in repository_files(root, (".h", ".cpp", ".cpp.in"), NOT_PRODUCT):
-        if path in MARKS_NOT_YET:
-            continue
         with open(os.path.join(root, path), encoding="utf-8") as file:
             code = code_only(file.read())
         for rule, reason in FRONT_RULES if in_qt_folder(path) else CORE_RULES:
