@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "forms/printable_text.h"
-#include "language/ui_language.h"
 #include "forms/utf8.h"
+#include "language/ui_language.h"
 #include "option_numbers.h"
 #include "said.h"
 #include "spectrum/spectrum.h"
