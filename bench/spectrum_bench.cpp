@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spectrum of a 65,536-bit stream against FFTW's own real-to-complex plan of the
-// same length: the mean, the window and the power are the extra work.
-//
-// Medians of 15 repetitions on one core (taskset -c 0, random interleaving), eight
-// runs on a shared 15-core EPYC: the spectrum 129-204 us, 0.91-1.13x the floor below
-// (median of the runs' ratios 0.97x) and 1.08-1.23x the in-place floor (median 1.13x).
-// Before the bins' pass was built for AVX2 and the transform made in place, seven runs
-// gave 196-234 us, 1.19-1.26x the floor.
+// same length: the mean, the window and the power are the extra work. The goal is
+// at most 1.2 times the floor; ./dev bench writes the last run's figures to
+// docs/performance.md.
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>

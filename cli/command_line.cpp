@@ -307,7 +307,7 @@ CLI::Validator one_of(const std::vector<std::string>& words) {
 
 // The options a parser is built with: every one for the help, else those the
 // arguments name and the modes these need. CLI11 checks each new option's names
-// against every other one's, which for all of them took a quarter of a report's
+// against every other one's, which for all of them is a quarter of a report's
 // start; an option not named could only ever count zero.
 class OptionChoice {
 public:

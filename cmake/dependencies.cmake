@@ -1,6 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every library Kelvasto uses, each found once, here, and only when a part of the
-# build that is switched on needs it.
+# Every library and tool Kelvasto's build uses, each found once, here, and only when
+# a part of the build that is switched on needs it.
+
+# Python writes the terminal's lines from the catalogues (language/said_table.py), on
+# the host, also for a cross build; the tests' scripts run on it too.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The threads kept for the program's life (parallel/).
+find_package(Threads REQUIRED)
 
 # utfcpp is header-only, and its own folder holds nothing else, so Debian's copy
 # serves the Windows cross build as well without mixing in other host headers.
@@ -29,7 +35,9 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 if(KELVASTO_WINDOW)
-  set(qt_components Gui Widgets PrintSupport Charts Svg)
+  # LinguistTools: the catalogues compiled beside the executable, and lupdate for
+  # their update and their test.
+  set(qt_components Gui Widgets PrintSupport Charts Svg LinguistTools)
   if(KELVASTO_TESTS)
     list(APPEND qt_components Test)
   endif()
@@ -37,12 +45,13 @@ if(KELVASTO_WINDOW)
 endif()
 
 if(KELVASTO_TESTS)
+  # Makes the tests' own locales, if the system has it (tests/CMakeLists.txt).
+  find_program(LOCALEDEF localedef)
   if(CMAKE_CROSSCOMPILING)
     # Built for the target from the sources Debian's googletest package ships.
     add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   else()
     find_package(GTest REQUIRED)
-    find_package(Python3 REQUIRED COMPONENTS Interpreter)
     # MPFR, the every-input verifier's second oracle.
     pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
   endif()

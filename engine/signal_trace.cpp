@@ -31,7 +31,8 @@ void clock_signal(const SignalSettings& settings, std::span<const float> samples
         throw std::invalid_argument("the samples must be one a cycle");
     trace.settings = settings;
     if (samples.data() != trace.samples.data()) trace.samples.assign(samples.begin(), samples.end());
-    // The values alone: finding where they lie took four times as long.
+    // The extremes' values, not where they lie: the overload check, the table's
+    // range and the plots' axes need no more, and minmax finds both in one pass.
     const auto [lowest, highest] = std::ranges::minmax(trace.samples);
     trace.lowest = lowest;
     trace.highest = highest;

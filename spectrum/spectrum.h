@@ -45,8 +45,8 @@ public:
     // samples.size() must be the length. Refills out, keeping its storage.
     void run(std::span<const double> samples, Spectrum& out);
     // The same of a modulator's bits, each 0 or 1, read as samples of that value
-    // straight into the transform: a record of them in double first was one more pass
-    // over half a megabyte at 65,536 bits.
+    // straight into the transform: a record of them in double first would be one more
+    // pass over half a megabyte at 65,536 bits.
     void run(std::span<const std::uint8_t> bits, Spectrum& out);
 
 private:

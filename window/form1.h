@@ -11,8 +11,9 @@
 
 namespace window {
 
-// The program's only window: the input box Text1, the conversion button
-// Command1(0) and three captions. Its own surface takes the conversion report.
+// The main window, the one window of the program's own mode (解説, the lesson and
+// 信号 are windows of modes of their own): the input box Text1, the conversion
+// button Command1(0) and three captions. Its own surface takes the conversion report.
 class Form1 : public forms::FormWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);

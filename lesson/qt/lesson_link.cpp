@@ -21,7 +21,7 @@ namespace {
 
 // The columns of the bit each row decides, the answer the student looks for: the
 // successive-approximation table's ビット and the delta-sigma table's 出力ビット
-// (their order is explanation/explanation_tables.h's).
+// (their order is explain/explanation_tables.h's).
 constexpr int kSarBitColumn = 6;
 constexpr int kCycleBitColumn = 4;
 

@@ -16,9 +16,10 @@ trap '/usr/lib/wine/wineserver64 -k 2>/dev/null; rm -rf "$work"' EXIT
 stage() { printf '\n==== %s ====\n' "$*"; }
 fail() { echo "windows test: $*" >&2; exit 1; }
 
-for tests in kelvasto_engine_tests kelvasto_forms_tests kelvasto_language_tests kelvasto_parallel_tests \
-    kelvasto_explanation_tests kelvasto_lesson_tests kelvasto_handout_tests kelvasto_cli_tests; do
-    stage "$tests under Wine"
+for tests in engine/kelvasto_engine_tests forms/kelvasto_forms_tests language/kelvasto_language_tests \
+    parallel/kelvasto_parallel_tests explain/kelvasto_explanation_tests lesson/kelvasto_lesson_tests \
+    handout/kelvasto_handout_tests cli/kelvasto_cli_tests; do
+    stage "${tests#*/} under Wine"
     "$wine" "$build/tests/$tests.exe" --gtest_brief=1
 done
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// 信号 on a real screen (run under Xvfb by explain/explain_screen_test.sh at 1366×768
+// 信号 on a real screen (run under Xvfb by tests/explain/qt/explain_screen_test.sh at 1366×768
 // and 1920×1080, at scale 1 and 1.5): it opens inside the screen's free area, at
 // every zoom it can be made no larger than the screen, and its settings and plots
 // stay in sight.
