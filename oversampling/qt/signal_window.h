@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "forms/qt/window_zoom.h"
-#include "plot_export.h"
 #include "oversampling/signal_analysis.h"
+#include "plot_export.h"
 #include "signal_plots.h"
 
 class QChartView;
@@ -77,6 +77,17 @@ signals:
     void zoomChanged(int percent);
 
 private:
+    // The parts of the window, in the order it is made: the order of the focus chain.
+    void set_up_controls();
+    QGroupBox* make_input_box();
+    QGroupBox* make_converter_box();
+    QGroupBox* make_view_box();
+    QWidget* make_sentences();
+    QWidget* make_head(QGroupBox* input_box, QGroupBox* converter_box, QGroupBox* view_box, QWidget* words);
+    QWidget* make_plots();
+    void lay_out_parts(QWidget* head, QWidget* body);
+    void connect_controls();
+
     void analyse();
     void redraw();
     // The plots of a part of the analysis, with their texts for a screen reader.
