@@ -109,7 +109,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       cycles_(setting_box(this, engine::ConverterSettings::kMinCycles, engine::ConverterSettings::kMaxCycles,
                           settings.cycles, tr("サイクル数"))),
       all_digits_(new QCheckBox(tr("正確な値"), this)),
-      zoom_(setting_box(this, kLeastZoom, kMostZoom, kLeastZoom, tr("拡大"))),
+      zoom_(forms::zoom_box(this, tr("拡大"))),
       language_(new QComboBox(this)),
       language_note_(new QLabel(tr("設定を保存できないので、この言語は今回だけです"), this)),
       unzoomed_font_(font()),
@@ -186,8 +186,6 @@ QGroupBox* ExplanationWindow::make_settings_box() {
     }
     all_digits_->setAccessibleName(tr("表に正確な値をすべての桁で表示"));
     all_digits_->setToolTip(tr("表の長い値を省略せずに表示します"));
-    zoom_->setSingleStep(kZoomStep);
-    zoom_->setSuffix(QStringLiteral(" %"));
     zoom_->setToolTip(
         QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText) + QStringLiteral(" / ") +
         QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText) + QStringLiteral(" / Ctrl+0"));
@@ -306,9 +304,7 @@ void ExplanationWindow::set_zoom(int percent) { zoom_->setValue(percent); }
 int ExplanationWindow::zoom() const { return zoom_->value(); }
 
 void ExplanationWindow::apply_zoom() {
-    QFont zoomed = unzoomed_font_;
-    zoomed.setPointSizeF(unzoomed_font_.pointSizeF() * zoom() / 100.0);
-    setFont(zoomed);
+    forms::apply_zoom(*this, unzoomed_font_, zoom());
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->follow_font();
     emit zoomChanged(zoom());
 }

@@ -75,6 +75,8 @@ public:
     static constexpr int kLeastZoom = forms::kLeastZoom;
     static constexpr int kMostZoom = forms::kMostZoom;
     static constexpr int kZoomStep = forms::kZoomStep;
+    // The user's settings keep the zoom under this key (forms::remember_zoom).
+    static constexpr const char* kZoomKey = "explanation/zoom";
 
     // The language chosen in the settings: a code of language::spoken_languages(), or
     // empty to follow the desktop's. Setting it tells nobody.

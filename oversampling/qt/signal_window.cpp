@@ -122,7 +122,7 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
       average_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, tr("移動平均の長さ"))),
       sinc2_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, tr("sinc² の長さ"))),
       sar_bits_(whole_box(this, 1, 16, tr("逐次比較のビット数"))),
-      zoom_(whole_box(this, kLeastZoom, kMostZoom, tr("拡大"))),
+      zoom_(forms::zoom_box(this, tr("拡大"))),
       shown_cycles_(whole_box(this, 16, kMostShownCycles, tr("表示するサイクル数"))),
       first_cycle_(new QScrollBar(Qt::Horizontal, this)),
       result_(new SentenceLabel(this)),
@@ -162,8 +162,6 @@ void SignalWindow::set_up_controls() {
     QFont emphasis = result_->font();
     emphasis.setBold(true);
     result_->setFont(emphasis);
-    zoom_->setSingleStep(kZoomStep);
-    zoom_->setSuffix(QStringLiteral(" %"));
 }
 
 QGroupBox* SignalWindow::make_input_box() {
@@ -534,9 +532,7 @@ void SignalWindow::set_zoom(int percent) { zoom_->setValue(percent); }
 int SignalWindow::zoom() const { return zoom_->value(); }
 
 void SignalWindow::apply_zoom() {
-    QFont zoomed = unzoomed_font_;
-    zoomed.setPointSizeF(unzoomed_font_.pointSizeF() * zoom() / 100.0);
-    setFont(zoomed);
+    const QFont zoomed = forms::apply_zoom(*this, unzoomed_font_, zoom());
     for (QChartView* view : views_) {
         set_plot_font(*view->chart(), zoomed);
         view->setMinimumHeight(kPlotHeight * zoom() / 100);

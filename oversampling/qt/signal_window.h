@@ -51,6 +51,10 @@ public:
     static constexpr int kLeastZoom = forms::kLeastZoom;
     static constexpr int kMostZoom = forms::kMostZoom;
     static constexpr int kZoomStep = forms::kZoomStep;
+    // The user's settings keep the zoom under this key (forms::remember_zoom), apart
+    // from 解説's own: the projector's plots and 解説's text are zoomed for different reasons.
+    static constexpr const char* kZoomKey = "signal/zoom";
+    QSpinBox* zoom_box() const { return zoom_; }
 
     static constexpr std::array<PlotKind, 4> kPlots{PlotKind::waveforms, PlotKind::modulator,
                                                     PlotKind::spectrum, PlotKind::sqnr};
