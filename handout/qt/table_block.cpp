@@ -253,9 +253,7 @@ void TableBlock::paint_row(QPainter& painter, QPointF top_left, qsizetype index)
 
 void TableBlock::paint_at(QPainter& painter, QPointF top_left) const {
     painter.save();
-    painter.setFont(font_);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
+    use_black_ink(painter, font_);
     paint_header(painter, top_left);
     double y = top_left.y() + header_height_;
     for (qsizetype r = 0; r < rows_.size(); ++r) {
@@ -268,9 +266,7 @@ void TableBlock::paint_at(QPainter& painter, QPointF top_left) const {
 void TableBlock::paint_down(PageFlow& flow) const {
     QPainter& painter = flow.painter();
     painter.save();
-    painter.setFont(font_);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
+    use_black_ink(painter, font_);
     // A header goes with the row below it, so neither stands alone at a page's foot.
     bool header_due = true;
     for (qsizetype r = 0; r < rows_.size(); ++r) {
