@@ -367,6 +367,23 @@ struct Parser {
         const auto found = std::ranges::find(modes, mode, [](const auto& m) { return *m.first->mode; });
         return found == modes.end() ? nullptr : found->second;
     }
+
+private:
+    // The parts of the command line, added in the order the help lists them.
+    void describe();
+    void add_modes(const OptionChoice& choice);
+    void add_conversion_settings(Request& request, const OptionChoice& choice);
+    void add_signal_settings(Request& request, const OptionChoice& choice);
+    void add_figure_settings(const OptionChoice& choice);
+    void exclude_settings_from_modes();
+    void add_run_options(Request& request, const OptionChoice& choice);
+    // A setting the choice holds, built as its row says; null if the choice left it out.
+    template <class Value>
+    CLI::Option* add_setting(const OptionChoice& choice, const char* name, Value& value) {
+        if (!choice.has(name)) return nullptr;
+        return app.add_option(name, value, said(find_option(name)->help))
+            ->option_text(find_option(name)->shown);
+    }
 };
 
 // One option excludes another, where both are built.
@@ -395,6 +412,16 @@ public:
 };
 
 Parser::Parser(Request& request, const OptionChoice& choice) {
+    describe();
+    add_modes(choice);
+    add_conversion_settings(request, choice);
+    add_signal_settings(request, choice);
+    add_figure_settings(choice);
+    exclude_settings_from_modes();
+    add_run_options(request, choice);
+}
+
+void Parser::describe() {
     app.formatter(std::make_shared<HelpFormat>());
     app.footer(
         said(KELVASTO_TRANSLATABLE("cli::help",
@@ -404,6 +431,9 @@ Parser::Parser(Request& request, const OptionChoice& choice) {
     app.option_defaults()
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
         ->group(said(KELVASTO_TRANSLATABLE("cli::help", "オプション")));
+}
+
+void Parser::add_modes(const OptionChoice& choice) {
     for (const auto& mode : kOptions) {
         if (!mode.mode || !choice.has(mode.name)) continue;
         // Runs once for each time the option is given: a mode takes any number of
@@ -421,46 +451,53 @@ Parser::Parser(Request& request, const OptionChoice& choice) {
         for (const auto& other : modes) other.second->excludes(option);
         modes.emplace_back(&mode, option);
     }
-    // Each setting the choice holds, built as its row says.
-    const auto add = [&](const char* name, auto& value) -> CLI::Option* {
-        if (!choice.has(name)) return nullptr;
-        return app.add_option(name, value, said(find_option(name)->help))
-            ->option_text(find_option(name)->shown);
-    };
-    if ((input_option = add("--input", input)) != nullptr) input_option->needs(mode_option(Mode::screenshot));
-    if ((bits_option = add("--bits", request.settings.bits)) != nullptr) {
+}
+
+void Parser::add_conversion_settings(Request& request, const OptionChoice& choice) {
+    if ((input_option = add_setting(choice, "--input", input)) != nullptr)
+        input_option->needs(mode_option(Mode::screenshot));
+    if ((bits_option = add_setting(choice, "--bits", request.settings.bits)) != nullptr) {
         bits_option->transform(whole_number("--bits"))->check(within(Settings::kMinBits, Settings::kMaxBits));
     }
     // Its range depends on the mode, checked once that is known.
-    if ((cycles_option = add("--cycles", request.settings.cycles)) != nullptr)
+    if ((cycles_option = add_setting(choice, "--cycles", request.settings.cycles)) != nullptr)
         cycles_option->transform(whole_number("--cycles"));
     // A transform runs before those added earlier: the name is checked, then turned into its format.
-    if ((format_option = add("--format", request.format)) != nullptr) {
+    if ((format_option = add_setting(choice, "--format", request.format)) != nullptr) {
         const std::map<std::string, Format> formats{
             {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
         format_option->transform(CLI::Transformer(formats).description(""))
             ->transform(one_of({"text", "csv", "json"}));
     }
+}
+
+void Parser::add_signal_settings(Request& request, const OptionChoice& choice) {
     for (auto [name, text] :
          {std::pair{"--amplitude", &amplitude}, {"--offset", &offset}, {"--frequency", &frequency}}) {
-        if (CLI::Option* option = add(name, *text)) signal_options.push_back(option);
+        if (CLI::Option* option = add_setting(choice, name, *text)) signal_options.push_back(option);
     }
     for (auto [name, length] : {std::pair{"--filter-length", &request.signal.filter_length},
                                 {"--sinc2-length", &request.signal.sinc2_length}}) {
-        if (CLI::Option* option = add(name, *length))
+        if (CLI::Option* option = add_setting(choice, name, *length))
             signal_options.push_back(option->transform(whole_number(name)));
     }
-    if (CLI::Option* order = add("--order", request.signal.order))
+    if (CLI::Option* order = add_setting(choice, "--order", request.signal.order))
         signal_options.push_back(order->transform(whole_number("--order"))->check(one_of({"1", "2"})));
-    if ((osr_option = add("--osr", request.osr)) != nullptr) {
+    if ((osr_option = add_setting(choice, "--osr", request.osr)) != nullptr) {
         osr_option->transform(whole_number("--osr"))
             ->check(within(1, engine::SignalSettings::kMaxCycles / 2));
     }
-    if ((step_option = add("--step", step)) != nullptr)
+}
+
+void Parser::add_figure_settings(const OptionChoice& choice) {
+    if ((step_option = add_setting(choice, "--step", step)) != nullptr)
         step_option->transform(whole_number("--step"))->needs(mode_option(Mode::figure));
-    if ((cycle_option = add("--cycle", cycle)) != nullptr)
+    if ((cycle_option = add_setting(choice, "--cycle", cycle)) != nullptr)
         cycle_option->transform(whole_number("--cycle"))->needs(mode_option(Mode::figure));
     exclude(cycle_option, step_option);
+}
+
+void Parser::exclude_settings_from_modes() {
     // The settings go with the modes that convert; the screenshot converts Form1's own way.
     exclude(bits_option, mode_option(Mode::screenshot));
     exclude(bits_option, mode_option(Mode::signal_table));
@@ -470,12 +507,15 @@ Parser::Parser(Request& request, const OptionChoice& choice) {
                        Mode::signal, Mode::figure}) {
         exclude(format_option, mode_option(other));
     }
+}
+
+void Parser::add_run_options(Request& request, const OptionChoice& choice) {
     if (choice.has("--predict")) {
         app.add_flag("--predict", request.predict, said(find_option("--predict")->help))
             ->needs(mode_option(Mode::lesson))
             ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     }
-    if (CLI::Option* lang = add("--lang", request.language)) {
+    if (CLI::Option* lang = add_setting(choice, "--lang", request.language)) {
         lang->check(one_of({language::spoken_languages().begin(), language::spoken_languages().end()}));
     }
     if (choice.has("--help")) {

@@ -2,7 +2,6 @@
 #include "signal_command.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -17,13 +16,8 @@ namespace cli {
 
 namespace {
 
+using forms::float_text;
 using request::Format;
-
-// The shortest text that reads back as the same single-precision value.
-std::string float_text(float number) {
-    std::array<char, 32> digits{};
-    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
-}
 
 std::string padded_left(std::string_view text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "explain/qt/explanation_window.h"
+#include "forms/qt/window_zoom.h"
 #include "language/qt/spoken_language.h"
-#include "oversampling/qt/remembered_zoom.h"
 #include "oversampling/qt/signal_window.h"
 
 namespace desktop {
@@ -14,7 +14,7 @@ namespace {
 
 oversampling::SignalWindow* made_window() {
     auto* made = new oversampling::SignalWindow;
-    oversampling::remember_zoom(*made);
+    forms::remember_zoom(*made->zoom_box(), oversampling::SignalWindow::kZoomKey);
     made->setAttribute(Qt::WA_DeleteOnClose);
     return made;
 }

@@ -193,4 +193,9 @@ std::string number_text(double number) {
     return {buffer.data(), result.ptr};
 }
 
+std::string float_text(float number) {
+    std::array<char, 32> digits{};
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
+}
+
 }  // namespace forms

@@ -76,4 +76,7 @@ inline WholeNumberText whole_number_text(long number) { return WholeNumberText(n
 // The ordinary conversion: the shortest text that reads back as the same double.
 std::string number_text(double number);
 
+// The shortest text that reads back as the same single-precision value.
+std::string float_text(float number);
+
 }  // namespace forms

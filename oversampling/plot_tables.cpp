@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot_tables.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -25,11 +23,6 @@ void write_row(std::string& out, const std::vector<std::string>& fields, char se
 std::string value_text(double value) { return std::isfinite(value) ? forms::number_text(value) : ""; }
 
 }  // namespace
-
-std::string float_text(float number) {
-    std::array<char, 32> digits{};
-    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
-}
 
 std::string time_table(const SignalAnalysis& analysis, char separator) {
     const engine::SignalTrace& trace = analysis.trace;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "forms/number_text.h"
 #include "signal_analysis.h"
 
 namespace oversampling {
@@ -22,6 +23,6 @@ std::string spectrum_table(const SignalAnalysis& analysis, char separator = ',')
 std::string sqnr_table(const SignalAnalysis& analysis, char separator = ',');
 
 // The shortest text that reads back as the same single-precision value.
-std::string float_text(float number);
+using forms::float_text;
 
 }  // namespace oversampling

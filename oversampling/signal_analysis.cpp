@@ -153,6 +153,58 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
     return analyse(choice, [](AnalysisPart) {});
 }
 
+// What runs beside the parts drawn meanwhile: the other order, and the order shown's
+// spectrum and its whole records of the filters and the held steps, which the time
+// plots do not wait for: they make their window's own.
+struct SignalAnalyser::Running {
+    std::optional<parallel::WorkBeside> beside, held, filters, spectrum_part;
+};
+
+void SignalAnalyser::start_new_input(const SignalChoice& choice, SignalAnalysis& analysis, Running& running) {
+    const bool even = choice.signal.cycles % 2 == 0;
+    const std::size_t other = 1 - shown_;
+    take_input(choice.signal);
+    described_ = {};
+    Transforms* transforms = nullptr;
+    if (even) {
+        // Planning is not safe on two threads at once: both plans are made here first.
+        const auto length = static_cast<std::size_t>(choice.signal.cycles);
+        transforms = &transforms_[length];
+        for (std::unique_ptr<spectrum::Analyser>& plan : *transforms) {
+            if (!plan) plan = std::make_unique<spectrum::Analyser>(length);
+        }
+    }
+    engine::SignalSettings other_settings = choice.signal;
+    other_settings.order = static_cast<int>(other) + 1;
+    running.beside.emplace([this, other, other_settings, transforms] {
+        SignalAnalysis& beside_order = orders_[other];
+        run_stream(other_settings, beside_order);
+        if (transforms != nullptr) run_spectrum(other_settings, *(*transforms)[1], beside_order);
+    });
+    // The converter's steps are the input's, not an order's, and stand with the order shown.
+    orders_[other].sar_held.clear();
+    running.held.emplace(
+        [this, &analysis, bits = choice.sar_bits] { held_conversions(samples_, bits, analysis.sar_held); });
+    held_bits_ = choice.sar_bits;
+    run_stream(choice.signal, analysis);
+    if (transforms != nullptr) {
+        running.spectrum_part.emplace([this, &choice, transforms, &analysis] {
+            run_spectrum(choice.signal, *(*transforms)[0], analysis);
+            describe_spectrum(choice.signal, analysis);
+        });
+    }
+}
+
+void SignalAnalyser::keep_held_steps(const SignalChoice& choice, SignalAnalysis& analysis) {
+    const std::size_t other = 1 - shown_;
+    // A change of order takes the held steps along.
+    if (analysis.sar_held.empty()) std::swap(analysis.sar_held, orders_[other].sar_held);
+    if (analysis.sar_held.empty() || held_bits_ != choice.sar_bits) {
+        held_conversions(analysis.trace.samples, choice.sar_bits, analysis.sar_held);
+        held_bits_ = choice.sar_bits;
+    }
+}
+
 const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartReady ready) {
     choice.signal.require_valid();
     // The converter refuses a word length before anything kept is touched.
@@ -164,61 +216,22 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     const bool new_input = !input_ || !same_input(*input_, choice.signal);
     shown_ = shown;
     SignalAnalysis& analysis = orders_[shown];
-    // What runs beside the parts drawn meanwhile: the other order, and the order shown's
-    // spectrum and its whole records of the filters and the held steps, which the time
-    // plots do not wait for: they make their window's own.
-    std::optional<parallel::WorkBeside> beside, held, filters, spectrum_part;
-    if (new_input) {
-        take_input(choice.signal);
-        described_ = {};
-        Transforms* transforms = nullptr;
-        if (even) {
-            // Planning is not safe on two threads at once: both plans are made here first.
-            const auto length = static_cast<std::size_t>(choice.signal.cycles);
-            transforms = &transforms_[length];
-            for (std::unique_ptr<spectrum::Analyser>& plan : *transforms) {
-                if (!plan) plan = std::make_unique<spectrum::Analyser>(length);
-            }
-        }
-        engine::SignalSettings other_settings = choice.signal;
-        other_settings.order = static_cast<int>(other) + 1;
-        beside.emplace([this, other, other_settings, transforms] {
-            SignalAnalysis& beside_order = orders_[other];
-            run_stream(other_settings, beside_order);
-            if (transforms != nullptr) run_spectrum(other_settings, *(*transforms)[1], beside_order);
-        });
-        // The converter's steps are the input's, not an order's, and stand with the order shown.
-        orders_[other].sar_held.clear();
-        held.emplace([this, &analysis, bits = choice.sar_bits] {
-            held_conversions(samples_, bits, analysis.sar_held);
-        });
-        held_bits_ = choice.sar_bits;
-        run_stream(choice.signal, analysis);
-        if (transforms != nullptr) {
-            spectrum_part.emplace([this, &choice, transforms, &analysis] {
-                run_spectrum(choice.signal, *(*transforms)[0], analysis);
-                describe_spectrum(choice.signal, analysis);
-            });
-        }
-    } else {
-        // A change of order takes the held steps along.
-        if (analysis.sar_held.empty()) std::swap(analysis.sar_held, orders_[other].sar_held);
-        if (analysis.sar_held.empty() || held_bits_ != choice.sar_bits) {
-            held_conversions(analysis.trace.samples, choice.sar_bits, analysis.sar_held);
-            held_bits_ = choice.sar_bits;
-        }
-    }
+    Running running;
+    if (new_input)
+        start_new_input(choice, analysis, running);
+    else
+        keep_held_steps(choice, analysis);
     // The filters of a new stream, of new lengths, or of an order shown for the first time
     // since its stream was made: the other order's are made only when it is shown.
     if (const engine::Refiltering run =
             engine::plan_refilter(analysis.trace, choice.signal.filter_length, choice.signal.sinc2_length);
         run.average || run.sinc2)
-        filters.emplace([&trace = analysis.trace, run] { engine::run_refilter(trace, run); });
+        running.filters.emplace([&trace = analysis.trace, run] { engine::run_refilter(trace, run); });
     analysis.choice = choice;
     describe_time(analysis);
     // Should a part throw, the work beside is waited for as it goes.
     ready(AnalysisPart::time);
-    if (spectrum_part) spectrum_part->get();
+    if (running.spectrum_part) running.spectrum_part->get();
     // Of an order shown again, made here.
     describe_spectrum(choice.signal, analysis);
     const bool measured = even && tone && !analysis.trace.overloaded && !analysis.trace.silent();
@@ -226,9 +239,9 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
                            ? spectrum::in_band_sqnr(analysis.spectrum, choice.signal.tone_bin(), choice.osr)
                            : std::nullopt;
     ready(AnalysisPart::spectrum);
-    if (beside) beside->get();
-    if (filters) filters->get();
-    if (held) held->get();
+    if (running.beside) running.beside->get();
+    if (running.filters) running.filters->get();
+    if (running.held) running.held->get();
     // Beside an overloaded order shown, neither order's points are measured.
     const SignalAnalysis& beside_order = orders_[other];
     analysis.measured[other] = measured ? beside_order.measured[other] : std::vector<OsrPoint>{};

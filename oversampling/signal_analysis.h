@@ -100,6 +100,11 @@ private:
                       SignalAnalysis& analysis) const;
     void describe_time(SignalAnalysis& analysis);
     void describe_spectrum(const engine::SignalSettings& settings, SignalAnalysis& analysis);
+    // The parts of analyse(): a new input starts the work that runs beside the parts
+    // drawn; an input kept keeps its held steps.
+    struct Running;
+    void start_new_input(const SignalChoice& choice, SignalAnalysis& analysis, Running& running);
+    void keep_held_steps(const SignalChoice& choice, SignalAnalysis& analysis);
 
     std::map<std::size_t, Transforms> transforms_;
     // The ideal noise transfer at a length, order 1 at [0], made when first fitted.

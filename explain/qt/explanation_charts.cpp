@@ -90,12 +90,7 @@ void add_captions(QChart& chart, const explain::ChartCaptions& captions) {
     auto* y_axis = new QValueAxis(&chart);
     y_axis->setTitleText(message_text(captions.y_axis));
     y_axis->setLabelFormat(QStringLiteral("%.3g"));
-    chart.addAxis(x_axis, Qt::AlignBottom);
-    chart.addAxis(y_axis, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(x_axis);
-        series->attachAxis(y_axis);
-    }
+    forms::attach_axes(chart, x_axis, y_axis);
 }
 
 QValueAxis* axis(const QChart& chart, Qt::Orientation orientation) {
@@ -424,13 +419,6 @@ QLineSeries* add_keyed_line(QChart& chart, const char* key, const QColor& colour
     QLineSeries* line = forms::add_line(chart, key, colour, style);
     set_series_key(*line, key);
     return line;
-}
-
-QAbstractSeries* find_series(const QChart& chart, const QString& key) {
-    for (QAbstractSeries* series : chart.series()) {
-        if (series->objectName() == key) return series;
-    }
-    return nullptr;
 }
 
 }  // namespace explain::qt

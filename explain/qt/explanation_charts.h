@@ -9,6 +9,7 @@
 
 #include "engine/conversion_trace.h"
 #include "explain/message.h"
+#include "forms/qt/chart_style.h"
 #include "reveal.h"
 
 namespace explain::qt {
@@ -82,6 +83,6 @@ QLineSeries* add_keyed_line(QChart& chart, const char* key, const QColor& colour
                             Qt::PenStyle style = Qt::SolidLine);
 
 // The chart's series of the given key, or nullptr.
-QAbstractSeries* find_series(const QChart& chart, const QString& key);
+using forms::find_series;
 
 }  // namespace explain::qt

@@ -109,7 +109,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       cycles_(setting_box(this, engine::ConverterSettings::kMinCycles, engine::ConverterSettings::kMaxCycles,
                           settings.cycles, tr("サイクル数"))),
       all_digits_(new QCheckBox(tr("正確な値"), this)),
-      zoom_(setting_box(this, kLeastZoom, kMostZoom, kLeastZoom, tr("拡大"))),
+      zoom_(forms::zoom_box(this, tr("拡大"))),
       language_(new QComboBox(this)),
       language_note_(new QLabel(tr("設定を保存できないので、この言語は今回だけです"), this)),
       unzoomed_font_(font()),
@@ -128,6 +128,19 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       reset_stream_(new WrappedText(tr("リセットから始めた場合のビットストリーム"), this)),
       diagrams_(new BlockDiagramSection(this)),
       resolution_(new ResolutionSection(this)) {
+    // One statement a part, so that they are made, and so take the focus, in this order.
+    name_controls();
+    QGroupBox* input_box = make_input_box();
+    QGroupBox* settings_box = make_settings_box();
+    set_up_sections();
+    QWidget* head = make_head(input_box, settings_box, make_document_buttons());
+    lay_out_parts(head, make_body());
+    connect_controls();
+    open_within_screen();
+    convert();
+}
+
+void ExplanationWindow::name_controls() {
     setWindowTitle(tr("解説 - Kelvasto"));
     setAccessibleName(tr("解説"));
     input_->setAccessibleName(tr("入力電圧"));
@@ -135,7 +148,9 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     handout_button_->setAccessibleName(tr("配布資料を PDF で保存"));
     worksheet_button_->setAccessibleName(tr("ワークシートを PDF で保存"));
     signal_button_->setAccessibleName(tr("動く入力の窓 信号 を開く"));
+}
 
+QGroupBox* ExplanationWindow::make_input_box() {
     auto* input_box = new QGroupBox(tr("入力"), this);
     input_box->setAccessibleName(tr("入力"));
     auto* input_form = new QFormLayout(input_box);
@@ -146,7 +161,10 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     input_form->addRow(tr("単精度の値:"), exact_value_);
     input_form->addRow(tr("ビット列 (符号 指数 仮数):"), bit_pattern_);
     input_form->addRow(refusal_);
+    return input_box;
+}
 
+QGroupBox* ExplanationWindow::make_settings_box() {
     auto* settings_box = new QGroupBox(tr("設定 (この画面のみ)"), this);
     settings_box->setAccessibleName(tr("設定"));
     auto* settings_form = new QFormLayout(settings_box);
@@ -168,12 +186,13 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     }
     all_digits_->setAccessibleName(tr("表に正確な値をすべての桁で表示"));
     all_digits_->setToolTip(tr("表の長い値を省略せずに表示します"));
-    zoom_->setSingleStep(kZoomStep);
-    zoom_->setSuffix(QStringLiteral(" %"));
     zoom_->setToolTip(
         QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText) + QStringLiteral(" / ") +
         QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText) + QStringLiteral(" / Ctrl+0"));
+    return settings_box;
+}
 
+void ExplanationWindow::set_up_sections() {
     sar_->introduction_label()->set_text(message_text(explain::sar_introduction()));
     delta_sigma_->introduction_label()->set_text(message_text(explain::delta_sigma_introduction()));
     comparison_->introduction_label()->set_text(message_text(explain::comparison_introduction()));
@@ -181,16 +200,18 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     delta_sigma_->add_result(reset_stream_box_);
     delta_sigma_->add_result(reset_stream_);
     reset_stream_->hide();
-    connect(reset_stream_box_, &QCheckBox::toggled, this, [this] {
-        if (trace_) show_trace();
-    });
+}
 
+QVBoxLayout* ExplanationWindow::make_document_buttons() {
     auto* documents = new QVBoxLayout;
     documents->addWidget(signal_button_);
     documents->addWidget(handout_button_);
     documents->addWidget(worksheet_button_);
     documents->addStretch();
+    return documents;
+}
 
+QWidget* ExplanationWindow::make_head(QGroupBox* input_box, QGroupBox* settings_box, QVBoxLayout* documents) {
     auto* head = new QWidget;
     auto* head_layout = new QVBoxLayout(head);
     auto* top = new QHBoxLayout;
@@ -201,7 +222,10 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     head_layout->addLayout(lesson_area_);
     head_layout->addStretch();
     head_layout->setContentsMargins(0, 0, 0, 0);
+    return head;
+}
 
+QWidget* ExplanationWindow::make_body() {
     auto* body = new QWidget;
     auto* body_layout = new QVBoxLayout(body);
     body_layout->addWidget(sar_, 4);
@@ -210,7 +234,10 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     body_layout->addWidget(diagrams_, 3);
     body_layout->addWidget(resolution_, 3);
     body_layout->setContentsMargins(0, 0, 0, 0);
+    return body;
+}
 
+void ExplanationWindow::lay_out_parts(QWidget* head, QWidget* body) {
     parts_ = new QSplitter(Qt::Vertical, this);
     parts_->setChildrenCollapsible(false);
     parts_->addWidget(scrolling(head));
@@ -223,7 +250,12 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     parts_->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(parts_);
+}
 
+void ExplanationWindow::connect_controls() {
+    connect(reset_stream_box_, &QCheckBox::toggled, this, [this] {
+        if (trace_) show_trace();
+    });
     connect(input_, &QLineEdit::textChanged, this, &ExplanationWindow::convert);
     connect(bits_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
     connect(cycles_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
@@ -239,8 +271,6 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     connect(language_, &QComboBox::currentIndexChanged, this,
             [this] { emit languageChosen(language_->currentData().toString()); });
     forms::bind_zoom_keys(*this, *zoom_);
-    open_within_screen();
-    convert();
 }
 
 void ExplanationWindow::open_within_screen() { forms::open_within_screen(*this, kPreferredSize, kFrameRoom); }
@@ -274,9 +304,7 @@ void ExplanationWindow::set_zoom(int percent) { zoom_->setValue(percent); }
 int ExplanationWindow::zoom() const { return zoom_->value(); }
 
 void ExplanationWindow::apply_zoom() {
-    QFont zoomed = unzoomed_font_;
-    zoomed.setPointSizeF(unzoomed_font_.pointSizeF() * zoom() / 100.0);
-    setFont(zoomed);
+    forms::apply_zoom(*this, unzoomed_font_, zoom());
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->follow_font();
     emit zoomChanged(zoom());
 }

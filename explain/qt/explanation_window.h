@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,6 +75,8 @@ public:
     static constexpr int kLeastZoom = forms::kLeastZoom;
     static constexpr int kMostZoom = forms::kMostZoom;
     static constexpr int kZoomStep = forms::kZoomStep;
+    // The user's settings keep the zoom under this key (forms::remember_zoom).
+    static constexpr const char* kZoomKey = "explanation/zoom";
 
     // The language chosen in the settings: a code of language::spoken_languages(), or
     // empty to follow the desktop's. Setting it tells nobody.
@@ -126,6 +129,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The parts of the window, in the order it is made: the order of the focus chain.
+    void name_controls();
+    QGroupBox* make_input_box();
+    QGroupBox* make_settings_box();
+    void set_up_sections();
+    QVBoxLayout* make_document_buttons();
+    QWidget* make_head(QGroupBox* input_box, QGroupBox* settings_box, QVBoxLayout* documents);
+    QWidget* make_body();
+    void lay_out_parts(QWidget* head, QWidget* body);
+    void connect_controls();
+
     void convert();
     void apply_zoom();
     void open_within_screen();

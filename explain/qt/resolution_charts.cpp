@@ -45,12 +45,7 @@ void add_log_axes(QChart& chart, int last_time, double lowest, const QString& x_
     y->setRange(std::min(lowest, explain::kZeroErrorLevel) / 2, 2);
     y->setLabelFormat(QStringLiteral("%.0e"));
     y->setTitleText(ResolutionSection::tr("誤差の大きさ |推定 − 入力|"));
-    chart.addAxis(x, Qt::AlignBottom);
-    chart.addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
+    forms::attach_axes(chart, x, y);
 }
 
 double lowest_drawn(const std::vector<explain::ErrorPoint>& points, double lowest) {

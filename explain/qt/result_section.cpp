@@ -62,7 +62,16 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
       message_(new QLabel(this)),
       table_and_chart_(new QHBoxLayout) {
     setAccessibleName(title);
+    set_up_table(title);
+    set_up_chart(title);
+    set_up_saving(title);
+    lay_out();
+    connect_controls();
+    note_->hide();
+    follow_font();
+}
 
+void ResultSection::set_up_table(const QString& title) {
     table_->setModel(model_);
     table_->setAccessibleName(tr("%1の表").arg(title));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -80,7 +89,9 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     add_shortcut(table_, QKeySequence::Copy, tr("コピー"), [this] { copy_table(); });
     add_shortcut(table_, QKeySequence::Save, tr("CSV で保存…"), [this] { ask_and_save_table(); });
+}
 
+void ResultSection::set_up_chart(const QString& title) {
     chart_view_->setFocusPolicy(Qt::StrongFocus);
     // A plot has no caret or selection, so its frame shows where the keyboard is.
     chart_view_->setStyleSheet(
@@ -94,18 +105,18 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     cycle_scroll_->setSingleStep(explain::kCycleWindowWidth / 10);
     cycle_scroll_->setPageStep(explain::kCycleWindowWidth);
     cycle_scroll_->hide();
-    connect(cycle_scroll_, &QScrollBar::valueChanged, this, &ResultSection::move_cycles);
+}
 
+void ResultSection::set_up_saving(const QString& title) {
     copy_button_->setAccessibleName(tr("%1の表をコピー").arg(title));
     save_table_button_->setAccessibleName(tr("%1の表を CSV で保存").arg(title));
     save_chart_button_->setAccessibleName(tr("%1の図を PNG か SVG で保存").arg(title));
-    connect(copy_button_, &QPushButton::clicked, this, &ResultSection::copy_table);
-    connect(save_table_button_, &QPushButton::clicked, this, &ResultSection::ask_and_save_table);
-    connect(save_chart_button_, &QPushButton::clicked, this, &ResultSection::ask_and_save_chart);
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     message_->setAccessibleDescription(tr("%1の保存の結果").arg(title));
+}
 
+void ResultSection::lay_out() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy_button_);
     buttons->addWidget(save_table_button_);
@@ -125,8 +136,13 @@ ResultSection::ResultSection(const QString& title, TableKind table, ChartKind ch
     auto* whole = new QVBoxLayout(this);
     whole->addWidget(introduction_);
     whole->addLayout(table_and_chart_, 1);
-    note_->hide();
-    follow_font();
+}
+
+void ResultSection::connect_controls() {
+    connect(cycle_scroll_, &QScrollBar::valueChanged, this, &ResultSection::move_cycles);
+    connect(copy_button_, &QPushButton::clicked, this, &ResultSection::copy_table);
+    connect(save_table_button_, &QPushButton::clicked, this, &ResultSection::ask_and_save_table);
+    connect(save_chart_button_, &QPushButton::clicked, this, &ResultSection::ask_and_save_chart);
 }
 
 void ResultSection::add_result(QWidget* widget) { results_->addWidget(widget); }

@@ -81,6 +81,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The parts of the section, in the order it is made.
+    void set_up_table(const QString& title);
+    void set_up_chart(const QString& title);
+    void set_up_saving(const QString& title);
+    void lay_out();
+    void connect_controls();
+
     void say(const QString& text, bool failed);
     void fit_columns();
     void choose_direction();

@@ -18,4 +18,20 @@ QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour, Qt:
     return series;
 }
 
+void attach_axes(QChart& chart, QAbstractAxis* x, QAbstractAxis* y) {
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+}
+
+QAbstractSeries* find_series(const QChart& chart, const QString& name) {
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->objectName() == name) return series;
+    }
+    return nullptr;
+}
+
 }  // namespace forms

@@ -4,7 +4,10 @@
 #include <QColor>
 #include <QLineSeries>
 
+class QAbstractAxis;
+class QAbstractSeries;
 class QChart;
+class QString;
 
 namespace forms {
 
@@ -23,5 +26,12 @@ inline const QColor kYellow(240, 228, 66);
 // A named line of the given colour, style and width, added to the chart.
 QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour,
                       Qt::PenStyle style = Qt::SolidLine, double width = 2.0);
+
+// The axes added at the bottom and the left, each attached to every series so far.
+void attach_axes(QChart& chart, QAbstractAxis* x, QAbstractAxis* y);
+
+// The chart's series of that name (its object name, the untranslated key the plot
+// gave it), or nullptr.
+QAbstractSeries* find_series(const QChart& chart, const QString& name);
 
 }  // namespace forms

@@ -34,6 +34,12 @@ void paint_paragraph(PageFlow& flow, const QFont& font, const QString& text) {
     painter.restore();
 }
 
+void use_black_ink(QPainter& painter, const QFont& font) {
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+}
+
 void paint_one_line(QPainter& painter, const QRectF& rect, const QString& text) {
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double advance = metrics.horizontalAdvance(text);

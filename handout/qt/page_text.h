@@ -22,6 +22,10 @@ PageFonts page_fonts();
 // A paragraph across the page, wrapped where it would run past the margin.
 void paint_paragraph(PageFlow& flow, const QFont& font, const QString& text);
 
+// The font, and black hairlines with nothing filled, that a page's text and rules
+// are drawn in.
+void use_black_ink(QPainter& painter, const QFont& font);
+
 // Draws the text on one line from the rectangle's top-left corner in the
 // painter's font; a text wider than the rectangle is drawn narrower to fit, at its
 // full height, never wrapped or cut.

@@ -55,6 +55,13 @@ QStringList wrapped_between_words(const QString& text, const QFontMetricsF& metr
 
 }  // namespace
 
+// What each column asks for, by the widths of its cells and its header.
+struct TableBlock::ColumnNeeds {
+    std::vector<double> need;         // nearly all its cells, and its header's widest word
+    std::vector<double> longest;      // its widest cell
+    std::vector<double> header_line;  // its header on one line
+};
+
 TableBlock::TableBlock(const QStringList& headers, const QList<QStringList>& rows, const TableLook& look,
                        const QPaintDevice& device, double width)
     : headers_(headers), rows_(rows), look_(look), font_(look.font), device_(&device), width_(width) {
@@ -62,36 +69,51 @@ TableBlock::TableBlock(const QStringList& headers, const QList<QStringList>& row
     padding_ = metrics.averageCharWidth() * 0.35;
     vertical_padding_ = metrics.height() * 0.1;
     line_ = metrics.height() + 2 * vertical_padding_;
-    auto advance = [&](const QString& text) { return metrics.horizontalAdvance(text) + 2 * padding_; };
+    const ColumnNeeds needs = measure_columns(metrics);
+    const std::vector<bool> in_grid = columns_in_grid(needs.need);
+    fit_grid(needs, in_grid);
+    wrap_headers(metrics);
+    lay_out_rows(metrics, in_grid);
+}
 
-    const auto columns = static_cast<std::size_t>(headers.size());
-    std::vector<double> need(columns), longest(columns), header_line(columns);
+double TableBlock::cell_width(const QFontMetricsF& metrics, const QString& text) const {
+    return metrics.horizontalAdvance(text) + 2 * padding_;
+}
+
+TableBlock::ColumnNeeds TableBlock::measure_columns(const QFontMetricsF& metrics) const {
+    const auto columns = static_cast<std::size_t>(headers_.size());
+    ColumnNeeds needs{std::vector<double>(columns), std::vector<double>(columns),
+                      std::vector<double>(columns)};
     for (std::size_t c = 0; c < columns; ++c) {
         const auto index = static_cast<qsizetype>(c);
         std::vector<double> cells{0.0};
-        for (const QStringList& row : rows) {
-            if (index < row.size()) cells.push_back(advance(row[index]));
+        for (const QStringList& row : rows_) {
+            if (index < row.size()) cells.push_back(cell_width(metrics, row[index]));
         }
-        longest[c] = *std::max_element(cells.begin(), cells.end());
+        needs.longest[c] = *std::max_element(cells.begin(), cells.end());
         // Rounded up, so that a table of few rows holds every cell.
         const auto at = cells.begin() + static_cast<std::ptrdiff_t>(
                                             std::ceil(static_cast<double>(cells.size() - 1) * kTypicalShare));
         std::nth_element(cells.begin(), at, cells.end());
         double widest_word = 0;
-        for (const QString& word : headers[index].split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest_word = std::max(widest_word, advance(word));
-        need[c] = std::max(*at, widest_word);
-        header_line[c] = advance(headers[index]);
+        for (const QString& word : headers_[index].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest_word = std::max(widest_word, cell_width(metrics, word));
+        needs.need[c] = std::max(*at, widest_word);
+        needs.header_line[c] = cell_width(metrics, headers_[index]);
     }
+    return needs;
+}
 
+std::vector<bool> TableBlock::columns_in_grid(const std::vector<double>& need) const {
     // The widest columns leave the grid, the first (the step or cycle) never.
+    const std::size_t columns = need.size();
     std::vector<bool> in_grid(columns, true);
     auto grid_need = [&] {
         double sum = 0;
         for (std::size_t c = 0; c < columns; ++c) sum += in_grid[c] ? need[c] : 0.0;
         return sum;
     };
-    while (grid_need() > width) {
+    while (grid_need() > width_) {
         std::size_t widest = 0;
         for (std::size_t c = 1; c < columns; ++c) {
             if (in_grid[c] && (widest == 0 || need[c] > need[widest])) widest = c;
@@ -99,45 +121,54 @@ TableBlock::TableBlock(const QStringList& headers, const QList<QStringList>& row
         if (widest == 0) break;
         in_grid[widest] = false;
     }
+    return in_grid;
+}
+
+void TableBlock::fit_grid(const ColumnNeeds& needs, const std::vector<bool>& in_grid) {
     std::vector<double> wanted_cells, wanted_header;
-    for (std::size_t c = 0; c < columns; ++c) {
+    for (std::size_t c = 0; c < in_grid.size(); ++c) {
         if (!in_grid[c]) continue;
         grid_.push_back(static_cast<qsizetype>(c));
-        widths_.push_back(need[c]);
-        wanted_cells.push_back(longest[c]);
-        wanted_header.push_back(header_line[c]);
+        widths_.push_back(needs.need[c]);
+        wanted_cells.push_back(needs.longest[c]);
+        wanted_header.push_back(needs.header_line[c]);
     }
     // Room to spare goes first to the long cells that it can bring into the grid,
     // then to headers on one line, then to every column in proportion, so that the
     // grid spans the width.
-    double spare = width - std::accumulate(widths_.begin(), widths_.end(), 0.0);
+    double spare = width_ - std::accumulate(widths_.begin(), widths_.end(), 0.0);
     for (std::size_t g = 0; g < widths_.size(); ++g) {
         if (wanted_cells[g] - widths_[g] > spare) wanted_cells[g] = widths_[g];
     }
     spare = grow_towards(widths_, wanted_cells, spare);
     spare = grow_towards(widths_, wanted_header, spare);
-    const double used = width - spare;
+    const double used = width_ - spare;
     if (used > 0 && spare > 0) {
-        for (double& column : widths_) column *= width / used;
+        for (double& column : widths_) column *= width_ / used;
     }
+}
 
+void TableBlock::wrap_headers(const QFontMetricsF& metrics) {
     std::size_t header_lines = 1;
     for (std::size_t g = 0; g < grid_.size(); ++g) {
-        header_lines_.push_back(wrapped_between_words(headers[grid_[g]], metrics, widths_[g] - 2 * padding_));
+        header_lines_.push_back(
+            wrapped_between_words(headers_[grid_[g]], metrics, widths_[g] - 2 * padding_));
         header_lines = std::max(header_lines, static_cast<std::size_t>(header_lines_.back().size()));
     }
     header_height_ = metrics.height() * static_cast<double>(header_lines) + 2 * vertical_padding_;
+}
 
-    row_layout_.reserve(static_cast<std::size_t>(rows.size()));
-    for (const QStringList& row : rows) {
-        Row layout{std::max(look.min_row_height, line_), {}};
+void TableBlock::lay_out_rows(const QFontMetricsF& metrics, const std::vector<bool>& in_grid) {
+    row_layout_.reserve(static_cast<std::size_t>(rows_.size()));
+    for (const QStringList& row : rows_) {
+        Row layout{std::max(look_.min_row_height, line_), {}};
         std::size_t g = 0;
-        for (std::size_t c = 0; c < columns; ++c) {
+        for (std::size_t c = 0; c < in_grid.size(); ++c) {
             const auto index = static_cast<qsizetype>(c);
-            const bool blank = look.blank_columns.contains(static_cast<int>(c));
+            const bool blank = look_.blank_columns.contains(static_cast<int>(c));
             if (in_grid[c]) {
                 // A blank cell is written in by hand and needs no more than its column.
-                if (!blank && index < row.size() && advance(row[index]) > widths_[g] + 1e-9)
+                if (!blank && index < row.size() && cell_width(metrics, row[index]) > widths_[g] + 1e-9)
                     layout.beneath.push_back(index);
                 ++g;
             } else {
@@ -224,9 +255,7 @@ void TableBlock::paint_row(QPainter& painter, QPointF top_left, qsizetype index)
 
 void TableBlock::paint_at(QPainter& painter, QPointF top_left) const {
     painter.save();
-    painter.setFont(font_);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
+    use_black_ink(painter, font_);
     paint_header(painter, top_left);
     double y = top_left.y() + header_height_;
     for (qsizetype r = 0; r < rows_.size(); ++r) {
@@ -239,9 +268,7 @@ void TableBlock::paint_at(QPainter& painter, QPointF top_left) const {
 void TableBlock::paint_down(PageFlow& flow) const {
     QPainter& painter = flow.painter();
     painter.save();
-    painter.setFont(font_);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
+    use_black_ink(painter, font_);
     // A header goes with the row below it, so neither stands alone at a page's foot.
     bool header_due = true;
     for (qsizetype r = 0; r < rows_.size(); ++r) {

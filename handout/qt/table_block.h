@@ -10,6 +10,8 @@
 
 #include "page_flow.h"
 
+class QFontMetricsF;
+
 namespace handout {
 
 // How a table goes onto the page.
@@ -48,6 +50,15 @@ private:
         std::vector<qsizetype> beneath;  // the columns whose cells stand beneath the grid
         double height(double line) const { return grid_height + line * static_cast<double>(beneath.size()); }
     };
+
+    struct ColumnNeeds;
+    // The parts of the measuring, in the order the constructor takes them.
+    double cell_width(const QFontMetricsF& metrics, const QString& text) const;
+    ColumnNeeds measure_columns(const QFontMetricsF& metrics) const;
+    std::vector<bool> columns_in_grid(const std::vector<double>& need) const;
+    void fit_grid(const ColumnNeeds& needs, const std::vector<bool>& in_grid);
+    void wrap_headers(const QFontMetricsF& metrics);
+    void lay_out_rows(const QFontMetricsF& metrics, const std::vector<bool>& in_grid);
 
     void paint_header(QPainter& painter, QPointF top_left) const;
     void paint_row(QPainter& painter, QPointF top_left, qsizetype index) const;

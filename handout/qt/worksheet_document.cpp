@@ -28,9 +28,7 @@ void paint_labelled_box(QPainter& painter, const PageFonts& fonts, const QRectF&
     const QFontMetricsF metrics(fonts.body, painter.device());
     const double text_top = band.top() + (band.height() - metrics.height()) / 2;
     painter.save();
-    painter.setFont(fonts.body);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
+    use_black_ink(painter, fonts.body);
     paint_one_line(painter, QRectF(band.left(), text_top, label_width, metrics.height()), label);
     const QRectF box(band.left() + label_width, band.top(), band.width() - label_width, band.height());
     painter.drawRect(box);
@@ -75,9 +73,7 @@ void paint_rules(PageFlow& flow, const PageFonts& fonts, const Rules& part) {
     height += inset;
     const QRectF box = flow.take(height);
     painter.save();
-    painter.setFont(fonts.body);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
+    use_black_ink(painter, fonts.body);
     painter.drawRect(box);
     double y = box.top() + inset;
     for (qsizetype r = 0; r < rules.size(); ++r) {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "explain/qt/explanation_window.h"
-#include "explain/qt/remembered_zoom.h"
+#include "forms/qt/window_zoom.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_state.h"
 #include "lesson_link.h"
@@ -16,7 +16,6 @@
 namespace lesson {
 
 using explain::qt::ExplanationWindow;
-using explain::qt::remember_zoom;
 
 namespace {
 
@@ -62,7 +61,7 @@ LessonWindow::~LessonWindow() = default;
 std::unique_ptr<ExplanationWindow> LessonWindow::made(const QString& text,
                                                       engine::ConverterSettings settings) {
     auto window = std::make_unique<ExplanationWindow>(text, settings);
-    remember_zoom(*window);
+    forms::remember_zoom(*window->zoom_box(), ExplanationWindow::kZoomKey);
     window->set_language_choice(choice_ ? *choice_ : saved_choice());
     window->set_language_kept(kept_);
     QObject::connect(window.get(), &ExplanationWindow::languageChosen, window.get(),

@@ -75,12 +75,7 @@ void attach_axes(QChart& chart, QAbstractAxis* x, QAbstractAxis* y, const QStrin
                  const QString& y_title) {
     x->setTitleText(x_title);
     y->setTitleText(y_title);
-    chart.addAxis(x, Qt::AlignBottom);
-    chart.addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
+    forms::attach_axes(chart, x, y);
 }
 
 template <class Series>
@@ -453,13 +448,6 @@ DrawnSeries* find_drawn(const QChart& chart, const QString& name) {
     for (QGraphicsItem* item : chart.childItems()) {
         auto* drawn = qobject_cast<DrawnSeries*>(item->toGraphicsObject());
         if (drawn != nullptr && drawn->series().objectName() == name) return drawn;
-    }
-    return nullptr;
-}
-
-QAbstractSeries* find_series(const QChart& chart, const QString& name) {
-    for (QAbstractSeries* series : chart.series()) {
-        if (series->objectName() == name) return series;
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "drawn_series.h"
+#include "forms/qt/chart_style.h"
 #include "language/translatable.h"
 #include "oversampling/plot_series.h"
 #include "oversampling/signal_analysis.h"
@@ -61,7 +62,7 @@ QGraphicsSimpleTextItem* band_note(const QChart& chart);
 // The plot's series of that name (one of the names above, untranslated), or nullptr.
 // The plots' lines and markers are drawn apart from their series, which hold no
 // points: find_drawn() gives what draws them.
-QAbstractSeries* find_series(const QChart& chart, const QString& name);
+using forms::find_series;
 DrawnSeries* find_drawn(const QChart& chart, const QString& name);
 
 }  // namespace oversampling

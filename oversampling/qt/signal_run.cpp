@@ -3,14 +3,14 @@
 
 #include <QApplication>
 
-#include "remembered_zoom.h"
+#include "forms/qt/window_zoom.h"
 #include "signal_window.h"
 
 namespace oversampling {
 
 int run_signal_window(const SignalChoice& choice) {
     SignalWindow window(choice);
-    remember_zoom(window);
+    forms::remember_zoom(*window.zoom_box(), SignalWindow::kZoomKey);
     window.show();
     return QApplication::exec();
 }

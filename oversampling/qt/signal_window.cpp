@@ -121,7 +121,7 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
       average_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, tr("移動平均の長さ"))),
       sinc2_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, tr("sinc² の長さ"))),
       sar_bits_(whole_box(this, 1, 16, tr("逐次比較のビット数"))),
-      zoom_(whole_box(this, kLeastZoom, kMostZoom, tr("拡大"))),
+      zoom_(forms::zoom_box(this, tr("拡大"))),
       shown_cycles_(whole_box(this, 16, kMostShownCycles, tr("表示するサイクル数"))),
       first_cycle_(new QScrollBar(Qt::Horizontal, this)),
       result_(new SentenceLabel(this)),
@@ -130,6 +130,23 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
       frequency_(new QLabel(this)),
       save_status_(new SentenceLabel(this)),
       unzoomed_font_(font()) {
+    set_up_controls();
+    // One statement a part, so that they are made, and so take the focus, in this order.
+    QGroupBox* input_box = make_input_box();
+    QGroupBox* converter_box = make_converter_box();
+    QGroupBox* view_box = make_view_box();
+    QWidget* words = make_sentences();
+    QWidget* head = make_head(input_box, converter_box, view_box, words);
+    lay_out_parts(head, make_plots());
+    set_choice(choice);
+    shown_cycles_->setValue(128);
+    connect_controls();
+    apply_zoom();
+    analyse();
+    open_within_screen();
+}
+
+void SignalWindow::set_up_controls() {
     setWindowTitle(tr("信号 - Kelvasto"));
     setAccessibleName(tr("信号"));
     for (const auto& s : kShapeNames) shape_->addItem(tr(s.name), static_cast<int>(s.shape));
@@ -144,9 +161,9 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     QFont emphasis = result_->font();
     emphasis.setBold(true);
     result_->setFont(emphasis);
-    zoom_->setSingleStep(kZoomStep);
-    zoom_->setSuffix(QStringLiteral(" %"));
+}
 
+QGroupBox* SignalWindow::make_input_box() {
     auto* input_box = new QGroupBox(tr("入力"), this);
     auto* input_form = new QFormLayout(input_box);
     input_form->addRow(tr("形:"), shape_);
@@ -156,24 +173,37 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     periods_row->addWidget(periods_);
     periods_row->addWidget(frequency_);
     input_form->addRow(tr("周期数:"), periods_row);
+    return input_box;
+}
 
+QGroupBox* SignalWindow::make_converter_box() {
     auto* converter_box = new QGroupBox(tr("変換器"), this);
     auto* converter_form = new QFormLayout(converter_box);
     converter_form->addRow(tr("サイクル数:"), cycles_);
     converter_form->addRow(tr("ΔΣ の次数:"), order_);
     converter_form->addRow(QStringLiteral("OSR:"), osr_);
     converter_form->addRow(tr("逐次比較のビット数:"), sar_bits_);
+    return converter_box;
+}
 
+QGroupBox* SignalWindow::make_view_box() {
     auto* view_box = new QGroupBox(tr("フィルタと表示"), this);
     auto* view_form = new QFormLayout(view_box);
     view_form->addRow(tr("移動平均の長さ:"), average_length_);
     view_form->addRow(tr("sinc² の長さ:"), sinc2_length_);
     view_form->addRow(tr("表示するサイクル数:"), shown_cycles_);
     view_form->addRow(tr("拡大:"), zoom_);
+    return view_box;
+}
 
+QWidget* SignalWindow::make_sentences() {
     auto* words = new SentencePane;
     for (QLabel* sentence : {result_, clocks_, stream_, save_status_}) words->add(sentence);
+    return words;
+}
 
+QWidget* SignalWindow::make_head(QGroupBox* input_box, QGroupBox* converter_box, QGroupBox* view_box,
+                                 QWidget* words) {
     auto* head = new QWidget;
     auto* head_layout = new QHBoxLayout(head);
     head_layout->addWidget(input_box);
@@ -181,7 +211,10 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     head_layout->addWidget(view_box);
     head_layout->addWidget(words, 1);
     head_layout->setContentsMargins(0, 0, 0, 0);
+    return head;
+}
 
+QWidget* SignalWindow::make_plots() {
     auto* body = new QWidget;
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -192,7 +225,10 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     grid->addWidget(first_cycle_, 1, 0, 1, 2);
     grid->addWidget(plot_box(PlotKind::spectrum), 2, 0);
     grid->addWidget(plot_box(PlotKind::sqnr), 2, 1);
+    return body;
+}
 
+void SignalWindow::lay_out_parts(QWidget* head, QWidget* body) {
     parts_ = new QSplitter(Qt::Vertical, this);
     parts_->setChildrenCollapsible(false);
     parts_->addWidget(scrolling(head));
@@ -201,9 +237,9 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     parts_->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(parts_);
+}
 
-    set_choice(choice);
-    shown_cycles_->setValue(128);
+void SignalWindow::connect_controls() {
     for (QComboBox* box : {shape_, cycles_, osr_})
         connect(box, &QComboBox::currentIndexChanged, this, &SignalWindow::analyse);
     for (QDoubleSpinBox* box : {amplitude_, offset_})
@@ -223,9 +259,6 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     connect(first_cycle_, &QScrollBar::valueChanged, this, &SignalWindow::redraw);
     connect(zoom_, &QSpinBox::valueChanged, this, &SignalWindow::apply_zoom);
     forms::bind_zoom_keys(*this, *zoom_);
-    apply_zoom();
-    analyse();
-    open_within_screen();
 }
 
 SignalWindow::~SignalWindow() = default;
@@ -498,9 +531,7 @@ void SignalWindow::set_zoom(int percent) { zoom_->setValue(percent); }
 int SignalWindow::zoom() const { return zoom_->value(); }
 
 void SignalWindow::apply_zoom() {
-    QFont zoomed = unzoomed_font_;
-    zoomed.setPointSizeF(unzoomed_font_.pointSizeF() * zoom() / 100.0);
-    setFont(zoomed);
+    const QFont zoomed = forms::apply_zoom(*this, unzoomed_font_, zoom());
     for (QChartView* view : views_) {
         set_plot_font(*view->chart(), zoomed);
         view->setMinimumHeight(kPlotHeight * zoom() / 100);

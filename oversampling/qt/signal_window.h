@@ -51,6 +51,10 @@ public:
     static constexpr int kLeastZoom = forms::kLeastZoom;
     static constexpr int kMostZoom = forms::kMostZoom;
     static constexpr int kZoomStep = forms::kZoomStep;
+    // The user's settings keep the zoom under this key (forms::remember_zoom), apart
+    // from 解説's own: the projector's plots and 解説's text are zoomed for different reasons.
+    static constexpr const char* kZoomKey = "signal/zoom";
+    QSpinBox* zoom_box() const { return zoom_; }
 
     static constexpr std::array<PlotKind, 4> kPlots{PlotKind::waveforms, PlotKind::modulator,
                                                     PlotKind::spectrum, PlotKind::sqnr};
@@ -77,6 +81,17 @@ signals:
     void zoomChanged(int percent);
 
 private:
+    // The parts of the window, in the order it is made: the order of the focus chain.
+    void set_up_controls();
+    QGroupBox* make_input_box();
+    QGroupBox* make_converter_box();
+    QGroupBox* make_view_box();
+    QWidget* make_sentences();
+    QWidget* make_head(QGroupBox* input_box, QGroupBox* converter_box, QGroupBox* view_box, QWidget* words);
+    QWidget* make_plots();
+    void lay_out_parts(QWidget* head, QWidget* body);
+    void connect_controls();
+
     void analyse();
     void redraw();
     // The plots of a part of the analysis, with their texts for a screen reader.

@@ -25,9 +25,9 @@
 #include <sstream>
 
 #include "forms/qt/user_settings.h"
+#include "forms/qt/window_zoom.h"
 #include "oversampling/plot_tables.h"
 #include "oversampling/qt/plot_export.h"
-#include "oversampling/qt/remembered_zoom.h"
 #include "spectrum/noise_shaping.h"
 #include "support/kelvasto_program.h"
 #include "support/scratch.h"
@@ -838,13 +838,13 @@ TEST(SignalWindow, ItsZoomIsRememberedApartFromTheExplanations) {
     forms::user_settings()->setValue(QStringLiteral("explanation/zoom"), 250);
     {
         SignalWindow first;
-        oversampling::remember_zoom(first);
+        forms::remember_zoom(*first.zoom_box(), SignalWindow::kZoomKey);
         EXPECT_EQ(first.zoom(), SignalWindow::kLeastZoom)
             << "nothing kept for 信号 yet: 解説's zoom is its own";
         first.set_zoom(175);
     }
     SignalWindow second;
-    oversampling::remember_zoom(second);
+    forms::remember_zoom(*second.zoom_box(), SignalWindow::kZoomKey);
     EXPECT_EQ(second.zoom(), 175);
     second.set_zoom(SignalWindow::kMostZoom);
     EXPECT_EQ(forms::user_settings()->value(QStringLiteral("signal/zoom")).toInt(), SignalWindow::kMostZoom);
