@@ -11,8 +11,8 @@ namespace engine {
 // starts empty (the bits before cycle 1 count as 0).
 // The moving average of the last `length` bits.
 std::vector<double> moving_average(std::span<const std::uint8_t> bits, int length);
-// The sinc² (second-order CIC) filter: two moving averages of `length` one after the
-// other, a triangle of weights over 2 length - 1 bits, with a gain of 1 at 0 Hz.
+// The sinc² filter: two moving averages of `length` one after the other, a triangle
+// of weights over 2 length - 1 bits, with a gain of 1 at 0 Hz; nothing is decimated.
 std::vector<double> sinc2_filter(std::span<const std::uint8_t> bits, int length);
 // The same into outputs as long as the bits, which a record made again can keep.
 void moving_average(std::span<const std::uint8_t> bits, int length, std::span<double> outputs);

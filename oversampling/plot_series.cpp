@@ -126,8 +126,7 @@ SpectrumLines spectrum_lines(const SignalAnalysis& a, int runs) {
     for (int i = 0; i <= kIdealPoints; ++i) {
         const double frequency = std::exp(std::log(1.0 / length) * (1.0 - i / double(kIdealPoints)) +
                                           std::log(0.5) * (i / double(kIdealPoints)));
-        lines.ideal.push_back(
-            {frequency, spectrum::noise_transfer_db(order, frequency) + a.noise_transfer_offset_db});
+        lines.ideal.push_back({frequency, spectrum::ideal_noise_dbfs(order, frequency, 2 * last)});
     }
     lines.lowest_frequency = 1.0 / length;
     lines.band_edge = static_cast<double>(spectrum::band_edge_bin(last * 2, a.choice.osr)) / length;

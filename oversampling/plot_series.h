@@ -46,7 +46,7 @@ ModulatorLines modulator_lines(const SignalAnalysis& analysis, CycleWindow windo
 
 // スペクトル: bins 1 up to the highest in `runs` runs of equal width on a logarithmic
 // frequency axis, each at its mean frequency with its mean power in dBFS (a run of
-// one bin is that bin), and the ideal noise transfer moved onto the measured floor.
+// one bin is that bin), and the ideal noise, unfitted (spectrum::ideal_noise_dbfs).
 // Empty with no bins beyond the mean's; lowest is the lowest level, at most 0.
 struct SpectrumLines {
     PlotLine levels, ideal;

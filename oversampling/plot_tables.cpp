@@ -66,8 +66,8 @@ std::string spectrum_table(const SignalAnalysis& analysis, char separator) {
         // Bin 0 has no logarithm: the ideal curve starts at bin 1.
         const std::string ideal =
             k == 0 ? ""
-                   : forms::number_text(spectrum::noise_transfer_db(analysis.choice.signal.order, frequency) +
-                                        analysis.noise_transfer_offset_db);
+                   : forms::number_text(spectrum::ideal_noise_dbfs(analysis.choice.signal.order, frequency,
+                                                                   static_cast<std::size_t>(length)));
         write_row(
             out,
             {std::to_string(k), forms::number_text(frequency), forms::number_text(s.level_dbfs(k)), ideal},

@@ -15,7 +15,8 @@ namespace oversampling {
 // Time: cycle, input, integrator_1 (and _2), bit, moving_average, sinc2, then sar
 // (the converter's held code/2^N), for every cycle. Overloaded: cycle, input, sar.
 std::string time_table(const SignalAnalysis& analysis, char separator = ',');
-// Spectrum: bin, frequency, level_dbfs, then noise_transfer_db (the ideal curve as drawn).
+// Spectrum: bin, frequency, level_dbfs, then noise_transfer_db (the ideal noise as drawn,
+// unfitted, in dBFS).
 std::string spectrum_table(const SignalAnalysis& analysis, char separator = ',');
 // SQNR against OSR: osr, measured_order_1, measured_order_2, textbook_order_1,
 // textbook_order_2, successive_approximation; a measurement missing, and a line's value

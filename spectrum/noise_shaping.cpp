@@ -16,6 +16,14 @@ double noise_transfer_db(int order, double frequency) {
     return 20.0 * order * std::log10(2.0 * std::sin(std::numbers::pi * frequency));
 }
 
+double white_error_level_dbfs(std::size_t length) {
+    return 10.0 * std::log10(2.0 / static_cast<double>(length));
+}
+
+double ideal_noise_dbfs(int order, double frequency, std::size_t length) {
+    return white_error_level_dbfs(length) + noise_transfer_db(order, frequency);
+}
+
 namespace {
 
 // The highest bin the curve is fitted to: the noise well below the clock.
@@ -26,7 +34,7 @@ std::size_t top_fitted_bin(std::size_t length) { return length / 8; }
 std::vector<double> noise_transfer_bins(int order, std::size_t length) {
     std::vector<double> curve(top_fitted_bin(length) + 1);
     for (std::size_t k = 1; k < curve.size(); ++k)
-        curve[k] = noise_transfer_db(order, static_cast<double>(k) / static_cast<double>(length));
+        curve[k] = ideal_noise_dbfs(order, static_cast<double>(k) / static_cast<double>(length), length);
     return curve;
 }
 
@@ -50,9 +58,10 @@ double noise_transfer_offset_db(const Spectrum& spectrum, std::span<const double
 }
 
 double textbook_sqnr_db(int order, int osr, double amplitude) {
-    const double shaped = std::pow(std::numbers::pi, 2.0 * order) / (2.0 * order + 1.0);
-    return 6.02 + 1.76 - 10.0 * std::log10(shaped) + (2.0 * order + 1.0) * 10.0 * std::log10(osr) +
-           full_scale_db(amplitude);
+    const double signal = amplitude * amplitude / 2.0;
+    const double noise = (1.0 / 12.0) * std::pow(std::numbers::pi, 2.0 * order) / (2.0 * order + 1.0) *
+                         std::pow(static_cast<double>(osr), -(2.0 * order + 1.0));
+    return 10.0 * std::log10(signal / noise);
 }
 
 double successive_approximation_sqnr_db(int bits, double amplitude) {

@@ -1940,8 +1940,12 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation> From cycle %1 the bit stream repeats the same pattern every %2 cycles (idle tones): the spectrum shows tones instead of noise.</translation>
     </message>
     <message>
-        <source> 理想の雑音伝達曲線 |1−z⁻¹|^%1 は、クロックの 1/%2 以下のビン (音を除く) で測定との差の平均 %3 dB だけずらしてあります。</source>
-        <translation> The ideal noise-transfer curve |1−z⁻¹|^%1 is shifted by %3 dB, its mean difference from the measurement in the bins up to 1/%2 of the clock (the tone left out).</translation>
+        <source> 理想の雑音伝達曲線 |1−z⁻¹|^%1 は電力 1/12 の白色の量子化誤差を整形したもので、ずらさずに描いてあります: クロックの 1/%2 以下のビン (音を除く) で測定 − 理想は平均 %3 dB です。</source>
+        <translation> The ideal noise-transfer curve |1−z⁻¹|^%1 is a white quantisation error of power 1/12 so shaped, drawn unshifted: in the bins up to 1/%2 of the clock (the tone left out), measured − ideal is %3 dB on average.</translation>
+    </message>
+    <message>
+        <source>教科書の線は正弦波の電力 A²/2 を、電力 1/12 の白色の量子化誤差を |1−z⁻¹|^2L で整形して帯域内で足した (1/12)·π^2L/(2L+1)·R^−(2L+1) で割ったものです。実際の 1 ビット変調器の誤差は入力と積分器で決まり白色ではないので、この線形モデルから外れます: 2 次の測定は線より数 dB 下に、ゆっくり動く入力の 1 次は線より上に来ます。</source>
+        <translation>The textbook line is the sine&apos;s power A²/2 over a white quantisation error of power 1/12 shaped by |1−z⁻¹|^2L and summed over the band, (1/12)·π^2L/(2L+1)·R^−(2L+1). A real one-bit modulator&apos;s error is set by its input and its integrators and is not white, so it leaves this linear model: the measured second order lies a few dB below the line, and the first order above it for a slowly moving input.</translation>
     </message>
     <message>
         <source>%1 の図を PNG か SVG で保存</source>
@@ -2047,12 +2051,12 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>There is no spectrum</translation>
     </message>
     <message>
-        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は %2 dB ずらして重ねています。OSR %3 の信号帯域、帯域内 SQNR %4 dB</source>
-        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3, in-band SQNR %4 dB</translation>
+        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線はずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域、帯域内 SQNR %4 dB</source>
+        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it unshifted, measured − ideal %2 dB on average. The signal band of OSR %3, in-band SQNR %4 dB</translation>
     </message>
     <message>
-        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は %2 dB ずらして重ねています。OSR %3 の信号帯域</source>
-        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it, shifted by %2 dB. The signal band of OSR %3</translation>
+        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線はずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域</source>
+        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it unshifted, measured − ideal %2 dB on average. The signal band of OSR %3</translation>
     </message>
     <message>
         <source>%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、</source>

@@ -382,15 +382,15 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
             if (a.spectrum.bins() == 0) return PlotWords::tr("スペクトルはありません");
             if (a.sqnr_db)
                 return PlotWords::tr(
-                           "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は "
-                           "%2 dB ずらして重ねています。OSR %3 の信号帯域、帯域内 SQNR %4 dB")
+                           "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
+                           "ずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域、帯域内 SQNR %4 dB")
                     .arg(order)
                     .arg(number(a.noise_transfer_offset_db))
                     .arg(a.choice.osr)
                     .arg(number(*a.sqnr_db));
             return PlotWords::tr(
-                       "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は "
-                       "%2 dB ずらして重ねています。OSR %3 の信号帯域")
+                       "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
+                       "ずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域")
                 .arg(order)
                 .arg(number(a.noise_transfer_offset_db))
                 .arg(a.choice.osr);

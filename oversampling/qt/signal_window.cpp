@@ -126,6 +126,7 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
       first_cycle_(new QScrollBar(Qt::Horizontal, this)),
       result_(new SentenceLabel(this)),
       clocks_(new SentenceLabel(this)),
+      model_(new SentenceLabel(this)),
       stream_(new SentenceLabel(this)),
       frequency_(new QLabel(this)),
       save_status_(new SentenceLabel(this)),
@@ -198,7 +199,7 @@ QGroupBox* SignalWindow::make_view_box() {
 
 QWidget* SignalWindow::make_sentences() {
     auto* words = new SentencePane;
-    for (QLabel* sentence : {result_, clocks_, stream_, save_status_}) words->add(sentence);
+    for (QLabel* sentence : {result_, clocks_, model_, stream_, save_status_}) words->add(sentence);
     return words;
 }
 
@@ -501,6 +502,11 @@ void SignalWindow::say_results() {
            "1 クロック。")
             .arg(spacing)
             .arg(a.choice.sar_bits));
+    model_->setText(
+        tr("教科書の線は正弦波の電力 A²/2 を、電力 1/12 の白色の量子化誤差を |1−z⁻¹|^2L で整形して帯域内で"
+           "足した (1/12)·π^2L/(2L+1)·R^−(2L+1) で割ったものです。実際の 1 ビット変調器の誤差は入力と積分器で"
+           "決まり白色ではないので、この線形モデルから外れます: 2 次の測定は線より数 dB 下に、ゆっくり動く"
+           "入力の 1 次は線より上に来ます。"));
     QString stream;
     for (const LimitedBox& limited : limited_boxes(a.choice.signal)) {
         if (limited.wanted == limited.used) continue;
@@ -517,11 +523,13 @@ void SignalWindow::say_results() {
                       .arg(a.period->period);
     }
     if (!a.trace.overloaded && a.spectrum.bins() > 0 && !a.period) {
-        stream += tr(" 理想の雑音伝達曲線 |1−z⁻¹|^%1 は、クロックの 1/%2 以下のビン (音を除く) "
-                     "で測定との差の平均 %3 dB だけずらしてあります。")
-                      .arg(2 * order)
-                      .arg(8)
-                      .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));
+        stream +=
+            tr(" 理想の雑音伝達曲線 |1−z⁻¹|^%1 は電力 1/12 の白色の量子化誤差を整形したもので、"
+               "ずらさずに描いてあります: クロックの 1/%2 以下のビン (音を除く) で測定 − 理想は平均 %3 dB "
+               "です。")
+                .arg(2 * order)
+                .arg(8)
+                .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));
     }
     stream_->setText(stream.trimmed());
 }

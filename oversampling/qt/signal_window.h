@@ -67,7 +67,8 @@ public:
     // added to a name that has none, and a sentence saying where it went or why not.
     void save_plot_as(PlotKind kind, PlotFormat format, const QString& path);
     // The sentence with the order and the in-band SQNR, and the one about the stream's
-    // pattern and the ideal curve; the converter's clocks have a sentence of their own.
+    // pattern and the ideal curve; the converter's clocks and the textbook line's model
+    // have a sentence each of their own.
     QLabel* result_label() const { return result_; }
     QLabel* stream_label() const { return stream_; }
     QLabel* save_status_label() const { return save_status_; }
@@ -129,6 +130,7 @@ private:
     QScrollBar* first_cycle_;
     QLabel* result_;
     QLabel* clocks_;
+    QLabel* model_;
     QLabel* stream_;
     QLabel* frequency_;
     QLabel* save_status_;

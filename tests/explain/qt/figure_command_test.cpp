@@ -139,7 +139,7 @@ std::vector<std::string> fields_of(const std::string& line) {
 // The SQNR plot's numbers: each order's measured ratio the command line's for its
 // settings at every ratio whose band holds the tone (none where it does not), and
 // the textbook's and the converter's lines their formulas:
-//   6.02 + 1.76 - 10 log10(pi^2L / (2L + 1)) + (2L + 1) 10 log10(R) + 20 log10(A / 0.5),
+//   10 log10((A^2 / 2) / ((1/12) pi^2L / (2L + 1) R^-(2L + 1))),
 //   6.02 N + 1.76 + 20 log10(A / 0.5).
 TEST(FigureCommand, TheSqnrPlotsNumbersAreTheCommandLinesAndTheTextbooks) {
     kelvasto_test::Scratch scratch;
@@ -178,9 +178,9 @@ TEST(FigureCommand, TheSqnrPlotsNumbersAreTheCommandLinesAndTheTextbooks) {
             EXPECT_EQ(row[1].empty(), osr > most);
             EXPECT_EQ(row[2].empty(), osr > most);
             for (int order : {1, 2}) {
-                const double expected =
-                    6.02 + 1.76 - 10.0 * std::log10(std::pow(std::numbers::pi, 2 * order) / (2 * order + 1)) +
-                    (2 * order + 1) * 10.0 * std::log10(osr) + 20.0 * std::log10(0.25 / 0.5);
+                const double noise = std::pow(std::numbers::pi, 2 * order) / (2 * order + 1) /
+                                     std::pow(osr, 2 * order + 1) / 12.0;
+                const double expected = 10.0 * std::log10(0.25 * 0.25 / 2.0 / noise);
                 EXPECT_NEAR(std::stod(row[static_cast<std::size_t>(2 + order)]), expected, 1e-9) << order;
             }
             EXPECT_NEAR(std::stod(row[5]), 6.02 * bits + 1.76 + 20.0 * std::log10(0.25 / 0.5), 1e-9);

@@ -129,11 +129,13 @@ TEST(SignalWindow, ItsTablesAndSeriesAreTheCommandLinesRows) {
         const auto cli_bins = rows_of(spectrum.out);
         const auto window_bins = rows_of(window.plot_table(PlotKind::spectrum));
         EXPECT_EQ(first_columns(window_bins, 3), cli_bins);
-        // The ideal curve 20 L log10(2 sin(pi k / N)) moved onto the command line's levels:
-        // by their mean less the curve over bins 3 to N/8 but the tone's (5) and its neighbours.
+        // The ideal noise unfitted, a white error of power 1/12 at 2/N a bin shaped by
+        // |2 sin(pi k / N)|^2L; the sentence says how far the command line's levels lie from
+        // it: their mean less the curve over bins 3 to N/8 but the tone's (5) and its neighbours.
         const auto curve = [order](std::size_t k) {
-            return 20.0 * order *
-                   std::log10(2.0 * std::sin(std::numbers::pi * static_cast<double>(k) / 2048.0));
+            return 10.0 * std::log10(2.0 / 2048.0) +
+                   20.0 * order *
+                       std::log10(2.0 * std::sin(std::numbers::pi * static_cast<double>(k) / 2048.0));
         };
         double offset = 0.0;
         int fitted = 0;
@@ -147,7 +149,11 @@ TEST(SignalWindow, ItsTablesAndSeriesAreTheCommandLinesRows) {
         ASSERT_EQ(window_bins.front().back(), "noise_transfer_db");
         EXPECT_EQ(window_bins[1].back(), "") << "bin 0 has no logarithm";
         for (std::size_t k = 1; k <= 1024; ++k)
-            ASSERT_NEAR(std::stod(window_bins[k + 1].back()), curve(k) + offset, 1e-9) << k;
+            ASSERT_NEAR(std::stod(window_bins[k + 1].back()), curve(k), 1e-9) << k;
+        EXPECT_NEAR(window.analysis().noise_transfer_offset_db, offset, 1e-9);
+        EXPECT_TRUE(window.stream_label()->text().contains(
+            QStringLiteral("測定 − 理想は平均 %1 dB").arg(QString::number(offset, 'f', 1))))
+            << window.stream_label()->text().toStdString();
 
         // The plotted points are those rows: the input and the bits of cycles 301 to 364.
         SignalWindow moved(moved_choice(order));
@@ -243,8 +249,9 @@ TEST(SignalWindow, TheSqnrIsWrittenBesideTheSignalBand) {
 }
 
 // The ideal noise transfer runs over the whole spectrum, from its first bin to half the
-// clock, on the measured floor, rising 20 dB a decade for the first order and 40 for the
-// second where the band is.
+// clock, unfitted: a white error of power 1/12 reads 2/N a bin (Hann window, 0 dBFS a
+// sine of amplitude 0.5), shaped by |2 sin πf|^2L, rising 20 dB a decade for the first
+// order and 40 for the second where the band is.
 TEST(SignalWindow, TheIdealCurveRisesAtItsOrdersSlopeAcrossTheSpectrum) {
     for (int order : {1, 2}) {
         SCOPED_TRACE(order);
@@ -256,9 +263,10 @@ TEST(SignalWindow, TheIdealCurveRisesAtItsOrdersSlopeAcrossTheSpectrum) {
         ASSERT_GE(ideal.size(), 32);
         EXPECT_NEAR(ideal.front().x(), 1.0 / 65536, 1e-12);
         EXPECT_NEAR(ideal.back().x(), 0.5, 1e-12);
-        const double offset = window.analysis().noise_transfer_offset_db;
-        for (const QPointF& p : ideal)
-            EXPECT_NEAR(p.y(), spectrum::noise_transfer_db(order, p.x()) + offset, 1e-9) << p.x();
+        for (const QPointF& p : ideal) {
+            const double shaped = std::pow(2.0 * std::sin(std::numbers::pi * p.x()), 2 * order);
+            EXPECT_NEAR(p.y(), 10.0 * std::log10(2.0 / 65536 * shaped), 1e-9) << p.x();
+        }
         const auto nearest = [&](double f) {
             return *std::min_element(ideal.begin(), ideal.end(), [f](const QPointF& a, const QPointF& b) {
                 return std::abs(std::log10(a.x() / f)) < std::abs(std::log10(b.x() / f));
@@ -727,11 +735,12 @@ void expect_begins_with_rows(const std::string& table, const std::string& cli) {
 }
 
 // The ideal SQNR of an order-L modulator at the ratio R and amplitude A, from the
-// textbook: 6.02 + 1.76 − 10·log10(π^2L / (2L+1)) + (2L+1)·10·log10(R) + 20·log10(A/0.5).
+// textbook: 10·log10((A²/2) / ((1/12)·π^2L/(2L+1)·R^−(2L+1))).
 double textbook_sqnr(int order, int osr, double amplitude) {
     const double pi = 3.14159265358979323846;
-    return 7.78 - 10.0 * std::log10(std::pow(pi, 2 * order) / (2 * order + 1)) +
-           (2 * order + 1) * 10.0 * std::log10(osr) + 20.0 * std::log10(amplitude / 0.5);
+    return 10.0 * std::log10(amplitude * amplitude / 2.0 * 12.0) -
+           10.0 * std::log10(std::pow(pi, 2 * order) / (2 * order + 1)) +
+           (2 * order + 1) * 10.0 * std::log10(osr);
 }
 
 // Each plot's numbers against the command line's rows for the same settings, the
