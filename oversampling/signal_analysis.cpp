@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -33,11 +34,16 @@ int sar_sample_spacing(int bits) { return bits + 1; }
 void held_steps(std::span<const float> samples, int bits, std::size_t first, std::span<double> outputs) {
     const auto spacing = static_cast<std::size_t>(sar_sample_spacing(bits));
     const std::size_t end = first + outputs.size();
-    // From the sample the first cycle holds, each sample's code until the next.
-    for (std::size_t start = first - first % spacing; start < end; start += spacing) {
-        const double value = engine::code_fraction(engine::converted_code(samples[start], bits), bits);
-        const std::size_t from = std::max(start, first);
-        const std::size_t to = std::min(start + spacing, end);
+    // A conversion ends the clock the next sample is taken, N + 1 clocks after its own:
+    // from there its code is held until the next one ends. Before the first ends there
+    // is no code to hold.
+    for (std::size_t ends = first - first % spacing; ends < end; ends += spacing) {
+        const double value =
+            ends >= spacing
+                ? engine::code_fraction(engine::converted_code(samples[ends - spacing], bits), bits)
+                : std::numeric_limits<double>::quiet_NaN();
+        const std::size_t from = std::max(ends, first);
+        const std::size_t to = std::min(ends + spacing, end);
         std::fill(outputs.begin() + static_cast<std::ptrdiff_t>(from - first),
                   outputs.begin() + static_cast<std::ptrdiff_t>(to - first), value);
     }

@@ -38,8 +38,9 @@ struct SignalAnalysis {
     SignalChoice choice;
     engine::SignalTrace trace;
     // The converter samples the input at cycle 1, N + 2, 2N + 3, …: N clocks for its
-    // N comparisons and one to take the next sample. Its code/2^N, held from each
-    // sample to the next, one value a cycle.
+    // N comparisons and one to take the next sample. Its code/2^N, one value a cycle,
+    // held from the clock its conversion ends (its next sample's) to the next one's;
+    // NaN before the first conversion ends, at cycle N + 2.
     std::vector<double> sar_held;
     std::optional<engine::StreamPeriod> period;  // an idle tone: the stream repeats
     spectrum::Spectrum spectrum;                 // empty when overloaded or of odd length

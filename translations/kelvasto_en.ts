@@ -1928,8 +1928,8 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Order-%1 ΔΣ modulator, OSR %2: the in-band SQNR is measured only for a sine or triangle whose frequency lies in the signal band</translation>
     </message>
     <message>
-        <source>逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに 1 クロック。</source>
-        <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample.</translation>
+        <source>逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに 1 クロック。各コードは変換の終わるクロック、標本の %1 クロック後から示します。</source>
+        <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample. Each code is drawn from the clock its conversion ends, %1 clocks after its sample.</translation>
     </message>
     <message>
         <source> %1 %2 はサイクル数 %3 では使えないので、%4 を使います。</source>

@@ -498,7 +498,7 @@ void SignalWindow::say_results() {
     // out again, at some microseconds a character in a Japanese font.
     clocks_->setText(
         tr("逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに "
-           "1 クロック。")
+           "1 クロック。各コードは変換の終わるクロック、標本の %1 クロック後から示します。")
             .arg(spacing)
             .arg(a.choice.sar_bits));
     QString stream;

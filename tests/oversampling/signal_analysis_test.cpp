@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,17 @@ namespace {
 
 using oversampling::SignalChoice;
 
+// Equal value by value, NaN (no code held yet) matching NaN.
+void expect_same_steps(const std::vector<double>& steps, const std::vector<double>& expected) {
+    ASSERT_EQ(steps.size(), expected.size());
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        if (std::isnan(expected[n]))
+            EXPECT_TRUE(std::isnan(steps[n])) << "cycle " << n + 1 << ": " << steps[n];
+        else
+            EXPECT_EQ(steps[n], expected[n]) << "cycle " << n + 1;
+    }
+}
+
 void expect_same(const oversampling::SignalAnalysis& kept, const oversampling::SignalAnalysis& fresh) {
     EXPECT_EQ(kept.trace.samples, fresh.trace.samples);
     EXPECT_EQ(kept.trace.overloaded, fresh.trace.overloaded);
@@ -26,7 +38,7 @@ void expect_same(const oversampling::SignalAnalysis& kept, const oversampling::S
     EXPECT_EQ(kept.trace.sinc2, fresh.trace.sinc2);
     EXPECT_EQ(kept.trace.settings.filter_length, fresh.trace.settings.filter_length);
     EXPECT_EQ(kept.trace.settings.sinc2_length, fresh.trace.settings.sinc2_length);
-    EXPECT_EQ(kept.sar_held, fresh.sar_held);
+    expect_same_steps(kept.sar_held, fresh.sar_held);
     ASSERT_EQ(kept.period.has_value(), fresh.period.has_value());
     if (kept.period) {
         EXPECT_EQ(kept.period->period, fresh.period->period);
@@ -150,7 +162,7 @@ TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
 
 // The input and the converter's steps, made in parts at once, against one pass of
 // the engine's own calls: a sample a cycle, and each held step the code of the
-// sample at its start, held to the next.
+// sample N + 1 cycles before its start, held to the next.
 TEST(SignalAnalyser, ItsInputAndHeldStepsAreThoseOfOnePass) {
     // Sines of whole periods over a power of two, one after another at one length and
     // then at another, and sines that are not.
@@ -181,17 +193,21 @@ TEST(SignalAnalyser, ItsInputAndHeldStepsAreThoseOfOnePass) {
         const oversampling::SignalAnalysis& analysis = analyser.analyse(choice);
         const std::vector<float> samples = engine::signal_samples(choice.signal);
         EXPECT_EQ(analysis.trace.samples, samples);
+        // A sample taken at each (N + 1)-th cycle from the first, its code held from the
+        // cycle its conversion ends, N + 1 later, when the next sample is taken.
+        const auto spacing = static_cast<std::size_t>(c.bits + 1);
         std::vector<double> held;
-        double value = 0;
+        double value = std::nan("");
         for (std::size_t n = 0; n < samples.size(); ++n) {
-            if (n % static_cast<std::size_t>(c.bits + 1) == 0) {
-                engine::SuccessiveApproximation converter(samples[n], c.bits);
+            if (n % spacing == 0 && n >= spacing) {
+                engine::SuccessiveApproximation converter(samples[n - spacing], c.bits);
                 converter.convert();
                 value = engine::code_fraction(converter.code(), c.bits);
             }
             held.push_back(value);
         }
-        EXPECT_EQ(analysis.sar_held, held);
+        expect_same_steps(analysis.sar_held, held);
+        EXPECT_FALSE(std::isnan(analysis.sar_held[spacing]));
     }
 }
 
