@@ -609,20 +609,19 @@ void read_signal(const Parser& parser, Request& request) {
         throw UsageError{said(
             KELVASTO_TRANSLATABLE("cli::refusals", "--spectrum のサイクル数は偶数でなければなりません"))};
     }
-    const bool tone =
-        signal.shape == engine::SignalShape::sine || signal.shape == engine::SignalShape::triangle;
     // The window, and its plots, say in words what the command line refuses.
     if (request.mode == Mode::signal || figure) return;
-    if (request.osr > 0 && !tone)
-        throw UsageError{
-            said(KELVASTO_TRANSLATABLE("cli::usage", "--osr には音 (sine か triangle) が要ります"))};
+    // A constant has no power in any band to measure a ratio of.
+    if (request.osr > 0 && signal.shape == engine::SignalShape::constant)
+        throw UsageError{said(
+            KELVASTO_TRANSLATABLE("cli::usage", "--osr には動く入力 (sine、triangle か step) が要ります"))};
     const auto length = static_cast<std::size_t>(signal.cycles);
-    if (request.osr > 0 && !spectrum::tone_in_band(length, signal.tone_bin(), request.osr)) {
-        throw UsageError{
-            said(KELVASTO_TRANSLATABLE("cli::usage",
-                                       "--osr %1: ビン %2 の音が帯域のビン 4 から %3 の中にありません"),
-                 {std::to_string(request.osr), std::to_string(signal.tone_bin()),
-                  std::to_string(spectrum::band_edge_bin(length, request.osr) - 1)})};
+    if (request.osr > 0 && !spectrum::band_holds(length, signal.lowest_bin(), request.osr)) {
+        throw UsageError{said(
+            KELVASTO_TRANSLATABLE(
+                "cli::usage", "--osr %1: ビン %2 の最も低い周波数が帯域のビン 1 から %3 の中にありません"),
+            {std::to_string(request.osr), std::to_string(signal.lowest_bin()),
+             std::to_string(spectrum::band_edge_bin(length, request.osr) - 1)})};
     }
 }
 

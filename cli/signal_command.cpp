@@ -128,7 +128,8 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
         return status;
     }
     const std::vector<double> bits(trace.bits.begin(), trace.bits.end());
-    const spectrum::SpectrumQuery query{bits, signal.tone_bin(), osr};
+    const std::vector<double> input(trace.samples.begin(), trace.samples.end());
+    const spectrum::SpectrumQuery query{bits, input, osr};
     spectrum::SpectrumResult result;
     if (!entry(&query, &result)) {
         err << "kelvasto: "
@@ -140,8 +141,9 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
     const std::size_t edge = spectrum::band_edge_bin(bits.size(), osr);
     std::vector<std::string> names{"bin", "frequency", "level_dbfs"};
     std::vector<std::string> titles{"bin", "frequency", "level (dBFS)"};
-    // The command line takes only a ratio whose band holds the tone. A silent input, or a
-    // band of no power, has no ratio: JSON writes null, CSV and text that there is no tone.
+    // The command line takes only a ratio whose band holds the input's lowest frequency. A
+    // silent input, or a band of no power, has no ratio: JSON writes null, CSV and text that there is no
+    // tone.
     std::array<char, 32> fixed{};
     std::string sqnr = said(KELVASTO_TRANSLATABLE("cli::spectrum", "トーンなし"));
     std::string sqnr_json = "null", sqnr_text = sqnr;
@@ -168,7 +170,7 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
         writer.row(out, fields);
     }
     if (osr > 0 && format == Format::text) {
-        out << "in-band SQNR at OSR " << std::to_string(osr) << " (bins 3 to " << std::to_string(edge)
+        out << "in-band SQNR at OSR " << std::to_string(osr) << " (bins 1 to " << std::to_string(edge)
             << ", up to " << forms::number_text(static_cast<double>(edge) / static_cast<double>(bits.size()))
             << " of the clock): " << sqnr_text << '\n';
     }

@@ -21,7 +21,8 @@ int run_signal_table(const engine::SignalSettings& signal, request::Format forma
                      CheckedOutput& err);
 
 // kelvasto --spectrum SHAPE: one row per bin of the bit stream's spectrum, and with
-// an oversampling ratio (osr > 0, its band holding the tone) the in-band SQNR. The
+// an oversampling ratio (osr > 0, its band holding the input's lowest frequency) the
+// in-band SQNR, spectrum::in_band_sqnr. The
 // same overload as above; the source's status if it finds no library.
 int run_spectrum_command(const engine::SignalSettings& signal, int osr, request::Format format,
                          const SpectrumSource& source, CheckedOutput& out, CheckedOutput& err);

@@ -48,6 +48,16 @@ std::size_t SignalSettings::tone_bin() const {
     return static_cast<std::size_t>(std::llround(frequency * cycles));
 }
 
+std::size_t SignalSettings::lowest_bin() const {
+    switch (shape) {
+        case SignalShape::constant: return 0;
+        case SignalShape::step: return 1;
+        case SignalShape::sine:
+        case SignalShape::triangle: break;
+    }
+    return tone_bin();
+}
+
 std::optional<SignalSettings::Setting> SignalSettings::first_out_of_range() const {
     if (!(amplitude >= 0.0 && amplitude <= kMaxAmplitude)) return Setting::amplitude;
     if (!(offset >= kMinOffset && offset <= kMaxOffset)) return Setting::offset;

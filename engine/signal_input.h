@@ -38,6 +38,10 @@ struct SignalSettings {
 
     // The bin of the tone in the spectrum of the cycles: the nearest whole number of periods.
     std::size_t tone_bin() const;
+    // The bin of the input's lowest frequency in that spectrum: the tone's for a sine or a
+    // triangle, 1 for a step (one period of a square over the cycles); 0 for a constant,
+    // which has none.
+    std::size_t lowest_bin() const;
     // The settings as a refusal names them, each with its one range: amplitude 0 to
     // 1, offset -1 to 2, frequency above 0 and at most 1/2, cycles kMinCycles to
     // kMaxCycles, order 1 or 2, each filter length 1 to the cycles.

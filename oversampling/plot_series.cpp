@@ -51,7 +51,7 @@ WaveformLines waveform_lines(const SignalAnalysis& a, CycleWindow w) {
     for (std::size_t i = 0; i < count; ++i) {
         const double n = static_cast<double>(first + i);
         lines.input.push_back({n + 1.0, t.samples[first + i]});
-        append_step(lines.sar, n, n + 1.0, held[i]);
+        if (!std::isnan(held[i])) append_step(lines.sar, n, n + 1.0, held[i]);
         if (t.overloaded) continue;
         lines.average.push_back({n + 1.0, averages[i]});
         lines.sinc2.push_back({n + 1.0, sinc2s[i]});

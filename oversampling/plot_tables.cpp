@@ -19,7 +19,8 @@ void write_row(std::string& out, const std::vector<std::string>& fields, char se
     out += '\n';
 }
 
-// A line's value, or nothing where it has none (at amplitude 0), as the plot leaves it out.
+// A value, or nothing where it has none (a line at amplitude 0, the converter before its
+// first code), as the plot leaves it out.
 std::string value_text(double value) { return std::isfinite(value) ? forms::number_text(value) : ""; }
 
 }  // namespace
@@ -31,8 +32,7 @@ std::string time_table(const SignalAnalysis& analysis, char separator) {
         write_row(out, {"cycle", "input", "sar"}, separator);
         for (std::size_t n = 0; n < trace.samples.size(); ++n) {
             write_row(out,
-                      {std::to_string(n + 1), float_text(trace.samples[n]),
-                       forms::number_text(analysis.sar_held[n])},
+                      {std::to_string(n + 1), float_text(trace.samples[n]), value_text(analysis.sar_held[n])},
                       separator);
         }
         return out;
@@ -47,9 +47,8 @@ std::string time_table(const SignalAnalysis& analysis, char separator) {
         const engine::ModulatorCycle cycle = trace.cycle(n);
         fields = {std::to_string(cycle.number), float_text(cycle.input), float_text(cycle.after[0])};
         if (second) fields.push_back(float_text(cycle.after[1]));
-        fields.insert(fields.end(),
-                      {cycle.bit ? "1" : "0", forms::number_text(trace.moving_average[n]),
-                       forms::number_text(trace.sinc2[n]), forms::number_text(analysis.sar_held[n])});
+        fields.insert(fields.end(), {cycle.bit ? "1" : "0", forms::number_text(trace.moving_average[n]),
+                                     forms::number_text(trace.sinc2[n]), value_text(analysis.sar_held[n])});
         write_row(out, fields, separator);
     }
     return out;

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -14,9 +15,7 @@
 
 namespace oversampling {
 
-bool is_tone(engine::SignalShape shape) {
-    return shape == engine::SignalShape::sine || shape == engine::SignalShape::triangle;
-}
+bool moves(engine::SignalShape shape) { return shape != engine::SignalShape::constant; }
 
 namespace {
 
@@ -33,11 +32,16 @@ int sar_sample_spacing(int bits) { return bits + 1; }
 void held_steps(std::span<const float> samples, int bits, std::size_t first, std::span<double> outputs) {
     const auto spacing = static_cast<std::size_t>(sar_sample_spacing(bits));
     const std::size_t end = first + outputs.size();
-    // From the sample the first cycle holds, each sample's code until the next.
-    for (std::size_t start = first - first % spacing; start < end; start += spacing) {
-        const double value = engine::code_fraction(engine::converted_code(samples[start], bits), bits);
-        const std::size_t from = std::max(start, first);
-        const std::size_t to = std::min(start + spacing, end);
+    // A conversion ends the clock the next sample is taken, N + 1 clocks after its own:
+    // from there its code is held until the next one ends. Before the first ends there
+    // is no code to hold.
+    for (std::size_t ends = first - first % spacing; ends < end; ends += spacing) {
+        const double value =
+            ends >= spacing
+                ? engine::code_fraction(engine::converted_code(samples[ends - spacing], bits), bits)
+                : std::numeric_limits<double>::quiet_NaN();
+        const std::size_t from = std::max(ends, first);
+        const std::size_t to = std::min(ends + spacing, end);
         std::fill(outputs.begin() + static_cast<std::ptrdiff_t>(from - first),
                   outputs.begin() + static_cast<std::ptrdiff_t>(to - first), value);
     }
@@ -48,10 +52,25 @@ SignalAnalyser::~SignalAnalyser() = default;
 
 namespace {
 
-std::vector<OsrPoint> measured_points(const spectrum::Spectrum& spectrum, std::size_t tone) {
+// The noise is the in-band power of the bits less the input. Both modulators pass the
+// input unchanged and shape only the quantiser's error e = y - u_L (u_L the last
+// integrator), by (1 - z^-1)^L: at order 1, U = z^-1 U + X - z^-1 Y gives
+// (Y - E)(1 - z^-1) = X - z^-1 Y, so Y = X + (1 - z^-1) E; at order 2, U1 = (X - z^-1 Y)
+// / (1 - z^-1) and U2 = (U1 - z^-1 Y) / (1 - z^-1) give (Y - E)(1 - z^-1)^2 = X -
+// z^-1 Y (2 - z^-1), so Y = X + (1 - z^-1)^2 E. From reset, with no state before, this
+// holds cycle by cycle but for the integrators' rounding to single precision.
+std::optional<double> sqnr_at(const spectrum::Spectrum& input, const spectrum::Spectrum& error,
+                              std::size_t lowest_bin, int osr) {
+    const std::size_t length = 2 * (input.bins() - 1);
+    if (!spectrum::band_holds(length, lowest_bin, osr)) return std::nullopt;
+    return spectrum::in_band_sqnr(input, error, osr);
+}
+
+std::vector<OsrPoint> measured_points(const spectrum::Spectrum& input, const spectrum::Spectrum& error,
+                                      std::size_t lowest_bin) {
     std::vector<OsrPoint> points;
     for (int osr = kLeastOsr; osr <= kMostOsr; osr *= 2) {
-        if (const auto sqnr = spectrum::in_band_sqnr(spectrum, tone, osr)) points.push_back({osr, *sqnr});
+        if (const auto sqnr = sqnr_at(input, error, lowest_bin, osr)) points.push_back({osr, *sqnr});
     }
     return points;
 }
@@ -121,6 +140,7 @@ void SignalAnalyser::run_stream(const engine::SignalSettings& settings, SignalAn
     analysis.noise_transfer_offset_db = 0;
     analysis.sqnr_db.reset();
     analysis.spectrum.power.clear();
+    analysis.error.power.clear();
 }
 
 void SignalAnalyser::run_spectrum(const engine::SignalSettings& settings, spectrum::Analyser& transform,
@@ -128,8 +148,9 @@ void SignalAnalyser::run_spectrum(const engine::SignalSettings& settings, spectr
     if (analysis.trace.overloaded) return;
     const auto own = static_cast<std::size_t>(settings.order - 1);
     transform.run(analysis.trace.bits, analysis.spectrum);
-    if (is_tone(settings.shape) && !analysis.trace.silent())
-        analysis.measured[own] = measured_points(analysis.spectrum, settings.tone_bin());
+    transform.run_error(analysis.trace.bits, samples_, analysis.error);
+    if (!analysis.trace.silent())
+        analysis.measured[own] = measured_points(input_spectrum_, analysis.error, settings.lowest_bin());
 }
 
 // What only the order shown needs, made once for its stream: the other order's are
@@ -173,6 +194,11 @@ void SignalAnalyser::start_new_input(const SignalChoice& choice, SignalAnalysis&
         for (std::unique_ptr<spectrum::Analyser>& plan : *transforms) {
             if (!plan) plan = std::make_unique<spectrum::Analyser>(length);
         }
+        // The input's own spectrum, the SQNR's signal, which both orders read.
+        const std::vector<double> input(samples_.begin(), samples_.end());
+        (*transforms)[0]->run(input, input_spectrum_);
+    } else {
+        input_spectrum_.power.clear();
     }
     engine::SignalSettings other_settings = choice.signal;
     other_settings.order = static_cast<int>(other) + 1;
@@ -210,7 +236,6 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     // The converter refuses a word length before anything kept is touched.
     engine::SuccessiveApproximation(0.0f, choice.sar_bits);
     const bool even = choice.signal.cycles % 2 == 0;
-    const bool tone = is_tone(choice.signal.shape);
     const auto shown = static_cast<std::size_t>(choice.signal.order - 1);
     const std::size_t other = 1 - shown;
     const bool new_input = !input_ || !same_input(*input_, choice.signal);
@@ -234,9 +259,9 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     if (running.spectrum_part) running.spectrum_part->get();
     // Of an order shown again, made here.
     describe_spectrum(choice.signal, analysis);
-    const bool measured = even && tone && !analysis.trace.overloaded && !analysis.trace.silent();
+    const bool measured = even && !analysis.trace.overloaded && !analysis.trace.silent();
     analysis.sqnr_db = measured
-                           ? spectrum::in_band_sqnr(analysis.spectrum, choice.signal.tone_bin(), choice.osr)
+                           ? sqnr_at(input_spectrum_, analysis.error, choice.signal.lowest_bin(), choice.osr)
                            : std::nullopt;
     ready(AnalysisPart::spectrum);
     if (running.beside) running.beside->get();

@@ -24,7 +24,8 @@ struct SignalChoice {
     int sar_bits = 8;
 };
 
-// The ratios whose measured SQNR the window plots: powers of two whose band holds the tone.
+// The ratios whose measured SQNR the window plots: powers of two whose band holds the
+// input's lowest frequency.
 inline constexpr int kLeastOsr = 4;
 inline constexpr int kMostOsr = 1024;
 
@@ -38,22 +39,27 @@ struct SignalAnalysis {
     SignalChoice choice;
     engine::SignalTrace trace;
     // The converter samples the input at cycle 1, N + 2, 2N + 3, …: N clocks for its
-    // N comparisons and one to take the next sample. Its code/2^N, held from each
-    // sample to the next, one value a cycle.
+    // N comparisons and one to take the next sample. Its code/2^N, one value a cycle,
+    // held from the clock its conversion ends (its next sample's) to the next one's;
+    // NaN before the first conversion ends, at cycle N + 2.
     std::vector<double> sar_held;
     std::optional<engine::StreamPeriod> period;  // an idle tone: the stream repeats
     spectrum::Spectrum spectrum;                 // empty when overloaded or of odd length
+    spectrum::Spectrum error;                    // of the bits less the input: the SQNR's noise
     double noise_transfer_offset_db = 0;         // the ideal curve's height on this floor
-    std::optional<double> sqnr_db;               // in band at choice.osr, for a tone in band, not silent
+    // In band at choice.osr (spectrum::in_band_sqnr), for an input that moves whose
+    // lowest frequency the band holds.
+    std::optional<double> sqnr_db;
     // The measured in-band SQNR against the ratio, order 1 at [0] and 2 at [1]; the
     // other order's stream is run for it. Empty for an order that overloads or an
-    // input that is no tone or is silent.
+    // input that is silent.
     std::array<std::vector<OsrPoint>, 2> measured;
     std::array<bool, 2> overloaded{};
 };
 
-// Whether the shape is a tone, whose SQNR can be measured: a sine or a triangle.
-bool is_tone(engine::SignalShape shape);
+// Whether the shape moves by its amplitude, every one but a constant: at amplitude 0, or
+// one too small to move a sample, it is silent and has no SQNR.
+bool moves(engine::SignalShape shape);
 
 // The cycles at which the converter takes its samples, and why, in one place.
 int sar_sample_spacing(int bits);
@@ -113,6 +119,7 @@ private:
     std::vector<double> shape_;
     std::vector<double> one_period_;  // a sine of one period over the record's length, once made
     std::vector<float> samples_;
+    spectrum::Spectrum input_spectrum_;     // of samples_, for an even length: the SQNR's signal
     std::array<SignalAnalysis, 2> orders_;  // order 1 at [0], 2 at [1], on samples_
     std::size_t shown_ = 0;
     // Whether an order's idle tone and ideal curve's offset are made for its stream:

@@ -57,15 +57,46 @@ Analyser::~Analyser() {
     fftw_free(plan_->bins);
 }
 
-void Analyser::run(std::span<const double> samples, Spectrum& out) { run_on(samples, out); }
+namespace {
 
-void Analyser::run(std::span<const std::uint8_t> bits, Spectrum& out) { run_on(bits, out); }
+template <class Bit, class Input>
+auto error_of(std::span<const Bit> bits, std::span<const Input> input, std::size_t length) {
+    if (bits.size() != length || input.size() != length)
+        throw std::invalid_argument("the record's length is not the plan's");
+    return [bits, input](double* record) {
+        for (std::size_t n = 0; n < bits.size(); ++n)
+            record[n] = static_cast<double>(bits[n]) - static_cast<double>(input[n]);
+    };
+}
 
 template <class Sample>
-void Analyser::run_on(std::span<const Sample> samples, Spectrum& out) {
+auto copy_of(std::span<const Sample> samples, std::size_t length) {
+    if (samples.size() != length) throw std::invalid_argument("the record's length is not the plan's");
+    return [samples](double* record) { std::copy(samples.begin(), samples.end(), record); };
+}
+
+}  // namespace
+
+void Analyser::run(std::span<const double> samples, Spectrum& out) {
+    run_on(copy_of(samples, plan_->length), out);
+}
+
+void Analyser::run(std::span<const std::uint8_t> bits, Spectrum& out) {
+    run_on(copy_of(bits, plan_->length), out);
+}
+
+void Analyser::run_error(std::span<const std::uint8_t> bits, std::span<const float> input, Spectrum& out) {
+    run_on(error_of(bits, input, plan_->length), out);
+}
+
+void Analyser::run_error(std::span<const double> bits, std::span<const double> input, Spectrum& out) {
+    run_on(error_of(bits, input, plan_->length), out);
+}
+
+template <class Fill>
+void Analyser::run_on(Fill fill, Spectrum& out) {
     Plan& p = *plan_;
-    if (samples.size() != p.length) throw std::invalid_argument("the record's length is not the plan's");
-    std::copy(samples.begin(), samples.end(), &p.bins[0][0]);
+    fill(&p.bins[0][0]);
     fftw_execute(p.plan);
 
     // Both the mean and the window are applied to the transform, where they cost one
@@ -91,15 +122,14 @@ void Analyser::run_on(std::span<const Sample> samples, Spectrum& out) {
     out.power.back() = end * end * to_power / 4.0;
 }
 
-std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr) {
-    const std::size_t length = 2 * (spectrum.power.size() - 1);
-    const std::size_t edge = band_edge_bin(length, osr);
-    if (!tone_in_band(length, tone_bin, osr)) return std::nullopt;
+std::optional<double> in_band_sqnr(const Spectrum& input, const Spectrum& error, int osr) {
+    if (input.bins() != error.bins() || input.bins() < 2) return std::nullopt;
+    const std::size_t edge = std::min(band_edge_bin(2 * (input.bins() - 1), osr), input.bins() - 1);
     double signal = 0.0;
     double noise = 0.0;
-    for (std::size_t k = 3; k <= edge; ++k) {
-        const bool of_the_tone = k + 1 >= tone_bin && k <= tone_bin + 1;
-        (of_the_tone ? signal : noise) += spectrum.power[k];
+    for (std::size_t k = 1; k <= edge; ++k) {
+        signal += input.power[k];
+        noise += error.power[k];
     }
     if (signal <= 0.0 || noise <= 0.0) return std::nullopt;
     return 10.0 * std::log10(signal / noise);

@@ -48,11 +48,15 @@ public:
     // straight into the transform: a record of them in double first would be one more
     // pass over half a megabyte at 65,536 bits.
     void run(std::span<const std::uint8_t> bits, Spectrum& out);
+    // The same of a modulator's error, its bits less its input, sample by sample.
+    void run_error(std::span<const std::uint8_t> bits, std::span<const float> input, Spectrum& out);
+    void run_error(std::span<const double> bits, std::span<const double> input, Spectrum& out);
 
 private:
     struct Plan;
-    template <class Sample>
-    void run_on(std::span<const Sample> samples, Spectrum& out);
+    // fill(record) writes the length's samples into record.
+    template <class Fill>
+    void run_on(Fill fill, Spectrum& out);
     std::unique_ptr<Plan> plan_;
 };
 
@@ -61,16 +65,19 @@ inline std::size_t band_edge_bin(std::size_t length, int osr) {
     return osr > 0 ? length / (2 * static_cast<std::size_t>(osr)) : 0;
 }
 
-// Whether the tone's bin and its two neighbours lie between bin 3 and the band edge.
-inline bool tone_in_band(std::size_t length, std::size_t tone_bin, int osr) {
-    return tone_bin >= 4 && tone_bin + 1 <= band_edge_bin(length, osr);
+// Whether the band of oversampling ratio osr holds an input's lowest frequency: its bin
+// (a tone's, or 1 for a step, one period of a square over the record) and the one above,
+// over which the window spreads it.
+inline bool band_holds(std::size_t length, std::size_t lowest_bin, int osr) {
+    return lowest_bin >= 1 && lowest_bin + 1 <= band_edge_bin(length, osr);
 }
 
-// The in-band signal-to-quantisation-noise ratio in dB for oversampling ratio osr:
-// the signal is the tone's bin and its two neighbours, the noise every other bin
-// from 3 up to the band edge (bins 0 to 2, the mean's and the window's, left out).
-// None unless tone_in_band(), and none where the tone's bins or the rest of the band
-// hold no power at all: a ratio of nothing is no number.
-std::optional<double> in_band_sqnr(const Spectrum& spectrum, std::size_t tone_bin, int osr);
+// The in-band signal-to-quantisation-noise ratio in dB for oversampling ratio osr, of any
+// input: the input's own power in bins 1 to the band edge over that of the modulator's
+// error, its bits less its input, in the same bins, both spectra windowed alike (bin 0,
+// the mean, is removed from both). The bits' harmonics of the input are then signal, not
+// noise, and only the quantiser's shaped error is counted. None where the band holds no
+// bin, or the input or the error holds no power there: a ratio of nothing is no number.
+std::optional<double> in_band_sqnr(const Spectrum& input, const Spectrum& error, int osr);
 
 }  // namespace spectrum

@@ -7,13 +7,17 @@ extern "C" __attribute__((visibility("default"))) bool kelvasto_spectrum(const s
                                                                          spectrum::SpectrumResult* result);
 
 bool kelvasto_spectrum(const spectrum::SpectrumQuery* query, spectrum::SpectrumResult* result) {
+    result->sqnr_db.reset();
     try {
         spectrum::Analyser analyser(query->samples.size());
         analyser.run(query->samples, result->spectrum);
+        if (query->osr <= 0) return true;
+        spectrum::Spectrum input, error;
+        analyser.run(query->input, input);
+        analyser.run_error(query->samples, query->input, error);
+        result->sqnr_db = spectrum::in_band_sqnr(input, error, query->osr);
     } catch (const std::invalid_argument&) {
         return false;
     }
-    result->sqnr_db =
-        query->osr > 0 ? spectrum::in_band_sqnr(result->spectrum, query->tone_bin, query->osr) : std::nullopt;
     return true;
 }

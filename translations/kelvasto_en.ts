@@ -385,12 +385,12 @@ needs no display</translation>
         <translation>%1 needs %2, not &apos;%3&apos;</translation>
     </message>
     <message>
-        <source>--osr には音 (sine か triangle) が要ります</source>
-        <translation>--osr needs a tone: a sine or a triangle</translation>
+        <source>--osr には動く入力 (sine、triangle か step) が要ります</source>
+        <translation>--osr needs an input that moves: a sine, a triangle or a step</translation>
     </message>
     <message>
-        <source>--osr %1: ビン %2 の音が帯域のビン 4 から %3 の中にありません</source>
-        <translation>--osr %1: the tone at bin %2 does not lie within bins 4 to %3 of its band</translation>
+        <source>--osr %1: ビン %2 の最も低い周波数が帯域のビン 1 から %3 の中にありません</source>
+        <translation>--osr %1: the input's lowest frequency, at bin %2, does not lie within bins 1 to %3 of its band</translation>
     </message>
     <message>
         <source>--figure list のあとには何もとりません</source>
@@ -1924,12 +1924,12 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Order-%1 ΔΣ modulator, OSR %2: the input does not move, so there is no tone and no in-band SQNR</translation>
     </message>
     <message>
-        <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は正弦波か三角波で、その周波数が信号帯域に入るときだけ求められます</source>
-        <translation>Order-%1 ΔΣ modulator, OSR %2: the in-band SQNR is measured only for a sine or triangle whose frequency lies in the signal band</translation>
+        <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は動く入力で、その最も低い周波数が信号帯域に入るときだけ求められます</source>
+        <translation>Order-%1 ΔΣ modulator, OSR %2: the in-band SQNR is measured only for an input that moves whose lowest frequency lies in the signal band</translation>
     </message>
     <message>
-        <source>逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに 1 クロック。</source>
-        <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample.</translation>
+        <source>逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに 1 クロック。各コードは変換の終わるクロック、標本の %1 クロック後から示します。</source>
+        <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample. Each code is drawn from the clock its conversion ends, %1 clocks after its sample.</translation>
     </message>
     <message>
         <source> %1 %2 はサイクル数 %3 では使えないので、%4 を使います。</source>

@@ -395,7 +395,7 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 .arg(number(a.noise_transfer_offset_db))
                 .arg(a.choice.osr);
         case PlotKind::sqnr: {
-            if (is_tone(a.choice.signal.shape) && a.trace.silent())
+            if (moves(a.choice.signal.shape) && a.trace.silent())
                 return PlotWords::tr("振幅 %1 の入力は動かず、トーンがないので帯域内 SQNR はありません")
                     .arg(a.choice.signal.amplitude);
             // One clause an order that has measured points, in the sentence's middle.

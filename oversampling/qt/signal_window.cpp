@@ -475,7 +475,7 @@ void SignalWindow::say_results() {
                 .arg(a.trace.highest)
                 .arg(engine::kSecondOrderLowest)
                 .arg(engine::kSecondOrderHighest);
-    } else if (is_tone(a.choice.signal.shape) && a.trace.silent()) {
+    } else if (moves(a.choice.signal.shape) && a.trace.silent()) {
         result = tr("%1 次の ΔΣ 変調器、OSR %2: 入力が動かないのでトーンがなく、帯域内 SQNR はありません")
                      .arg(order)
                      .arg(a.choice.osr);
@@ -489,7 +489,7 @@ void SignalWindow::say_results() {
                                               a.choice.sar_bits, a.choice.signal.amplitude),
                                           'f', 1));
     } else {
-        result = tr("%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は正弦波か三角波で、その周波数が信号帯域に"
+        result = tr("%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は動く入力で、その最も低い周波数が信号帯域に"
                     "入るときだけ求められます")
                      .arg(order)
                      .arg(a.choice.osr);
@@ -499,7 +499,7 @@ void SignalWindow::say_results() {
     // out again, at some microseconds a character in a Japanese font.
     clocks_->setText(
         tr("逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに "
-           "1 クロック。")
+           "1 クロック。各コードは変換の終わるクロック、標本の %1 クロック後から示します。")
             .arg(spacing)
             .arg(a.choice.sar_bits));
     model_->setText(

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,26 +119,66 @@ TEST(SignalModes, TheSpectrumReadsTheToneAndTheInBandRatio) {
     ASSERT_EQ(text.status, 0) << text.err;
     char expected[128];
     std::snprintf(expected, sizeof expected,
-                  "in-band SQNR at OSR 64 (bins 3 to 512, up to 0.0078125 of the clock): %.2f dB\n", sqnr);
+                  "in-band SQNR at OSR 64 (bins 1 to 512, up to 0.0078125 of the clock): %.2f dB\n", sqnr);
     EXPECT_EQ(text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1), expected);
     const Outcome csv = run("--spectrum sine --osr 64 --format csv");
     EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')), "bin,frequency,level_dbfs,sqnr_db");
     EXPECT_EQ(line_count(csv.out), 32770);
     EXPECT_EQ(line_count(run("--spectrum sine --cycles 64 --frequency 5/64").out), 34)
         << "a header and 33 bins";
-    // The narrowest band, its edge bin 32 counted: the first order's ratio as measured today.
+    // The narrowest band, its edge bin 32 counted: the input's power in bins 1 to 32 against
+    // that of the bits less the input, each summed straight from the table's rows, the mean
+    // removed and the periodic Hann window applied.
+    const Outcome table = run("--signal-table sine --format csv");
+    ASSERT_EQ(table.status, 0) << table.err;
+    std::vector<double> input, error;
+    std::istringstream rows_in(table.out);
+    std::string row;
+    std::getline(rows_in, row);
+    while (std::getline(rows_in, row)) {
+        std::istringstream fields(row);
+        std::string cycle, sample, integrator, bit;
+        std::getline(fields, cycle, ',');
+        std::getline(fields, sample, ',');
+        std::getline(fields, integrator, ',');
+        std::getline(fields, bit, ',');
+        input.push_back(std::stod(sample));
+        error.push_back(std::stod(bit) - std::stod(sample));
+    }
+    const auto in_band = [](std::vector<double> record) {
+        const auto length = static_cast<double>(record.size());
+        double mean = 0;
+        for (double v : record) mean += v / length;
+        for (std::size_t n = 0; n < record.size(); ++n)
+            record[n] = (record[n] - mean) *
+                        (0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(n) / length));
+        double power = 0;
+        for (std::size_t k = 1; k <= 32; ++k) {
+            double re = 0, im = 0;
+            for (std::size_t n = 0; n < record.size(); ++n) {
+                const double phase =
+                    2 * std::numbers::pi * static_cast<double>(k * n % record.size()) / length;
+                re += record[n] * std::cos(phase);
+                im += record[n] * std::sin(phase);
+            }
+            power += re * re + im * im;
+        }
+        return power;
+    };
+    std::snprintf(expected, sizeof expected,
+                  "in-band SQNR at OSR 1024 (bins 1 to 32, up to 0.00048828125 of the clock): %.2f dB\n",
+                  10.0 * std::log10(in_band(input) / in_band(error)));
     const Outcome narrowest = run("--spectrum sine --osr 1024");
-    EXPECT_TRUE(narrowest.out.ends_with(
-        "in-band SQNR at OSR 1024 (bins 3 to 32, up to 0.00048828125 of the clock): 88.10 dB\n"))
-        << narrowest.out.substr(narrowest.out.size() - 100);
+    EXPECT_TRUE(narrowest.out.ends_with(expected)) << narrowest.out.substr(narrowest.out.size() - 100);
 }
 
 // A tone that never moves the input (of amplitude 0, or too small to move a sample)
 // has no ratio to measure, whatever the rounding leaves in its bins: JSON writes null,
 // CSV and text that there is no tone, in the run's language.
 TEST(SignalModes, ASilentInputHasNoToneAndNoRatio) {
-    for (const char* input : {"sine --amplitude 0", "sine --amplitude 0 --offset 0.3",
-                              "triangle --amplitude 0", "sine --amplitude 1e-9 --offset 0.45"}) {
+    for (const char* input :
+         {"sine --amplitude 0", "sine --amplitude 0 --offset 0.3", "triangle --amplitude 0",
+          "sine --amplitude 1e-9 --offset 0.45", "step --amplitude 0"}) {
         SCOPED_TRACE(input);
         const std::string settings = std::string("--spectrum ") + input + " --osr 64";
         const Outcome json = run(settings + " --format json");
@@ -158,7 +201,7 @@ TEST(SignalModes, ASilentInputHasNoToneAndNoRatio) {
         const Outcome text = run(settings);
         ASSERT_EQ(text.status, 0) << text.err;
         EXPECT_EQ(text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1),
-                  "in-band SQNR at OSR 64 (bins 3 to 512, up to 0.0078125 of the clock): no tone\n");
+                  "in-band SQNR at OSR 64 (bins 1 to 512, up to 0.0078125 of the clock): no tone\n");
     }
     const Outcome japanese = run("--lang ja --spectrum sine --amplitude 0 --osr 1024");
     ASSERT_EQ(japanese.status, 0) << japanese.err;
@@ -185,13 +228,13 @@ TEST(SignalModes, RefusalsAreOneLineWithTheHint) {
         {"--signal-table sine --frequency 0", "the frequency must be above 0 and at most 1/2 of the clock"},
         {"--signal-table sine --frequency 31/", "--frequency needs a fraction of the clock F, not '31/'"},
         {"--signal-table sine --order 3", "--order: 3 not in {1,2}"},
-        {"--spectrum step --osr 16", "--osr needs a tone: a sine or a triangle"},
+        {"--spectrum constant --osr 16", "--osr needs an input that moves: a sine, a triangle or a step"},
         {"--spectrum sine --osr 2048",
-         "--osr 2048: the tone at bin 31 does not lie within bins 4 to 15 of its band"},
+         "--osr 2048: the input's lowest frequency, at bin 31, does not lie within bins 1 to 15 of its band"},
         {"--spectrum sine --frequency 32/65536 --osr 1024",
-         "--osr 1024: the tone at bin 32 does not lie within bins 4 to 31 of its band"},
-        {"--spectrum sine --frequency 3/65536 --osr 4",
-         "--osr 4: the tone at bin 3 does not lie within bins 4 to 8191 of its band"},
+         "--osr 1024: the input's lowest frequency, at bin 32, does not lie within bins 1 to 31 of its band"},
+        {"--spectrum triangle --frequency 100/65536 --osr 512",
+         "--osr 512: the input's lowest frequency, at bin 100, does not lie within bins 1 to 63 of its band"},
         {"--signal-table sine --osr 16", "--osr needs --spectrum or --signal"},
         {"--report 0.3 --order 2", "--order needs --signal-table, --spectrum, --signal or --figure signal-…"},
         {"--explain 0.3 --filter-length 8",

@@ -9,6 +9,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include <sstream>
+#include <string>
+
+#include "engine/successive_approximation.h"
+#include "oversampling/plot_tables.h"
 #include "spectrum/noise_shaping.h"
 
 namespace {
@@ -74,6 +79,44 @@ TEST(PlotSeries, TimeLinesAreTheTracesOwnPointsAndTheirStepsMergedIntoLevels) {
         for (std::size_t i = 0; i < modulator.bits.size(); i += 2) {
             const auto cycle = static_cast<std::size_t>(modulator.bits[i].x);
             EXPECT_EQ(modulator.bits[i].y, a.trace.bits[cycle]) << cycle;
+        }
+    }
+}
+
+// The converter's code is drawn from the clock its conversion ends, N + 1 clocks after
+// its sample at cycle 1: nothing before, in the plotted steps and in the time table.
+TEST(PlotSeries, EachHeldCodeAppearsWhenItsConversionEnds) {
+    oversampling::SignalAnalyser analyser;
+    for (int bits : {1, 4, 8, 16}) {
+        SCOPED_TRACE(bits);
+        oversampling::SignalChoice c = choice(engine::SignalShape::sine, 256);
+        c.sar_bits = bits;
+        const oversampling::SignalAnalysis& a = analyser.analyse(c);
+        const auto code_of = [&](std::size_t sample) {
+            engine::SuccessiveApproximation converter(a.trace.samples[sample], bits);
+            converter.convert();
+            return engine::code_fraction(converter.code(), bits);
+        };
+        const oversampling::WaveformLines waves = oversampling::waveform_lines(a, CycleWindow{0, 128});
+        ASSERT_FALSE(waves.sar.empty());
+        // Cycle n is drawn from n - 1 to n: cycle N + 2, the first with a code, from N + 1.
+        EXPECT_EQ(waves.sar.front().x, bits + 1.0);
+        EXPECT_EQ(waves.sar.front().y, code_of(0));
+        EXPECT_EQ(waves.sar.back().x, 128.0);
+
+        std::istringstream table(oversampling::time_table(a));
+        std::string row;
+        std::getline(table, row);
+        ASSERT_TRUE(row.ends_with(",sar")) << row;
+        for (int cycle = 1; std::getline(table, row) && cycle <= 3 * (bits + 1) + 1; ++cycle) {
+            const std::string sar = row.substr(row.rfind(',') + 1);
+            SCOPED_TRACE(row);
+            if (cycle <= bits + 1) {
+                EXPECT_EQ(sar, "");
+            } else {
+                EXPECT_EQ(std::stod(sar),
+                          code_of(static_cast<std::size_t>((cycle - 1) / (bits + 1) - 1) * (bits + 1)));
+            }
         }
     }
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +21,17 @@ namespace {
 
 using oversampling::SignalChoice;
 
+// Equal value by value, NaN (no code held yet) matching NaN.
+void expect_same_steps(const std::vector<double>& steps, const std::vector<double>& expected) {
+    ASSERT_EQ(steps.size(), expected.size());
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        if (std::isnan(expected[n]))
+            EXPECT_TRUE(std::isnan(steps[n])) << "cycle " << n + 1 << ": " << steps[n];
+        else
+            EXPECT_EQ(steps[n], expected[n]) << "cycle " << n + 1;
+    }
+}
+
 void expect_same(const oversampling::SignalAnalysis& kept, const oversampling::SignalAnalysis& fresh) {
     EXPECT_EQ(kept.trace.samples, fresh.trace.samples);
     EXPECT_EQ(kept.trace.overloaded, fresh.trace.overloaded);
@@ -26,7 +40,7 @@ void expect_same(const oversampling::SignalAnalysis& kept, const oversampling::S
     EXPECT_EQ(kept.trace.sinc2, fresh.trace.sinc2);
     EXPECT_EQ(kept.trace.settings.filter_length, fresh.trace.settings.filter_length);
     EXPECT_EQ(kept.trace.settings.sinc2_length, fresh.trace.settings.sinc2_length);
-    EXPECT_EQ(kept.sar_held, fresh.sar_held);
+    expect_same_steps(kept.sar_held, fresh.sar_held);
     ASSERT_EQ(kept.period.has_value(), fresh.period.has_value());
     if (kept.period) {
         EXPECT_EQ(kept.period->period, fresh.period->period);
@@ -150,7 +164,7 @@ TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
 
 // The input and the converter's steps, made in parts at once, against one pass of
 // the engine's own calls: a sample a cycle, and each held step the code of the
-// sample at its start, held to the next.
+// sample N + 1 cycles before its start, held to the next.
 TEST(SignalAnalyser, ItsInputAndHeldStepsAreThoseOfOnePass) {
     // Sines of whole periods over a power of two, one after another at one length and
     // then at another, and sines that are not.
@@ -181,25 +195,57 @@ TEST(SignalAnalyser, ItsInputAndHeldStepsAreThoseOfOnePass) {
         const oversampling::SignalAnalysis& analysis = analyser.analyse(choice);
         const std::vector<float> samples = engine::signal_samples(choice.signal);
         EXPECT_EQ(analysis.trace.samples, samples);
+        // A sample taken at each (N + 1)-th cycle from the first, its code held from the
+        // cycle its conversion ends, N + 1 later, when the next sample is taken.
+        const std::size_t spacing = static_cast<std::size_t>(c.bits) + 1;
         std::vector<double> held;
-        double value = 0;
+        double value = std::nan("");
         for (std::size_t n = 0; n < samples.size(); ++n) {
-            if (n % static_cast<std::size_t>(c.bits + 1) == 0) {
-                engine::SuccessiveApproximation converter(samples[n], c.bits);
+            if (n % spacing == 0 && n >= spacing) {
+                engine::SuccessiveApproximation converter(samples[n - spacing], c.bits);
                 converter.convert();
                 value = engine::code_fraction(converter.code(), c.bits);
             }
             held.push_back(value);
         }
-        EXPECT_EQ(analysis.sar_held, held);
+        expect_same_steps(analysis.sar_held, held);
+        EXPECT_FALSE(std::isnan(analysis.sar_held[spacing]));
     }
 }
 
+// The in-band power, bins 1 to edge, of a record's mean removed and weighted by the periodic
+// Hann window, by the transform's own sum, each bin's amplitude 2 |X[k]| / (N / 2) against
+// full scale 0.5: the spectrum's measure made without FFTW or its windowing of the bins.
+double direct_in_band_power(const std::vector<double>& record, std::size_t edge) {
+    const auto length = static_cast<double>(record.size());
+    double mean = 0;
+    for (double v : record) mean += v;
+    mean /= length;
+    std::vector<double> weighted(record.size());
+    for (std::size_t n = 0; n < record.size(); ++n)
+        weighted[n] = (record[n] - mean) *
+                      (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(n) / length));
+    double power = 0;
+    for (std::size_t k = 1; k <= edge; ++k) {
+        double re = 0, im = 0;
+        for (std::size_t n = 0; n < record.size(); ++n) {
+            const double phase =
+                2.0 * std::numbers::pi * static_cast<double>((k * n) % record.size()) / length;
+            re += weighted[n] * std::cos(phase);
+            im -= weighted[n] * std::sin(phase);
+        }
+        const double amplitude = 2.0 * std::hypot(re, im) / (length / 2.0) / 0.5;
+        power += amplitude * amplitude;
+    }
+    return power;
+}
+
 // Both orders are measured at every power of two from 4 to 1024 whose band holds the tone
-// and its upper neighbour, each the ratio of the order's own stream's spectrum: at 65,536
-// cycles 31 periods lie within OSR 1024's band (bins 3 to 32), 32 periods only within 512's.
+// and its upper neighbour, each the ratio of the input's in-band power to that of the
+// order's own bits less the input: at 65,536 cycles 31 periods lie within OSR 1024's band
+// (bins 1 to 32), 32 periods only within 512's.
 TEST(SignalAnalyser, EveryRatioWhoseBandHoldsTheToneIsMeasured) {
-    for (const auto [periods, most] : {std::pair{31, 1024}, std::pair{32, 512}}) {
+    for (const auto& [periods, most] : {std::pair{31, 1024}, std::pair{32, 512}}) {
         SCOPED_TRACE(std::to_string(periods) + " periods");
         SignalChoice choice;
         choice.signal.frequency = periods / 65536.0;
@@ -210,27 +256,53 @@ TEST(SignalAnalyser, EveryRatioWhoseBandHoldsTheToneIsMeasured) {
             engine::SignalSettings settings = choice.signal;
             settings.order = order;
             const engine::SignalTrace trace = engine::trace_signal(settings);
-            spectrum::Analyser transform(trace.bits.size());
-            spectrum::Spectrum own;
-            transform.run(trace.bits, own);
             const std::vector<oversampling::OsrPoint>& points =
                 analysis.measured[static_cast<std::size_t>(order - 1)];
-            std::vector<int> ratios;
-            for (const oversampling::OsrPoint& p : points) {
-                ratios.push_back(p.osr);
-                EXPECT_EQ(p.sqnr_db, *spectrum::in_band_sqnr(own, static_cast<std::size_t>(periods), p.osr))
-                    << p.osr;
-            }
+            std::vector<int> ratios(points.size());
+            std::ranges::transform(points, ratios.begin(), &oversampling::OsrPoint::osr);
             std::vector<int> expected;
             for (int osr = 4; osr <= most; osr *= 2) expected.push_back(osr);
             EXPECT_EQ(ratios, expected);
-        }
-        // The narrowest band's ratio as measured today, order 1 and 2.
-        if (periods == 31) {
-            EXPECT_NEAR(analysis.measured[0].back().sqnr_db, 88.10, 0.005);
-            EXPECT_NEAR(analysis.measured[1].back().sqnr_db, 131.29, 0.005);
+            // The narrowest band's ratio against the direct sums.
+            const std::size_t edge = 65536 / (2 * static_cast<std::size_t>(most));
+            const std::vector<double> input(trace.samples.begin(), trace.samples.end());
+            std::vector<double> error(input.size());
+            for (std::size_t n = 0; n < error.size(); ++n) error[n] = trace.bits[n] - input[n];
+            EXPECT_NEAR(
+                points.back().sqnr_db,
+                10.0 * std::log10(direct_in_band_power(input, edge) / direct_in_band_power(error, edge)),
+                1e-6);
         }
     }
+}
+
+// A triangle's odd harmonics are the input's, and within the band are signal: at OSR 64
+// (bins 1 to 512, its 31-period fundamental and harmonics to the 15th) the second order
+// reads above 40 dB, as a sine of its power would. A step, whose lowest frequency is one
+// period over the cycles, has an SQNR as well.
+TEST(SignalAnalyser, EveryShapeThatMovesHasAnSqnrOfItsOwnHarmonicsAsSignal) {
+    oversampling::SignalAnalyser analyser;
+    SignalChoice choice;
+    choice.osr = 64;
+    choice.signal.order = 2;
+    choice.signal.shape = engine::SignalShape::triangle;
+    const oversampling::SignalAnalysis& triangle = analyser.analyse(choice);
+    ASSERT_TRUE(triangle.sqnr_db.has_value());
+    EXPECT_GT(*triangle.sqnr_db, 40.0);
+    choice.signal.shape = engine::SignalShape::sine;
+    const double sine = *analyser.analyse(choice).sqnr_db;
+    // The triangle's power is 8 / pi^2 of a sine's of the same peak, 0.91 dB less.
+    EXPECT_NEAR(*triangle.sqnr_db, sine + 10.0 * std::log10(8.0 / (std::numbers::pi * std::numbers::pi)),
+                3.0);
+    choice.signal.shape = engine::SignalShape::step;
+    const oversampling::SignalAnalysis& step = analyser.analyse(choice);
+    ASSERT_TRUE(step.sqnr_db.has_value());
+    EXPECT_GT(*step.sqnr_db, 40.0);
+    EXPECT_EQ(step.measured[1].size(), 9U) << "OSR 4 to 1024";
+    choice.signal.shape = engine::SignalShape::constant;
+    const oversampling::SignalAnalysis& constant = analyser.analyse(choice);
+    EXPECT_FALSE(constant.sqnr_db.has_value());
+    EXPECT_TRUE(constant.measured[1].empty());
 }
 
 TEST(SignalAnalyser, SettingsRefusedLeaveTheLastAnalysis) {
