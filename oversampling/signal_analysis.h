@@ -46,7 +46,7 @@ struct SignalAnalysis {
     std::optional<engine::StreamPeriod> period;  // an idle tone: the stream repeats
     spectrum::Spectrum spectrum;                 // empty when overloaded or of odd length
     spectrum::Spectrum error;                    // of the bits less the input: the SQNR's noise
-    double noise_transfer_offset_db = 0;         // the ideal curve's height on this floor
+    double noise_transfer_offset_db = 0;         // the measured floor less the ideal noise
     // In band at choice.osr (spectrum::in_band_sqnr), for an input that moves whose
     // lowest frequency the band holds.
     std::optional<double> sqnr_db;
