@@ -605,6 +605,16 @@ void read_signal(const Parser& parser, Request& request) {
     require_cycles_within(signal.cycles, engine::SignalSettings::kMinCycles,
                           engine::SignalSettings::kMaxCycles);
     if (const auto wrong = signal.first_out_of_range()) throw UsageError{setting_out_of_range(*wrong)};
+    // One rule for every front end: the record holds a whole number of periods. The
+    // default is moved as quietly as the window moves it; a frequency given is told.
+    if (const double whole = signal.whole_periods_frequency(); whole != signal.frequency) {
+        signal.frequency = whole;
+        if (given(parser.app.get_option_no_throw("--frequency"))) {
+            request.notes.push_back(said(
+                KELVASTO_TRANSLATABLE("cli::notes", "周波数は %1/%2 にします (%2 サイクルに整数個の周期)"),
+                {std::to_string(signal.tone_bin()), std::to_string(signal.cycles)}));
+        }
+    }
     if (request.mode == Mode::spectrum && signal.cycles % 2 != 0) {
         throw UsageError{said(
             KELVASTO_TRANSLATABLE("cli::refusals", "--spectrum のサイクル数は偶数でなければなりません"))};

@@ -55,6 +55,7 @@ int run_front_end(const std::vector<std::string>& arguments, const FrontEndSurro
     speak(language_of_run(arguments, surroundings.ui_languages));
     request::Request line = parse_command_line(arguments);
     line.message_language = spoken();
+    for (const std::string& note : line.notes) surroundings.err << "kelvasto: " << note << '\n';
     int status = run_mode(line, surroundings);
     if (!surroundings.out.flush()) {
         surroundings.err << "kelvasto: "

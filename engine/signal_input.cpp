@@ -48,6 +48,11 @@ std::size_t SignalSettings::tone_bin() const {
     return static_cast<std::size_t>(std::llround(frequency * cycles));
 }
 
+double SignalSettings::whole_periods_frequency() const {
+    const std::size_t periods = std::max<std::size_t>(1, tone_bin());
+    return static_cast<double>(periods) / static_cast<double>(cycles);
+}
+
 std::size_t SignalSettings::lowest_bin() const {
     switch (shape) {
         case SignalShape::constant: return 0;

@@ -38,6 +38,10 @@ struct SignalSettings {
 
     // The bin of the tone in the spectrum of the cycles: the nearest whole number of periods.
     std::size_t tone_bin() const;
+    // The frequency moved to the nearest whole number of periods over the cycles, at
+    // least one: a record of whole periods leaks nothing of the tone into the band, so
+    // every front end takes its frequency through this. Needs the frequency in range.
+    double whole_periods_frequency() const;
     // The bin of the input's lowest frequency in that spectrum: the tone's for a sine or a
     // triangle, 1 for a step (one period of a square over the cycles); 0 for a constant,
     // which has none.

@@ -52,6 +52,7 @@ struct Request {
     bool predict = false;                 // --lesson: the student predicts each step
     std::optional<std::string> language;  // --lang: the language of this run, not saved
     std::string error;                    // usage_error: what was wrong, one line
+    std::vector<std::string> notes;       // lines said on stderr before the mode runs: what was moved
     // The language of the lines on the terminal, as the command line chose it from
     // --lang and the environment; the desktop half writes its own lines in it too.
     std::string message_language = "en";

@@ -80,6 +80,13 @@ output could not be written, 2 for a TEXT that is no number or a wrong argument.
     </message>
 </context>
 <context>
+    <name>cli::notes</name>
+    <message>
+        <source>周波数は %1/%2 にします (%2 サイクルに整数個の周期)</source>
+        <translation>the frequency is taken as %1/%2, a whole number of periods over the %2 cycles</translation>
+    </message>
+</context>
+<context>
     <name>cli::options</name>
     <message>
         <source>入力電圧の TEXT</source>

@@ -175,6 +175,33 @@ TEST(SignalModes, TheSpectrumReadsTheToneAndTheInBandRatio) {
 // A tone that never moves the input (of amplitude 0, or too small to move a sample)
 // has no ratio to measure, whatever the rounding leaves in its bins: JSON writes null,
 // CSV and text that there is no tone, in the run's language.
+// A frequency of no whole number of periods over the cycles is taken as the nearest
+// whole number, and said: 0.01 of the clock reads exactly as 655/65536 does, where the
+// window's leakage used to count as noise; the default is moved without a word.
+TEST(SignalModes, AFrequencyIsTakenAsAWholeNumberOfPeriodsAndSaidSo) {
+    for (const char* order : {"1", "2"}) {
+        SCOPED_TRACE(order);
+        const auto sqnr = [order](const std::string& frequency) {
+            const Outcome o =
+                run("--spectrum sine --osr 16 --format json --order " + std::string(order) + frequency);
+            EXPECT_EQ(o.status, 0) << o.err;
+            return std::pair{json_lines(o.out).back()["sqnr_db"].get<double>(), o.err};
+        };
+        const auto [moved, said] = sqnr(" --frequency 0.01");
+        const auto [whole, quiet] = sqnr(" --frequency 655/65536");
+        EXPECT_EQ(moved, whole);
+        EXPECT_EQ(said,
+                  "kelvasto: the frequency is taken as 655/65536, a whole number of periods over the 65536 "
+                  "cycles\n");
+        EXPECT_EQ(quiet, "");
+    }
+    // 31/65536 over 4096 cycles is 1.94 periods: two are taken, quietly.
+    const Outcome moved_default = run("--signal-table sine --cycles 4096 --format csv");
+    const Outcome two = run("--signal-table sine --cycles 4096 --format csv --frequency 2/4096");
+    EXPECT_EQ(moved_default.err, "");
+    EXPECT_EQ(moved_default.out, two.out);
+}
+
 TEST(SignalModes, ASilentInputHasNoToneAndNoRatio) {
     for (const char* input :
          {"sine --amplitude 0", "sine --amplitude 0 --offset 0.3", "triangle --amplitude 0",

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <sstream>
 
@@ -415,6 +417,26 @@ TEST(SignalWindow, TheFrequencyIsWrittenWholeAndANewOneLeavesTheSettingsLaidOut)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(frequency->text(), QStringLiteral("= 7/65536 クロック"));
     EXPECT_EQ(requests.seen, 0);
+}
+
+// The window and --figure take a frequency by one rule, a whole number of periods over
+// the cycles, and so give the same numbers for the same settings.
+TEST(SignalWindow, AFrequencyOfNoWholeNumberOfPeriodsIsTakenAsTheFigureTakesIt) {
+    SignalChoice choice;
+    choice.signal.frequency = 0.001;  // 65.5 periods of 65,536 cycles: 66
+    const SignalWindow window(choice);
+    const kelvasto_test::Scratch scratch;
+    const auto csv = scratch / "sqnr.csv";
+    const auto figure =
+        kelvasto_test::run_program({"--figure", "signal-sqnr", csv.string(), "sine", "--frequency", "0.001"},
+                                   {{"QT_QPA_PLATFORM", "offscreen"}});
+    ASSERT_EQ(figure.status, 0) << figure.err;
+    std::ifstream file(csv);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(window.plot_table(PlotKind::sqnr), written);
+    EXPECT_EQ(
+        figure.err,
+        "kelvasto: the frequency is taken as 66/65536, a whole number of periods over the 65536 cycles\n");
 }
 
 TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
