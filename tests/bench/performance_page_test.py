@@ -13,9 +13,10 @@ import sys
 import tempfile
 
 script = sys.argv[1]
-spec = importlib.util.spec_from_file_location("performance_page", script)
-page_module = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(page_module)
+# The page's script is a program, not a package: loaded from its path.
+found = importlib.util.spec_from_file_location("performance_page", script)
+page_module = importlib.util.module_from_spec(found)
+found.loader.exec_module(page_module)
 
 failures = []
 
