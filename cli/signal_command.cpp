@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/signal_rows.h"
 #include "engine/signal_trace.h"
 #include "forms/number_text.h"
 #include "said.h"
@@ -104,15 +105,7 @@ int run_signal_table(const engine::SignalSettings& signal, Format format, Checke
     widths.back() = 15;
     const RowWriter writer(format, names, widths);
     writer.header(out, titles);
-    std::vector<std::string> fields;
-    for (std::size_t n = 0; n < trace.bits.size(); ++n) {
-        const engine::ModulatorCycle cycle = trace.cycle(n);
-        fields = {std::to_string(cycle.number), float_text(cycle.input), float_text(cycle.after[0])};
-        if (second) fields.push_back(float_text(cycle.after[1]));
-        fields.insert(fields.end(), {cycle.bit ? "1" : "0", forms::number_text(trace.moving_average[n]),
-                                     forms::number_text(trace.sinc2[n])});
-        writer.row(out, fields);
-    }
+    for (std::size_t n = 0; n < trace.bits.size(); ++n) writer.row(out, engine::signal_row(trace, n));
     return 0;
 }
 

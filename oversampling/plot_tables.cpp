@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/signal_rows.h"
 #include "forms/number_text.h"
 #include "spectrum/noise_shaping.h"
 
@@ -42,13 +43,9 @@ std::string time_table(const SignalAnalysis& analysis, char separator) {
     if (second) names.emplace_back("integrator_2");
     names.insert(names.end(), {"bit", "moving_average", "sinc2", "sar"});
     write_row(out, names, separator);
-    std::vector<std::string> fields;
     for (std::size_t n = 0; n < trace.bits.size(); ++n) {
-        const engine::ModulatorCycle cycle = trace.cycle(n);
-        fields = {std::to_string(cycle.number), float_text(cycle.input), float_text(cycle.after[0])};
-        if (second) fields.push_back(float_text(cycle.after[1]));
-        fields.insert(fields.end(), {cycle.bit ? "1" : "0", forms::number_text(trace.moving_average[n]),
-                                     forms::number_text(trace.sinc2[n]), value_text(analysis.sar_held[n])});
+        std::vector<std::string> fields = engine::signal_row(trace, n);
+        fields.push_back(value_text(analysis.sar_held[n]));
         write_row(out, fields, separator);
     }
     return out;

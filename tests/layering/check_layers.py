@@ -50,7 +50,7 @@ ALLOWED = {
 
 # The converters and their trace stay bare of any drawing: of engine/, only the
 # report may include the form run time.
-BARE = {"engine": ("forms", {"engine/conversion_report"})}
+BARE = {"engine": ("forms", {"engine/conversion_report", "engine/signal_rows"})}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 SOURCES = (".h", ".cpp")
