@@ -279,6 +279,12 @@ Signals as SVG or PNG; a Signals figure (signal-…)
 takes a SHAPE for TEXT; --figure list names them;
 needs no display</translation>
     </message>
+    <message>
+        <source>--explain、--lesson、--signal: この実行だけの授業用表示
+(大きな文字、太い線、読みやすい数)。保存しません</source>
+        <translation>--explain, --lesson, --signal: the classroom display for this
+run only (large text, wide lines, numbers easy to read). Not saved</translation>
+    </message>
 </context>
 <context>
     <name>cli::refusals</name>
@@ -454,6 +460,10 @@ needs no display</translation>
     <message>
         <source>ファイル名 %1 は正しい UTF-8 ではありません</source>
         <translation>the file name %1 is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>--classroom には --explain、--lesson か --signal が要ります</source>
+        <translation>--classroom needs --explain, --lesson or --signal</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1457,21 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
+    <name>forms::ClassroomDisplay</name>
+    <message>
+        <source>授業用表示</source>
+        <translation>Classroom display</translation>
+    </message>
+    <message>
+        <source>授業用表示 (大きな文字、太い線、読みやすい数)</source>
+        <translation>Classroom display (large text, wide lines, numbers easy to read)</translation>
+    </message>
+    <message>
+        <source>教室の後ろの席からも読める大きな文字と太い線で表示します。解説とレッスンの値は小数第 4 位まで (しきい値は入力と区別できる桁まで) で示します。</source>
+        <translation>Large text and wide lines that the back row of a classroom can read. The explanation and the lesson show values to four decimals (thresholds to as many as tell them from the input).</translation>
+    </message>
+</context>
+<context>
     <name>forms::FormServices</name>
     <message>
         <source>コピー</source>
@@ -1989,6 +2014,14 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>SQNR と OSR</source>
         <translation>SQNR and OSR</translation>
+    </message>
+    <message>
+        <source>表示する図:</source>
+        <translation>Plot shown:</translation>
+    </message>
+    <message>
+        <source>表示する図</source>
+        <translation>Plot shown</translation>
     </message>
 </context>
 <context>
