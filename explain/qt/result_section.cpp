@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@ namespace {
 
 // Rows measured for the column widths beyond those in sight.
 constexpr int kRowsMeasured = 64;
+// The screen's width a plot leaves for the window's frame, margins and scroll bar.
+constexpr int kScreenMargin = 120;
 
 void add_shortcut(QWidget* widget, QKeySequence::StandardKey key, const QString& text,
                   const std::function<void()>& act) {
@@ -150,7 +153,11 @@ void ResultSection::add_result(QWidget* widget) { results_->addWidget(widget); }
 void ResultSection::follow_font() {
     const double scale = font().pointSizeF() / QApplication::font().pointSizeF();
     const QSize smallest = smallest_chart_size(chart_kind_);
-    chart_view_->setMinimumSize(qRound(smallest.width() * scale), qRound(smallest.height() * scale));
+    // Never wider than the screen leaves room for, so that the section's words wrap
+    // at the window's width rather than run past it.
+    const int room = screen()->availableGeometry().width() - kScreenMargin;
+    chart_view_->setMinimumSize(std::min(qRound(smallest.width() * scale), room),
+                                qRound(smallest.height() * scale));
     set_chart_font(*chart_, font());
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     fit_columns();

@@ -92,10 +92,21 @@ int WrappingLayout::lay_out(const QRect& rect, bool place, int found, QRect* pla
         used += (rows.back().empty() ? 0 : gap) + width;
         rows.back().push_back({item, width});
     }
+    // A flexible item that does not fit in the first row takes a row of its own above
+    // it: the sentences a window opens with stay in sight above the settings.
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const auto at = std::ranges::find_if(
+            rows[r], [this](const Placed& p) { return flexible_ >= 0 && p.item == items_[flexible_]; });
+        if (at == rows[r].end()) continue;
+        const Placed moved = *at;
+        rows[r].erase(at);
+        rows.insert(rows.begin(), {moved});
+        break;
+    }
     int y = area.top();
     for (std::vector<Placed>& row : rows) {
         if (row.empty()) continue;
-        int row_width = gap * static_cast<int>(row.size() - 1);
+        int row_width = gap * (static_cast<int>(row.size()) - 1);
         for (const Placed& p : row) row_width += p.width;
         for (Placed& p : row) {
             if (flexible_ >= 0 && p.item == items_[flexible_])

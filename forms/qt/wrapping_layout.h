@@ -9,7 +9,8 @@ namespace forms {
 // A teaching window's row of settings that never asks for more width than it has:
 // its items left to right at their preferred widths, and a new row where the next
 // does not fit. One item may be flexible (sentences that wrap): it takes the room
-// its row leaves, at least its smallest width, else a row of its own. Every item of
+// its row leaves, at least its smallest width; where it does not fit in the first
+// row, it takes a row of its own above the others. Every item of
 // a row is as tall as the tallest. Only an item wider on its own than the whole
 // width asks for more, and the window scrolls then.
 class WrappingLayout : public QLayout {

@@ -573,7 +573,8 @@ void SignalWindow::apply_zoom() {
     }
     fit_frequency_label();
     choose_plots();
-    if (parts_sized_) split_parts();
+    // Split again once the parts are laid out in the new font.
+    if (parts_sized_) QMetaObject::invokeMethod(this, &SignalWindow::split_parts, Qt::QueuedConnection);
     emit zoomChanged(zoom());
 }
 
