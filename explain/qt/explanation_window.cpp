@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -149,7 +150,10 @@ void ExplanationWindow::name_controls() {
     setWindowTitle(tr("解説 - Kelvasto"));
     setAccessibleName(tr("解説"));
     input_->setAccessibleName(tr("入力電圧"));
-    refusal_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    // By palette, not by style sheet, so that the label follows the window's font.
+    QPalette red = refusal_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
+    refusal_->setPalette(red);
     handout_button_->setAccessibleName(tr("配布資料を PDF で保存"));
     worksheet_button_->setAccessibleName(tr("ワークシートを PDF で保存"));
     signal_button_->setAccessibleName(tr("動く入力の窓 信号 を開く"));

@@ -159,6 +159,8 @@ void ResultSection::follow_font() {
     chart_view_->setMinimumSize(std::min(qRound(smallest.width() * scale), room),
                                 qRound(smallest.height() * scale));
     set_chart_font(*chart_, font());
+    // The header takes the platform's header font unless given the section's.
+    table_->horizontalHeader()->setFont(font());
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     fit_columns();
 }

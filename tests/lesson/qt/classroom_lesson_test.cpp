@@ -4,9 +4,17 @@
 // more to differ from the input; 正確な値 gives the long digits back.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QXYSeries>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -90,6 +98,45 @@ TEST(ClassroomLesson, TheExactDigitsAreOneClickAway) {
     window.all_digits_box()->click();
     window.classroom_box()->click();
     EXPECT_FALSE(question->text().contains(QStringLiteral("0.3000 "))) << question->text().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The text of every shown word of the window at least 20 pixels tall at 100 %, and every
+// line of its plots at least 3 pixels wide.
+TEST(ClassroomLesson, EveryTextIsTwentyPixelsTallAndEveryLineThreeWide) {
+    forms::show_classroom_for_run();
+    const lesson::LessonWindow shown("0.3", {8, 30}, lesson::LessonStart::on_request);
+    explain::qt::ExplanationWindow& window = shown.window();
+    ASSERT_EQ(window.zoom(), 100);
+    int texts = 0;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool words = qobject_cast<const QLabel*>(widget) != nullptr ||
+                           qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+                           qobject_cast<const QHeaderView*>(widget) != nullptr ||
+                           qobject_cast<const QAbstractItemView*>(widget) != nullptr;
+        if (!words) continue;
+        ++texts;
+        EXPECT_GE(QFontInfo(widget->font()).pixelSize(), 20)
+            << widget->metaObject()->className() << " in "
+            << widget->parentWidget()->metaObject()->className();
+    }
+    EXPECT_GT(texts, 30);
+    int lines = 0;
+    for (const QChartView* view : window.findChildren<QChartView*>()) {
+        for (const QAbstractSeries* series : view->chart()->series()) {
+            const auto* line = qobject_cast<const QXYSeries*>(series);
+            if (line == nullptr || line->pen().style() == Qt::NoPen) continue;
+            ++lines;
+            EXPECT_GE(line->pen().widthF(), 3.0) << series->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(lines, 5);
+    // Off again, the window is as it was made.
+    window.classroom_box()->click();
+    EXPECT_LT(QFontInfo(window.input_box()->font()).pixelSize(), 20);
 }
 
 }  // namespace
