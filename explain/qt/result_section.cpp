@@ -182,11 +182,14 @@ void ResultSection::resizeEvent(QResizeEvent* event) {
 }
 
 void ResultSection::choose_direction() {
-    // Side by side when every column and the plot at its smallest fit, and the
-    // table keeps at least twice the plot's smallest width; else the plot goes under
-    // the table. Neither depends on the direction, so it cannot swing.
+    // Side by side when every column and the plot at its share fit (the room is shared
+    // in proportion, so the plot takes a third more than its smallest), and the table
+    // keeps at least twice the plot's smallest width; else the plot goes under the
+    // table. Neither depends on the direction, so it cannot swing.
     const int plot = chart_view_->minimumWidth();
-    const bool side_by_side = width() >= std::max(columns_width_, 2 * plot) + plot + 4 * layout()->spacing();
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const bool side_by_side = width() - margins.left() - margins.right() >=
+                              std::max(columns_width_, 2 * plot) + plot * 4 / 3 + 4 * layout()->spacing();
     const auto direction = side_by_side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (table_and_chart_->direction() != direction) table_and_chart_->setDirection(direction);
 }
