@@ -30,6 +30,15 @@ void append_step(PlotLine& steps, double from, double to, double value) {
     steps.push_back({to, value});
 }
 
+// A vertical line at the cycle the overload begins, across the values drawn, if the
+// window shows that cycle.
+PlotLine overload_mark(const engine::SignalTrace& t, CycleWindow w, double low, double high) {
+    if (!t.overload || t.overload->first_cycle <= w.first || t.overload->first_cycle > w.first + w.count)
+        return {};
+    const double x = t.overload->first_cycle;
+    return {{x, low}, {x, high}};
+}
+
 }  // namespace
 
 WaveformLines waveform_lines(const SignalAnalysis& a, CycleWindow w) {
@@ -38,12 +47,10 @@ WaveformLines waveform_lines(const SignalAnalysis& a, CycleWindow w) {
     // the whole records may still be being made beside.
     const auto first = static_cast<std::size_t>(w.first);
     const auto count = static_cast<std::size_t>(w.count);
-    std::vector<double> held(count), averages(t.overloaded ? 0 : count), sinc2s(averages.size());
+    std::vector<double> held(count), averages(count), sinc2s(count);
     held_steps(t.samples, a.choice.sar_bits, first, held);
-    if (!t.overloaded) {
-        engine::moving_average(t.bits, t.settings.filter_length, first, averages);
-        engine::sinc2_filter(t.bits, t.settings.sinc2_length, first, sinc2s);
-    }
+    engine::moving_average(t.bits, t.settings.filter_length, first, averages);
+    engine::sinc2_filter(t.bits, t.settings.sinc2_length, first, sinc2s);
     WaveformLines lines;
     lines.input.reserve(count);
     lines.average.reserve(averages.size());
@@ -52,19 +59,18 @@ WaveformLines waveform_lines(const SignalAnalysis& a, CycleWindow w) {
         const double n = static_cast<double>(first + i);
         lines.input.push_back({n + 1.0, t.samples[first + i]});
         if (!std::isnan(held[i])) append_step(lines.sar, n, n + 1.0, held[i]);
-        if (t.overloaded) continue;
         lines.average.push_back({n + 1.0, averages[i]});
         lines.sinc2.push_back({n + 1.0, sinc2s[i]});
     }
     lines.low = std::min({0.0, static_cast<double>(t.lowest)});
     lines.high = std::max({1.0, static_cast<double>(t.highest)});
+    lines.overload = overload_mark(t, w, lines.low - 0.05, lines.high + 0.05);
     return lines;
 }
 
 ModulatorLines modulator_lines(const SignalAnalysis& a, CycleWindow w) {
     const engine::SignalTrace& t = a.trace;
     ModulatorLines lines;
-    if (t.overloaded) return lines;
     for (int n = w.first; n < w.first + w.count; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const std::array<float, 2>& after = t.integrators[i];
@@ -84,6 +90,7 @@ ModulatorLines modulator_lines(const SignalAnalysis& a, CycleWindow w) {
         int start = from + std::max(0, (w.first - from + period - 1) / period) * period;
         for (; start < w.first + w.count; start += period) lines.repeats.push_back({start + 0.5, 1.15});
     }
+    lines.overload = overload_mark(t, w, lines.low - 0.1, std::max(lines.high, 1.2) + 0.1);
     return lines;
 }
 

@@ -29,22 +29,16 @@ std::string value_text(double value) { return std::isfinite(value) ? forms::numb
 std::string time_table(const SignalAnalysis& analysis, char separator) {
     const engine::SignalTrace& trace = analysis.trace;
     std::string out;
-    if (trace.overloaded) {
-        write_row(out, {"cycle", "input", "sar"}, separator);
-        for (std::size_t n = 0; n < trace.samples.size(); ++n) {
-            write_row(out,
-                      {std::to_string(n + 1), float_text(trace.samples[n]), value_text(analysis.sar_held[n])},
-                      separator);
-        }
-        return out;
-    }
     const bool second = trace.settings.order == 2;
     std::vector<std::string> names{"cycle", "input", "integrator_1"};
     if (second) names.emplace_back("integrator_2");
-    names.insert(names.end(), {"bit", "moving_average", "sinc2", "sar"});
+    names.insert(names.end(), {"bit", "moving_average", "sinc2"});
+    if (trace.overload) names.emplace_back("overload");
+    names.emplace_back("sar");
     write_row(out, names, separator);
     for (std::size_t n = 0; n < trace.bits.size(); ++n) {
         std::vector<std::string> fields = engine::signal_row(trace, n);
+        if (trace.overload) fields.push_back(std::to_string(trace.overload->first_cycle));
         fields.push_back(value_text(analysis.sar_held[n]));
         write_row(out, fields, separator);
     }

@@ -44,16 +44,19 @@ struct SignalAnalysis {
     // NaN before the first conversion ends, at cycle N + 2.
     std::vector<double> sar_held;
     std::optional<engine::StreamPeriod> period;  // an idle tone: the stream repeats
-    spectrum::Spectrum spectrum;                 // empty when overloaded or of odd length
-    spectrum::Spectrum error;                    // of the bits less the input: the SQNR's noise
-    double noise_transfer_offset_db = 0;         // the measured floor less the ideal noise
+    // The index of the bit from which the stream is one bit over and over, all ones or
+    // all zeros: a stream stuck so is no idle tone, and period is then empty.
+    std::optional<std::size_t> stuck;
+    spectrum::Spectrum spectrum;          // empty for a record of odd length
+    spectrum::Spectrum error;             // of the bits less the input: the SQNR's noise
+    double noise_transfer_offset_db = 0;  // the measured floor less the ideal noise
     // In band at choice.osr (spectrum::in_band_sqnr), for an input that moves whose
     // lowest frequency the band holds.
     std::optional<double> sqnr_db;
     // The measured in-band SQNR against the ratio, order 1 at [0] and 2 at [1]; the
-    // other order's stream is run for it. Empty for an order that overloads or an
-    // input that is silent.
+    // other order's stream is run for it. Empty for an input that is silent.
     std::array<std::vector<OsrPoint>, 2> measured;
+    // Whether each order's stream passes its integrators' bound (engine::find_overload).
     std::array<bool, 2> overloaded{};
 };
 

@@ -85,6 +85,10 @@ output could not be written, 2 for a TEXT that is no number or a wrong argument.
         <source>周波数は %1/%2 にします (%2 サイクルに整数個の周期)</source>
         <translation>the frequency is taken as %1/%2, a whole number of periods over the %2 cycles</translation>
     </message>
+    <message>
+        <source>%1 次の変調器はサイクル %2 から過負荷です (積分器の大きさが %3 を超えます)</source>
+        <translation>the modulator of order %1 overloads from cycle %2 (an integrator&apos;s magnitude exceeds %3)</translation>
+    </message>
 </context>
 <context>
     <name>cli::options</name>
@@ -290,14 +294,6 @@ needs no display</translation>
         <source>標準入力を読めませんでした: %1</source>
         <translation>could not read the standard input: %1</translation>
     </message>
-    <message>
-        <source>2 次の変調器は %1 の外の入力で過負荷になります。ストリームは書きません</source>
-        <translation>the second-order modulator overloads on an input outside %1; no stream is written</translation>
-    </message>
-    <message>
-        <source>%1 から %2</source>
-        <translation>%1 to %2</translation>
-    </message>
 </context>
 <context>
     <name>cli::spectrum</name>
@@ -397,7 +393,7 @@ needs no display</translation>
     </message>
     <message>
         <source>--osr %1: ビン %2 の最も低い周波数が帯域のビン 1 から %3 の中にありません</source>
-        <translation>--osr %1: the input's lowest frequency, at bin %2, does not lie within bins 1 to %3 of its band</translation>
+        <translation>--osr %1: the input&apos;s lowest frequency, at bin %2, does not lie within bins 1 to %3 of its band</translation>
     </message>
     <message>
         <source>--figure list のあとには何もとりません</source>
@@ -1919,10 +1915,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>= %1/%2 of the clock</translation>
     </message>
     <message>
-        <source>%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するのでビット列は示しません。</source>
-        <translation>The order-%1 ΔΣ modulator is overloaded: the input %2 to %3 lies outside %4 to %5, the integrators would run away, so no bit stream is shown.</translation>
-    </message>
-    <message>
         <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)</source>
         <translation>Order-%1 ΔΣ modulator, OSR %2: in-band SQNR %3 dB (an ideal %4-bit successive-approximation converter: %5 dB)</translation>
     </message>
@@ -1990,6 +1982,14 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>SQNR と OSR</source>
         <translation>SQNR and OSR</translation>
     </message>
+    <message>
+        <source> ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、アイドルトーンではありません。</source>
+        <translation> From cycle %1 to the end every bit is %2: the same bit over and over, not an idle tone.</translation>
+    </message>
+    <message>
+        <source> サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、ビット列は入力を表していません。</source>
+        <translation> The modulator overloads from cycle %1: an integrator&apos;s magnitude exceeds %2 (the largest is %4, at cycle %3), and the bit stream no longer stands for the input.</translation>
+    </message>
 </context>
 <context>
     <name>signal_ui::plots</name>
@@ -2040,10 +2040,6 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>サイクル %1 から %2: 入力 %3 から %4、移動平均 (長さ %5) と sinc² (長さ %6) で戻した信号、%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持</source>
         <translation>Cycles %1 to %2: the input from %3 to %4, the signal recovered by the moving average (length %5) and the sinc² filter (length %6), and the values the %7-bit successive-approximation converter took every %8 cycles, held</translation>
-    </message>
-    <message>
-        <source>%1 次の変調器は過負荷: ビット列はありません</source>
-        <translation>The order-%1 modulator is overloaded: there is no bit stream</translation>
     </message>
     <message>
         <source>サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、%4 サイクルごとに繰り返すパターンの始まりに印</source>
@@ -2140,6 +2136,14 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>OSR %1 の帯域内 SQNR %2 dB</source>
         <translation>In-band SQNR at OSR %1: %2 dB</translation>
+    </message>
+    <message>
+        <source>過負荷の始まり</source>
+        <translation>overload begins</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2 の %3 次の変調器の積分器と出力ビット。積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark at cycle %5, where an integrator&apos;s magnitude exceeds %4 and the modulator overloads</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,7 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kAverageSeries)->set_points(points_of(lines.average));
     drawn_named(chart, kSinc2Series)->set_points(points_of(lines.sinc2));
     drawn_named(chart, kSarSeries)->set_points(points_of(lines.sar));
+    drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     refill.set_range(*value_axis(chart, Qt::Vertical), lines.low - 0.05, lines.high + 0.05);
     refill.apply();
@@ -195,6 +196,7 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kIntegrator2Series)->set_points(points_of(lines.integrator_2));
     drawn_named(chart, kBitSeries)->set_points(points_of(lines.bits));
     drawn_named(chart, kPeriodSeries)->set_points(points_of(lines.repeats));
+    drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     set_round_range(refill, *value_axis(chart, Qt::Vertical), lines.low - 0.1,
                     std::max(lines.high, 1.2) + 0.1);
@@ -281,6 +283,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             add_line(c, kAverageSeries, kBlue, Qt::SolidLine, 1.5);
             add_line(c, kSinc2Series, kGreen, Qt::DashDotLine, 2.0);
             add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
+            add_line(c, kOverloadSeries, kVermillion, Qt::SolidLine, 2.5);
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), PlotWords::tr("サイクル"),
                         PlotWords::tr("値 (フルスケール 1)"));
             draw_series_apart(c);
@@ -291,6 +294,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             add_line(c, kIntegrator2Series, kSkyBlue, Qt::DashLine, 1.5);
             add_line(c, kBitSeries, kBlack, Qt::SolidLine, 1.0);
             add_points(c, kPeriodSeries, kVermillion, QScatterSeries::MarkerShapeTriangle);
+            add_line(c, kOverloadSeries, kVermillion, Qt::SolidLine, 2.5);
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), PlotWords::tr("サイクル"),
                         PlotWords::tr("値"));
             draw_series_apart(c);
@@ -366,8 +370,14 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 .arg(a.choice.sar_bits)
                 .arg(sar_sample_spacing(a.choice.sar_bits));
         case PlotKind::modulator:
-            if (a.trace.overloaded)
-                return PlotWords::tr("%1 次の変調器は過負荷: ビット列はありません").arg(order);
+            if (a.trace.overload)
+                return PlotWords::tr(
+                           "サイクル %1 から %2 の %3 次の変調器の積分器と出力ビット。"
+                           "積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印")
+                    .arg(first, last)
+                    .arg(order)
+                    .arg(engine::kIntegratorBound[static_cast<std::size_t>(order - 1)])
+                    .arg(a.trace.overload->first_cycle);
             if (a.period)
                 return PlotWords::tr(
                            "サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、"

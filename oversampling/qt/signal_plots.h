@@ -33,6 +33,7 @@ inline constexpr const char* kIntegrator1Series = KELVASTO_TRANSLATABLE("signal_
 inline constexpr const char* kIntegrator2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "積分器 2");
 inline constexpr const char* kBitSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "出力ビット");
 inline constexpr const char* kPeriodSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "繰り返しの始まり");
+inline constexpr const char* kOverloadSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "過負荷の始まり");
 inline constexpr const char* kLevelSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "ビット列のスペクトル");
 inline constexpr const char* kIdealSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "理想の雑音伝達");
 inline constexpr const char* kBandSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "信号帯域");

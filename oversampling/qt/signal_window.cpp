@@ -466,16 +466,7 @@ void SignalWindow::say_results() {
     const int order = a.choice.signal.order;
     const int spacing = sar_sample_spacing(a.choice.sar_bits);
     QString result;
-    if (a.trace.overloaded) {
-        result =
-            tr("%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するので"
-               "ビット列は示しません。")
-                .arg(order)
-                .arg(a.trace.lowest)
-                .arg(a.trace.highest)
-                .arg(engine::kSecondOrderLowest)
-                .arg(engine::kSecondOrderHighest);
-    } else if (moves(a.choice.signal.shape) && a.trace.silent()) {
+    if (moves(a.choice.signal.shape) && a.trace.silent()) {
         result = tr("%1 次の ΔΣ 変調器、OSR %2: 入力が動かないのでトーンがなく、帯域内 SQNR はありません")
                      .arg(order)
                      .arg(a.choice.osr);
@@ -508,6 +499,14 @@ void SignalWindow::say_results() {
            "決まり白色ではないので、この線形モデルから外れます: 2 次の測定は線より数 dB 下に、ゆっくり動く"
            "入力の 1 次は線より上に来ます。"));
     QString stream;
+    if (const auto& overload = a.trace.overload) {
+        stream += tr(" サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、"
+                     "ビット列は入力を表していません。")
+                      .arg(overload->first_cycle)
+                      .arg(engine::kIntegratorBound[static_cast<std::size_t>(order - 1)])
+                      .arg(overload->largest_cycle)
+                      .arg(QString::number(overload->largest, 'f', 4));
+    }
     for (const LimitedBox& limited : limited_boxes(a.choice.signal)) {
         if (limited.wanted == limited.used) continue;
         stream += tr(" %1 %2 はサイクル数 %3 では使えないので、%4 を使います。")
@@ -522,7 +521,13 @@ void SignalWindow::say_results() {
                       .arg(a.period->first_cycle + 1)
                       .arg(a.period->period);
     }
-    if (!a.trace.overloaded && a.spectrum.bins() > 0 && !a.period) {
+    if (a.stuck) {
+        stream += tr(" ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、"
+                     "アイドルトーンではありません。")
+                      .arg(*a.stuck + 1)
+                      .arg(a.trace.bits.back());
+    }
+    if (a.spectrum.bins() > 0 && !a.period && !a.stuck) {
         stream +=
             tr(" 理想の雑音伝達曲線 |1−z⁻¹|^%1 は電力 1/12 の白色の量子化誤差を整形したもので、"
                "ずらさずに描いてあります: クロックの 1/%2 以下のビン (音を除く) で測定 − 理想は平均 %3 dB "

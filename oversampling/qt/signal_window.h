@@ -27,7 +27,7 @@ namespace oversampling {
 // input and the bits turned back into it, the integrators and the bits (a window of
 // cycles moved by a scroll bar), the spectrum with the ideal noise transfer and the
 // signal band, and the in-band SQNR against the oversampling ratio. An idle tone (a
-// stream that repeats) and an overloaded second order are said in words.
+// stream that repeats), a stream stuck at one bit and an overload are said in words.
 //
 // The window fits any screen: it opens within the screen's free area, its settings
 // and its plots each scroll in their own part of a splitter. The zoom (100 % to

@@ -34,7 +34,7 @@ void expect_same_steps(const std::vector<double>& steps, const std::vector<doubl
 
 void expect_same(const oversampling::SignalAnalysis& kept, const oversampling::SignalAnalysis& fresh) {
     EXPECT_EQ(kept.trace.samples, fresh.trace.samples);
-    EXPECT_EQ(kept.trace.overloaded, fresh.trace.overloaded);
+    EXPECT_EQ(kept.trace.overload.has_value(), fresh.trace.overload.has_value());
     EXPECT_EQ(kept.trace.bits, fresh.trace.bits);
     EXPECT_EQ(kept.trace.moving_average, fresh.trace.moving_average);
     EXPECT_EQ(kept.trace.sinc2, fresh.trace.sinc2);
@@ -79,7 +79,7 @@ TEST(SignalAnalyser, AfterEachChangeItsAnalysisIsAFreshOnesOfTheSameSettings) {
         {"overload",
          [](SignalChoice& c) {
              c.signal.order = 2;
-             c.signal.offset = 0.8;
+             c.signal.offset = 1.2;
          }},
         {"order beside the overload", [](SignalChoice& c) { c.signal.order = 1; }},
         {"constant",

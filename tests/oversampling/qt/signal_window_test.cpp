@@ -439,24 +439,59 @@ TEST(SignalWindow, AFrequencyOfNoWholeNumberOfPeriodsIsTakenAsTheFigureTakesIt) 
         "kelvasto: the frequency is taken as 66/65536, a whole number of periods over the 65536 cycles\n");
 }
 
-TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
-    SignalChoice choice = moved_choice(2);
-    choice.signal.offset = 0.75;  // runs to 1.0, above 0.9
-    const SignalWindow window(choice);
-    EXPECT_TRUE(window.analysis().trace.overloaded);
-    EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("過負荷")));
-    EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kBitSeries).isEmpty());
-    EXPECT_FALSE(points_of(window, PlotKind::waveforms, oversampling::kInputSeries).isEmpty());
-    const auto rows = rows_of(window.plot_table(PlotKind::waveforms));
-    EXPECT_EQ(rows.front(), (std::vector<std::string>{"cycle", "input", "sar"}));
-    // Its cycles counted from 1, as every table counts them, each with its input.
-    ASSERT_EQ(rows.size(), 2049U);
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        ASSERT_EQ(rows[n][0], std::to_string(n));
-        ASSERT_EQ(rows[n][1], oversampling::float_text(window.analysis().trace.samples[n - 1])) << n;
+// An input that overloads is clocked and drawn; the window says where it overloads and
+// marks that cycle in both time plots, and a stream stuck at one bit is no idle tone.
+TEST(SignalWindow, AnOverloadIsClockedSaidAndMarked) {
+    const struct {
+        engine::SignalShape shape;
+        double amplitude, offset;
+        int order;
+        int first_cycle;
+        const char* stuck;  // the sentence about a stream of one bit, or none
+    } cases[] = {
+        // From -2 to 0: u1 = -2 at cycle 1, and the bits stay 0 to the end.
+        {engine::SignalShape::step, 1.0, -1.0, 1, 1, "最後まですべて 0 です"},
+        // u2 passes 32 at cycle 18 (the exact model's; tests/verify), the bits all 1.
+        {engine::SignalShape::constant, 0, 1.2, 2, 18, "最後まですべて 1 です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first_cycle);
+        SignalChoice choice = moved_choice(c.order);
+        choice.signal.shape = c.shape;
+        choice.signal.amplitude = c.amplitude;
+        choice.signal.offset = c.offset;
+        const SignalWindow window(choice);
+        ASSERT_TRUE(window.analysis().trace.overload.has_value());
+        EXPECT_EQ(window.analysis().trace.overload->first_cycle, c.first_cycle);
+        const QString stream = window.stream_label()->text();
+        EXPECT_TRUE(stream.contains(QStringLiteral("サイクル %1 から過負荷です").arg(c.first_cycle)))
+            << stream.toStdString();
+        EXPECT_TRUE(stream.contains(QString::fromUtf8(c.stuck))) << stream.toStdString();
+        EXPECT_FALSE(stream.contains(QStringLiteral("アイドルトーン)"))) << stream.toStdString();
+        EXPECT_FALSE(window.analysis().period.has_value());
+        EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kPeriodSeries).isEmpty());
+        EXPECT_EQ(points_of(window, PlotKind::modulator, oversampling::kBitSeries).isEmpty(), false);
+        for (PlotKind kind : {PlotKind::waveforms, PlotKind::modulator}) {
+            const QList<QPointF> mark = points_of(window, kind, oversampling::kOverloadSeries);
+            ASSERT_EQ(mark.size(), 2);
+            EXPECT_EQ(mark[0].x(), c.first_cycle);
+            EXPECT_EQ(mark[1].x(), c.first_cycle);
+        }
+        // The time table is --signal-table's rows, the overload's first cycle on each.
+        const auto rows = rows_of(window.plot_table(PlotKind::waveforms));
+        ASSERT_EQ(rows.size(), 2049U);
+        const auto column = std::ranges::find(rows.front(), std::string("overload")) - rows.front().begin();
+        ASSERT_LT(static_cast<std::size_t>(column), rows.front().size());
+        for (std::size_t n = 1; n < rows.size(); ++n)
+            ASSERT_EQ(rows[n][static_cast<std::size_t>(column)], std::to_string(c.first_cycle)) << n;
+        const QString said = window.plot_view(PlotKind::modulator)->accessibleDescription();
+        EXPECT_TRUE(said.contains(QStringLiteral("過負荷"))) << said.toStdString();
     }
-    const QString said = window.plot_view(PlotKind::modulator)->accessibleDescription();
-    EXPECT_TRUE(said.contains(QStringLiteral("過負荷"))) << said.toStdString();
+    // Moved away from its bound, the mark goes.
+    SignalWindow window(moved_choice(2));
+    EXPECT_FALSE(window.analysis().trace.overload.has_value());
+    EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kOverloadSeries).isEmpty());
+    EXPECT_FALSE(window.stream_label()->text().contains(QStringLiteral("過負荷")));
 }
 
 // A tone of amplitude 0 has no SQNR, however the rounding leaves its bins: the window
