@@ -169,4 +169,28 @@ SqnrLines sqnr_lines(const SignalAnalysis& a) {
     return lines;
 }
 
+double amplitude_dbfs(double amplitude) { return 20.0 * std::log10(amplitude / kFullScaleAmplitude); }
+
+AmplitudeLines amplitude_lines(const SignalAnalysis& a) {
+    AmplitudeLines lines;
+    for (std::size_t i : {0U, 1U}) {
+        for (const AmplitudePoint& p : a.amplitudes.points[i]) {
+            if (!p.sqnr_db) continue;
+            lines.measured[i].push_back({static_cast<double>(p.dbfs), *p.sqnr_db});
+            lines.low = std::min(lines.low, *p.sqnr_db);
+            lines.high = std::max(lines.high, *p.sqnr_db);
+        }
+    }
+    const double low = std::floor(lines.low / 20.0) * 20.0, high = std::ceil(lines.high / 20.0) * 20.0;
+    for (std::size_t i : {0U, 1U}) {
+        if (const auto level = a.amplitudes.largest_followed_dbfs[i]; level && !lines.measured[i].empty()) {
+            const double x = *level;
+            lines.followed[i] = {{x, low}, {x, high}};
+        }
+    }
+    lines.low = low;
+    lines.high = high;
+    return lines;
+}
+
 }  // namespace oversampling

@@ -68,4 +68,15 @@ struct SqnrLines {
 };
 SqnrLines sqnr_lines(const SignalAnalysis& analysis);
 
+// SQNR と振幅: each order's in-band SQNR against the amplitude in dBFS, the points that
+// have one, and a vertical line at the largest amplitude each order follows; low and
+// high span the points, 0 to 20 dB at least.
+struct AmplitudeLines {
+    std::array<PlotLine, 2> measured, followed;
+    double low = 0, high = 20;
+};
+AmplitudeLines amplitude_lines(const SignalAnalysis& analysis);
+// An amplitude in dBFS: 20 log10(A / 0.5).
+double amplitude_dbfs(double amplitude);
+
 }  // namespace oversampling

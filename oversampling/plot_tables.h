@@ -25,6 +25,13 @@ std::string spectrum_table(const SignalAnalysis& analysis, char separator = ',')
 // at amplitude 0, where it has none, are left empty.
 std::string sqnr_table(const SignalAnalysis& analysis, char separator = ',');
 
+// SQNR against amplitude: amplitude_dbfs, amplitude (as --amplitude takes it),
+// sqnr_order_1, sqnr_order_2 (as --spectrum --osr gives them, empty where it gives none),
+// overload_order_1, overload_order_2 (the first cycle past the bound, empty for none),
+// largest_followed_order_1, largest_followed_order_2 (the amplitude of the level marked,
+// on every row).
+std::string amplitude_table(const SignalAnalysis& analysis, char separator = ',');
+
 // The shortest text that reads back as the same single-precision value.
 using forms::float_text;
 

@@ -79,6 +79,11 @@ bool same_shape(const engine::SignalSettings& a, const engine::SignalSettings& b
     return a.shape == b.shape && a.frequency == b.frequency && a.cycles == b.cycles;
 }
 
+// What the amplitude sweep reads: all but the amplitude, the order and the filters.
+bool same_sweep(const engine::SignalSettings& a, const engine::SignalSettings& b) {
+    return same_shape(a, b) && a.offset == b.offset;
+}
+
 bool same_input(const engine::SignalSettings& a, const engine::SignalSettings& b) {
     return same_shape(a, b) && a.amplitude == b.amplitude && a.offset == b.offset;
 }
@@ -184,7 +189,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
 // spectrum and its whole records of the filters and the held steps, which the time
 // plots do not wait for: they make their window's own.
 struct SignalAnalyser::Running {
-    std::optional<parallel::WorkBeside> beside, held, filters, spectrum_part;
+    std::optional<parallel::WorkBeside> beside, held, filters, spectrum_part, sweep;
 };
 
 void SignalAnalyser::start_new_input(const SignalChoice& choice, SignalAnalysis& analysis, Running& running) {
@@ -248,6 +253,13 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     shown_ = shown;
     SignalAnalysis& analysis = orders_[shown];
     Running running;
+    // The sweep reads the settings alone: it runs beside everything else from the start.
+    if (!swept_ || !same_sweep(swept_->first, choice.signal) || swept_->second != choice.osr) {
+        swept_ = {choice.signal, choice.osr};
+        sweeper_.plan(choice.signal.cycles);
+        running.sweep.emplace(
+            [this, signal = choice.signal, osr = choice.osr] { sweep_ = sweeper_.sweep(signal, osr); });
+    }
     if (new_input)
         start_new_input(choice, analysis, running);
     else
@@ -277,6 +289,9 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     analysis.measured[other] = measured ? beside_order.measured[other] : std::vector<OsrPoint>{};
     analysis.overloaded[other] = beside_order.overloaded[other];
     ready(AnalysisPart::orders);
+    if (running.sweep) running.sweep->get();
+    analysis.amplitudes = sweep_;
+    ready(AnalysisPart::amplitudes);
     return analysis;
 }
 

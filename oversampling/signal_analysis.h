@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "amplitude_sweep.h"
 #include "engine/function_ref.h"
 #include "engine/signal_trace.h"
 #include "engine/stream_period.h"
@@ -58,6 +59,9 @@ struct SignalAnalysis {
     std::array<std::vector<OsrPoint>, 2> measured;
     // Whether each order's stream passes its integrators' bound (engine::find_overload).
     std::array<bool, 2> overloaded{};
+    // The in-band SQNR at choice.osr against the amplitude, both orders, for the input's
+    // shape, offset, frequency and cycles.
+    AmplitudeSweep amplitudes;
 };
 
 // Whether the shape moves by its amplitude, every one but a constant: at amplitude 0, or
@@ -72,9 +76,10 @@ void held_steps(std::span<const float> samples, int bits, std::size_t first, std
 
 // The parts of an analysis, in the order they are ready.
 enum class AnalysisPart {
-    time,      // the choice, the order shown's stream and integrators, its idle tone
-    spectrum,  // and its spectrum, the ideal curve's offset, the SQNR and its measured points
-    orders,    // and the other order's measured points, the filters, the held steps: the whole analysis
+    time,        // the choice, the order shown's stream and integrators, its idle tone
+    spectrum,    // and its spectrum, the ideal curve's offset, the SQNR and its measured points
+    orders,      // and the other order's measured points, the filters, the held steps
+    amplitudes,  // and the SQNR against the amplitude: the whole analysis
 };
 using PartReady = engine::FunctionRef<void(AnalysisPart)>;
 
@@ -133,6 +138,11 @@ private:
     };
     std::array<Described, 2> described_{};
     int held_bits_ = 0;  // the word length of the held steps, which the order shown holds
+    // The sweep of the amplitudes, made again only for a new shape, offset, frequency,
+    // cycles or ratio: a new amplitude or order leaves it.
+    AmplitudeSweeper sweeper_;
+    std::optional<std::pair<engine::SignalSettings, int>> swept_;
+    AmplitudeSweep sweep_;
 };
 
 }  // namespace oversampling

@@ -1990,6 +1990,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source> サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、ビット列は入力を表していません。</source>
         <translation> The modulator overloads from cycle %1: an integrator&apos;s magnitude exceeds %2 (the largest is %4, at cycle %3), and the bit stream no longer stands for the input.</translation>
     </message>
+    <message>
+        <source>SQNR と振幅</source>
+        <translation>SQNR and amplitude</translation>
+    </message>
 </context>
 <context>
     <name>signal_ui::plots</name>
@@ -2145,6 +2149,38 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>サイクル %1 から %2 の %3 次の変調器の積分器と出力ビット。積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印</source>
         <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark at cycle %5, where an integrator&apos;s magnitude exceeds %4 and the modulator overloads</translation>
     </message>
+    <message>
+        <source>帯域内 SQNR と入力の振幅</source>
+        <translation>In-band SQNR against the input&apos;s amplitude</translation>
+    </message>
+    <message>
+        <source>入力の振幅 (dBFS)</source>
+        <translation>Input amplitude (dBFS)</translation>
+    </message>
+    <message>
+        <source>一定の入力には振幅がないので、振幅に対する SQNR はありません</source>
+        <translation>A constant input has no amplitude, so there is no SQNR against the amplitude</translation>
+    </message>
+    <message>
+        <source>%1 次が追従する最大振幅は %2 (%3 dBFS)。</source>
+        <translation>The largest amplitude the order-%1 modulator follows is %2 (%3 dBFS). </translation>
+    </message>
+    <message>
+        <source>%1 次は最も小さい振幅でも過負荷になります。</source>
+        <translation>The order-%1 modulator overloads even at the smallest amplitude. </translation>
+    </message>
+    <message>
+        <source>OSR %1 の帯域内 SQNR を入力の振幅 %2 dBFS から 0 dBFS (振幅 0.5) まで、1 次と 2 次で。%3</source>
+        <translation>The in-band SQNR at OSR %1 against the input&apos;s amplitude from %2 dBFS up to 0 dBFS (amplitude 0.5), first-order and second-order. %3</translation>
+    </message>
+    <message>
+        <source>1 次が追従する最大振幅</source>
+        <translation>largest amplitude followed, first-order</translation>
+    </message>
+    <message>
+        <source>2 次が追従する最大振幅</source>
+        <translation>largest amplitude followed, second-order</translation>
+    </message>
 </context>
 <context>
     <name>terminal::catalogues</name>
@@ -2220,6 +2256,10 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>信号: 帯域内 SQNR とオーバーサンプリング比</source>
         <translation>Signals: the in-band SQNR against the oversampling ratio</translation>
+    </message>
+    <message>
+        <source>信号: 帯域内 SQNR と入力の振幅、各次数が追従する最大振幅</source>
+        <translation>Signals: in-band SQNR against the input&apos;s amplitude, the largest amplitude each order follows</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,19 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
     refill.apply();
 }
 
+void fill_amplitude(QChart& chart, const SignalAnalysis& a) {
+    const AmplitudeLines lines = amplitude_lines(a);
+    const char* measured_names[] = {kMeasured1Series, kMeasured2Series};
+    const char* followed_names[] = {kFollowed1Series, kFollowed2Series};
+    Refill refill;
+    for (std::size_t i : {0U, 1U}) {
+        drawn_named(chart, measured_names[i])->set_points(points_of(lines.measured[i]));
+        drawn_named(chart, followed_names[i])->set_points(points_of(lines.followed[i]));
+    }
+    refill.set_range(*value_axis(chart, Qt::Vertical), lines.low, lines.high);
+    refill.apply();
+}
+
 QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
 
 }  // namespace
@@ -341,6 +354,23 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             draw_series_apart(c);
             break;
         }
+        case PlotKind::amplitude: {
+            c.setTitle(PlotWords::tr("帯域内 SQNR と入力の振幅"));
+            add_points(c, kMeasured1Series, kBlue, QScatterSeries::MarkerShapeCircle);
+            add_points(c, kMeasured2Series, kVermillion, QScatterSeries::MarkerShapeRectangle);
+            add_line(c, kFollowed1Series, kBlue, Qt::DashLine, 2.0);
+            add_line(c, kFollowed2Series, kVermillion, Qt::DashDotLine, 2.0);
+            auto* x = new QValueAxis(&c);
+            x->setRange(kLowestAmplitudeDbfs - 2.0, 2.0);
+            x->setTickType(QValueAxis::TicksDynamic);
+            x->setTickAnchor(0.0);
+            x->setTickInterval(10.0);
+            x->setLabelFormat(QStringLiteral("%g"));
+            attach_axes(c, x, new QValueAxis(&c), PlotWords::tr("入力の振幅 (dBFS)"),
+                        PlotWords::tr("SQNR (dB)"));
+            draw_series_apart(c);
+            break;
+        }
     }
     return chart;
 }
@@ -351,6 +381,7 @@ void fill_plot(QChart& chart, PlotKind kind, const SignalAnalysis& analysis, Cyc
         case PlotKind::modulator: fill_modulator(chart, analysis, window); break;
         case PlotKind::spectrum: fill_spectrum(chart, analysis); break;
         case PlotKind::sqnr: fill_sqnr(chart, analysis); break;
+        case PlotKind::amplitude: fill_amplitude(chart, analysis); break;
     }
 }
 
@@ -427,8 +458,33 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 .arg(number(spectrum::successive_approximation_sqnr_db(a.choice.sar_bits,
                                                                        a.choice.signal.amplitude)));
         }
+        case PlotKind::amplitude: {
+            const AmplitudeSweep& sweep = a.amplitudes;
+            if (sweep.points[0].empty())
+                return PlotWords::tr("一定の入力には振幅がないので、振幅に対する SQNR はありません");
+            return PlotWords::tr(
+                       "OSR %1 の帯域内 SQNR を入力の振幅 %2 dBFS から 0 dBFS (振幅 0.5) まで、"
+                       "1 次と 2 次で。%3")
+                .arg(a.choice.osr)
+                .arg(kLowestAmplitudeDbfs)
+                .arg(largest_followed_sentences(sweep));
+        }
     }
     return {};
+}
+
+QString largest_followed_sentences(const AmplitudeSweep& sweep) {
+    QString sentences;
+    if (sweep.points[0].empty()) return sentences;
+    for (int o : {1, 2}) {
+        const auto& followed = sweep.largest_followed_dbfs[static_cast<std::size_t>(o - 1)];
+        sentences += followed ? PlotWords::tr("%1 次が追従する最大振幅は %2 (%3 dBFS)。")
+                                    .arg(o)
+                                    .arg(number(amplitude_at(*followed), 4))
+                                    .arg(number(*followed, 3))
+                              : PlotWords::tr("%1 次は最も小さい振幅でも過負荷になります。").arg(o);
+    }
+    return sentences;
 }
 
 void set_plot_font(QChart& chart, const QFont& font) {

@@ -15,12 +15,13 @@
 
 namespace oversampling {
 
-// The four plots of the window 信号.
+// The five plots of the window 信号.
 enum class PlotKind {
     waveforms,  // the input, the bits turned back by both filters, the converter's held steps
     modulator,  // the integrators and the bits as pulses, the repeating pattern marked
     spectrum,   // the bit stream's spectrum, the ideal noise transfer, the signal band
     sqnr,       // the in-band SQNR against the oversampling ratio, measured and textbook
+    amplitude,  // the in-band SQNR against the amplitude, both orders, the largest each follows
 };
 
 // Series names in the program's own words, by which a plot's series can be found
@@ -41,6 +42,10 @@ inline constexpr const char* kMeasured1Series = KELVASTO_TRANSLATABLE("signal_ui
 inline constexpr const char* kMeasured2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "測定 2 次");
 inline constexpr const char* kTextbook1Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "教科書 1 次");
 inline constexpr const char* kTextbook2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "教科書 2 次");
+inline constexpr const char* kFollowed1Series =
+    KELVASTO_TRANSLATABLE("signal_ui::plots", "1 次が追従する最大振幅");
+inline constexpr const char* kFollowed2Series =
+    KELVASTO_TRANSLATABLE("signal_ui::plots", "2 次が追従する最大振幅");
 inline constexpr const char* kSarLineSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "逐次比較");
 
 // A plot with its series and axes but no points.
@@ -53,6 +58,9 @@ void fill_plot(QChart& chart, PlotKind kind, const SignalAnalysis& analysis, Cyc
 
 // The plot in words, for a screen reader: what it shows and its chief numbers.
 QString plot_summary(PlotKind kind, const SignalAnalysis& analysis, CycleWindow window);
+
+// The largest amplitude each order follows, a sentence an order; none without a sweep.
+QString largest_followed_sentences(const AmplitudeSweep& sweep);
 
 // The plot's title, axes and legend in the font (the title bold), for the zoom.
 void set_plot_font(QChart& chart, const QFont& font);

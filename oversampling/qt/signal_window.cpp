@@ -44,11 +44,12 @@ constexpr struct {
     {engine::SignalShape::constant, KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "一定")},
 };
 
-constexpr const char* kPlotNames[] = {"signals", "modulator", "spectrum", "sqnr"};
+constexpr const char* kPlotNames[] = {"signals", "modulator", "spectrum", "sqnr", "amplitude"};
 constexpr const char* kPlotTitles[] = {KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "入力と復元"),
                                        KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "変調器"),
                                        KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "スペクトル"),
-                                       KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "SQNR と OSR")};
+                                       KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "SQNR と OSR"),
+                                       KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "SQNR と振幅")};
 // The plots' height at 100 %: two rows of them and the settings fit 768 pixels.
 constexpr int kPlotHeight = 250;
 constexpr int kMostShownCycles = 4096;
@@ -219,13 +220,15 @@ QWidget* SignalWindow::make_plots() {
     auto* body = new QWidget;
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
-    // The time plots above the scroll bar that moves their window of cycles, the
-    // frequency plots below.
-    grid->addWidget(plot_box(PlotKind::waveforms), 0, 0);
-    grid->addWidget(plot_box(PlotKind::modulator), 0, 1);
-    grid->addWidget(first_cycle_, 1, 0, 1, 2);
-    grid->addWidget(plot_box(PlotKind::spectrum), 2, 0);
-    grid->addWidget(plot_box(PlotKind::sqnr), 2, 1);
+    // The time plots above the scroll bar that moves their window of cycles, half the
+    // width each; the frequency plots and the amplitude's below, a third each.
+    grid->addWidget(plot_box(PlotKind::waveforms), 0, 0, 1, 3);
+    grid->addWidget(plot_box(PlotKind::modulator), 0, 3, 1, 3);
+    grid->addWidget(first_cycle_, 1, 0, 1, 6);
+    grid->addWidget(plot_box(PlotKind::spectrum), 2, 0, 1, 2);
+    grid->addWidget(plot_box(PlotKind::sqnr), 2, 2, 1, 2);
+    grid->addWidget(plot_box(PlotKind::amplitude), 2, 4, 1, 2);
+    for (int column = 0; column < 6; ++column) grid->setColumnStretch(column, 1);
     return body;
 }
 
@@ -429,7 +432,9 @@ void SignalWindow::show_used_values(const engine::SignalSettings& s) {
 
 void SignalWindow::redraw() {
     if (filling_ || analysis().trace.samples.empty()) return;
-    for (AnalysisPart part : {AnalysisPart::time, AnalysisPart::spectrum, AnalysisPart::orders}) draw(part);
+    for (AnalysisPart part :
+         {AnalysisPart::time, AnalysisPart::spectrum, AnalysisPart::orders, AnalysisPart::amplitudes})
+        draw(part);
 }
 
 void SignalWindow::draw(AnalysisPart part) {
@@ -451,6 +456,7 @@ void SignalWindow::draw(AnalysisPart part) {
         }
         case AnalysisPart::spectrum: draw_plot(PlotKind::spectrum); break;
         case AnalysisPart::orders: draw_plot(PlotKind::sqnr); break;
+        case AnalysisPart::amplitudes: draw_plot(PlotKind::amplitude); break;
     }
 }
 
@@ -536,6 +542,7 @@ void SignalWindow::say_results() {
                 .arg(8)
                 .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));
     }
+    stream += QLatin1Char(' ') + largest_followed_sentences(a.amplitudes);
     stream_->setText(stream.trimmed());
 }
 

@@ -155,10 +155,24 @@ TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
                     EXPECT_EQ(now.sqnr_db, fresh.sqnr_db);
                     break;
                 case oversampling::AnalysisPart::orders: expect_same(now, fresh); break;
+                case oversampling::AnalysisPart::amplitudes:
+                    for (std::size_t i : {0U, 1U}) {
+                        ASSERT_EQ(now.amplitudes.points[i].size(), fresh.amplitudes.points[i].size());
+                        for (std::size_t n = 0; n < now.amplitudes.points[i].size(); ++n) {
+                            EXPECT_EQ(now.amplitudes.points[i][n].sqnr_db,
+                                      fresh.amplitudes.points[i][n].sqnr_db);
+                            EXPECT_EQ(now.amplitudes.points[i][n].overload,
+                                      fresh.amplitudes.points[i][n].overload);
+                        }
+                        EXPECT_EQ(now.amplitudes.largest_followed_dbfs[i],
+                                  fresh.amplitudes.largest_followed_dbfs[i]);
+                    }
+                    break;
             }
         });
-        EXPECT_EQ(told, (std::vector{oversampling::AnalysisPart::time, oversampling::AnalysisPart::spectrum,
-                                     oversampling::AnalysisPart::orders}));
+        EXPECT_EQ(told,
+                  (std::vector{oversampling::AnalysisPart::time, oversampling::AnalysisPart::spectrum,
+                               oversampling::AnalysisPart::orders, oversampling::AnalysisPart::amplitudes}));
     }
 }
 

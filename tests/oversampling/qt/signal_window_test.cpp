@@ -921,3 +921,77 @@ TEST(SignalWindow, ItsZoomIsRememberedApartFromTheExplanations) {
 }
 
 }  // namespace
+
+namespace {
+
+// The in-band SQNR --spectrum --osr writes, exactly, from its CSV's column; none for "no tone".
+std::optional<double> spectrum_sqnr(const std::string& amplitude, int order, int osr) {
+    const auto run =
+        kelvasto_test::run_program({"--spectrum", "sine", "--amplitude", amplitude, "--order",
+                                    std::to_string(order), "--osr", std::to_string(osr), "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto rows = rows_of(run.out);
+    const auto column = std::ranges::find(rows.front(), std::string("sqnr_db")) - rows.front().begin();
+    if (rows.size() < 2 || static_cast<std::size_t>(column) >= rows[1].size()) return std::nullopt;
+    const std::string& value = rows[1][static_cast<std::size_t>(column)];
+    return value == "no tone" ? std::nullopt : std::optional<double>(std::stod(value));
+}
+
+bool overloads_at(const std::string& amplitude, int order) {
+    const auto run = kelvasto_test::run_program({"--signal-table", "sine", "--amplitude", amplitude,
+                                                 "--order", std::to_string(order), "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.err.find("overloads") != std::string::npos;
+}
+
+}  // namespace
+
+// SQNR と振幅: each point is --spectrum's SQNR at its amplitude and the window's ratio, the
+// figure writes the window's numbers, and each order's mark is where the command line
+// finds the overload begin.
+TEST(SignalWindow, TheAmplitudePlotsPointsAreTheSpectrumsSqnr) {
+    SignalChoice choice;
+    choice.osr = 32;
+    const SignalWindow window(choice);
+    const std::string table = window.plot_table(PlotKind::amplitude);
+    const auto rows = rows_of(table);
+    ASSERT_EQ(rows.size(), 62U);  // -60 to 0 dBFS, a point a dB
+    ASSERT_EQ(rows.front()[0], "amplitude_dbfs");
+    for (std::size_t row : {1U, 21U, 41U, 55U, 60U, 61U}) {
+        const std::vector<std::string>& r = rows[row];
+        SCOPED_TRACE(r[0] + " dBFS");
+        EXPECT_EQ(std::stod(r[1]), 0.5 * std::pow(10.0, std::stod(r[0]) / 20.0));
+        for (int order : {1, 2}) {
+            const auto expected = spectrum_sqnr(r[1], order, 32);
+            const std::string& got = r[static_cast<std::size_t>(1 + order)];
+            ASSERT_TRUE(expected.has_value());
+            EXPECT_EQ(std::stod(got), *expected) << "order " << order;
+        }
+    }
+    EXPECT_EQ(points_of(window, PlotKind::amplitude, oversampling::kMeasured2Series).size(), 61);
+
+    const kelvasto_test::Scratch scratch;
+    const auto csv = scratch / "amplitude.csv";
+    const auto figure =
+        kelvasto_test::run_program({"--figure", "signal-amplitude", csv.string(), "sine", "--osr", "32"},
+                                   {{"QT_QPA_PLATFORM", "offscreen"}});
+    ASSERT_EQ(figure.status, 0) << figure.err;
+    std::ifstream file(csv);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), table);
+
+    // The first order follows full scale (|u1| <= 1 for every input of 0 to 1); the second
+    // up to 0.4937 around 0.5 (-0.11 dBFS), where the command line finds no overload, and
+    // overloads 1/1024 dB above it.
+    const auto& followed = window.analysis().amplitudes.largest_followed_dbfs;
+    ASSERT_TRUE(followed[0] && followed[1]);
+    EXPECT_EQ(*followed[0], 0.0);
+    const double second = oversampling::amplitude_at(*followed[1]);
+    EXPECT_GT(second, 0.45);
+    EXPECT_LT(second, 0.5);
+    EXPECT_NEAR(second, 0.4937, 0.0001);
+    EXPECT_FALSE(overloads_at(forms::number_text(second), 2));
+    EXPECT_TRUE(overloads_at(forms::number_text(oversampling::amplitude_at(*followed[1] + 1.0 / 1024)), 2));
+    const QList<QPointF> mark = points_of(window, PlotKind::amplitude, oversampling::kFollowed2Series);
+    ASSERT_EQ(mark.size(), 2);
+    EXPECT_EQ(mark[0].x(), *followed[1]);
+}
