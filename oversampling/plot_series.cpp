@@ -61,6 +61,7 @@ WaveformLines waveform_lines(const SignalAnalysis& a, CycleWindow w) {
         if (!std::isnan(held[i])) append_step(lines.sar, n, n + 1.0, held[i]);
         lines.average.push_back({n + 1.0, averages[i]});
         lines.sinc2.push_back({n + 1.0, sinc2s[i]});
+        if (decimated_at(first + i, a.choice.osr)) lines.decimated.push_back({n + 1.0, sinc2s[i]});
     }
     lines.low = std::min({0.0, static_cast<double>(t.lowest)});
     lines.high = std::max({1.0, static_cast<double>(t.highest)});

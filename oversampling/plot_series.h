@@ -29,10 +29,11 @@ using PlotLine = std::vector<PlotPoint>;
 // Both time plots mark the cycle their overload begins (engine::Overload) with a
 // vertical line across the plot, when the window shows it.
 
-// 入力と復元: the input, the bits turned back by both filters, the converter's held
-// code/2^N; low and high span the values, 0 to 1 at least.
+// 入力と復元: the input, the bits turned back by both filters, the sinc² output taken
+// every OSR clocks (a point at each cycle the decimation takes, Decimation), the
+// converter's held code/2^N; low and high span the values, 0 to 1 at least.
 struct WaveformLines {
-    PlotLine input, average, sinc2, sar, overload;
+    PlotLine input, average, sinc2, decimated, sar, overload;
     double low = 0, high = 1;
 };
 WaveformLines waveform_lines(const SignalAnalysis& analysis, CycleWindow window);

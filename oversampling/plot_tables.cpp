@@ -35,11 +35,12 @@ std::string time_table(const SignalAnalysis& analysis, char separator) {
     if (second) names.emplace_back("integrator_2");
     names.insert(names.end(), {"bit", "moving_average", "sinc2"});
     if (trace.overload) names.emplace_back("overload");
-    names.emplace_back("sar");
+    names.insert(names.end(), {"decimated", "sar"});
     write_row(out, names, separator);
     for (std::size_t n = 0; n < trace.bits.size(); ++n) {
         std::vector<std::string> fields = engine::signal_row(trace, n);
         if (trace.overload) fields.push_back(std::to_string(trace.overload->first_cycle));
+        fields.push_back(decimated_at(n, analysis.choice.osr) ? forms::number_text(trace.sinc2[n]) : "");
         fields.push_back(value_text(analysis.sar_held[n]));
         write_row(out, fields, separator);
     }

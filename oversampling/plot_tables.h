@@ -14,8 +14,9 @@ namespace oversampling {
 // writes it, then the window's own.
 // Time: cycle, input, integrator_1 (and _2), bit, moving_average, sinc2, overload (its
 // first cycle, on every row of a stream that overloads, as --signal-table writes it),
-// then sar (the converter's held code/2^N, empty before its first conversion ends),
-// for every cycle.
+// then decimated (the sinc² output at each cycle the decimation takes, every OSR clocks,
+// empty between) and sar (the converter's held code/2^N, empty before its first
+// conversion ends), for every cycle.
 std::string time_table(const SignalAnalysis& analysis, char separator = ',');
 // Spectrum: bin, frequency, level_dbfs, then noise_transfer_db (the ideal noise as drawn,
 // unfitted, in dBFS).

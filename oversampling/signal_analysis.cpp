@@ -281,9 +281,10 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     analysis.sqnr_db = measured
                            ? sqnr_at(input_spectrum_, analysis.error, choice.signal.lowest_bin(), choice.osr)
                            : std::nullopt;
+    if (running.filters) running.filters->get();
+    analysis.decimation = decimator_.decimate(analysis.trace, choice.osr);
     ready(AnalysisPart::spectrum);
     if (running.beside) running.beside->get();
-    if (running.filters) running.filters->get();
     if (running.held) running.held->get();
     const SignalAnalysis& beside_order = orders_[other];
     analysis.measured[other] = measured ? beside_order.measured[other] : std::vector<OsrPoint>{};

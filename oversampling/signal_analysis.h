@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "amplitude_sweep.h"
+#include "decimation.h"
 #include "engine/function_ref.h"
 #include "engine/signal_trace.h"
 #include "engine/stream_period.h"
@@ -54,6 +55,8 @@ struct SignalAnalysis {
     // In band at choice.osr (spectrum::in_band_sqnr), for an input that moves whose
     // lowest frequency the band holds.
     std::optional<double> sqnr_db;
+    // The order shown's sinc² output taken every choice.osr clocks, and its SQNR.
+    Decimation decimation;
     // The measured in-band SQNR against the ratio, order 1 at [0] and 2 at [1]; the
     // other order's stream is run for it. Empty for an input that is silent.
     std::array<std::vector<OsrPoint>, 2> measured;
@@ -141,6 +144,7 @@ private:
     // The sweep of the amplitudes, made again only for a new shape, offset, frequency,
     // cycles or ratio: a new amplitude or order leaves it.
     AmplitudeSweeper sweeper_;
+    Decimator decimator_;
     std::optional<std::pair<engine::SignalSettings, int>> swept_;
     AmplitudeSweep sweep_;
 };

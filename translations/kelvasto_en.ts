@@ -1994,6 +1994,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>SQNR と振幅</source>
         <translation>SQNR and amplitude</translation>
     </message>
+    <message>
+        <source> sinc² 間引きフィルタの出力を %1 クロックごとに取った標本 (クロックの 1/%1 の速さ) の帯域内 SQNR は %2 dB です。</source>
+        <translation> The samples of the sinc² decimation filter&apos;s output taken every %1 clocks (at 1/%1 of the clock rate) have an in-band SQNR of %2 dB.</translation>
+    </message>
 </context>
 <context>
     <name>signal_ui::plots</name>
@@ -2086,10 +2090,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Moving average</translation>
     </message>
     <message>
-        <source>sinc²</source>
-        <translation>sinc²</translation>
-    </message>
-    <message>
         <source>逐次比較 (保持)</source>
         <translation>Successive approximation (held)</translation>
     </message>
@@ -2180,6 +2180,18 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>2 次が追従する最大振幅</source>
         <translation>largest amplitude followed, second-order</translation>
+    </message>
+    <message>
+        <source>OSR %1 の帯域内 SQNR %2 dB、間引いた出力 %3 dB</source>
+        <translation>In-band SQNR at OSR %1: %2 dB, decimated output %3 dB</translation>
+    </message>
+    <message>
+        <source>sinc² 間引きフィルタ</source>
+        <translation>sinc² decimation filter</translation>
+    </message>
+    <message>
+        <source>間引いた出力 (OSR クロックごと)</source>
+        <translation>decimated output (every OSR clocks)</translation>
     </message>
 </context>
 <context>

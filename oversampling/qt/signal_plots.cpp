@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QScatterSeries>
@@ -87,6 +88,14 @@ DrawnSeries* drawn_named(const QChart& chart, const char* name) {
     return find_drawn(chart, QString::fromUtf8(name));
 }
 
+// The series in the legend only while it has points: a mark of what has not happened
+// would read as if it had. Set only when it changes, as each change lays the legend out.
+void listed_while_drawn(const QChart& chart, const char* name, bool drawn) {
+    for (QLegendMarker* marker : chart.legend()->markers(find_series(chart, QString::fromUtf8(name)))) {
+        if (marker->isVisible() != drawn) marker->setVisible(drawn);
+    }
+}
+
 // Each line and each set of markers of the plot drawn by a DrawnSeries, its series kept
 // for the legend: they change at every new input.
 void draw_series_apart(QChart& chart) {
@@ -166,8 +175,10 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kInputSeries)->set_points(points_of(lines.input));
     drawn_named(chart, kAverageSeries)->set_points(points_of(lines.average));
     drawn_named(chart, kSinc2Series)->set_points(points_of(lines.sinc2));
+    drawn_named(chart, kDecimatedSeries)->set_points(points_of(lines.decimated));
     drawn_named(chart, kSarSeries)->set_points(points_of(lines.sar));
     drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
+    listed_while_drawn(chart, kOverloadSeries, !lines.overload.empty());
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     refill.set_range(*value_axis(chart, Qt::Vertical), lines.low - 0.05, lines.high + 0.05);
     refill.apply();
@@ -197,6 +208,7 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kBitSeries)->set_points(points_of(lines.bits));
     drawn_named(chart, kPeriodSeries)->set_points(points_of(lines.repeats));
     drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
+    listed_while_drawn(chart, kOverloadSeries, !lines.overload.empty());
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     set_round_range(refill, *value_axis(chart, Qt::Vertical), lines.low - 0.1,
                     std::max(lines.high, 1.2) + 0.1);
@@ -245,9 +257,13 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     QGraphicsSimpleTextItem* note = band_note(chart);
     note->setVisible(a.sqnr_db.has_value());
     if (a.sqnr_db) {
-        note->setText(PlotWords::tr("OSR %1 の帯域内 SQNR %2 dB")
-                          .arg(a.choice.osr)
-                          .arg(QString::number(*a.sqnr_db, 'f', 1)));
+        note->setText(a.decimation.sqnr_db ? PlotWords::tr("OSR %1 の帯域内 SQNR %2 dB、間引いた出力 %3 dB")
+                                                 .arg(a.choice.osr)
+                                                 .arg(QString::number(*a.sqnr_db, 'f', 1))
+                                                 .arg(QString::number(*a.decimation.sqnr_db, 'f', 1))
+                                           : PlotWords::tr("OSR %1 の帯域内 SQNR %2 dB")
+                                                 .arg(a.choice.osr)
+                                                 .arg(QString::number(*a.sqnr_db, 'f', 1)));
         place_band_note(chart);
     }
 }
@@ -295,6 +311,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             add_line(c, kInputSeries, kVermillion, Qt::DashLine, 2.0);
             add_line(c, kAverageSeries, kBlue, Qt::SolidLine, 1.5);
             add_line(c, kSinc2Series, kGreen, Qt::DashDotLine, 2.0);
+            add_points(c, kDecimatedSeries, kGreen, QScatterSeries::MarkerShapeCircle);
             add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
             add_line(c, kOverloadSeries, kVermillion, Qt::SolidLine, 2.5);
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), PlotWords::tr("サイクル"),

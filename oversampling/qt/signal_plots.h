@@ -28,7 +28,9 @@ enum class PlotKind {
 // in any language; the legend shows them translated.
 inline constexpr const char* kInputSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "入力");
 inline constexpr const char* kAverageSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "移動平均");
-inline constexpr const char* kSinc2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "sinc²");
+inline constexpr const char* kSinc2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "sinc² 間引きフィルタ");
+inline constexpr const char* kDecimatedSeries =
+    KELVASTO_TRANSLATABLE("signal_ui::plots", "間引いた出力 (OSR クロックごと)");
 inline constexpr const char* kSarSeries = KELVASTO_TRANSLATABLE("signal_ui::plots", "逐次比較 (保持)");
 inline constexpr const char* kIntegrator1Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "積分器 1");
 inline constexpr const char* kIntegrator2Series = KELVASTO_TRANSLATABLE("signal_ui::plots", "積分器 2");

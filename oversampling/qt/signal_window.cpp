@@ -542,6 +542,12 @@ void SignalWindow::say_results() {
                 .arg(8)
                 .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));
     }
+    if (a.decimation.sqnr_db) {
+        stream += tr(" sinc² 間引きフィルタの出力を %1 クロックごとに取った標本 (クロックの 1/%1 の速さ) の"
+                     "帯域内 SQNR は %2 dB です。")
+                      .arg(a.decimation.factor)
+                      .arg(QString::number(*a.decimation.sqnr_db, 'f', 1));
+    }
     stream += QLatin1Char(' ') + largest_followed_sentences(a.amplitudes);
     stream_->setText(stream.trimmed());
 }

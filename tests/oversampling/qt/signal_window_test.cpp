@@ -20,6 +20,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -994,4 +995,64 @@ TEST(SignalWindow, TheAmplitudePlotsPointsAreTheSpectrumsSqnr) {
     const QList<QPointF> mark = points_of(window, PlotKind::amplitude, oversampling::kFollowed2Series);
     ASSERT_EQ(mark.size(), 2);
     EXPECT_EQ(mark[0].x(), *followed[1]);
+}
+
+// The decimation: the sinc² output of --signal-table at every 16th cycle (the window's
+// OSR), drawn as points where the window shows them, and the SQNR of those 128 samples
+// against the input through the same filter, worked here with a plain DFT of the
+// Hann-windowed records, the mean removed, over bins 1 to 64 (the last, real, a quarter).
+TEST(SignalWindow, TheDecimatedSamplesAreEveryOsrthSinc2Output) {
+    for (int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        SignalWindow window(moved_choice(order));
+        const oversampling::Decimation& d = window.analysis().decimation;
+        const auto table = kelvasto_test::run_program(arguments_of("--signal-table", order));
+        ASSERT_EQ(table.status, 0) << table.err;
+        const auto rows = rows_of(table.out);
+        const auto sinc2 = static_cast<std::size_t>(std::ranges::find(rows.front(), std::string("sinc2")) -
+                                                    rows.front().begin());
+        ASSERT_EQ(d.factor, 16);
+        ASSERT_EQ(d.samples.size(), 128U);
+        for (std::size_t j = 0; j < d.samples.size(); ++j)
+            ASSERT_EQ(forms::number_text(d.samples[j]), rows[(j + 1) * 16][sinc2]) << "sample " << j;
+
+        window.set_cycle_window(100, 64);  // cycles 101 to 164: 112, 128, 144 and 160
+        const QList<QPointF> drawn = points_of(window, PlotKind::waveforms, oversampling::kDecimatedSeries);
+        ASSERT_EQ(drawn.size(), 4);
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            const auto cycle = static_cast<std::size_t>(112 + 16 * i);
+            EXPECT_EQ(drawn[i].x(), static_cast<double>(cycle));
+            EXPECT_EQ(drawn[i].y(), d.samples[cycle / 16 - 1]);
+        }
+
+        const std::vector<float>& x = window.analysis().trace.samples;
+        std::vector<double> reference(128), error(128);
+        for (std::size_t j = 0; j < 128; ++j) {
+            const std::size_t n = (j + 1) * 16 - 1;
+            double sum = 0;
+            for (std::size_t k = 0; k < 99 && k <= n; ++k)
+                sum += (50.0 - std::abs(double(k) - 49.0)) * x[n - k];
+            reference[j] = sum / 2500.0;
+            error[j] = d.samples[j] - reference[j];
+        }
+        const auto band_power = [](const std::vector<double>& v) {
+            const std::size_t N = v.size();
+            double mean = 0;
+            for (double e : v) mean += e / double(N);
+            double power = 0;
+            for (std::size_t k = 1; k <= N / 2; ++k) {
+                std::complex<double> bin;
+                for (std::size_t n = 0; n < N; ++n) {
+                    const double w = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(n) / double(N));
+                    bin += (v[n] - mean) * w *
+                           std::polar(1.0, -2 * std::numbers::pi * double(k * n) / double(N));
+                }
+                power += std::norm(bin) * (k == N / 2 ? 0.25 : 1.0);
+            }
+            return power;
+        };
+        ASSERT_TRUE(d.sqnr_db.has_value());
+        EXPECT_NEAR(*d.sqnr_db, 10 * std::log10(band_power(reference) / band_power(error)), 1e-9);
+        EXPECT_TRUE(window.stream_label()->text().contains(QString::number(*d.sqnr_db, 'f', 1)));
+    }
 }
