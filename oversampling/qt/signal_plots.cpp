@@ -383,8 +383,12 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             x->setTickAnchor(0.0);
             x->setTickInterval(10.0);
             x->setLabelFormat(QStringLiteral("%g"));
-            attach_axes(c, x, new QValueAxis(&c), PlotWords::tr("入力の振幅 (dBFS)"),
-                        PlotWords::tr("SQNR (dB)"));
+            auto* y = new QValueAxis(&c);
+            y->setTickType(QValueAxis::TicksDynamic);
+            y->setTickAnchor(0.0);
+            y->setTickInterval(20.0);
+            y->setLabelFormat(QStringLiteral("%g"));
+            attach_axes(c, x, y, PlotWords::tr("入力の振幅 (dBFS)"), PlotWords::tr("SQNR (dB)"));
             draw_series_apart(c);
             break;
         }
