@@ -962,9 +962,9 @@ TEST(SignalWindow, TheAmplitudePlotsPointsAreTheSpectrumsSqnr) {
         const std::vector<std::string>& r = rows[row];
         SCOPED_TRACE(r[0] + " dBFS");
         EXPECT_EQ(std::stod(r[1]), 0.5 * std::pow(10.0, std::stod(r[0]) / 20.0));
-        for (int order : {1, 2}) {
-            const auto expected = spectrum_sqnr(r[1], order, 32);
-            const std::string& got = r[static_cast<std::size_t>(1 + order)];
+        for (std::size_t order : {1U, 2U}) {
+            const auto expected = spectrum_sqnr(r[1], static_cast<int>(order), 32);
+            const std::string& got = r[1 + order];
             ASSERT_TRUE(expected.has_value());
             EXPECT_EQ(std::stod(got), *expected) << "order " << order;
         }
