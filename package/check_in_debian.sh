@@ -7,11 +7,14 @@
 # picture offscreen, a figure and a handout, and `apt-get purge` leaves no file of
 # the package behind. Needs root; the system's mounts live in a mount namespace of
 # their own, so that none outlives the check however it ends.
-# Usage: check_in_debian.sh KELVASTO.deb ROOT_FOLDER
+# The picture must be the one the build's own program draws here, pixel for pixel:
+# the same fonts, found the same way.
+# Usage: check_in_debian.sh KELVASTO.deb ROOT_FOLDER BUILT_KELVASTO
 set -euo pipefail
 
 deb=$(realpath "$1")
 root=$2
+built=$3
 fail() { echo "Debian 12 check: $*" >&2; exit 1; }
 ((EUID == 0)) || fail "debootstrap and chroot need root"
 
@@ -28,8 +31,14 @@ mirror_of() {
 mirror=$(mirror_of bookworm)
 [[ -n $mirror ]] || fail "this machine's apt has no source for bookworm main"
 
-rm -rf "$root"
-mkdir -p "$(dirname "$root")"
+# Only a system this check made is removed, never a folder that merely has the name.
+marker=$root/.made-by-kelvasto-check
+if [[ -e $root ]]; then
+    [[ -e $marker ]] || fail "$root exists and is no system this check made; not removing it"
+    rm -rf "$root"
+fi
+mkdir -p "$root"
+touch "$marker"
 started=$SECONDS
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
     fail "debootstrap failed; its log is $root.debootstrap.log"
@@ -85,7 +94,10 @@ grep -q '<svg' "$root/tmp/sar.svg" || fail "kelvasto --figure sar wrote no SVG"
 [[ $(head -c 5 "$root/tmp/handout.pdf") == %PDF- ]] || fail "kelvasto --handout wrote no PDF"
 # Kept beside the system, for a person to look at.
 cp "$root/tmp/window.png" "$root.window.png"
-echo "kelvasto --screenshot: $picture ($root.window.png); --figure and --handout: an SVG and a PDF"
+QT_QPA_PLATFORM=offscreen "$built" --screenshot "$root.built-window.png"
+cmp -s "$root.window.png" "$root.built-window.png" ||
+    fail "the installed program's picture $root.window.png is not the build's $root.built-window.png"
+echo "kelvasto --screenshot: $picture ($root.window.png), the build's own; --figure and --handout: an SVG and a PDF"
 rm -f "$root"/tmp/window.png "$root"/tmp/sar.svg "$root"/tmp/handout.pdf
 
 in_debian dpkg-query -L kelvasto >"$root.files"
