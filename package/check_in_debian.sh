@@ -114,8 +114,8 @@ while read -r path; do
     fi
 done <"$root.files"
 ((${#left[@]} == 0)) || fail "apt-get purge left the package's ${left[*]}"
-# Nor anything that the package or the runs made that dpkg does not list: only the
-# user's own settings of the runs may stay, and the packages it pulled in.
+# Nor any new path that names it, made beside what dpkg lists, by a maintainer
+# script, a trigger or a run (the packages it pulled in stay, as purge leaves them).
 system_paths >"$root.after"
 made=$(comm -13 "$root.before" "$root.after" | grep -i kelvasto || true)
 [[ -z $made ]] || fail "after apt-get purge these are left: $made"
