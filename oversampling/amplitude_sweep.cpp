@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/signal_trace.h"
-#include "parallel/work_beside.h"
 #include "parallel/work_in_parts.h"
 
 namespace oversampling {
@@ -51,22 +50,57 @@ bool overloads(const engine::SignalSettings& settings, std::span<const double> s
     return trace.overload.has_value();
 }
 
-// The largest amplitude followed below the lowest point that overloads.
-std::optional<double> largest_followed(const engine::SignalSettings& settings, int order,
-                                       std::span<const double> shape,
-                                       const std::vector<AmplitudePoint>& points) {
-    std::size_t first = 0;
-    while (first < points.size() && !points[first].overload) ++first;
-    if (first == points.size()) return points.back().dbfs;
-    if (first == 0) return std::nullopt;
-    double followed = points[first - 1].dbfs, overloaded = points[first].dbfs;
-    engine::SignalTrace trace;
-    for (int i = 0; i < kRefinements; ++i) {
-        const double middle = (followed + overloaded) / 2;
-        (overloads(at_amplitude(settings, order, amplitude_at(middle)), shape, trace) ? overloaded
-                                                                                      : followed) = middle;
+// Where an order's edge is sought: the last level followed below the first that overloads.
+struct Edge {
+    double followed = 0, overloaded = 0;
+    bool sought = false;
+};
+
+// Each order's largest level followed below the lowest point that overloads: the interval
+// from the point below it is quartered, its three inner levels of both orders run at once,
+// and the lowest of them that overloads, with the level below it, is the next interval,
+// until it is 2^-kRefinements dB wide.
+std::array<std::optional<double>, 2> largest_followed(
+    const engine::SignalSettings& settings, std::span<const double> shape,
+    const std::array<std::vector<AmplitudePoint>, 2>& points) {
+    std::array<std::optional<double>, 2> largest;
+    std::array<Edge, 2> edges;
+    for (std::size_t i : {0U, 1U}) {
+        const std::vector<AmplitudePoint>& p = points[i];
+        std::size_t first = 0;
+        while (first < p.size() && !p[first].overload) ++first;
+        if (first == p.size()) largest[i] = p.back().dbfs;
+        if (first == 0 || first == p.size()) continue;
+        edges[i] = {static_cast<double>(p[first - 1].dbfs), static_cast<double>(p[first].dbfs), true};
     }
-    return followed;
+    constexpr std::size_t kInner = 3;
+    for (int round = 0; round < kRefinements / 2; ++round) {
+        std::array<std::array<bool, kInner>, 2> overloaded{};
+        parallel::work_in_parts(2 * kInner, 1, [&](std::size_t first, std::size_t n) {
+            engine::SignalTrace trace;
+            for (std::size_t item = first; item < first + n; ++item) {
+                const Edge& e = edges[item / kInner];
+                if (!e.sought) continue;
+                const double level =
+                    e.followed + (e.overloaded - e.followed) * static_cast<double>(item % kInner + 1) / 4;
+                overloaded[item / kInner][item % kInner] = overloads(
+                    at_amplitude(settings, static_cast<int>(item / kInner) + 1, amplitude_at(level)), shape,
+                    trace);
+            }
+        });
+        for (std::size_t i : {0U, 1U}) {
+            Edge& e = edges[i];
+            const double quarter = (e.overloaded - e.followed) / 4;
+            std::size_t q = 0;
+            while (q < kInner && !overloaded[i][q]) ++q;
+            e = {e.followed + quarter * static_cast<double>(q),
+                 e.followed + quarter * static_cast<double>(q + 1), e.sought};
+        }
+    }
+    for (std::size_t i : {0U, 1U}) {
+        if (edges[i].sought) largest[i] = edges[i].followed;
+    }
+    return largest;
 }
 
 }  // namespace
@@ -111,10 +145,7 @@ AmplitudeSweep AmplitudeSweeper::sweep(const engine::SignalSettings& settings, i
                     {&sweep.points[0][level], &sweep.points[1][level]});
         }
     });
-    parallel::WorkBeside second(
-        [&] { sweep.largest_followed_dbfs[1] = largest_followed(valid, 2, shape, sweep.points[1]); });
-    sweep.largest_followed_dbfs[0] = largest_followed(valid, 1, shape, sweep.points[0]);
-    second.get();
+    sweep.largest_followed_dbfs = largest_followed(valid, shape, sweep.points);
     return sweep;
 }
 

@@ -30,10 +30,10 @@ struct AmplitudePoint {
 // The in-band SQNR of both orders (1 at [0], 2 at [1]) against the amplitude of an input
 // of the settings' shape, offset, frequency and cycles at one oversampling ratio, and the
 // largest amplitude each order follows, as a level in dBFS: below the lowest point at
-// which it overloads, halved kRefinements times between it and the point below, the
-// level followed whose level 2^-kRefinements dB higher overloads; full scale where no
-// point overloads, none where the lowest does. Near the edge an order may follow some
-// amplitudes above one it overloads at: the halving finds one edge, the lowest point's.
+// which it overloads, narrowed between it and the point below to 2^-kRefinements dB, the
+// level followed whose level 2^-kRefinements dB higher overloads, the lowest such edge
+// among the levels tried; full scale where no point overloads, none where the lowest
+// does. Near the edge an order may follow some amplitudes above one it overloads at.
 inline constexpr int kRefinements = 10;
 struct AmplitudeSweep {
     std::array<std::vector<AmplitudePoint>, 2> points;
