@@ -2182,16 +2182,16 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>largest amplitude followed, second-order</translation>
     </message>
     <message>
-        <source>OSR %1 の帯域内 SQNR %2 dB、間引いた出力 %3 dB</source>
-        <translation>In-band SQNR at OSR %1: %2 dB, decimated output %3 dB</translation>
-    </message>
-    <message>
         <source>sinc² 間引きフィルタ</source>
         <translation>sinc² decimation filter</translation>
     </message>
     <message>
         <source>間引いた出力 (OSR クロックごと)</source>
         <translation>decimated output (every OSR clocks)</translation>
+    </message>
+    <message>
+        <source>間引いた出力の SQNR %1 dB</source>
+        <translation>decimated output: SQNR %1 dB</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QScatterSeries>
@@ -86,14 +85,6 @@ Series* series_named(const QChart& chart, const char* name) {
 
 DrawnSeries* drawn_named(const QChart& chart, const char* name) {
     return find_drawn(chart, QString::fromUtf8(name));
-}
-
-// The series in the legend only while it has points: a mark of what has not happened
-// would read as if it had. Set only when it changes, as each change lays the legend out.
-void listed_while_drawn(const QChart& chart, const char* name, bool drawn) {
-    for (QLegendMarker* marker : chart.legend()->markers(find_series(chart, QString::fromUtf8(name)))) {
-        if (marker->isVisible() != drawn) marker->setVisible(drawn);
-    }
 }
 
 // Each line and each set of markers of the plot drawn by a DrawnSeries, its series kept
@@ -178,7 +169,6 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kDecimatedSeries)->set_points(points_of(lines.decimated));
     drawn_named(chart, kSarSeries)->set_points(points_of(lines.sar));
     drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
-    listed_while_drawn(chart, kOverloadSeries, !lines.overload.empty());
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     refill.set_range(*value_axis(chart, Qt::Vertical), lines.low - 0.05, lines.high + 0.05);
     refill.apply();
@@ -208,7 +198,6 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kBitSeries)->set_points(points_of(lines.bits));
     drawn_named(chart, kPeriodSeries)->set_points(points_of(lines.repeats));
     drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
-    listed_while_drawn(chart, kOverloadSeries, !lines.overload.empty());
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     set_round_range(refill, *value_axis(chart, Qt::Vertical), lines.low - 0.1,
                     std::max(lines.high, 1.2) + 0.1);
@@ -257,13 +246,14 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     QGraphicsSimpleTextItem* note = band_note(chart);
     note->setVisible(a.sqnr_db.has_value());
     if (a.sqnr_db) {
-        note->setText(a.decimation.sqnr_db ? PlotWords::tr("OSR %1 の帯域内 SQNR %2 dB、間引いた出力 %3 dB")
-                                                 .arg(a.choice.osr)
-                                                 .arg(QString::number(*a.sqnr_db, 'f', 1))
-                                                 .arg(QString::number(*a.decimation.sqnr_db, 'f', 1))
-                                           : PlotWords::tr("OSR %1 の帯域内 SQNR %2 dB")
-                                                 .arg(a.choice.osr)
-                                                 .arg(QString::number(*a.sqnr_db, 'f', 1)));
+        // The decimated samples' SQNR on a line of its own: the note stays as wide as before.
+        QString text = PlotWords::tr("OSR %1 の帯域内 SQNR %2 dB")
+                           .arg(a.choice.osr)
+                           .arg(QString::number(*a.sqnr_db, 'f', 1));
+        if (a.decimation.sqnr_db)
+            text += QLatin1Char('\n') + PlotWords::tr("間引いた出力の SQNR %1 dB")
+                                            .arg(QString::number(*a.decimation.sqnr_db, 'f', 1));
+        note->setText(text);
         place_band_note(chart);
     }
 }
