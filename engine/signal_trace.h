@@ -15,7 +15,8 @@ namespace engine {
 
 // The largest magnitude an integrator of each order (1 at [0], 2 at [1]) holds while
 // the modulator follows its input; beyond it the modulator overloads. Order 1 holds
-// |u1| <= 1 for every input of 0 to 1: a sum of x - 1 and x from below 0 and from 0 up.
+// |u1| <= 1 for every input x of 0 to 1: from u1 of 0 to 1 it adds x - 1, from u1 of -1
+// to 0 it adds x, so u1 stays within x - 1 to x.
 // Order 2: the exact model's largest |u| over the inputs it follows (README) is 30.63,
 // a step from 0.025 to 0.875; a sine around 0.5 stays below 17.3 up to amplitude 0.49
 // and reaches 76 at 0.5.
