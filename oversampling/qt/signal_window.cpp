@@ -616,7 +616,10 @@ void SignalWindow::choose_plots() {
 
 void SignalWindow::show_opening_cycles() {
     const engine::SignalSettings settings = choice().signal;
-    const CycleWindow opening = opening_window(settings, kMostShownCycles);
+    CycleWindow opening = opening_window(settings, kMostShownCycles);
+    // An overload said in the sentences is in sight from its start, start-up or not.
+    if (const auto& overload = analysis().trace.overload; overload && overload->first_cycle <= opening.first)
+        opening.first = 0;
     shown_cycles_->setValue(opening.count);
     first_cycle_->setRange(0, settings.cycles - opening.count);
     first_cycle_->setValue(opening.first);
