@@ -608,6 +608,14 @@ void SignalWindow::choose_plots() {
         const bool shown = !one_at_a_time || static_cast<int>(i) == plot_choice_->currentIndex();
         views_[i]->parentWidget()->setVisible(shown);
     }
+    // The plot shown alone takes the whole width: the grid's other columns give it their room.
+    auto* grid = static_cast<QGridLayout*>(views_.front()->parentWidget()->parentWidget()->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(
+        grid->indexOf(views_.at(static_cast<std::size_t>(plot_choice_->currentIndex()))->parentWidget()),
+        &row, &column, &rows, &columns);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnStretch(c, !one_at_a_time || (c >= column && c < column + columns) ? 1 : 0);
     // The cycles' scroll bar goes with the time plots.
     const auto chosen = static_cast<std::size_t>(plot_choice_->currentIndex());
     first_cycle_->setVisible(!one_at_a_time || kPlots.at(chosen) == PlotKind::waveforms ||
