@@ -46,7 +46,8 @@ CycleWindow opening_window(const engine::SignalSettings& settings, int most_show
     const std::size_t bin = settings.lowest_bin();
     int count = kConstantView;
     if (bin > 0) {
-        const auto period = static_cast<int>(std::ceil(static_cast<double>(settings.cycles) / bin));
+        const auto period =
+            static_cast<int>(std::ceil(static_cast<double>(settings.cycles) / static_cast<double>(bin)));
         count = (period + kViewStep - 1) / kViewStep * kViewStep;
     }
     count = std::min({count, most_shown, settings.cycles});
