@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom keys scale the whole of Form1 as a display of higher resolution would:
 // Form1 at 150 % on a screen of 96 dpi is drawn as Form1 at 100 % on one of 144 dpi.
-// Runs on the offscreen platform with two screens of 96 and 144 dpi.
+// Runs with form_screen_test.cpp, on the offscreen platform with two screens of 96 and 144 dpi.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <QWindow>
 #include <memory>
 
-#include "forms/qt/application.h"
 #include "forms/qt/printed_form.h"
 #include "support/window_picture.h"
 #include "window/form1.h"
@@ -145,11 +144,3 @@ TEST_F(FormZoom, TheKeysStayBetweenOneAndThreeTimesAndCtrlZeroGoesBack) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KELVASTO_TWO_SCREENS);
-    int qt_argc = 1;
-    const auto application = forms::open_application(qt_argc, argv, false);
-    return RUN_ALL_TESTS();
-}
