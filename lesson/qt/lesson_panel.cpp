@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -229,16 +230,18 @@ void LessonPanel::show_state() {
     for (QLabel* label : {question_, summary_}) label->setVisible(on);
     if (!on) {
         for (QLabel* label : {question_, summary_, score_}) label->clear();
-        sentence_->setStyleSheet(QString());
+        sentence_->setPalette(QPalette());
         announce(sentence_, wanted() ? message_text(waiting_text()) : QString());
         return;
     }
     announce(sentence_, written(lesson_->shown() == 0 ? lesson_->guidance_text() : lesson_->current_text()));
     // The colour goes with the ○ or × the verdict starts with, never alone.
     const std::optional<bool> verdict = lesson_->current_verdict();
-    sentence_->setStyleSheet(!verdict   ? QString()
-                             : *verdict ? QStringLiteral("color: #006400;")
-                                        : QStringLiteral("color: #c00000;"));
+    // By palette, not by style sheet, so that the sentence keeps the window's font.
+    QPalette colour;
+    if (verdict)
+        colour.setColor(QPalette::WindowText, *verdict ? QColor(0x00, 0x64, 0x00) : QColor(0xc0, 0x00, 0x00));
+    sentence_->setPalette(colour);
     announce(question_, written(lesson_->question_text()));
     if (predicting) announce(score_, written(lesson_->score_text()));
     announce(summary_, written(lesson_->summary_text()));
