@@ -12,6 +12,10 @@ namespace {
 
 // Wide enough for a short value on one line, narrow enough for any screen.
 constexpr int kShortestLineCharacters = 12;
+// Lines break where Qt's line breaking allows (between words, between Japanese
+// characters but never before 。、」） or after 「（); only a number too long for a
+// line breaks between two of its digits.
+constexpr QTextOption::WrapMode kWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 
 }  // namespace
 
@@ -19,7 +23,7 @@ WrappedText::WrappedText(const QString& description, QWidget* parent) : QPlainTe
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFrameShape(QFrame::NoFrame);
-    setWordWrapMode(QTextOption::WrapAnywhere);
+    setWordWrapMode(kWrap);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,7 +47,7 @@ int WrappedText::heightForWidth(int width) const {
     const qreal line_width = width - 2 * margin - contentsMargins().left() - contentsMargins().right();
     QTextLayout layout(toPlainText(), font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAnywhere);
+    option.setWrapMode(kWrap);
     layout.setTextOption(option);
     int lines = 0;
     layout.beginLayout();

@@ -5,9 +5,9 @@
 
 namespace explain::qt {
 
-// A text shown whole however long its numbers: it wraps anywhere, between any two
-// digits, at any width, and is as tall as its lines. Selectable and read aloud,
-// never edited.
+// A text shown whole however long its numbers: it wraps between words, and a
+// number too long for any line between its digits, at any width, and is as tall
+// as its lines. Selectable and read aloud, never edited.
 class WrappedText : public QPlainTextEdit {
 public:
     explicit WrappedText(const QString& description, QWidget* parent = nullptr);
