@@ -36,7 +36,7 @@ explain::Table exact_values(const explain::DeltaSigmaDiagram& d) {
     return {value_header(),
             {row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力"), d.input),
              row(KELVASTO_TRANSLATABLE("handout::block_diagram", "このサイクルの帰還 v"), d.feedback),
-             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力 + 帰還"), d.difference),
+             row(KELVASTO_TRANSLATABLE("handout::block_diagram", "入力 − 帰還"), d.difference),
              row(KELVASTO_TRANSLATABLE("handout::block_diagram", "積分器 (前)"), d.integrator_before),
              row(KELVASTO_TRANSLATABLE("handout::block_diagram", "積分器 (後)"), *d.integrator_after),
              row(KELVASTO_TRANSLATABLE("handout::block_diagram", "出力ビット"), explain::bit_message(*d.bit)),
@@ -51,12 +51,12 @@ DiagramPage diagram_page(const char* caption, const Diagram& diagram) {
 
 DiagramPage sar_diagram_page(const engine::ConversionTrace& trace) {
     return diagram_page(
-        KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図: 逐次比較型、最後のステップ"),
+        KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図：逐次比較型、最後のステップ"),
         explain::sar_diagram(trace, static_cast<int>(trace.steps.size()) - 1, explain::DiagramHiding::none));
 }
 
 DiagramPage delta_sigma_diagram_page(const engine::ConversionTrace& trace) {
-    return diagram_page(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図: ΔΣ型、最後のサイクル"),
+    return diagram_page(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図：ΔΣ型、最後のサイクル"),
                         explain::delta_sigma_diagram(trace, static_cast<int>(trace.cycles.size()) - 1,
                                                      explain::DiagramHiding::none));
 }

@@ -13,6 +13,7 @@ using explain::code_digits;
 using explain::comparison_table;
 using explain::exact_decimal;
 using explain::Message;
+using explain::subtracted_feedback;
 using explain::Table;
 using explain::translatable;
 using explain::verbatim;
@@ -58,19 +59,21 @@ std::string signed_four_decimals(float value) {
 
 std::vector<Message> worksheet_rules() {
     return {
-        text(KELVASTO_TRANSLATABLE("explanation::worksheet", "しきい値 = 試行コード / 2^N (N はビット数)")),
+        text(KELVASTO_TRANSLATABLE("explanation::worksheet",
+                                   "しきい値 = 試行コード ÷ 2 の N 乗 (N はビット数)")),
         text(KELVASTO_TRANSLATABLE("explanation::worksheet",
                                    "入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定")),
         text(KELVASTO_TRANSLATABLE("explanation::worksheet",
-                                   "積分器の値 (更新後) = 積分器の値 (更新前) + 入力 + 帰還")),
-        text(KELVASTO_TRANSLATABLE("explanation::worksheet",
-                                   "帰還は前のサイクルの出力ビットが 1 なら -1、0 なら 0。サイクル 1 の帰還は"
-                                   "逐次比較のコードの最下位ビット (0 か +1)")),
+                                   "積分器の値 (更新後) = 積分器の値 (更新前) + 入力 − 帰還")),
+        text(
+            KELVASTO_TRANSLATABLE("explanation::worksheet",
+                                  "帰還は前のサイクルの出力ビットが 1 なら 1、0 なら 0。サイクル 1 の帰還は、"
+                                  "逐次比較のコードの最下位ビットが 1 なら −1 (引くと 1 を足す)、0 なら 0")),
         text(KELVASTO_TRANSLATABLE("explanation::worksheet",
                                    "積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0")),
         text(KELVASTO_TRANSLATABLE(
             "explanation::worksheet",
-            "積分器は小数第 4 位まで書く (第 5 位以下を四捨五入)。0 に丸まっても符号は残す: "
+            "積分器は小数第 4 位まで書く (第 5 位以下を四捨五入)。0 に丸まっても符号は残す。"
             "+0.0000 なら出力ビットは 1、-0.0000 なら 0")),
     };
 }
@@ -97,7 +100,7 @@ Table worksheet_delta_sigma_table(const engine::ConversionTrace& trace, bool wit
     for (const engine::Cycle& cycle : trace.cycles) {
         ones += cycle.bit ? 1 : 0;
         std::vector<Message> row = {whole(cycle.number),
-                                    cycle.feedback > 0 ? verbatim("+1") : whole(cycle.feedback),
+                                    subtracted_feedback(cycle.feedback),
                                     verbatim(signed_four_decimals(cycle.integrator_before)),
                                     verbatim(signed_four_decimals(cycle.integrator_after)),
                                     verbatim(std::string(1, engine::bit_digit(cycle.bit))),
@@ -116,7 +119,7 @@ std::vector<Message> worksheet_fields() {
 std::vector<Message> worksheet_answers() {
     return {text(KELVASTO_TRANSLATABLE("explanation::worksheet", "逐次比較の最終コード (2進)")),
             text(KELVASTO_TRANSLATABLE("explanation::worksheet", "ΔΣ型のビットストリーム")),
-            text(KELVASTO_TRANSLATABLE("explanation::worksheet", "逐次比較型の推定 (コード/2^N)")),
+            text(KELVASTO_TRANSLATABLE("explanation::worksheet", "逐次比較型の推定 (コード ÷ 2 の N 乗)")),
             text(KELVASTO_TRANSLATABLE("explanation::worksheet", "ΔΣ型の推定 (1 の数/サイクル)"))};
 }
 

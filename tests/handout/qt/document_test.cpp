@@ -115,7 +115,7 @@ TEST(Handout, EachInputEndsWithItsResolutionPlot) {
     const fs::path pdf = scratch / "sheet.pdf";
     ASSERT_EQ(make_document("handout", pdf, "0.3 0.4").status, 0);
     const std::string text = squeezed(pdf_text(pdf));
-    const std::string title = squeezed("分解能と時間: ステップごと・サイクルごとの誤差");
+    const std::string title = squeezed("分解能と時間：ステップごと・サイクルごとの誤差");
     const std::size_t second_input = text.find(squeezed("0.4000000059604644775390625"));
     ASSERT_NE(second_input, std::string::npos);
     const std::size_t first = text.find(title);
@@ -141,7 +141,7 @@ TEST(Handout, IsA4WithEachInputStartingAPageOfItsOwn) {
     for (int page = 1; page <= pages; ++page) {
         const std::string text = squeezed(pdf_text(pdf, page, page));
         // The block diagrams, too wide for the portrait width, turn their pages.
-        const bool diagram = text.rfind(squeezed("ブロック図:"), 0) == 0;
+        const bool diagram = text.rfind(squeezed("ブロック図："), 0) == 0;
         const std::string portrait = "size: +595(\\.\\d+)? x 841\\.89|size: +595(\\.\\d+)? x 842";
         const std::string landscape = "size: +841\\.89 x 595(\\.\\d+)?|size: +842 x 595(\\.\\d+)?";
         const std::regex a4("Page +" + std::to_string(page) + " (" + (diagram ? landscape : portrait) + ")");
@@ -181,7 +181,7 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
     const std::string first_header = explain::qt::delta_sigma_table(trace).headers[0].toStdString();
     // The block diagrams' two pages close the handout; before them the plots'.
     const int plots_page = pages - 2;
-    ASSERT_EQ(page_words(pdf_text(pdf, plots_page + 1, plots_page + 1))[0], "ブロック図:");
+    ASSERT_EQ(page_words(pdf_text(pdf, plots_page + 1, plots_page + 1))[0].rfind("ブロック図：", 0), 0U);
     for (int page = 2; page < plots_page; ++page) {
         const std::vector<std::string> words = page_words(pdf_text(pdf, page, page));
         ASSERT_FALSE(words.empty());

@@ -249,8 +249,8 @@ TEST(Handout, BlockDiagramsHoldTheExactValuesOfTheLastStepAndCycle) {
     ASSERT_EQ(step.step, 8);
     ASSERT_EQ(cycle.number, 30);
     const std::string text = squeezed(pdf_text(pdf));
-    const std::size_t sar = text.find(squeezed("ブロック図: 逐次比較型、最後のステップ"));
-    const std::size_t stream = text.find(squeezed("ブロック図: ΔΣ型、最後のサイクル"));
+    const std::size_t sar = text.find(squeezed("ブロック図：逐次比較型、最後のステップ"));
+    const std::size_t stream = text.find(squeezed("ブロック図：ΔΣ型、最後のサイクル"));
     ASSERT_NE(sar, std::string::npos);
     ASSERT_NE(stream, std::string::npos);
     ASSERT_LT(sar, stream);
