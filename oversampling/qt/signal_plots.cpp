@@ -357,7 +357,7 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
     switch (kind) {
         case PlotKind::waveforms:
             return PlotWords::tr(
-                       "サイクル %1 から %2: 入力 %3 から %4、移動平均 (長さ %5) と "
+                       "サイクル %1 から %2：入力 %3 から %4、移動平均 (長さ %5) と "
                        "sinc² (長さ %6) で戻した信号、"
                        "%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持")
                 .arg(first, last, number(a.trace.lowest, 3), number(a.trace.highest, 3))
@@ -367,31 +367,31 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 .arg(sar_sample_spacing(a.choice.sar_bits));
         case PlotKind::modulator:
             if (a.trace.overloaded)
-                return PlotWords::tr("%1 次の変調器は過負荷: ビット列はありません").arg(order);
+                return PlotWords::tr("%1の変調器は過負荷なので、ビット列はありません").arg(order_name(order));
             if (a.period)
                 return PlotWords::tr(
-                           "サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、"
+                           "サイクル %1 から %2：%3の変調器の積分器と出力ビット、"
                            "%4 サイクルごとに繰り返すパターンの始まりに印")
                     .arg(first, last)
-                    .arg(order)
+                    .arg(order_name(order))
                     .arg(a.period->period);
-            return PlotWords::tr("サイクル %1 から %2: %3 次の変調器の積分器と出力ビット")
+            return PlotWords::tr("サイクル %1 から %2：%3の変調器の積分器と出力ビット")
                 .arg(first, last)
-                .arg(order);
+                .arg(order_name(order));
         case PlotKind::spectrum:
             if (a.spectrum.bins() == 0) return PlotWords::tr("スペクトルはありません");
             if (a.sqnr_db)
                 return PlotWords::tr(
-                           "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
+                           "%1の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
                            "ずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域、帯域内 SQNR %4 dB")
-                    .arg(order)
+                    .arg(order_name(order))
                     .arg(number(a.noise_transfer_offset_db))
                     .arg(a.choice.osr)
                     .arg(number(*a.sqnr_db));
             return PlotWords::tr(
-                       "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
+                       "%1の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
                        "ずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域")
-                .arg(order)
+                .arg(order_name(order))
                 .arg(number(a.noise_transfer_offset_db))
                 .arg(a.choice.osr);
         case PlotKind::sqnr: {
@@ -403,14 +403,14 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
             for (int o : {1, 2}) {
                 const auto& points = a.measured[static_cast<std::size_t>(o - 1)];
                 if (points.empty()) continue;
-                orders += PlotWords::tr("%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、")
-                              .arg(o)
+                orders += PlotWords::tr("%1は OSR %2 で %3 dB から OSR %4 で %5 dB、")
+                              .arg(order_name(o))
                               .arg(points.front().osr)
                               .arg(number(points.front().sqnr_db))
                               .arg(points.back().osr)
                               .arg(number(points.back().sqnr_db));
             }
-            return PlotWords::tr("振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB")
+            return PlotWords::tr("振幅 %1 の帯域内 SQNR は、%2逐次比較型 %3 ビットは %4 dB")
                 .arg(a.choice.signal.amplitude)
                 .arg(orders)
                 .arg(a.choice.sar_bits)
@@ -435,6 +435,8 @@ void set_plot_font(QChart& chart, const QFont& font) {
         axis->setTitleFont(font);
     }
 }
+
+QString order_name(int order) { return order == 1 ? PlotWords::tr("1 次") : PlotWords::tr("2 次"); }
 
 QGraphicsSimpleTextItem* band_note(const QChart& chart) {
     for (QGraphicsItem* item : chart.childItems()) {
