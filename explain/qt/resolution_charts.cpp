@@ -13,6 +13,7 @@
 
 #include "explain/resolution_content.h"
 #include "explanation_charts.h"
+#include "forms/qt/axis_ticks.h"
 #include "forms/qt/chart_style.h"
 #include "message_text.h"
 #include "plot_view.h"
@@ -43,9 +44,9 @@ void add_log_axes(QChart& chart, int last_time, double lowest, const QString& x_
     auto* y = new QLogValueAxis(&chart);
     y->setBase(10);
     y->setRange(std::min(lowest, explain::kZeroErrorLevel) / 2, 2);
-    y->setLabelFormat(QStringLiteral("%.0e"));
     y->setTitleText(ResolutionSection::tr("誤差の大きさ |推定 − 入力|"));
     forms::attach_axes(chart, x, y);
+    forms::label_decades(chart, *y);
 }
 
 double lowest_drawn(const std::vector<explain::ErrorPoint>& points, double lowest) {

@@ -3,6 +3,7 @@
 
 #include <QAbstractAxis>
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QImage>
@@ -74,6 +75,12 @@ void keep_exponents_full_size(QChart& chart) {
         axis->setTitleText(full_size_exponents(axis->titleText(), axis->titleFont()));
     for (QAbstractSeries* series : chart.series())
         series->setName(full_size_exponents(series->name(), chart.legend()->font()));
+    for (QAbstractAxis* axis : chart.axes()) {
+        auto* categories = qobject_cast<QCategoryAxis*>(axis);
+        if (categories == nullptr) continue;
+        for (const QString& label : categories->categoriesLabels())
+            categories->replaceLabel(label, full_size_exponents(label, categories->labelsFont()));
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drawn_series.h"
+#include "forms/qt/axis_ticks.h"
 #include "forms/qt/chart_style.h"
 #include "spectrum/noise_shaping.h"
 
@@ -39,13 +40,16 @@ using forms::okabe_ito::kYellow;
 constexpr int kLeastSpectrumRuns = 64;
 constexpr int kMostSpectrumRuns = 2400;
 // An axis set to round steps: at most this many spaces between its ticks, each at
-// least this wide.
+// least as wide as the plot's least step.
 constexpr double kMostTicks = 6.0;
-constexpr double kLeastTickStep = 0.5;
+constexpr double kLeastSignalStep = 0.1;
+constexpr double kLeastModulatorStep = 0.5;
 // The level axis ends on a whole step of this many dB below the lowest level, and may
 // stay this many steps lower.
 constexpr double kLevelStep = 20.0;
 constexpr double kSpareLevelSteps = 1.0;
+// The SQNR axis ends on, and is labelled at, whole steps of this many dB.
+constexpr double kSqnrStep = 20.0;
 
 // Known by its name in the program's own words, shown in the run's language.
 void name_series(QAbstractSeries& series, const char* name) {
@@ -160,6 +164,28 @@ QList<QPointF> points_of(const PlotLine& line) {
     return points;
 }
 
+// The range out to whole ticks of a round step, labelled at each. An axis that moves
+// strokes every line again, so the range stays while it holds the values and they fill
+// at least half of it: a small change of the input leaves the axis where it was.
+void set_round_range(Refill& refill, QValueAxis& axis, double low, double high, double least_step) {
+    const bool round = axis.tickType() == QValueAxis::TicksDynamic;
+    const double span = axis.max() - axis.min();
+    if (round && axis.min() <= low && high <= axis.max() && 2.0 * (high - low) >= span) return;
+    double step = least_step;
+    const auto ticks = [&] { return std::ceil(high / step) - std::floor(low / step); };
+    while (ticks() > kMostTicks) step = forms::round_step(step * 1.5);
+    forms::set_round_ticks(axis, step);
+    refill.set_range(axis, std::floor(low / step) * step, std::ceil(high / step) * step);
+}
+
+// The window's cycles, labelled in whole cycles at round steps: near this many of them.
+constexpr double kCycleTicks = 7.0;
+
+void set_cycle_range(Refill& refill, QValueAxis& axis, CycleWindow w) {
+    forms::set_round_ticks(axis, std::max(1.0, forms::round_step(w.count / kCycleTicks)));
+    refill.set_range(axis, w.first, w.first + w.count);
+}
+
 void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     const WaveformLines lines = waveform_lines(a, w);
     Refill refill;
@@ -167,25 +193,10 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kAverageSeries)->set_points(points_of(lines.average));
     drawn_named(chart, kSinc2Series)->set_points(points_of(lines.sinc2));
     drawn_named(chart, kSarSeries)->set_points(points_of(lines.sar));
-    refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
-    refill.set_range(*value_axis(chart, Qt::Vertical), lines.low - 0.05, lines.high + 0.05);
+    set_cycle_range(refill, *value_axis(chart, Qt::Horizontal), w);
+    set_round_range(refill, *value_axis(chart, Qt::Vertical), lines.low - 0.05, lines.high + 0.05,
+                    kLeastSignalStep);
     refill.apply();
-}
-
-// The range out to whole ticks of a round step, labelled at each. An axis that moves
-// strokes every line again, so the range stays while it holds the values and they fill
-// at least half of it: a small change of the input leaves the axis where it was.
-void set_round_range(Refill& refill, QValueAxis& axis, double low, double high) {
-    const bool round = axis.tickType() == QValueAxis::TicksDynamic;
-    const double span = axis.max() - axis.min();
-    if (round && axis.min() <= low && high <= axis.max() && 2.0 * (high - low) >= span) return;
-    double step = kLeastTickStep;
-    const auto ticks = [&] { return std::ceil(high / step) - std::floor(low / step); };
-    while (ticks() > kMostTicks) step *= 2.0;
-    axis.setTickType(QValueAxis::TicksDynamic);
-    axis.setTickAnchor(0.0);
-    axis.setTickInterval(step);
-    refill.set_range(axis, std::floor(low / step) * step, std::ceil(high / step) * step);
 }
 
 void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
@@ -195,9 +206,9 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kIntegrator2Series)->set_points(points_of(lines.integrator_2));
     drawn_named(chart, kBitSeries)->set_points(points_of(lines.bits));
     drawn_named(chart, kPeriodSeries)->set_points(points_of(lines.repeats));
-    refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
+    set_cycle_range(refill, *value_axis(chart, Qt::Horizontal), w);
     set_round_range(refill, *value_axis(chart, Qt::Vertical), lines.low - 0.1,
-                    std::max(lines.high, 1.2) + 0.1);
+                    std::max(lines.high, 1.2) + 0.1, kLeastModulatorStep);
     refill.apply();
 }
 
@@ -260,8 +271,8 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
         drawn_named(chart, textbook_names[i])->set_points(points_of(lines.textbook[i]));
     }
     drawn_named(chart, kSarLineSeries)->set_points(points_of(lines.successive_approximation));
-    refill.set_range(*value_axis(chart, Qt::Vertical), std::floor(lines.low / 20.0) * 20.0,
-                     std::ceil(lines.high / 20.0) * 20.0);
+    refill.set_range(*value_axis(chart, Qt::Vertical), std::floor(lines.low / kSqnrStep) * kSqnrStep,
+                     std::ceil(lines.high / kSqnrStep) * kSqnrStep);
     refill.apply();
 }
 
@@ -314,10 +325,12 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             add_line(c, kIdealSeries, kVermillion, Qt::DashLine, 2.0);
             auto* x = new QLogValueAxis(&c);
             x->setBase(10.0);
-            x->setLabelFormat(QStringLiteral("%g"));
             x->setMinorTickCount(8);
-            attach_axes(c, x, new QValueAxis(&c), PlotWords::tr("周波数 (クロックに対する比)"),
+            auto* level = new QValueAxis(&c);
+            forms::set_round_ticks(*level, kLevelStep);
+            attach_axes(c, x, level, PlotWords::tr("周波数 (クロックに対する比)"),
                         PlotWords::tr("レベル (dBFS)"));
+            forms::label_decades(c, *x);
             draw_series_apart(c);
             break;
         }
@@ -332,7 +345,9 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             x->setBase(2.0);
             x->setLabelFormat(QStringLiteral("%g"));
             x->setRange(kLeastOsr / 1.2, kMostOsr * 1.2);
-            attach_axes(c, x, new QValueAxis(&c), PlotWords::tr("オーバーサンプリング比 (OSR)"),
+            auto* sqnr = new QValueAxis(&c);
+            forms::set_round_ticks(*sqnr, kSqnrStep);
+            attach_axes(c, x, sqnr, PlotWords::tr("オーバーサンプリング比 (OSR)"),
                         PlotWords::tr("SQNR (dB)"));
             draw_series_apart(c);
             break;
