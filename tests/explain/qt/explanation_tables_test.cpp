@@ -188,12 +188,19 @@ TEST(ExplanationTables, DefaultSettingsGiveTheMainWindowsReport) {
     }
 }
 
-// The significant digits of a number as written: those of its mantissa from the
-// first one that is not zero, trailing zeros counted; all of them for a zero.
+// The significant digits of a number as written: those from the first one that is
+// not zero, trailing zeros after the point counted; all of them for a zero.
 int significant_digits(const QString& text) {
-    const QString mantissa = text.section(QLatin1Char('e'), 0, 0);
+    // A number too large for a decimal after its point is written out to it: the
+    // zeros after its leading digits only fill places.
+    const bool whole = !text.contains(QLatin1Char('.')) || text.endsWith(QLatin1Char('.'));
+    QString written = text;
+    if (whole) {
+        written.remove(QLatin1Char('.'));
+        while (written.endsWith(QLatin1Char('0')) && written.size() > 1) written.chop(1);
+    }
     int digits = 0, significant = 0;
-    for (const QChar c : mantissa) {
+    for (const QChar c : written) {
         if (!c.isDigit()) continue;
         ++digits;
         if (significant > 0 || c != QLatin1Char('0')) ++significant;
