@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every figure's axis labels, read from its SVG as a reader sees them: each axis's
-labels step evenly by 1, 2 or 5 × 10^k, or are successive powers of ten (a raised
-exponent after 10) or of two on a logarithmic axis; every horizontal axis (steps,
-cycles, codes, ratios) is labelled in whole numbers; no label is in e-notation.
+labels step evenly by 1, 2 or 5 × 10^k, or are successive powers of ten (10 with
+its exponent raised by baseline-shift) or of two on a logarithmic axis; every
+horizontal axis (steps, cycles, codes, ratios) is labelled in whole numbers; no
+label is in e-notation.
 Usage: figure_ticks_test.py KELVASTO"""
 import math
 import os
@@ -24,7 +25,8 @@ def number(text):
 
 def labels(svg_path):
     """Each drawn text item's words and place: (text, x, y), a raised exponent
-    (a smaller text set higher in the same item) written after ^."""
+    written after ^ when it is a tspan with its baseline shifted, after ~ when it is
+    a smaller text of its own set higher in the same item."""
     found = []
     for group in ET.parse(svg_path).getroot().iter(SVG + "g"):
         texts = group.findall(SVG + "text")
@@ -38,17 +40,20 @@ def labels(svg_path):
             continue  # a turned axis title
         first = texts[0]
         words = (first.text or "").strip()
+        for raised in first.findall(SVG + "tspan"):
+            if raised.get("baseline-shift"):
+                words += "^" + (raised.text or "").strip()
         size = float(first.get("font-size"))
         for later in texts[1:]:
             raised = float(later.get("font-size")) < size and float(later.get("y")) < float(first.get("y"))
-            words += ("^" if raised else "") + (later.text or "").strip()
+            words += ("~" if raised else "") + (later.text or "").strip()
         found.append((words, tx + float(first.get("x")), ty + float(first.get("y"))))
     return found
 
 
 def value_of(label):
     """The label's value and whether it is a power of ten; None for words."""
-    power = re.fullmatch(r"10\^([−-]?\d+)", label)
+    power = re.fullmatch(r"10[~^]([−-]?\d+)", label)
     if power:
         return number(power.group(1)), True
     if NUMBER.match(label):
@@ -92,6 +97,8 @@ def axis_problems(labels_of_axis, horizontal):
     values = [value_of(t) for t in texts]
     if any(re.search(r"\d[eE][+-]?\d", t) for t in texts):
         problems.append("e-notation")
+    if any("~" in t for t in texts):
+        problems.append("an exponent drawn as a text of its own, not a tspan with baseline-shift")
     numbers = [v for v, _ in values]
     steps = [b - a for a, b in zip(numbers, numbers[1:])]
     powers = all(p for _, p in values)
