@@ -934,12 +934,12 @@ register (SAR) and control</translation>
         <translation>PNG image (*.png);;SVG image (*.svg)</translation>
     </message>
     <message>
-        <source>%1 に書き込めませんでした: %2</source>
-        <translation>Could not write %1: %2</translation>
-    </message>
-    <message>
         <source>%1 に保存しました。</source>
         <translation>Saved to %1.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めませんでした：%2</source>
+        <translation>Could not write %1: %2</translation>
     </message>
 </context>
 <context>
