@@ -4,10 +4,14 @@ description and text, and each multi-line text's lines as laid out on the screen
 Usage: window_words.py TITLE_START OUT.json [ZOOM]: with ZOOM, the window's 拡大
 (Zoom) box is set to it first. Writes {"texts": [...], "laid_out": [[line...]...]}."""
 import json
+import os
 import sys
 import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lesson", "qt"))
+from lesson_atspi import descendants  # noqa: E402
 
 
 def find_frame(title_start):
@@ -21,14 +25,6 @@ def find_frame(title_start):
         time.sleep(0.1)
     print(f"no window {title_start} on the accessibility bus", file=sys.stderr)
     sys.exit(1)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def lines_of(text):
