@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every window outside the main one, in both languages, read through AT-SPI under
-# Xvfb at 1366×768 as a screen reader reads it, 解説 at 100 % and 200 %: its texts
+# Xvfb at 1366×768 as a screen reader reads it, 解説 at 100, 200 and 300 %: its texts
 # and the lines its texts are laid out in, against textbook_words.py.
 # Usage: window_words_test.sh KELVASTO CATALOGUE.ts
 set -euo pipefail
@@ -36,10 +36,10 @@ read_window() {  # NAME TITLE_START ZOOMS ARGUMENTS...: the window's texts at ea
     wait "$pid" 2>/dev/null || true
 }
 
-read_window ja-explain 解説 "100 200" --lang ja --explain 0.3
+read_window ja-explain 解説 "100 200 300" --lang ja --explain 0.3
 read_window ja-lesson 解説 100 --lang ja --lesson 0.3 --predict
 read_window ja-signal 信号 100 --lang ja --signal sine
-read_window en-explain Explanation "100 200" --lang en --explain 0.3
+read_window en-explain Explanation "100 200 300" --lang en --explain 0.3
 read_window en-lesson Explanation 100 --lang en --lesson 0.3 --predict
 read_window en-signal Signals 100 --lang en --signal sine
 
