@@ -761,9 +761,10 @@ Request read_command_line(const std::vector<std::string>& arguments) {
     }
 
     if (request.mode == Mode::figure) read_figure(parser, request);
-    if (given(parser.from_last_bit_option) && request.mode != Mode::handout && request.mode != Mode::worksheet)
-        throw UsageError{
-            said(KELVASTO_TRANSLATABLE("cli::usage", "--from-last-bit には --handout か --worksheet が要ります"))};
+    if (given(parser.from_last_bit_option) && request.mode != Mode::handout &&
+        request.mode != Mode::worksheet)
+        throw UsageError{said(
+            KELVASTO_TRANSLATABLE("cli::usage", "--from-last-bit には --handout か --worksheet が要ります"))};
     // The modes that write a file take it as their first value.
     if (request.mode == Mode::screenshot || request.mode == Mode::handout ||
         request.mode == Mode::worksheet) {

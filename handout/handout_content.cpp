@@ -14,8 +14,10 @@ explain::Message text(const char* source) { return explain::translatable(kContex
 explain::Message diagram_text(const char* source) { return explain::translatable(kDiagramContext, source); }
 
 DiagramPage sar_diagram_page(const engine::ConversionTrace& trace) {
-    return {diagram_text(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図: 逐次比較型、最後のステップ")),
-            explain::sar_diagram(trace, static_cast<int>(trace.steps.size()) - 1, explain::DiagramHiding::none)};
+    return {
+        diagram_text(
+            KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図: 逐次比較型、最後のステップ")),
+        explain::sar_diagram(trace, static_cast<int>(trace.steps.size()) - 1, explain::DiagramHiding::none)};
 }
 
 DiagramPage delta_sigma_diagram_page(const engine::ConversionTrace& trace) {
@@ -46,15 +48,17 @@ Document handout_content(const std::vector<ConvertedInput>& inputs) {
         if (window_shown && inputs[i].start == StreamStart::from_reset) {
             parts.emplace_back(Paragraph{text(KELVASTO_TRANSLATABLE(
                 "handout::handout",
-                "左の画面はメインウィンドウを 1 回押したところです。メインウィンドウの ΔΣ型は、逐次比較の"
+                "左の画面はメインウィンドウのボタンを押したところです。メインウィンドウの ΔΣ型は、逐次比較の"
                 "コードの最下位ビットをサイクル 1 の帰還として始めます。"))});
         }
         parts.emplace_back(TableSection{text(KELVASTO_TRANSLATABLE("handout::handout", "逐次比較型")),
                                         reading_sar_table(trace),
                                         {},
                                         false});
-        parts.emplace_back(TableSection{
-            text(KELVASTO_TRANSLATABLE("handout::handout", "ΔΣ型")), reading_delta_sigma_table(trace, true), {}, false});
+        parts.emplace_back(TableSection{text(KELVASTO_TRANSLATABLE("handout::handout", "ΔΣ型")),
+                                        reading_delta_sigma_table(trace, true),
+                                        {},
+                                        false});
         parts.emplace_back(Plots{});
         parts.emplace_back(ResolutionPlot{});
         parts.emplace_back(sar_diagram_page(trace));

@@ -55,14 +55,14 @@ explain::Table reading_sar_table(const engine::ConversionTrace& trace) {
                           cell(KELVASTO_TRANSLATABLE("handout::tables", "残りの候補コード"))},
                          {}};
     for (const engine::SarStep& step : trace.steps) {
-        table.rows.push_back(
-            {whole(step.step), explain::code_digits(step.trial_code, bits), whole(step.trial_code),
-             explain::code_over_full_scale(step.trial_code, bits), threshold_decimals(step.trial_code, trace),
-             step.kept ? cell(KELVASTO_TRANSLATABLE("handout::tables", "はい"))
-                       : cell(KELVASTO_TRANSLATABLE("handout::tables", "いいえ")),
-             step.kept ? cell(KELVASTO_TRANSLATABLE("handout::tables", "1 に確定"))
-                       : cell(KELVASTO_TRANSLATABLE("handout::tables", "0 に確定")),
-             remaining_codes(step, bits)});
+        table.rows.push_back({whole(step.step), explain::code_digits(step.trial_code, bits),
+                              whole(step.trial_code), explain::code_over_full_scale(step.trial_code, bits),
+                              threshold_decimals(step.trial_code, trace),
+                              step.kept ? cell(KELVASTO_TRANSLATABLE("handout::tables", "はい"))
+                                        : cell(KELVASTO_TRANSLATABLE("handout::tables", "いいえ")),
+                              step.kept ? cell(KELVASTO_TRANSLATABLE("handout::tables", "1 に確定"))
+                                        : cell(KELVASTO_TRANSLATABLE("handout::tables", "0 に確定")),
+                              remaining_codes(step, bits)});
     }
     return table;
 }
@@ -76,7 +76,8 @@ explain::Table reading_delta_sigma_table(const engine::ConversionTrace& trace, b
                           cell(KELVASTO_TRANSLATABLE("handout::tables", "1 の数"))},
                          {}};
     if (with_ratio)
-        table.headers.push_back(cell(KELVASTO_TRANSLATABLE("handout::tables", "1 の割合 (1 の数 ÷ サイクル数)")));
+        table.headers.push_back(
+            cell(KELVASTO_TRANSLATABLE("handout::tables", "1 の割合 (1 の数 ÷ サイクル数)")));
     int ones = 0;
     for (const engine::Cycle& cycle : trace.cycles) {
         ones += cycle.bit ? 1 : 0;
@@ -95,18 +96,19 @@ explain::Table reading_delta_sigma_table(const engine::ConversionTrace& trace, b
 explain::Table reading_comparison_table(const engine::ConversionTrace& trace) {
     const int bits = trace.settings.bits;
     const auto cycles = static_cast<long long>(trace.cycles.size());
-    return {{cell(KELVASTO_TRANSLATABLE("handout::tables", "方式")),
-             cell(KELVASTO_TRANSLATABLE("handout::tables", "推定値")),
-             cell(KELVASTO_TRANSLATABLE("handout::tables", "値")),
-             cell(KELVASTO_TRANSLATABLE("handout::tables", "入力"))},
-            {{cell(KELVASTO_TRANSLATABLE("handout::tables", "逐次比較型 (最終コード ÷ %1)"),
-                   {whole(1LL << bits)}),
-              explain::code_over_full_scale(trace.final_code, bits), threshold_decimals(trace.final_code, trace),
-              verbatim(forms::reading_value(trace.input_voltage))},
-             {cell(KELVASTO_TRANSLATABLE("handout::tables", "ΔΣ型 (1 の数 ÷ サイクル数)")),
-              explain::ratio(trace.ones, cycles),
-              verbatim(cycles > 0 ? ratio_four_decimals(trace.ones, cycles) : std::string("0.0000")),
-              verbatim(forms::reading_value(trace.input_voltage))}}};
+    return {
+        {cell(KELVASTO_TRANSLATABLE("handout::tables", "方式")),
+         cell(KELVASTO_TRANSLATABLE("handout::tables", "推定値")),
+         cell(KELVASTO_TRANSLATABLE("handout::tables", "値")),
+         cell(KELVASTO_TRANSLATABLE("handout::tables", "入力"))},
+        {{cell(KELVASTO_TRANSLATABLE("handout::tables", "逐次比較型 (最終コード ÷ %1)"),
+               {whole(1LL << bits)}),
+          explain::code_over_full_scale(trace.final_code, bits), threshold_decimals(trace.final_code, trace),
+          verbatim(forms::reading_value(trace.input_voltage))},
+         {cell(KELVASTO_TRANSLATABLE("handout::tables", "ΔΣ型 (1 の数 ÷ サイクル数)")),
+          explain::ratio(trace.ones, cycles),
+          verbatim(cycles > 0 ? ratio_four_decimals(trace.ones, cycles) : std::string("0.0000")),
+          verbatim(forms::reading_value(trace.input_voltage))}}};
 }
 
 explain::Table exact_values_table(const engine::ConversionTrace& trace) {

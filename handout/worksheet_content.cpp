@@ -31,7 +31,8 @@ Message first_feedback_rule(StreamStart start) {
                                             "(更新前) は 0"))
                : text(KELVASTO_TRANSLATABLE(
                      "handout::worksheet",
-                     "メインウィンドウと同じく、サイクル 1 の帰還は逐次比較のコードの最下位ビットが残ったもの: "
+                     "メインウィンドウと同じく、サイクル 1 "
+                     "の帰還は逐次比較のコードの最下位ビットが残ったもの: "
                      "最下位ビットが 1 なら -1 (入力に 1 を足す)、0 なら 0。積分器の値 (更新前) は 0"));
 }
 
@@ -60,10 +61,12 @@ std::vector<Part> worksheet_parts(const ConvertedInput& input, bool key) {
     std::vector<Part> parts{
         input_heading(name, input),
         Rules{text(KELVASTO_TRANSLATABLE("handout::worksheet", "計算のきまり")), std::move(rules)},
-        Paragraph{text(KELVASTO_TRANSLATABLE("handout::worksheet",
-                                             "空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを"
-                                             "書き入れ、最後に答えの欄を埋めましょう。"))},
-        to_fill_in(text(KELVASTO_TRANSLATABLE("handout::worksheet", "逐次比較型")), reading_sar_table(trace), key),
+        Paragraph{text(KELVASTO_TRANSLATABLE(
+            "handout::worksheet",
+            "空欄に、各ステップの試行コードと判定、各サイクルの積分器の値と出力ビットなどを"
+            "書き入れ、最後に答えの欄を埋めましょう。"))},
+        to_fill_in(text(KELVASTO_TRANSLATABLE("handout::worksheet", "逐次比較型")), reading_sar_table(trace),
+                   key),
         to_fill_in(text(KELVASTO_TRANSLATABLE("handout::worksheet", "ΔΣ型")),
                    reading_delta_sigma_table(trace, false), key),
         Answers{text(KELVASTO_TRANSLATABLE("handout::worksheet", "答え")), worksheet_answers(trace),
@@ -83,7 +86,8 @@ std::vector<Message> worksheet_rules(const ConvertedInput& input) {
                                    "入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定")),
         text(KELVASTO_TRANSLATABLE("handout::worksheet",
                                    "積分器の値 (更新後) = 積分器の値 (更新前) + 入力 − 帰還")),
-        text(KELVASTO_TRANSLATABLE("handout::worksheet", "帰還は前のサイクルの出力ビットが 1 なら 1、0 なら 0")),
+        text(KELVASTO_TRANSLATABLE("handout::worksheet",
+                                   "帰還は前のサイクルの出力ビットが 1 なら 1、0 なら 0")),
         first_feedback_rule(input.start),
         text(KELVASTO_TRANSLATABLE("handout::worksheet",
                                    "積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0")),
@@ -126,10 +130,12 @@ std::vector<Message> worksheet_answer_values(const engine::ConversionTrace& trac
 Document worksheet_content(const std::vector<ConvertedInput>& inputs) {
     Document document{text(KELVASTO_TRANSLATABLE("handout::worksheet", "Kelvasto ワークシート")), {}};
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        document.pages.push_back({i, input_footer(inputs[i]), worksheet_fields(), worksheet_parts(inputs[i], false)});
+        document.pages.push_back(
+            {i, input_footer(inputs[i]), worksheet_fields(), worksheet_parts(inputs[i], false)});
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        document.pages.push_back({i, input_footer(text(KELVASTO_TRANSLATABLE("handout::worksheet", "解答")), inputs[i]),
-                                  worksheet_fields(), worksheet_parts(inputs[i], true)});
+        document.pages.push_back(
+            {i, input_footer(text(KELVASTO_TRANSLATABLE("handout::worksheet", "解答")), inputs[i]),
+             worksheet_fields(), worksheet_parts(inputs[i], true)});
     }
     return document;
 }

@@ -279,6 +279,14 @@ Signals as SVG or PNG; a Signals figure (signal-…)
 takes a SHAPE for TEXT; --figure list names them;
 needs no display</translation>
     </message>
+    <message>
+        <source>--handout、--worksheet: ΔΣ型をリセットからではなく、
+メインウィンドウと同じく逐次比較のコードの
+最下位ビットから始めます</source>
+        <translation>--handout, --worksheet: start the delta-sigma stream
+not from reset but from the successive-approximation
+code's last bit, as the main window does</translation>
+    </message>
 </context>
 <context>
     <name>cli::refusals</name>
@@ -397,7 +405,7 @@ needs no display</translation>
     </message>
     <message>
         <source>--osr %1: ビン %2 の最も低い周波数が帯域のビン 1 から %3 の中にありません</source>
-        <translation>--osr %1: the input's lowest frequency, at bin %2, does not lie within bins 1 to %3 of its band</translation>
+        <translation>--osr %1: the input&apos;s lowest frequency, at bin %2, does not lie within bins 1 to %3 of its band</translation>
     </message>
     <message>
         <source>--figure list のあとには何もとりません</source>
@@ -454,6 +462,10 @@ needs no display</translation>
     <message>
         <source>ファイル名 %1 は正しい UTF-8 ではありません</source>
         <translation>the file name %1 is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>--from-last-bit には --handout か --worksheet が要ります</source>
+        <translation>--from-last-bit needs --handout or --worksheet</translation>
     </message>
 </context>
 <context>
@@ -1364,89 +1376,6 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
-    <name>explanation::worksheet</name>
-    <message>
-        <source>しきい値 = 試行コード / 2^N (N はビット数)</source>
-        <translation>Threshold = trial code / 2^N (N is the number of bits)</translation>
-    </message>
-    <message>
-        <source>入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定</source>
-        <translation>If input ≥ threshold, the trial bit is kept at 1; otherwise it is cleared to 0</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) = 積分器の値 (更新前) + 入力 + 帰還</source>
-        <translation>Integrator (after update) = integrator (before update) + input + feedback</translation>
-    </message>
-    <message>
-        <source>帰還は前のサイクルの出力ビットが 1 なら -1、0 なら 0。サイクル 1 の帰還は逐次比較のコードの最下位ビット (0 か +1)</source>
-        <translation>Feedback: a previous output bit of 1 gives -1, of 0 gives 0. Cycle 1&apos;s feedback is the least significant bit of the successive-approximation code (0 or +1)</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
-        <translation>If integrator (after update) ≥ 0, the output bit is 1, otherwise 0</translation>
-    </message>
-    <message>
-        <source>積分器は小数第 4 位まで書く (第 5 位以下を四捨五入)。0 に丸まっても符号は残す: +0.0000 なら出力ビットは 1、-0.0000 なら 0</source>
-        <translation>Write the integrator to 4 decimal places (round half up at decimal place 5). Keep the sign even when it rounds to 0: +0.0000 means output bit 1, -0.0000 means 0</translation>
-    </message>
-    <message>
-        <source>サイクル</source>
-        <translation>Cycle</translation>
-    </message>
-    <message>
-        <source>帰還</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新前) 小数 4 桁</source>
-        <translation>Integrator (before update), 4 decimals</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) 小数 4 桁</source>
-        <translation>Integrator (after update), 4 decimals</translation>
-    </message>
-    <message>
-        <source>出力ビット</source>
-        <translation>Output bit</translation>
-    </message>
-    <message>
-        <source>1 の数</source>
-        <translation>Count of 1 bits</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) の単精度の正確な値</source>
-        <translation>Integrator (after update), exact single-precision value</translation>
-    </message>
-    <message>
-        <source>学籍番号</source>
-        <translation>Student number</translation>
-    </message>
-    <message>
-        <source>氏名</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>逐次比較の最終コード (2進)</source>
-        <translation>Successive-approximation final code (base 2)</translation>
-    </message>
-    <message>
-        <source>ΔΣ型のビットストリーム</source>
-        <translation>Delta-sigma bit stream</translation>
-    </message>
-    <message>
-        <source>逐次比較型の推定 (コード/2^N)</source>
-        <translation>Successive-approximation estimate (code/2^N)</translation>
-    </message>
-    <message>
-        <source>ΔΣ型の推定 (1 の数/サイクル)</source>
-        <translation>Delta-sigma estimate (1 bits/cycles)</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
-    </message>
-</context>
-<context>
     <name>forms::FormServices</name>
     <message>
         <source>コピー</source>
@@ -1515,62 +1444,6 @@ register (SAR) and control</translation>
 <context>
     <name>handout::block_diagram</name>
     <message>
-        <source>ブロック図の値</source>
-        <translation>Value in the diagram</translation>
-    </message>
-    <message>
-        <source>正確な値</source>
-        <translation>Exact values</translation>
-    </message>
-    <message>
-        <source>入力</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <source>保持した入力</source>
-        <translation>Held input</translation>
-    </message>
-    <message>
-        <source>しきい値 (DAC の出力)</source>
-        <translation>Threshold (DAC output)</translation>
-    </message>
-    <message>
-        <source>判定</source>
-        <translation>Decision</translation>
-    </message>
-    <message>
-        <source>試行コード</source>
-        <translation>Trial code</translation>
-    </message>
-    <message>
-        <source>判定後のレジスタ</source>
-        <translation>Register after the decision</translation>
-    </message>
-    <message>
-        <source>このサイクルの帰還 v</source>
-        <translation>Feedback v of this cycle</translation>
-    </message>
-    <message>
-        <source>入力 + 帰還</source>
-        <translation>Input + feedback</translation>
-    </message>
-    <message>
-        <source>積分器 (前)</source>
-        <translation>Integrator (before)</translation>
-    </message>
-    <message>
-        <source>積分器 (後)</source>
-        <translation>Integrator (after)</translation>
-    </message>
-    <message>
-        <source>出力ビット</source>
-        <translation>Output bit</translation>
-    </message>
-    <message>
-        <source>次の帰還</source>
-        <translation>Next feedback</translation>
-    </message>
-    <message>
         <source>ブロック図: 逐次比較型、最後のステップ</source>
         <translation>Block diagram: successive approximation, last step</translation>
     </message>
@@ -1601,6 +1474,10 @@ register (SAR) and control</translation>
         <source>ΔΣ型</source>
         <translation>Delta-sigma</translation>
     </message>
+    <message>
+        <source>左の画面はメインウィンドウのボタンを押したところです。メインウィンドウの ΔΣ型は、逐次比較のコードの最下位ビットをサイクル 1 の帰還として始めます。</source>
+        <translation>The picture on the left is the main window after its button is pressed. The main window's delta-sigma converter takes the successive-approximation code's last bit as the feedback of cycle 1.</translation>
+    </message>
 </context>
 <context>
     <name>handout::heading</name>
@@ -1609,12 +1486,31 @@ register (SAR) and control</translation>
         <translation>%1  Input voltage %2</translation>
     </message>
     <message>
-        <source>単精度の値 %1</source>
-        <translation>Single-precision value %1</translation>
+        <source>逐次比較型 %1 ビット・ΔΣ型 %2 サイクル</source>
+        <translation>Successive approximation %1 bits, delta-sigma %2 cycles</translation>
     </message>
     <message>
-        <source>ビット列 %1&#x3000;%2 ビット・%3 サイクル</source>
-        <translation>Bit pattern %1  %2 bits, %3 cycles</translation>
+        <source>入力 %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;入力 %2</source>
+        <translation>%1, input %2</translation>
+    </message>
+    <message>
+        <source>ΔΣ型はリセットから始めます (積分器の値 0、サイクル 1 の帰還 0)。</source>
+        <translation>The delta-sigma stream starts from reset (integrator 0, cycle 1's feedback 0).</translation>
+    </message>
+    <message>
+        <source>ΔΣ型はメインウィンドウと同じく、逐次比較のコードの最下位ビットをサイクル 1 の帰還として始めます。</source>
+        <translation>As in the main window, the delta-sigma stream takes the successive-approximation code's last bit as the feedback of cycle 1.</translation>
+    </message>
+</context>
+<context>
+    <name>handout::pages</name>
+    <message>
+        <source>%1 — %2 / %3</source>
+        <translation>%1 — %2 / %3</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1552,133 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
 </context>
 <context>
+    <name>handout::tables</name>
+    <message>
+        <source>正確な値</source>
+        <translation>Exact values</translation>
+    </message>
+    <message>
+        <source>%1〜%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>ステップ</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>試行コード (2進)</source>
+        <translation>Trial code (base 2)</translation>
+    </message>
+    <message>
+        <source>試行コード (10進)</source>
+        <translation>Trial code (base 10)</translation>
+    </message>
+    <message>
+        <source>しきい値 (分数)</source>
+        <translation>Threshold (fraction)</translation>
+    </message>
+    <message>
+        <source>しきい値 (小数)</source>
+        <translation>Threshold (decimal)</translation>
+    </message>
+    <message>
+        <source>入力 ≥ しきい値？</source>
+        <translation>Input ≥ threshold?</translation>
+    </message>
+    <message>
+        <source>ビット</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>残りの候補コード</source>
+        <translation>Codes still possible</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>1 に確定</source>
+        <translation>Kept at 1</translation>
+    </message>
+    <message>
+        <source>0 に確定</source>
+        <translation>Cleared to 0</translation>
+    </message>
+    <message>
+        <source>サイクル</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>帰還</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>積分器の値 (更新前)</source>
+        <translation>Integrator (before update)</translation>
+    </message>
+    <message>
+        <source>積分器の値 (更新後)</source>
+        <translation>Integrator (after update)</translation>
+    </message>
+    <message>
+        <source>出力ビット</source>
+        <translation>Output bit</translation>
+    </message>
+    <message>
+        <source>1 の数</source>
+        <translation>Count of 1 bits</translation>
+    </message>
+    <message>
+        <source>1 の割合 (1 の数 ÷ サイクル数)</source>
+        <translation>Share of 1 bits (1 bits ÷ cycles)</translation>
+    </message>
+    <message>
+        <source>方式</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>推定値</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>逐次比較型 (最終コード ÷ %1)</source>
+        <translation>Successive approximation (final code ÷ %1)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型 (1 の数 ÷ サイクル数)</source>
+        <translation>Delta-sigma (1 bits ÷ cycles)</translation>
+    </message>
+    <message>
+        <source>単精度の正確な値</source>
+        <translation>Exact single-precision value</translation>
+    </message>
+    <message>
+        <source>入力のビット列</source>
+        <translation>Input's bits</translation>
+    </message>
+    <message>
+        <source>しきい値 (ステップ %1)</source>
+        <translation>Threshold (step %1)</translation>
+    </message>
+    <message>
+        <source>積分器の値 (サイクル %1、更新後)</source>
+        <translation>Integrator (cycle %1, after update)</translation>
+    </message>
+</context>
+<context>
     <name>handout::worksheet</name>
     <message>
         <source>計算のきまり</source>
@@ -1690,12 +1713,80 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Answer key</translation>
     </message>
     <message>
-        <source>比較</source>
-        <translation>Comparison</translation>
-    </message>
-    <message>
         <source>Kelvasto ワークシート</source>
         <translation>Kelvasto worksheet</translation>
+    </message>
+    <message>
+        <source>リセットから始めるので、サイクル 1 の帰還は 0、積分器の値 (更新前) は 0</source>
+        <translation>The stream starts from reset: in cycle 1 the feedback is 0 and the integrator (before update) is 0</translation>
+    </message>
+    <message>
+        <source>メインウィンドウと同じく、サイクル 1 の帰還は逐次比較のコードの最下位ビットが残ったもの: 最下位ビットが 1 なら -1 (入力に 1 を足す)、0 なら 0。積分器の値 (更新前) は 0</source>
+        <translation>As in the main window, the feedback of cycle 1 is the successive-approximation code's leftover last bit: -1 if that bit is 1 (1 is added to the input), 0 if it is 0. The integrator (before update) is 0</translation>
+    </message>
+    <message>
+        <source>しきい値 = 試行コード ÷ %1 (%2 ビット)</source>
+        <translation>Threshold = trial code ÷ %1 (%2 bits)</translation>
+    </message>
+    <message>
+        <source>入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定</source>
+        <translation>If input ≥ threshold, the trial bit is kept at 1; otherwise it is cleared to 0</translation>
+    </message>
+    <message>
+        <source>積分器の値 (更新後) = 積分器の値 (更新前) + 入力 − 帰還</source>
+        <translation>Integrator (after update) = integrator (before update) + input − feedback</translation>
+    </message>
+    <message>
+        <source>帰還は前のサイクルの出力ビットが 1 なら 1、0 なら 0</source>
+        <translation>The feedback is 1 if the previous cycle's output bit is 1, 0 if it is 0</translation>
+    </message>
+    <message>
+        <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
+        <translation>If integrator (after update) ≥ 0, the output bit is 1, otherwise 0</translation>
+    </message>
+    <message>
+        <source>積分器の値は小数第 5 位を四捨五入して第 4 位まで書く。0 に丸まっても符号は残す (-0.0000 なら出力ビットは 0、0.0000 なら 1)</source>
+        <translation>Round integrators half up at decimal 5, to 4 decimals. Keep the sign where they round to 0 (-0.0000 means output bit 0, 0.0000 means 1)</translation>
+    </message>
+    <message>
+        <source>学年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>組</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>氏名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>逐次比較の最終コード (2進)</source>
+        <translation>Successive-approximation final code (base 2)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型のビットストリーム</source>
+        <translation>Delta-sigma bit stream</translation>
+    </message>
+    <message>
+        <source>逐次比較型の推定 (最終コード ÷ %1)</source>
+        <translation>Successive-approximation estimate (final code ÷ %1)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型の推定 (1 の数 ÷ サイクル数)</source>
+        <translation>Delta-sigma estimate (1 bits ÷ cycles)</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

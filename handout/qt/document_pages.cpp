@@ -60,7 +60,7 @@ std::vector<int> draw(PdfPages& pages, const Document& document, const std::vect
         PageFlow::PageHeader header;
         if (!unit.header_fields.empty()) {
             header = [&fonts, labels = explain::qt::message_texts(unit.header_fields)](QPainter& painter,
-                                                                                        const QRectF& band) {
+                                                                                       const QRectF& band) {
                 return paint_fields(painter, fonts, labels, band);
             };
         }

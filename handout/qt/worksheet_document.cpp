@@ -44,10 +44,12 @@ void paint_labelled_box(QPainter& painter, const PageFonts& fonts, const QRectF&
 
 }  // namespace
 
-double paint_fields(QPainter& painter, const PageFonts& fonts, const QStringList& labels, const QRectF& band) {
+double paint_fields(QPainter& painter, const PageFonts& fonts, const QStringList& labels,
+                    const QRectF& band) {
     // 氏名 and 日付 take more of the width than 学年, 組 and 番号; any other count shares it evenly.
-    const std::vector<double> shares = labels.size() == 5 ? std::vector<double>{1.0, 1.0, 1.2, 3.0, 2.0}
-                                                          : std::vector<double>(static_cast<std::size_t>(labels.size()), 1.0);
+    const std::vector<double> shares =
+        labels.size() == 5 ? std::vector<double>{1.0, 1.0, 1.2, 3.0, 2.0}
+                           : std::vector<double>(static_cast<std::size_t>(labels.size()), 1.0);
     const double height = painter.device()->logicalDpiY() * kAnswerBoxMillimetres / 25.4;
     const double gap = painter.device()->logicalDpiX() * kFieldGapMillimetres / 25.4;
     const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
