@@ -33,7 +33,7 @@ struct KeyCase {
     const char* text;
     engine::ConverterSettings settings;
 };
-const KeyCase kKeyCases[] = {{"0.3", {}}, {"0.7", {}}, {"0.3", {12, 40}}, {"0.45", {12, 40}}};
+const KeyCase kKeyCases[] = {{"0.3", {}}, {"0.7", {}}, {"0.61803", {12, 40}}, {"0.123456", {12, 40}}};
 
 // Cycle by cycle, from each start: the feedback subtracted, the integrator before and
 // after rounded half up on its exact value, its sign the output bit, the ones so far.

@@ -519,7 +519,7 @@ std::vector<std::string> words_of(const std::string& text) {
     return words;
 }
 
-// The key, for 0.3, 0.7 and a 12-bit, 40-cycle case and from either start, holds the
+// The key, for 0.3, 0.7 and 0.61803 at 12 bits and 40 cycles, and from either start, holds the
 // exact model's every cycle with its integrators rounded as the rule box says, every
 // output bit, the code and the stream; the student's pages, with the same boxes at
 // the head of each page, hold none of them.
@@ -529,7 +529,7 @@ TEST(Worksheet, TheKeyHoldsTheModelsValuesAndTheStudentsPagesNoneOfThem) {
         std::string input;
         engine::ConverterSettings settings;
         bool from_last_bit;
-    } cases[] = {{"0.3", {}, false}, {"0.7", {}, false}, {"0.3", {12, 40}, false}, {"0.7", {}, true}};
+    } cases[] = {{"0.3", {}, false}, {"0.7", {}, false}, {"0.61803", {12, 40}, false}, {"0.7", {}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input + " at " + std::to_string(c.settings.bits) + " bits, " +
                      std::to_string(c.settings.cycles) + " cycles" +
