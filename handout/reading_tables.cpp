@@ -44,40 +44,24 @@ std::string ratio_four_decimals(long long ones, long long cycles) {
 std::string subtracted_feedback(const engine::Cycle& cycle) { return std::to_string(-cycle.feedback); }
 
 explain::Table reading_sar_table(const engine::ConversionTrace& trace) {
-    const int bits = trace.settings.bits;
-    explain::Table table{{cell(KELVASTO_TRANSLATABLE("handout::tables", "ステップ")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "試行コード (2進)")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "試行コード (10進)")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "しきい値 (分数)")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "しきい値 (小数)")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "入力 ≥ しきい値？")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "ビット")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "残りの候補コード"))},
-                         {}};
-    for (const engine::SarStep& step : trace.steps) {
-        table.rows.push_back({whole(step.step), explain::code_digits(step.trial_code, bits),
-                              whole(step.trial_code), explain::code_over_full_scale(step.trial_code, bits),
-                              threshold_decimals(step.trial_code, trace),
-                              step.kept ? cell(KELVASTO_TRANSLATABLE("handout::tables", "はい"))
-                                        : cell(KELVASTO_TRANSLATABLE("handout::tables", "いいえ")),
-                              step.kept ? cell(KELVASTO_TRANSLATABLE("handout::tables", "1 に確定"))
-                                        : cell(KELVASTO_TRANSLATABLE("handout::tables", "0 に確定")),
-                              remaining_codes(step, bits)});
+    // 解説's columns, the threshold read in decimals and the codes still possible without
+    // their interval's exact ends.
+    explain::Table table{explain::sar_headers(), {}};
+    table.headers.back() = cell(KELVASTO_TRANSLATABLE("handout::tables", "残りの候補コード"));
+    for (int i = 0; i < static_cast<int>(trace.steps.size()); ++i) {
+        const engine::SarStep& step = trace.steps[static_cast<std::size_t>(i)];
+        std::vector<Message> row = explain::sar_row(trace, i);
+        row[3] = threshold_decimals(step.trial_code, trace);
+        row[7] = remaining_codes(step, trace.settings.bits);
+        table.rows.push_back(std::move(row));
     }
     return table;
 }
 
 explain::Table reading_delta_sigma_table(const engine::ConversionTrace& trace, bool with_ratio) {
-    explain::Table table{{cell(KELVASTO_TRANSLATABLE("handout::tables", "サイクル")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "帰還")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "積分器の値 (更新前)")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "積分器の値 (更新後)")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "出力ビット")),
-                          cell(KELVASTO_TRANSLATABLE("handout::tables", "1 の数"))},
-                         {}};
-    if (with_ratio)
-        table.headers.push_back(
-            cell(KELVASTO_TRANSLATABLE("handout::tables", "1 の割合 (1 の数 ÷ サイクル数)")));
+    // 解説's columns up to the ones so far, and with the ratio its running average.
+    explain::Table table{explain::delta_sigma_headers(), {}};
+    table.headers.resize(with_ratio ? 7 : 6);
     int ones = 0;
     for (const engine::Cycle& cycle : trace.cycles) {
         ones += cycle.bit ? 1 : 0;
@@ -96,11 +80,10 @@ explain::Table reading_delta_sigma_table(const engine::ConversionTrace& trace, b
 explain::Table reading_comparison_table(const engine::ConversionTrace& trace) {
     const int bits = trace.settings.bits;
     const auto cycles = static_cast<long long>(trace.cycles.size());
+    std::vector<Message> headers = explain::comparison_headers();
+    headers.back() = cell(KELVASTO_TRANSLATABLE("handout::tables", "入力"));
     return {
-        {cell(KELVASTO_TRANSLATABLE("handout::tables", "方式")),
-         cell(KELVASTO_TRANSLATABLE("handout::tables", "推定値")),
-         cell(KELVASTO_TRANSLATABLE("handout::tables", "値")),
-         cell(KELVASTO_TRANSLATABLE("handout::tables", "入力"))},
+        std::move(headers),
         {{cell(KELVASTO_TRANSLATABLE("handout::tables", "逐次比較型 (最終コード ÷ %1)"),
                {whole(1LL << bits)}),
           explain::code_over_full_scale(trace.final_code, bits), threshold_decimals(trace.final_code, trace),

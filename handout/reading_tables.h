@@ -20,8 +20,8 @@ std::string ratio_four_decimals(long long ones, long long cycles);
 // cycle 1 after an odd code subtracts -1.
 std::string subtracted_feedback(const engine::Cycle& cycle);
 
-// Columns: step, trial code in binary and in decimal, the threshold as code/2^N and
-// in decimals, 入力 ≥ しきい値？, the bit kept or dropped, the codes still possible.
+// Columns: step, trial code in binary and in decimal, the threshold in decimals and
+// as code/2^N, 入力 ≥ しきい値？, the bit kept or dropped, the codes still possible.
 explain::Table reading_sar_table(const engine::ConversionTrace& trace);
 
 // Columns: cycle, the feedback subtracted, the integrator before and after, the

@@ -285,7 +285,7 @@ needs no display</translation>
 最下位ビットから始めます</source>
         <translation>--handout, --worksheet: start the delta-sigma stream
 not from reset but from the successive-approximation
-code's last bit, as the main window does</translation>
+code&apos;s last bit, as the main window does</translation>
     </message>
 </context>
 <context>
@@ -1476,7 +1476,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>左の画面はメインウィンドウのボタンを押したところです。メインウィンドウの ΔΣ型は、逐次比較のコードの最下位ビットをサイクル 1 の帰還として始めます。</source>
-        <translation>The picture on the left is the main window after its button is pressed. The main window's delta-sigma converter takes the successive-approximation code's last bit as the feedback of cycle 1.</translation>
+        <translation>The picture on the left is the main window after its button is pressed. The main window&apos;s delta-sigma converter takes the successive-approximation code&apos;s last bit as the feedback of cycle 1.</translation>
     </message>
 </context>
 <context>
@@ -1499,11 +1499,11 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>ΔΣ型はリセットから始めます (積分器の値 0、サイクル 1 の帰還 0)。</source>
-        <translation>The delta-sigma stream starts from reset (integrator 0, cycle 1's feedback 0).</translation>
+        <translation>The delta-sigma stream starts from reset (integrator 0, cycle 1&apos;s feedback 0).</translation>
     </message>
     <message>
         <source>ΔΣ型はメインウィンドウと同じく、逐次比較のコードの最下位ビットをサイクル 1 の帰還として始めます。</source>
-        <translation>As in the main window, the delta-sigma stream takes the successive-approximation code's last bit as the feedback of cycle 1.</translation>
+        <translation>As in the main window, the delta-sigma stream takes the successive-approximation code&apos;s last bit as the feedback of cycle 1.</translation>
     </message>
 </context>
 <context>
@@ -1562,88 +1562,8 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <source>ステップ</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>試行コード (2進)</source>
-        <translation>Trial code (base 2)</translation>
-    </message>
-    <message>
-        <source>試行コード (10進)</source>
-        <translation>Trial code (base 10)</translation>
-    </message>
-    <message>
-        <source>しきい値 (分数)</source>
-        <translation>Threshold (fraction)</translation>
-    </message>
-    <message>
-        <source>しきい値 (小数)</source>
-        <translation>Threshold (decimal)</translation>
-    </message>
-    <message>
-        <source>入力 ≥ しきい値？</source>
-        <translation>Input ≥ threshold?</translation>
-    </message>
-    <message>
-        <source>ビット</source>
-        <translation>Bit</translation>
-    </message>
-    <message>
         <source>残りの候補コード</source>
         <translation>Codes still possible</translation>
-    </message>
-    <message>
-        <source>はい</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>いいえ</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>1 に確定</source>
-        <translation>Kept at 1</translation>
-    </message>
-    <message>
-        <source>0 に確定</source>
-        <translation>Cleared to 0</translation>
-    </message>
-    <message>
-        <source>サイクル</source>
-        <translation>Cycle</translation>
-    </message>
-    <message>
-        <source>帰還</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新前)</source>
-        <translation>Integrator (before update)</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後)</source>
-        <translation>Integrator (after update)</translation>
-    </message>
-    <message>
-        <source>出力ビット</source>
-        <translation>Output bit</translation>
-    </message>
-    <message>
-        <source>1 の数</source>
-        <translation>Count of 1 bits</translation>
-    </message>
-    <message>
-        <source>1 の割合 (1 の数 ÷ サイクル数)</source>
-        <translation>Share of 1 bits (1 bits ÷ cycles)</translation>
-    </message>
-    <message>
-        <source>方式</source>
-        <translation>Converter</translation>
-    </message>
-    <message>
-        <source>推定値</source>
-        <translation>Estimate</translation>
     </message>
     <message>
         <source>値</source>
@@ -1667,7 +1587,7 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
     <message>
         <source>入力のビット列</source>
-        <translation>Input's bits</translation>
+        <translation>Input&apos;s bits</translation>
     </message>
     <message>
         <source>しきい値 (ステップ %1)</source>
@@ -1722,7 +1642,7 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
     <message>
         <source>メインウィンドウと同じく、サイクル 1 の帰還は逐次比較のコードの最下位ビットが残ったもの: 最下位ビットが 1 なら -1 (入力に 1 を足す)、0 なら 0。積分器の値 (更新前) は 0</source>
-        <translation>As in the main window, the feedback of cycle 1 is the successive-approximation code's leftover last bit: -1 if that bit is 1 (1 is added to the input), 0 if it is 0. The integrator (before update) is 0</translation>
+        <translation>As in the main window, the feedback of cycle 1 is the successive-approximation code&apos;s leftover last bit: -1 if that bit is 1 (1 is added to the input), 0 if it is 0. The integrator (before update) is 0</translation>
     </message>
     <message>
         <source>しきい値 = 試行コード ÷ %1 (%2 ビット)</source>
@@ -1738,7 +1658,7 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
     <message>
         <source>帰還は前のサイクルの出力ビットが 1 なら 1、0 なら 0</source>
-        <translation>The feedback is 1 if the previous cycle's output bit is 1, 0 if it is 0</translation>
+        <translation>The feedback is 1 if the previous cycle&apos;s output bit is 1, 0 if it is 0</translation>
     </message>
     <message>
         <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
