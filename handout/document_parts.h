@@ -39,6 +39,8 @@ struct TableSection {
     explain::Table table;
     std::vector<int> blank_columns;
     bool rows_to_write_in = false;
+    // A cell too wide for its column drawn narrower in its place, never beneath its row.
+    bool narrow_in_place = false;
 };
 
 // The two plots of 解説 side by side, and how fast each converter's error falls.

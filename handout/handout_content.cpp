@@ -32,7 +32,8 @@ TableSection exact_values_section(const engine::ConversionTrace& trace) {
     return {explain::translatable("handout::tables", KELVASTO_TRANSLATABLE("handout::tables", "正確な値")),
             exact_values_table(trace),
             {},
-            false};
+            false,
+            true};
 }
 
 Document handout_content(const std::vector<ConvertedInput>& inputs) {

@@ -34,7 +34,8 @@ struct PartPainter {
         const QSet<int> blank(part.blank_columns.begin(), part.blank_columns.end());
         const double row = part.rows_to_write_in ? flow.mm(kWritingRowMillimetres) : 0;
         paint_table_section(flow, fonts, explain::qt::message_text(part.caption),
-                            explain::qt::table_text(part.table), {fonts.table, row, blank});
+                            explain::qt::table_text(part.table),
+                            {fonts.table, row, blank, part.narrow_in_place});
     }
     void operator()(const Plots&) const { paint_plots(flow, input.trace); }
     void operator()(const ResolutionPlot&) const { paint_resolution_plot(flow, input.trace); }

@@ -36,8 +36,13 @@ inline std::string rounded_half_up(float value, int decimals) {
          left /= 10)
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(left % 10)));
     const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
-    return std::string(value < 0 ? "-" : "") + digits.substr(0, whole) +
-           (decimals > 0 ? "." + digits.substr(whole) : std::string());
+    std::string text = value < 0 ? "-" : "";
+    text.append(digits, 0, whole);
+    if (decimals > 0) {
+        text.push_back('.');
+        text.append(digits, whole);
+    }
+    return text;
 }
 
 // One cycle as a key writes it: the feedback it subtracts (-1 for a first cycle that

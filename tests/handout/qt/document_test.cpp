@@ -260,6 +260,39 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
     EXPECT_GE(exact_pages, 3);
 }
 
+// 正確な値 keeps every value on its name's row, whole: the 150-digit exact value of
+// -1e-45 stands beside 「入力」, drawn narrower within the right margin, and a short
+// threshold beside its step's name, not on a line beneath.
+TEST(Handout, TheExactValuesStandBesideTheirNamesEvenWiderThanThePage) {
+    Scratch scratch;
+    const fs::path pdf = scratch / "tiny.pdf";
+    ASSERT_EQ(make_document("handout", pdf, "-1e-45").status, 0);
+    const std::string digits = explain::exact_decimal(-1e-45f);
+    ASSERT_GT(digits.size(), 140u);
+    int found = 0;
+    for (const kelvasto_test::PdfPage& page : kelvasto_test::pdf_words(pdf)) {
+        const auto caption = std::find_if(page.words.begin(), page.words.end(),
+                                          [](const auto& word) { return word.text == "単精度の正確な値"; });
+        if (caption == page.words.end()) continue;
+        auto top_of = [&](const std::string& text, double below) {
+            for (const kelvasto_test::PdfWord& word : page.words)
+                if (word.text == text && word.top > below) return &word;
+            return static_cast<const kelvasto_test::PdfWord*>(nullptr);
+        };
+        const kelvasto_test::PdfWord* name = top_of("入力", caption->top);
+        const kelvasto_test::PdfWord* value = top_of(digits, caption->top);
+        const kelvasto_test::PdfWord* step = top_of("(ステップ", caption->top);
+        const kelvasto_test::PdfWord* half = top_of("0.5", caption->top);
+        ASSERT_TRUE(name && value && step && half) << "the input's and step 1's rows";
+        EXPECT_NEAR(value->top, name->top, 1.0) << "the exact input beside its name";
+        EXPECT_LE(value->right, page.width - 10 * kPointsPerMillimetre + 0.5) << "within the margin";
+        EXPECT_NEAR(half->top, step->top, 1.0) << "step 1's threshold beside its name";
+        ++found;
+        break;  // the table's first page; it runs on under its header
+    }
+    EXPECT_EQ(found, 1);
+}
+
 // A table header stays with the row below it: over word lengths and cycle counts
 // that put page breaks everywhere, no page ends on a header, and no page starts
 // with a row as if its header had stayed behind. The integrator of -1e-45 is a
