@@ -44,14 +44,16 @@ std::string ratio_four_decimals(long long ones, long long cycles) {
 std::string subtracted_feedback(const engine::Cycle& cycle) { return std::to_string(-cycle.feedback); }
 
 explain::Table reading_sar_table(const engine::ConversionTrace& trace) {
-    // 解説's columns, the threshold read in decimals and the codes still possible without
-    // their interval's exact ends.
+    // 解説's columns, the threshold read in decimals, the bit as the digit it is decided
+    // to, and the codes still possible without their interval's exact ends: at 16 bits
+    // every cell on its row across the portrait width.
     explain::Table table{explain::sar_headers(), {}};
-    table.headers.back() = cell(KELVASTO_TRANSLATABLE("handout::tables", "残りの候補コード"));
+    table.headers.back() = cell(KELVASTO_TRANSLATABLE("handout::tables", "候補コード"));
     for (int i = 0; i < static_cast<int>(trace.steps.size()); ++i) {
         const engine::SarStep& step = trace.steps[static_cast<std::size_t>(i)];
         std::vector<Message> row = explain::sar_row(trace, i);
         row[3] = threshold_decimals(step.trial_code, trace);
+        row[6] = verbatim(std::string(1, engine::bit_digit(step.kept)));
         row[7] = remaining_codes(step, trace.settings.bits);
         table.rows.push_back(std::move(row));
     }

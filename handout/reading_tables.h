@@ -21,7 +21,7 @@ std::string ratio_four_decimals(long long ones, long long cycles);
 std::string subtracted_feedback(const engine::Cycle& cycle);
 
 // Columns: step, trial code in binary and in decimal, the threshold in decimals and
-// as code/2^N, 入力 ≥ しきい値？, the bit kept or dropped, the codes still possible.
+// as code/2^N, 入力 ≥ しきい値？, the bit it is decided to, the codes still possible.
 explain::Table reading_sar_table(const engine::ConversionTrace& trace);
 
 // Columns: cycle, the feedback subtracted, the integrator before and after, the

@@ -1562,7 +1562,7 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <source>残りの候補コード</source>
+        <source>候補コード</source>
         <translation>Codes still possible</translation>
     </message>
     <message>

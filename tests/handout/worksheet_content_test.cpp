@@ -104,7 +104,7 @@ TEST(ReadingTables, ThresholdsReadAsFractionsAndTheExactDigitsStandApart) {
     ASSERT_EQ(sar.rows.size(), 16U);
     EXPECT_EQ(plain_texts(sar.rows[15]),
               (std::vector<std::string>{"16", "0100110011001101", "19661", "0.300003", "19661/65536",
-                                        "いいえ", "0 に確定", "19660"}));
+                                        "いいえ", "0", "19660"}));
     EXPECT_EQ(explain::plain_text(sar.rows[0][7]), "0〜32767");
     const explain::Table exact = handout::exact_values_table(input.trace);
     ASSERT_EQ(exact.rows.size(), 2U + 16U + 4U);

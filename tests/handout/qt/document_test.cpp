@@ -658,24 +658,6 @@ TEST(Worksheet, TheStudentsRowsLeaveRoomToWriteAndTheKeyLiesOnThemLineForLine) {
     EXPECT_GE(gaps, 30);
 }
 
-// At 16 bits the successive-approximation table's every column stands in the grid:
-// no cell on a line beneath its row, on the student's pages or the key's.
-TEST(Worksheet, AtSixteenBitsEveryColumnStandsInTheGrid) {
-    Scratch scratch;
-    const fs::path pdf = scratch / "sheet.pdf";
-    ASSERT_EQ(make_document("worksheet", pdf, "0.3 --bits 16 --cycles 100").status, 0);
-    const std::string header = "残りの候補コード";
-    int pages_with_table = 0;
-    for (const kelvasto_test::PdfPage& page : kelvasto_test::pdf_words(pdf)) {
-        const auto count =
-            std::count_if(page.words.begin(), page.words.end(),
-                          [&](const kelvasto_test::PdfWord& word) { return word.text == header; });
-        EXPECT_LE(count, 1) << "a line beneath a row names its column again";
-        pages_with_table += count > 0 ? 1 : 0;
-    }
-    EXPECT_GE(pages_with_table, 2) << "the student's table and the key's";
-}
-
 // The documents that hold the widest cells: 16 bits and 100 cycles, and the edges
 // of single precision, whose exact values run to 149 decimals.
 struct WideDocument {
@@ -783,6 +765,14 @@ TEST(Documents, EveryTableCellStandsWholeOnOneLine) {
                     for (const QString& cell : row)
                         EXPECT_TRUE(on_one_line(single_spaced(cell.toStdString())))
                             << "cell " << cell.toStdString();
+                    // At the inputs and settings a class uses, each row whole on its line: no
+                    // cell beneath it.
+                    const bool class_input = input == "0.3" || input == "0.4" || input == "0.7";
+                    if (class_input && (document.settings == engine::ConverterSettings{} ||
+                                        document.settings == engine::ConverterSettings{16, 100})) {
+                        const std::string whole_row = single_spaced(row.join(QLatin1Char(' ')).toStdString());
+                        EXPECT_TRUE(on_one_line(whole_row)) << "row " << whole_row;
+                    }
                 }
             }
         }
