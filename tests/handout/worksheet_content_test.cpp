@@ -25,6 +25,7 @@ using kelvasto_test::rounded_half_up;
 
 std::vector<std::string> plain_texts(const std::vector<explain::Message>& messages) {
     std::vector<std::string> texts;
+    texts.reserve(messages.size());
     for (const explain::Message& message : messages) texts.push_back(explain::plain_text(message));
     return texts;
 }
@@ -91,7 +92,7 @@ TEST(ReadingTables, RatiosRoundHalfUpOnTheExactFraction) {
         long long ones, cycles;
         const char* reads;
     } cases[] = {{10, 30, "0.3333"}, {20, 30, "0.6667"}, {1, 160, "0.0063"},     {1, 32, "0.0313"},
-                 {0, 7, "0.0000"},   {7, 7, "1.0000"},   {4095, 4096, "0.9998"}, {1, 20000 * 2, "0.0000"}};
+                 {0, 7, "0.0000"},   {7, 7, "1.0000"},   {4095, 4096, "0.9998"}, {1, 40000, "0.0000"}};
     for (const auto& c : cases)
         EXPECT_EQ(handout::ratio_four_decimals(c.ones, c.cycles), c.reads) << c.ones << "/" << c.cycles;
 }

@@ -589,8 +589,11 @@ TEST(Worksheet, TheKeyHoldsTheModelsValuesAndTheStudentsPagesNoneOfThem) {
             stream += m.bit ? '1' : '0';
             const std::string before = kelvasto_test::rounded_half_up(m.before, 4);
             const std::string after = kelvasto_test::rounded_half_up(m.after, 4);
-            rows.push_back(std::to_string(i + 1) + " " + std::to_string(m.subtracted) + " " + before + " " +
-                           after + " " + (m.bit ? "1" : "0") + " " + std::to_string(ones));
+            std::string row = std::to_string(i + 1);
+            for (const std::string& cell : {std::to_string(m.subtracted), before, after,
+                                            std::string(m.bit ? "1" : "0"), std::to_string(ones)})
+                row += " " + cell;
+            rows.push_back(row);
             for (const std::string& value : {before, after})
                 if (value != "0.0000" && value != "-0.0000")
                     secrets.push_back(value);  // the rule box's zeros
