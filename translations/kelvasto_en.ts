@@ -85,6 +85,10 @@ output could not be written, 2 for a TEXT that is no number or a wrong argument.
         <source>周波数は %1/%2 にします (%2 サイクルに整数個の周期)</source>
         <translation>the frequency is taken as %1/%2, a whole number of periods over the %2 cycles</translation>
     </message>
+    <message>
+        <source>%1 次の変調器はサイクル %2 から過負荷です (積分器の大きさが %3 を超えます)</source>
+        <translation>the modulator of order %1 overloads from cycle %2 (an integrator&apos;s magnitude exceeds %3)</translation>
+    </message>
 </context>
 <context>
     <name>cli::options</name>
@@ -279,6 +283,14 @@ Signals as SVG or PNG; a Signals figure (signal-…)
 takes a SHAPE for TEXT; --figure list names them;
 needs no display</translation>
     </message>
+    <message>
+        <source>--handout、--worksheet: ΔΣ型をリセットからではなく、
+メインウィンドウと同じく逐次比較のコードの
+最下位ビットから始めます</source>
+        <translation>--handout, --worksheet: start the delta-sigma stream
+not from reset but from the successive-approximation
+code&apos;s last bit, as the main window does</translation>
+    </message>
 </context>
 <context>
     <name>cli::refusals</name>
@@ -289,14 +301,6 @@ needs no display</translation>
     <message>
         <source>標準入力を読めませんでした: %1</source>
         <translation>could not read the standard input: %1</translation>
-    </message>
-    <message>
-        <source>2 次の変調器は %1 の外の入力で過負荷になります。ストリームは書きません</source>
-        <translation>the second-order modulator overloads on an input outside %1; no stream is written</translation>
-    </message>
-    <message>
-        <source>%1 から %2</source>
-        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -454,6 +458,10 @@ needs no display</translation>
     <message>
         <source>ファイル名 %1 は正しい UTF-8 ではありません</source>
         <translation>the file name %1 is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>--from-last-bit には --handout か --worksheet が要ります</source>
+        <translation>--from-last-bit needs --handout or --worksheet</translation>
     </message>
 </context>
 <context>
@@ -1135,8 +1143,20 @@ register (SAR) and control</translation>
         <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? No → bit %6 is cleared to 0</translation>
     </message>
     <message>
+        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後のビットの符号を変えたもの) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
+        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5 (the last bit of the successive-approximation code with its sign changed), rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
+    </message>
+    <message>
         <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
         <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5, rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後のビットの符号を変えたもの) を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
+        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5 (the last bit of the successive-approximation code with its sign changed), rounded to single precision, is %6. %6 ≥ 0? Yes → output 1</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後のビットの符号を変えたもの) を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0</source>
+        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5 (the last bit of the successive-approximation code with its sign changed), rounded to single precision, is %6. %6 ≥ 0? No → output 0</translation>
     </message>
     <message>
         <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
@@ -1169,18 +1189,6 @@ register (SAR) and control</translation>
     <message>
         <source>入力電圧を数として読める形 (例：0.3) で入れると、レッスンがステップ 1 から始まります。</source>
         <translation>Enter the input voltage as a number (for example 0.3) and the lesson starts at step 1.</translation>
-    </message>
-    <message>
-        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後のビットの符号を変えたもの) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
-        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5 (the last bit of the successive-approximation code with its sign changed), rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
-    </message>
-    <message>
-        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後のビットの符号を変えたもの) を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
-        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5 (the last bit of the successive-approximation code with its sign changed), rounded to single precision, is %6. %6 ≥ 0? Yes → output 1</translation>
-    </message>
-    <message>
-        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後のビットの符号を変えたもの) を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0</source>
-        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5 (the last bit of the successive-approximation code with its sign changed), rounded to single precision, is %6. %6 ≥ 0? No → output 0</translation>
     </message>
 </context>
 <context>
@@ -1364,89 +1372,6 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
-    <name>explanation::worksheet</name>
-    <message>
-        <source>入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定</source>
-        <translation>If input ≥ threshold, the trial bit is kept at 1; otherwise it is cleared to 0</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
-        <translation>If integrator (after update) ≥ 0, the output bit is 1, otherwise 0</translation>
-    </message>
-    <message>
-        <source>サイクル</source>
-        <translation>Cycle</translation>
-    </message>
-    <message>
-        <source>帰還</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新前) 小数 4 桁</source>
-        <translation>Integrator (before update), 4 decimals</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) 小数 4 桁</source>
-        <translation>Integrator (after update), 4 decimals</translation>
-    </message>
-    <message>
-        <source>出力ビット</source>
-        <translation>Output bit</translation>
-    </message>
-    <message>
-        <source>1 の数</source>
-        <translation>Count of 1 bits</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) の単精度の正確な値</source>
-        <translation>Integrator (after update), exact single-precision value</translation>
-    </message>
-    <message>
-        <source>学籍番号</source>
-        <translation>Student number</translation>
-    </message>
-    <message>
-        <source>氏名</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>逐次比較の最終コード (2進)</source>
-        <translation>Successive-approximation final code (base 2)</translation>
-    </message>
-    <message>
-        <source>ΔΣ型のビットストリーム</source>
-        <translation>Delta-sigma bit stream</translation>
-    </message>
-    <message>
-        <source>ΔΣ型の推定 (1 の数/サイクル)</source>
-        <translation>Delta-sigma estimate (1 bits/cycles)</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
-    </message>
-    <message>
-        <source>しきい値 = 試行コード ÷ 2 の N 乗 (N はビット数)</source>
-        <translation>Threshold = trial code ÷ 2 to the power N (N is the number of bits)</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) = 積分器の値 (更新前) + 入力 − 帰還</source>
-        <translation>Integrator (after update) = integrator (before update) + input − feedback</translation>
-    </message>
-    <message>
-        <source>帰還は前のサイクルの出力ビットが 1 なら 1、0 なら 0。サイクル 1 の帰還は、逐次比較のコードの最下位ビットが 1 なら −1 (引くと 1 を足す)、0 なら 0</source>
-        <translation>Feedback: 1 after an output bit of 1, 0 after a 0. Cycle 1&apos;s is −1 if the successive-approximation code&apos;s last bit is 1 (subtracting it adds 1), 0 if 0</translation>
-    </message>
-    <message>
-        <source>積分器は小数第 4 位まで書く (第 5 位以下を四捨五入)。0 に丸まっても符号は残す。+0.0000 なら出力ビットは 1、-0.0000 なら 0</source>
-        <translation>Write the integrator to 4 decimal places (round half up at decimal place 5). Keep the sign even when it rounds to 0: +0.0000 means output bit 1, -0.0000 means 0</translation>
-    </message>
-    <message>
-        <source>逐次比較型の推定 (コード ÷ 2 の N 乗)</source>
-        <translation>Successive-approximation estimate (code ÷ 2 to the power N)</translation>
-    </message>
-</context>
-<context>
     <name>forms::FormServices</name>
     <message>
         <source>コピー</source>
@@ -1515,62 +1440,6 @@ register (SAR) and control</translation>
 <context>
     <name>handout::block_diagram</name>
     <message>
-        <source>ブロック図の値</source>
-        <translation>Value in the diagram</translation>
-    </message>
-    <message>
-        <source>正確な値</source>
-        <translation>Exact values</translation>
-    </message>
-    <message>
-        <source>入力</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <source>保持した入力</source>
-        <translation>Held input</translation>
-    </message>
-    <message>
-        <source>しきい値 (DAC の出力)</source>
-        <translation>Threshold (DAC output)</translation>
-    </message>
-    <message>
-        <source>判定</source>
-        <translation>Decision</translation>
-    </message>
-    <message>
-        <source>試行コード</source>
-        <translation>Trial code</translation>
-    </message>
-    <message>
-        <source>判定後のレジスタ</source>
-        <translation>Register after the decision</translation>
-    </message>
-    <message>
-        <source>このサイクルの帰還 v</source>
-        <translation>Feedback v of this cycle</translation>
-    </message>
-    <message>
-        <source>積分器 (前)</source>
-        <translation>Integrator (before)</translation>
-    </message>
-    <message>
-        <source>積分器 (後)</source>
-        <translation>Integrator (after)</translation>
-    </message>
-    <message>
-        <source>出力ビット</source>
-        <translation>Output bit</translation>
-    </message>
-    <message>
-        <source>次の帰還</source>
-        <translation>Next feedback</translation>
-    </message>
-    <message>
-        <source>入力 − 帰還</source>
-        <translation>Input − feedback</translation>
-    </message>
-    <message>
         <source>ブロック図：逐次比較型、最後のステップ</source>
         <translation>Block diagram: successive approximation, last step</translation>
     </message>
@@ -1601,6 +1470,10 @@ register (SAR) and control</translation>
         <source>ΔΣ型</source>
         <translation>Delta-sigma</translation>
     </message>
+    <message>
+        <source>左の画面はメインウィンドウのボタンを押したところです。メインウィンドウの ΔΣ型は、逐次比較のコードの最下位ビットをサイクル 1 の帰還として始めます。</source>
+        <translation>The picture on the left is the main window after its button is pressed. The main window&apos;s delta-sigma converter takes the successive-approximation code&apos;s last bit as the feedback of cycle 1.</translation>
+    </message>
 </context>
 <context>
     <name>handout::heading</name>
@@ -1609,12 +1482,31 @@ register (SAR) and control</translation>
         <translation>%1  Input voltage %2</translation>
     </message>
     <message>
-        <source>単精度の値 %1</source>
-        <translation>Single-precision value %1</translation>
+        <source>逐次比較型 %1 ビット・ΔΣ型 %2 サイクル</source>
+        <translation>Successive approximation %1 bits, delta-sigma %2 cycles</translation>
     </message>
     <message>
-        <source>ビット列 %1&#x3000;%2 ビット・%3 サイクル</source>
-        <translation>Bit pattern %1  %2 bits, %3 cycles</translation>
+        <source>入力 %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;入力 %2</source>
+        <translation>%1, input %2</translation>
+    </message>
+    <message>
+        <source>ΔΣ型はリセットから始めます (積分器の値 0、サイクル 1 の帰還 0)。</source>
+        <translation>The delta-sigma stream starts from reset (integrator 0, cycle 1&apos;s feedback 0).</translation>
+    </message>
+    <message>
+        <source>ΔΣ型はメインウィンドウと同じく、逐次比較のコードの最下位ビットをサイクル 1 の帰還として始めます。</source>
+        <translation>As in the main window, the delta-sigma stream takes the successive-approximation code&apos;s last bit as the feedback of cycle 1.</translation>
+    </message>
+</context>
+<context>
+    <name>handout::pages</name>
+    <message>
+        <source>%1 — %2 / %3</source>
+        <translation>%1 — %2 / %3</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1548,53 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
 </context>
 <context>
+    <name>handout::tables</name>
+    <message>
+        <source>正確な値</source>
+        <translation>Exact values</translation>
+    </message>
+    <message>
+        <source>%1〜%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>候補コード</source>
+        <translation>Codes still possible</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>逐次比較型 (最終コード ÷ %1)</source>
+        <translation>Successive approximation (final code ÷ %1)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型 (1 の数 ÷ サイクル数)</source>
+        <translation>Delta-sigma (1 bits ÷ cycles)</translation>
+    </message>
+    <message>
+        <source>単精度の正確な値</source>
+        <translation>Exact single-precision value</translation>
+    </message>
+    <message>
+        <source>入力のビット列</source>
+        <translation>Input&apos;s bits</translation>
+    </message>
+    <message>
+        <source>しきい値 (ステップ %1)</source>
+        <translation>Threshold (step %1)</translation>
+    </message>
+    <message>
+        <source>積分器の値 (サイクル %1、更新後)</source>
+        <translation>Integrator (cycle %1, after update)</translation>
+    </message>
+</context>
+<context>
     <name>handout::worksheet</name>
     <message>
         <source>計算のきまり</source>
@@ -1690,12 +1629,80 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Answer key</translation>
     </message>
     <message>
-        <source>比較</source>
-        <translation>Comparison</translation>
-    </message>
-    <message>
         <source>Kelvasto ワークシート</source>
         <translation>Kelvasto worksheet</translation>
+    </message>
+    <message>
+        <source>リセットから始めるので、サイクル 1 の帰還は 0、積分器の値 (更新前) は 0</source>
+        <translation>The stream starts from reset: in cycle 1 the feedback is 0 and the integrator (before update) is 0</translation>
+    </message>
+    <message>
+        <source>しきい値 = 試行コード ÷ %1 (%2 ビット)</source>
+        <translation>Threshold = trial code ÷ %1 (%2 bits)</translation>
+    </message>
+    <message>
+        <source>入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定</source>
+        <translation>If input ≥ threshold, the trial bit is kept at 1; otherwise it is cleared to 0</translation>
+    </message>
+    <message>
+        <source>積分器の値 (更新後) = 積分器の値 (更新前) + 入力 − 帰還</source>
+        <translation>Integrator (after update) = integrator (before update) + input − feedback</translation>
+    </message>
+    <message>
+        <source>帰還は前のサイクルの出力ビットが 1 なら 1、0 なら 0</source>
+        <translation>The feedback is 1 if the previous cycle&apos;s output bit is 1, 0 if it is 0</translation>
+    </message>
+    <message>
+        <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
+        <translation>If integrator (after update) ≥ 0, the output bit is 1, otherwise 0</translation>
+    </message>
+    <message>
+        <source>積分器の値は小数第 5 位を四捨五入して第 4 位まで書く。0 に丸まっても符号は残す (-0.0000 なら出力ビットは 0、0.0000 なら 1)</source>
+        <translation>Round integrators half up at decimal 5, to 4 decimals. Keep the sign where they round to 0 (-0.0000 means output bit 0, 0.0000 means 1)</translation>
+    </message>
+    <message>
+        <source>学年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>組</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>氏名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>逐次比較の最終コード (2進)</source>
+        <translation>Successive-approximation final code (base 2)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型のビットストリーム</source>
+        <translation>Delta-sigma bit stream</translation>
+    </message>
+    <message>
+        <source>逐次比較型の推定 (最終コード ÷ %1)</source>
+        <translation>Successive-approximation estimate (final code ÷ %1)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型の推定 (1 の数 ÷ サイクル数)</source>
+        <translation>Delta-sigma estimate (1 bits ÷ cycles)</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>メインウィンドウと同じく、サイクル 1 の帰還は逐次比較のコードの最下位ビットが残ったもの。最下位ビットが 1 なら -1 (入力に 1 を足す)、0 なら 0。積分器の値 (更新前) は 0</source>
+        <translation>As in the main window, the feedback of cycle 1 is the successive-approximation code&apos;s leftover last bit: -1 if that bit is 1 (1 is added to the input), 0 if it is 0. The integrator (before update) is 0</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +1918,22 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>SQNR and OSR</translation>
     </message>
     <message>
+        <source> ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、アイドルトーンではありません。</source>
+        <translation> From cycle %1 to the end every bit is %2: the same bit over and over, not an idle tone.</translation>
+    </message>
+    <message>
+        <source> サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、ビット列は入力を表していません。</source>
+        <translation> The modulator overloads from cycle %1: an integrator&apos;s magnitude exceeds %2 (the largest is %4, at cycle %3), and the bit stream no longer stands for the input.</translation>
+    </message>
+    <message>
+        <source>SQNR と振幅</source>
+        <translation>SQNR and amplitude</translation>
+    </message>
+    <message>
+        <source> sinc² 間引きフィルタの出力を %1 クロックごとに取った標本 (クロックの 1/%1 の速さ) の帯域内 SQNR は %2 dB です。</source>
+        <translation> The samples of the sinc² decimation filter&apos;s output taken every %1 clocks (at 1/%1 of the clock rate) have an in-band SQNR of %2 dB.</translation>
+    </message>
+    <message>
         <source>入力と、ΔΣ 変調器のビット列を平均して戻した信号を重ねた図で、平均すると量子化雑音が減り、戻した信号が入力に重なることを確かめましょう。</source>
         <translation>The input, with the signal recovered by averaging the ΔΣ modulator&apos;s bit stream drawn over it: averaging lowers the quantisation noise, so check that the recovered signal lies on the input.</translation>
     </message>
@@ -1925,6 +1948,10 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>オーバーサンプリング比 (OSR) ごとの帯域内 SQNR を描いた図で、OSR を 2 倍にするごとに SQNR がどれだけ上がるかを 1 次と 2 次で比べましょう。</source>
         <translation>The in-band SQNR at each oversampling ratio (OSR): compare how much the SQNR rises each time the OSR doubles, first-order against second-order.</translation>
+    </message>
+    <message>
+        <source>入力の振幅ごとの帯域内 SQNR を描いた図で、振幅とともに SQNR が上がり、振幅が大きすぎると変調器が過負荷になって SQNR が下がることを見ましょう。</source>
+        <translation>The in-band SQNR at each amplitude of the input: see how the SQNR rises with the amplitude, and falls once the amplitude is so large that the modulator overloads.</translation>
     </message>
     <message>
         <source>形：</source>
@@ -1951,6 +1978,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>ΔΣ order:</translation>
     </message>
     <message>
+        <source>OSR：</source>
+        <translation>OSR:</translation>
+    </message>
+    <message>
         <source>逐次比較のビット数：</source>
         <translation>Successive-approximation bits:</translation>
     </message>
@@ -1973,10 +2004,6 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>保存できませんでした：%1</source>
         <translation>Could not save: %1</translation>
-    </message>
-    <message>
-        <source>%1の ΔΣ 変調器は過負荷です。入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するのでビット列は示しません。</source>
-        <translation>The %1 ΔΣ modulator is overloaded: the input %2 to %3 lies outside %4 to %5, the integrators would run away, so no bit stream is shown.</translation>
     </message>
     <message>
         <source>%1の ΔΣ 変調器、OSR %2。入力が動かないのでトーンがなく、帯域内の信号対量子化雑音比 (SQNR) はありません</source>
@@ -2005,10 +2032,6 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source> 理想の雑音伝達曲線 |1−z&lt;sup&gt;−1&lt;/sup&gt;|&lt;sup&gt;%1&lt;/sup&gt; は電力 1/12 の白色の量子化雑音を整形したもの (ノイズシェーピング) で、ずらさずに描いてあります。クロックの 1/%2 以下の周波数ビン (スペクトルの 1 本ずつの周波数の区間。トーンを除く) で、測定 − 理想は平均 %3 dB です。</source>
         <translation> The ideal noise-transfer curve |1−z&lt;sup&gt;−1&lt;/sup&gt;|&lt;sup&gt;%1&lt;/sup&gt; is a white quantisation noise of power 1/12 so shaped (noise shaping), drawn unshifted: in the frequency bins (the slices of frequency the spectrum is measured in) up to 1/%2 of the clock, the tone left out, measured − ideal is %3 dB on average.</translation>
-    </message>
-    <message>
-        <source>OSR：</source>
-        <translation>OSR:</translation>
     </message>
 </context>
 <context>
@@ -2074,10 +2097,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Moving average</translation>
     </message>
     <message>
-        <source>sinc²</source>
-        <translation>sinc²</translation>
-    </message>
-    <message>
         <source>逐次比較 (保持)</source>
         <translation>Successive approximation (held)</translation>
     </message>
@@ -2130,12 +2149,60 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>In-band SQNR at OSR %1: %2 dB</translation>
     </message>
     <message>
+        <source>過負荷の始まり</source>
+        <translation>overload begins</translation>
+    </message>
+    <message>
+        <source>帯域内 SQNR と入力の振幅</source>
+        <translation>In-band SQNR against the input&apos;s amplitude</translation>
+    </message>
+    <message>
+        <source>入力の振幅 (dBFS)</source>
+        <translation>Input amplitude (dBFS)</translation>
+    </message>
+    <message>
+        <source>一定の入力には振幅がないので、振幅に対する SQNR はありません</source>
+        <translation>A constant input has no amplitude, so there is no SQNR against the amplitude</translation>
+    </message>
+    <message>
+        <source>%1 次が追従する最大振幅は %2 (%3 dBFS)。</source>
+        <translation>The largest amplitude the order-%1 modulator follows is %2 (%3 dBFS). </translation>
+    </message>
+    <message>
+        <source>%1 次は最も小さい振幅でも過負荷になります。</source>
+        <translation>The order-%1 modulator overloads even at the smallest amplitude. </translation>
+    </message>
+    <message>
+        <source>OSR %1 の帯域内 SQNR を入力の振幅 %2 dBFS から 0 dBFS (振幅 0.5) まで、1 次と 2 次で。%3</source>
+        <translation>The in-band SQNR at OSR %1 against the input&apos;s amplitude from %2 dBFS up to 0 dBFS (amplitude 0.5), first-order and second-order. %3</translation>
+    </message>
+    <message>
+        <source>1 次が追従する最大振幅</source>
+        <translation>largest amplitude followed, first-order</translation>
+    </message>
+    <message>
+        <source>2 次が追従する最大振幅</source>
+        <translation>largest amplitude followed, second-order</translation>
+    </message>
+    <message>
+        <source>sinc² 間引きフィルタ</source>
+        <translation>sinc² decimation filter</translation>
+    </message>
+    <message>
+        <source>間引いた出力 (OSR クロックごと)</source>
+        <translation>decimated output (every OSR clocks)</translation>
+    </message>
+    <message>
+        <source>間引いた出力の SQNR %1 dB</source>
+        <translation>decimated output: SQNR %1 dB</translation>
+    </message>
+    <message>
         <source>サイクル %1 から %2：入力 %3 から %4、移動平均 (長さ %5) と sinc² (長さ %6) で戻した信号、%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持</source>
         <translation>Cycles %1 to %2: the input from %3 to %4, the signal recovered by the moving average (length %5) and the sinc² filter (length %6), and the values the %7-bit successive-approximation converter took every %8 cycles, held</translation>
     </message>
     <message>
-        <source>%1の変調器は過負荷なので、ビット列はありません</source>
-        <translation>The %1 modulator is overloaded: there is no bit stream</translation>
+        <source>サイクル %1 から %2 の%3の変調器の積分器と出力ビット。積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the %3 modulator, with a mark at cycle %5, where an integrator&apos;s magnitude exceeds %4 and the modulator overloads</translation>
     </message>
     <message>
         <source>サイクル %1 から %2：%3の変調器の積分器と出力ビット、%4 サイクルごとに繰り返すパターンの始まりに印</source>
@@ -2244,6 +2311,10 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>信号: 帯域内 SQNR とオーバーサンプリング比</source>
         <translation>Signals: the in-band SQNR against the oversampling ratio</translation>
+    </message>
+    <message>
+        <source>信号: 帯域内 SQNR と入力の振幅、各次数が追従する最大振幅</source>
+        <translation>Signals: in-band SQNR against the input&apos;s amplitude, the largest amplitude each order follows</translation>
     </message>
 </context>
 <context>
