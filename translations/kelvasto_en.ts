@@ -2165,14 +2165,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>A constant input has no amplitude, so there is no SQNR against the amplitude</translation>
     </message>
     <message>
-        <source>%1 次が追従する最大振幅は %2 (%3 dBFS)。</source>
-        <translation>The largest amplitude the order-%1 modulator follows is %2 (%3 dBFS). </translation>
-    </message>
-    <message>
-        <source>%1 次は最も小さい振幅でも過負荷になります。</source>
-        <translation>The order-%1 modulator overloads even at the smallest amplitude. </translation>
-    </message>
-    <message>
         <source>OSR %1 の帯域内 SQNR を入力の振幅 %2 dBFS から 0 dBFS (振幅 0.5) まで、1 次と 2 次で。%3</source>
         <translation>The in-band SQNR at OSR %1 against the input&apos;s amplitude from %2 dBFS up to 0 dBFS (amplitude 0.5), first-order and second-order. %3</translation>
     </message>
@@ -2235,6 +2227,14 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>2 次</source>
         <translation>second-order</translation>
+    </message>
+    <message>
+        <source>%1が追従する最大振幅は %2 (%3 dBFS)。</source>
+        <translation>The largest amplitude the %1 modulator follows is %2 (%3 dBFS). </translation>
+    </message>
+    <message>
+        <source>%1は最も小さい振幅でも過負荷になります。</source>
+        <translation>The %1 modulator overloads even at the smallest amplitude. </translation>
     </message>
 </context>
 <context>

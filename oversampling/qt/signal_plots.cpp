@@ -504,11 +504,11 @@ QString largest_followed_sentences(const AmplitudeSweep& sweep) {
     if (sweep.points[0].empty()) return sentences;
     for (int o : {1, 2}) {
         const auto& followed = sweep.largest_followed_dbfs[static_cast<std::size_t>(o - 1)];
-        sentences += followed ? PlotWords::tr("%1 次が追従する最大振幅は %2 (%3 dBFS)。")
-                                    .arg(o)
+        sentences += followed ? PlotWords::tr("%1が追従する最大振幅は %2 (%3 dBFS)。")
+                                    .arg(order_name(o))
                                     .arg(number(amplitude_at(*followed), 4))
                                     .arg(number(*followed, 3))
-                              : PlotWords::tr("%1 次は最も小さい振幅でも過負荷になります。").arg(o);
+                              : PlotWords::tr("%1は最も小さい振幅でも過負荷になります。").arg(order_name(o));
     }
     return sentences;
 }
