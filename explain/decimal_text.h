@@ -29,11 +29,12 @@ std::string short_decimal(float value);
 // The numbers as a student reads them (授業用表示), for the lesson's sentences as for the tables.
 using forms::reading_value;
 using forms::threshold_reading;
-// printf's %.6f and %.{digits}g.
+// printf's %.6f, and %.{digits}g's digits written out in plain notation
+// (0.0000976622, never 9.76622e-05).
 std::string fixed_six(double value);
 std::string significant(double value, int digits);
-// printf's %#.6g: six significant digits with the zeros kept, so that an estimate
-// and its error, written side by side, carry the same number of digits.
+// printf's %#.6g in plain notation: six significant digits with the zeros kept, so
+// that an estimate and its error, written side by side, carry the same number of digits.
 std::string six_digits_kept(double value);
 
 }  // namespace explain

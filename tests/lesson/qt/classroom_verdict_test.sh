@@ -10,7 +10,7 @@ program=$1
 work=$(mktemp -d)
 source "$here/../../support/xvfb_display.sh"
 fail() { echo "classroom verdict test: $*" >&2; exit 1; }
-start_xvfb 1366x768x24
+start_xvfb 1920x1080x24
 
 XDG_CONFIG_HOME=$work/config "$program" --lesson 0.3 --predict --classroom >"$work/program.log" 2>&1 &
 cleanup_extra+=($!)
