@@ -179,8 +179,13 @@ QGroupBox* ExplanationWindow::make_settings_box() {
     auto* settings_form = new QFormLayout(settings_box);
     settings_form->addRow(tr("ビット数："), bits_);
     settings_form->addRow(tr("サイクル数："), cycles_);
-    settings_form->addRow(all_digits_);
-    settings_form->addRow(classroom_);
+    // 授業用表示 beside 正確な値, both about how the numbers read: a row of its own would
+    // push the lesson's sentences down.
+    auto* digits_row = new QHBoxLayout;
+    digits_row->addWidget(all_digits_);
+    digits_row->addWidget(classroom_);
+    digits_row->addStretch();
+    settings_form->addRow(digits_row);
     settings_form->addRow(tr("拡大："), zoom_);
     // The same words in both languages, so that a user who cannot read the one
     // shown finds the choice.
