@@ -2,6 +2,8 @@
 #include "drawn_series.h"
 
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,6 +79,7 @@ DrawnSeries::DrawnSeries(QChart& chart, QXYSeries& series)
       y_axis_(axis_of(series, Qt::Vertical)),
       area_(chart.plotArea()) {
     setZValue(kSeriesZ);
+    name_in_legend(false);
     connect(&chart, &QChart::plotAreaChanged, this, &DrawnSeries::follow_area);
     // A new range moves every point: drawn again, placed at the next paint.
     for (QAbstractAxis* axis : series.attachedAxes()) {
@@ -87,8 +90,15 @@ DrawnSeries::DrawnSeries(QChart& chart, QXYSeries& series)
     }
 }
 
+void DrawnSeries::name_in_legend(bool named) {
+    for (QLegendMarker* marker : chart_.legend()->markers(&series_)) marker->setVisible(named);
+}
+
 void DrawnSeries::set_points(QList<QPointF> points) {
     if (points == points_) return;
+    // The legend names only what is drawn: no overload mark where none overloads, no second
+    // integrator for the first order.
+    if (points.isEmpty() != points_.isEmpty()) name_in_legend(!points.isEmpty());
     points_ = std::move(points);
     placed_ = false;
     update();

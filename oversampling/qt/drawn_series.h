@@ -39,6 +39,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    void name_in_legend(bool named);
     // An axis' ends, on a logarithmic scale or not.
     struct Scale {
         bool logarithmic = false;

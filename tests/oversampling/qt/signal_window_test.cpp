@@ -15,6 +15,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QSettings>
 #include <QSpinBox>
@@ -446,6 +448,45 @@ TEST(SignalWindow, AFrequencyOfNoWholeNumberOfPeriodsIsTakenAsTheFigureTakesIt) 
 
 // An input that overloads is clocked and drawn; the window says where it overloads and
 // marks that cycle in both time plots, and a stream stuck at one bit is no idle tone.
+// The names a plot's legend shows.
+QStringList legend_names(const SignalWindow& window, PlotKind kind) {
+    QStringList names;
+    for (const QLegendMarker* marker : window.plot_view(kind)->chart()->legend()->markers()) {
+        if (marker->isVisible()) names << marker->label();
+    }
+    return names;
+}
+
+// A legend that names a line not drawn sends a student looking for it; an overload mark
+// named on every plot reads as if every input overloaded.
+TEST(SignalWindow, ALegendNamesOnlyWhatIsDrawn) {
+    const QString overload = QString::fromUtf8(oversampling::kOverloadSeries);
+    const QString second = QString::fromUtf8(oversampling::kIntegrator2Series);
+    const QString repeats = QString::fromUtf8(oversampling::kPeriodSeries);
+
+    // A legend's markers are shown with the window.
+    SignalWindow followed(moved_choice(1));
+    followed.show();
+    EXPECT_FALSE(legend_names(followed, PlotKind::waveforms).contains(overload));
+    const QStringList modulator = legend_names(followed, PlotKind::modulator);
+    EXPECT_FALSE(modulator.contains(overload)) << modulator.join(u", ").toStdString();
+    EXPECT_FALSE(modulator.contains(second));
+    EXPECT_EQ(modulator.contains(repeats),
+              !points_of(followed, PlotKind::modulator, oversampling::kPeriodSeries).isEmpty());
+    EXPECT_TRUE(modulator.contains(QString::fromUtf8(oversampling::kBitSeries)));
+
+    // u2 passes its bound at cycle 18: marked, and named, in both time plots.
+    SignalChoice choice = moved_choice(2);
+    choice.signal.shape = engine::SignalShape::constant;
+    choice.signal.amplitude = 0;
+    choice.signal.offset = 1.2;
+    SignalWindow overloaded(choice);
+    overloaded.show();
+    EXPECT_TRUE(legend_names(overloaded, PlotKind::waveforms).contains(overload));
+    EXPECT_TRUE(legend_names(overloaded, PlotKind::modulator).contains(overload));
+    EXPECT_TRUE(legend_names(overloaded, PlotKind::modulator).contains(second));
+}
+
 TEST(SignalWindow, AnOverloadIsClockedSaidAndMarked) {
     const struct {
         engine::SignalShape shape;
