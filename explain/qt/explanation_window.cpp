@@ -11,10 +11,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 #include "exact_decimal.h"
 #include "explain/result_lines.h"
@@ -256,9 +260,14 @@ void ExplanationWindow::connect_controls() {
     connect(reset_stream_box_, &QCheckBox::toggled, this, [this] {
         if (trace_) show_trace();
     });
-    connect(input_, &QLineEdit::textChanged, this, &ExplanationWindow::convert);
-    connect(bits_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
-    connect(cycles_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
+    connect(input_, &QLineEdit::textChanged, this, [this] {
+        if (!held_) convert();
+    });
+    connect(input_, &QLineEdit::editingFinished, this, [this] {
+        if (held_) complete_edit();
+    });
+    for (QSpinBox* box : {bits_, cycles_})
+        connect(box, &QSpinBox::valueChanged, this, [this] { held_ ? complete_edit() : convert(); });
     connect(handout_button_, &QPushButton::clicked, this, &ExplanationWindow::handoutRequested);
     connect(worksheet_button_, &QPushButton::clicked, this, &ExplanationWindow::worksheetRequested);
     connect(signal_button_, &QPushButton::clicked, this, &ExplanationWindow::signalRequested);
@@ -288,6 +297,46 @@ void ExplanationWindow::showEvent(QShowEvent* event) {
     const QWidget* head_content = static_cast<QScrollArea*>(parts_->widget(0))->widget();
     const int head = std::min(head_content->sizeHint().height(), total / 2);
     parts_->setSizes({head, total - head});
+    show_kept();
+}
+
+void ExplanationWindow::keep_in_view(std::vector<QWidget*> widgets) {
+    kept_ = std::move(widgets);
+    show_kept();
+}
+
+void ExplanationWindow::show_kept() {
+    if (fitting_ || kept_.empty()) return;
+    fitting_ = true;
+    // Once the labels' new texts are laid out.
+    QTimer::singleShot(0, this, [this] {
+        fitting_ = false;
+        fit_kept();
+    });
+}
+
+void ExplanationWindow::fit_kept() {
+    if (!isVisible()) return;
+    auto* area = static_cast<QScrollArea*>(parts_->widget(0));
+    QWidget* content = area->widget();
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    for (const QWidget* widget : kept_) {
+        if (widget->isHidden()) continue;
+        const int y = widget->mapTo(content, QPoint(0, 0)).y();
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + widget->height());
+    }
+    if (top > bottom) return;
+    const QList<int> sizes = parts_->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int width = area->viewport()->width();
+    const int wanted = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    // Never less than the kept widgets need, and the sections keep a quarter.
+    const int head = std::min(std::max(wanted, bottom - top), total * 3 / 4);
+    if (head > sizes.value(0)) parts_->setSizes({head, total - head});
+    const int margin = (bottom - top) / 2;
+    area->ensureVisible(area->horizontalScrollBar()->value(), top + margin, 0, margin);
 }
 
 void ExplanationWindow::set_language_choice(const QString& language) {
@@ -306,6 +355,7 @@ int ExplanationWindow::zoom() const { return zoom_->value(); }
 void ExplanationWindow::apply_zoom() {
     forms::apply_zoom(*this, unzoomed_font_, zoom());
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->follow_font();
+    show_kept();
     emit zoomChanged(zoom());
 }
 
@@ -325,6 +375,41 @@ void ExplanationWindow::set_settings(engine::ConverterSettings settings) {
     convert();
 }
 
+void ExplanationWindow::hold_conversion(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    // Held, a number typed into a box counts once it is whole.
+    for (QSpinBox* box : {bits_, cycles_}) box->setKeyboardTracking(!held);
+    if (!held) take_proposal();
+}
+
+void ExplanationWindow::take_proposal() {
+    const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
+    if (!input.ok || !showing(input.value) || showing_refusal()) convert();
+}
+
+bool ExplanationWindow::showing(float input) const {
+    return trace_ && std::bit_cast<std::uint32_t>(input) == std::bit_cast<std::uint32_t>(trace_->input_voltage) &&
+           trace_->settings == settings();
+}
+
+void ExplanationWindow::complete_edit() {
+    const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
+    if (!input.ok) {
+        show_refusal(forms::refusal_reason(input.refusal));
+        return;
+    }
+    refusal_->hide();
+    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(false);
+    if (!showing(input.value)) emit changeProposed();
+}
+
+void ExplanationWindow::set_stream_start(engine::StreamStart start) {
+    if (start == stream_start_) return;
+    stream_start_ = start;
+    if (trace_) convert();
+}
+
 void ExplanationWindow::set_reveal(std::optional<Reveal> reveal) {
     reveal_ = reveal;
     if (trace_) show_trace();
@@ -338,7 +423,7 @@ void ExplanationWindow::convert() {
     }
     refusal_->hide();
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(false);
-    trace_ = engine::trace_conversion(input.value, settings());
+    trace_ = engine::trace_conversion(input.value, settings(), stream_start_);
     exact_value_->set_text(exact_decimal(input.value));
     bit_pattern_->setText(bit_pattern(input.value));
     show_trace();
@@ -379,8 +464,10 @@ void ExplanationWindow::show_trace() {
     delta_sigma_->result_label()->setVisible(complete);
     // The notes and the stream from reset tell the last bit and the stream: they wait for the end too.
     for (ResultSection* section : {sar_, delta_sigma_}) section->note_label()->setVisible(complete);
-    reset_stream_box_->setVisible(complete);
-    reset_stream_->setVisible(complete && reset_stream_box_->isChecked());
+    // A stream from reset needs no second one from reset beside it.
+    const bool beside = complete && trace.stream_start == engine::StreamStart::last_bit;
+    reset_stream_box_->setVisible(beside);
+    reset_stream_->setVisible(beside && reset_stream_box_->isChecked());
     if (!complete) {
         for (ResultSection* section : {sar_, delta_sigma_, comparison_}) {
             section->result_label()->set_text({});

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "block_diagram_section.h"
 #include "engine/conversion_trace.h"
@@ -41,6 +42,15 @@ namespace explain::qt {
 //   set_reveal(std::nullopt) shows everything again. A new text or setting keeps
 //   the reveal as it is (its counts are cut to the new trace); conversionChanged()
 //   tells the lesson so that it can start again.
+// - hold_conversion(true) keeps the conversion while a lesson is under way: a text
+//   or setting then counts only once complete (Enter, or the focus leaving the
+//   box), and only as a proposal (changeProposed()) that take_proposal() converts.
+// - set_stream_start() chooses where the delta-sigma stream starts: from the
+//   code's last bit as the main window runs it (the window's own, with the stream
+//   from reset beside it), or from reset, as a lesson runs it.
+// - keep_in_view() names widgets of the upper part that must be seen whole: the
+//   upper part grows for them, up to three quarters of the window, and scrolls to
+//   them, whenever show_kept() is called, the window shows or the zoom changes.
 // - lesson_area() is an empty layout between the input and the sections, for the
 //   lesson's own controls.
 //
@@ -85,6 +95,16 @@ public:
     // Whether the choice is kept for the next run; one that is not is said under it.
     void set_language_kept(bool kept);
 
+    void hold_conversion(bool held);
+    bool conversion_held() const { return held_; }
+    // Converts the text and settings the boxes hold now.
+    void take_proposal();
+    void set_stream_start(engine::StreamStart start);
+    engine::StreamStart stream_start() const { return stream_start_; }
+
+    void keep_in_view(std::vector<QWidget*> widgets);
+    void show_kept();
+
     void set_reveal(std::optional<Reveal> reveal);
     const std::optional<Reveal>& reveal() const { return reveal_; }
     QVBoxLayout* lesson_area() const { return lesson_area_; }
@@ -119,6 +139,9 @@ signals:
     void signalRequested();
     // A new trace is shown: the text or a setting changed to something good.
     void conversionChanged();
+    // While the conversion is held: a complete text that reads as a number, or a
+    // setting, differs from the conversion shown.
+    void changeProposed();
     void zoomChanged(int percent);
     // The user chose another language in the settings (empty: the desktop's). The
     // window's texts stay in the language it was made in: whoever opened it makes
@@ -141,6 +164,9 @@ private:
     void connect_controls();
 
     void convert();
+    void complete_edit();
+    // Whether the trace shown is the conversion of the input with the boxes' settings.
+    bool showing(float input) const;
     void apply_zoom();
     void open_within_screen();
     void show_refusal(const QString& reason);
@@ -172,6 +198,12 @@ private:
     ResolutionSection* resolution_;
     std::optional<engine::ConversionTrace> trace_;
     std::optional<Reveal> reveal_;
+    void fit_kept();
+
+    std::vector<QWidget*> kept_;
+    bool fitting_ = false;
+    bool held_ = false;
+    engine::StreamStart stream_start_ = engine::StreamStart::last_bit;
 };
 
 }  // namespace explain::qt
