@@ -40,7 +40,8 @@ Message feedback_cell(const engine::ConversionTrace& trace, const engine::Cycle&
     Message value = cycle.feedback > 0 ? verbatim("+1") : whole(cycle.feedback);
     if (cycle.number != 1) return value;
     if (trace.stream_start == engine::StreamStart::reset)
-        return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 (リセットから: 帰還はまだありません)"), {value});
+        return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 (リセットから: 帰還はまだありません)"),
+                    {value});
     return cell(KELVASTO_TRANSLATABLE("explanation::tables",
                                       "%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)"),
                 {value, code_digits(trace.final_code, trace.settings.bits), whole(trace.first_feedback)});

@@ -69,37 +69,40 @@ enum class Opening { reset, last_bit, later };
 Message cycle_question(Opening opening, std::vector<Message> values) {
     switch (opening) {
         case Opening::reset:
-            return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
-                                                  "サイクル %1/%2 (リセットから始めるので、帰還はまだありません): "
-                                                  "積分器 %3 + 入力 %4 を単精度に丸めた値 ≥ 0？ "
-                                                  "出力は 1 と 0 のどちらですか？"),
-                            std::move(values));
+            return sentence(
+                KELVASTO_TRANSLATABLE("explanation::lesson",
+                                      "サイクル %1/%2 (リセットから始めるので、帰還はまだありません): "
+                                      "積分器 %3 + 入力 %4 を単精度に丸めた値 ≥ 0？ "
+                                      "出力は 1 と 0 のどちらですか？"),
+                std::move(values));
         case Opening::last_bit:
-            return sentence(KELVASTO_TRANSLATABLE(
-                                "explanation::lesson",
-                                "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後の"
-                                "ビット) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？"),
-                            std::move(values));
-        case Opening::later:
-            break;
+            return sentence(
+                KELVASTO_TRANSLATABLE("explanation::lesson",
+                                      "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後の"
+                                      "ビット) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？"),
+                std::move(values));
+        case Opening::later: break;
     }
-    return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
-                                          "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めた値 ≥ 0？ "
-                                          "出力は 1 と 0 のどちらですか？"),
-                    std::move(values));
+    return sentence(
+        KELVASTO_TRANSLATABLE("explanation::lesson",
+                              "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めた値 ≥ 0？ "
+                              "出力は 1 と 0 のどちらですか？"),
+        std::move(values));
 }
 
 Message cycle_sentence(Opening opening, bool bit, std::vector<Message> values) {
     if (opening == Opening::reset && bit)
-        return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
-                                              "サイクル %1/%2 (リセットから始めるので、帰還はまだありません): "
-                                              "積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
-                        std::move(values));
+        return sentence(
+            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                  "サイクル %1/%2 (リセットから始めるので、帰還はまだありません): "
+                                  "積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
+            std::move(values));
     if (opening == Opening::reset)
-        return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
-                                              "サイクル %1/%2 (リセットから始めるので、帰還はまだありません): "
-                                              "積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0"),
-                        std::move(values));
+        return sentence(
+            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                  "サイクル %1/%2 (リセットから始めるので、帰還はまだありません): "
+                                  "積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0"),
+            std::move(values));
     if (opening == Opening::last_bit && bit)
         return sentence(KELVASTO_TRANSLATABLE(
                             "explanation::lesson",
@@ -126,9 +129,9 @@ Message cycle_sentence(Opening opening, bool bit, std::vector<Message> values) {
 }
 
 LessonStep cycle_step(const engine::ConversionTrace& trace, const engine::Cycle& cycle) {
-    const Opening opening = cycle.number != 1 ? Opening::later
+    const Opening opening = cycle.number != 1                                  ? Opening::later
                             : trace.stream_start == engine::StreamStart::reset ? Opening::reset
-                                                                                : Opening::last_bit;
+                                                                               : Opening::last_bit;
     const std::vector<Message> values{
         whole(cycle.number),         whole(trace.settings.cycles), number(cycle.integrator_before),
         number(trace.input_voltage), feedback(cycle.feedback),     number(cycle.integrator_after)};

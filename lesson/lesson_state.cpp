@@ -139,8 +139,9 @@ Message LessonState::current_text() const {
 
 Message LessonState::guidance_text() const {
     if (awaiting_threshold())
-        return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson",
-                                                            "最初の比較のしきい値を求めて、下の欄に入れてください。"));
+        return translatable(kContext,
+                            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                  "最初の比較のしきい値を求めて、下の欄に入れてください。"));
     if (awaiting_answer())
         return translatable(kContext,
                             KELVASTO_TRANSLATABLE("explanation::lesson",
@@ -154,15 +155,14 @@ Message LessonState::shown_text() const {
     if (const ThresholdAnswer* typed = open_threshold()) {
         std::vector<Message> values{explain::verbatim(typed->typed),
                                     threshold_value(plan_.trace, sar_step(plan_, shown_))};
-        return typed->right
-                   ? translatable(kContext,
-                                  KELVASTO_TRANSLATABLE("explanation::lesson",
-                                                        "○ 正解 (あなたの答え: %1、しきい値: %2)"),
-                                  std::move(values))
-                   : translatable(kContext,
-                                  KELVASTO_TRANSLATABLE("explanation::lesson",
-                                                        "× 不正解 (あなたの答え: %1、しきい値: %2)"),
-                                  std::move(values));
+        return typed->right ? translatable(kContext,
+                                           KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                                 "○ 正解 (あなたの答え: %1、しきい値: %2)"),
+                                           std::move(values))
+                            : translatable(kContext,
+                                           KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                                 "× 不正解 (あなたの答え: %1、しきい値: %2)"),
+                                           std::move(values));
     }
     return shown_ == 0 ? guidance_text() : current_text();
 }
@@ -219,7 +219,8 @@ Message LessonState::result_text() const {
         if (index < plan_.comparisons()) {
             const std::optional<ThresholdAnswer>& typed = thresholds_[static_cast<std::size_t>(index)];
             if (typed && !typed->right)
-                add(translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "%1 のしきい値"), {name}));
+                add(translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "%1 のしきい値"),
+                                 {name}));
         }
         if (!answered_right(index)) add(name);
     }

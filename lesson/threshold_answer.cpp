@@ -66,7 +66,7 @@ ThresholdReading read_threshold(std::string_view typed, std::uint32_t code, int 
         if (!numerator || !denominator) return ThresholdReading::wrong;
         if (*denominator == 0) return ThresholdReading::unreadable;
         return Fraction{*numerator, *denominator}.reduced() == threshold ? ThresholdReading::right
-                                                                           : ThresholdReading::wrong;
+                                                                         : ThresholdReading::wrong;
     }
     const std::size_t point = text.find('.');
     std::string_view integer = text.substr(0, point);
@@ -80,7 +80,8 @@ ThresholdReading read_threshold(std::string_view typed, std::uint32_t code, int 
     std::uint64_t scale = 1;
     for (std::size_t i = 0; i < decimals.size(); ++i) scale *= 10;
     const std::uint64_t numerator = decimals.empty() ? 0 : *whole_number(decimals);
-    return Fraction{numerator, scale}.reduced() == threshold ? ThresholdReading::right : ThresholdReading::wrong;
+    return Fraction{numerator, scale}.reduced() == threshold ? ThresholdReading::right
+                                                             : ThresholdReading::wrong;
 }
 
 }  // namespace lesson

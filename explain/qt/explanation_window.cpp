@@ -301,8 +301,21 @@ void ExplanationWindow::showEvent(QShowEvent* event) {
 }
 
 void ExplanationWindow::keep_in_view(std::vector<QWidget*> widgets) {
+    for (QWidget* widget : kept_) widget->removeEventFilter(this);
     kept_ = std::move(widgets);
+    for (QWidget* widget : kept_) widget->installEventFilter(this);
     show_kept();
+}
+
+bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A kept widget that appears, goes or grows with a longer text is brought into view again.
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Resize: show_kept(); break;
+        default: break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ExplanationWindow::show_kept() {
@@ -319,24 +332,33 @@ void ExplanationWindow::fit_kept() {
     if (!isVisible()) return;
     auto* area = static_cast<QScrollArea*>(parts_->widget(0));
     QWidget* content = area->widget();
+    const int width = area->viewport()->width();
+    int left = width;
     int top = std::numeric_limits<int>::max();
     int bottom = std::numeric_limits<int>::min();
-    for (const QWidget* widget : kept_) {
+    for (QWidget* widget : kept_) {
+        const QPoint place = widget->mapTo(content, QPoint(0, 0));
+        // As wide as the part in sight, with the same margin on the right as on the
+        // left: the settings beside the input may make the upper part wider than the
+        // window, and a text wrapped to that width would run out of sight.
+        widget->setMaximumWidth(std::max(widget->minimumSizeHint().width(), width - 2 * place.x()));
         if (widget->isHidden()) continue;
-        const int y = widget->mapTo(content, QPoint(0, 0)).y();
-        top = std::min(top, y);
-        bottom = std::max(bottom, y + widget->height());
+        left = std::min(left, place.x());
+        top = std::min(top, place.y());
+        bottom = std::max(bottom, place.y() + widget->height());
     }
     if (top > bottom) return;
     const QList<int> sizes = parts_->sizes();
     const int total = sizes.value(0) + sizes.value(1);
-    const int width = area->viewport()->width();
-    const int wanted = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    const int wanted =
+        content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
     // Never less than the kept widgets need, and the sections keep a quarter.
     const int head = std::min(std::max(wanted, bottom - top), total * 3 / 4);
     if (head > sizes.value(0)) parts_->setSizes({head, total - head});
+    QScrollBar& across = *area->horizontalScrollBar();
+    if (across.value() > left) across.setValue(0);
     const int margin = (bottom - top) / 2;
-    area->ensureVisible(area->horizontalScrollBar()->value(), top + margin, 0, margin);
+    area->ensureVisible(across.value(), top + margin, 0, margin);
 }
 
 void ExplanationWindow::set_language_choice(const QString& language) {
@@ -389,7 +411,8 @@ void ExplanationWindow::take_proposal() {
 }
 
 bool ExplanationWindow::showing(float input) const {
-    return trace_ && std::bit_cast<std::uint32_t>(input) == std::bit_cast<std::uint32_t>(trace_->input_voltage) &&
+    return trace_ &&
+           std::bit_cast<std::uint32_t>(input) == std::bit_cast<std::uint32_t>(trace_->input_voltage) &&
            trace_->settings == settings();
 }
 

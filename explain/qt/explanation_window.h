@@ -50,7 +50,8 @@ namespace explain::qt {
 //   from reset beside it), or from reset, as a lesson runs it.
 // - keep_in_view() names widgets of the upper part that must be seen whole: the
 //   upper part grows for them, up to three quarters of the window, and scrolls to
-//   them, whenever show_kept() is called, the window shows or the zoom changes.
+//   them, whenever show_kept() is called, the window shows, the zoom changes or
+//   one of them shows, hides or changes size.
 // - lesson_area() is an empty layout between the input and the sections, for the
 //   lesson's own controls.
 //
@@ -150,6 +151,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The parts of the window, in the order it is made: the order of the focus chain.

@@ -37,13 +37,15 @@ void bring_into_view(QTableView& table, int row, int column) {
     for (QWidget* outer = table.parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(outer);
         if (area == nullptr || area->widget() == nullptr) continue;
-        const QRect seen = rect.isValid() ? QRect(table.viewport()->mapTo(area->widget(), rect.topLeft()), rect.size())
-                                          : QRect(table.mapTo(area->widget(), QPoint(0, 0)),
-                                                  QSize(table.width(), table.horizontalHeader()->height()));
+        const QRect seen = rect.isValid()
+                               ? QRect(table.viewport()->mapTo(area->widget(), rect.topLeft()), rect.size())
+                               : QRect(table.mapTo(area->widget(), QPoint(0, 0)),
+                                       QSize(table.width(), table.horizontalHeader()->height()));
         // Half the cell each way from its centre, a pixel for the rounding, and a row's
         // height below and above it for the rows around.
         const QPoint centre = seen.center();
-        area->ensureVisible(centre.x(), centre.y(), seen.width() / 2 + 1, seen.height() / 2 + 1 + seen.height());
+        area->ensureVisible(centre.x(), centre.y(), seen.width() / 2 + 1,
+                            seen.height() / 2 + 1 + seen.height());
         return;
     }
 }

@@ -88,8 +88,8 @@ LessonPanel::LessonPanel(QWidget* parent)
     score_->setMinimumHeight(0);
     score_->setWordWrap(false);
     threshold_mode_->setObjectName(QStringLiteral("lesson_threshold_mode"));
-    threshold_mode_->setAccessibleDescription(
-        tr("予想モードで、比較のしきい値を試行コードから求めて入れてもらってから、ビットを答えてもらいます。"));
+    threshold_mode_->setAccessibleDescription(tr(
+        "予想モードで、比較のしきい値を試行コードから求めて入れてもらってから、ビットを答えてもらいます。"));
     asked_cycles_->setObjectName(QStringLiteral("lesson_asked_cycles"));
     asked_cycles_->setRange(1, engine::ConverterSettings::kMaxCycles);
     asked_cycles_->setValue(kDefaultAskedCycles);
@@ -98,7 +98,8 @@ LessonPanel::LessonPanel(QWidget* parent)
     asked_cycles_->setAccessibleName(tr("質問するサイクル数"));
     asked_cycles_->setToolTip(tr("これより後のサイクルは、最後に計算した値を表に示します"));
     last_bit_start_->setObjectName(QStringLiteral("lesson_last_bit_start"));
-    last_bit_start_->setAccessibleName(tr("ΔΣ型を逐次比較コードの最後のビットから始める (メインウィンドウと同じ)"));
+    last_bit_start_->setAccessibleName(
+        tr("ΔΣ型を逐次比較コードの最後のビットから始める (メインウィンドウと同じ)"));
     last_bit_start_->setToolTip(
         tr("オフ: 実際の変調器と同じく、リセット (積分器 0、最初のビットの前の帰還なし) から始めます"));
     threshold_box_->setObjectName(QStringLiteral("lesson_threshold"));
@@ -116,13 +117,17 @@ LessonPanel::LessonPanel(QWidget* parent)
 }
 
 void LessonPanel::lay_out() {
+    // Three short rows rather than one long one, so that a zoomed panel still fits
+    // a narrow window: the modes, the moves and answers, the teacher's choices.
+    auto* modes = new QHBoxLayout;
+    for (QWidget* mode : {static_cast<QWidget*>(step_mode_), static_cast<QWidget*>(predict_mode_),
+                          static_cast<QWidget*>(threshold_mode_)})
+        modes->addWidget(mode);
+    modes->addStretch();
     auto* controls = new QHBoxLayout;
-    for (QWidget* control :
-         {static_cast<QWidget*>(step_mode_), static_cast<QWidget*>(predict_mode_),
-          static_cast<QWidget*>(threshold_mode_), static_cast<QWidget*>(back_), static_cast<QWidget*>(next_),
-          static_cast<QWidget*>(one_), static_cast<QWidget*>(zero_)})
-        controls->addWidget(control);
-    controls->addWidget(score_, 1);
+    for (QPushButton* control : {back_, next_, one_, zero_}) controls->addWidget(control);
+    controls->addWidget(score_);
+    controls->addStretch();
     auto* choices = new QHBoxLayout;
     auto* asked_label = new QLabel(tr("質問するサイクル数:"), this);
     asked_label->setBuddy(asked_cycles_);
@@ -145,6 +150,7 @@ void LessonPanel::lay_out() {
     offer_buttons->addStretch();
     offer->addLayout(offer_buttons);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(modes);
     layout->addLayout(controls);
     layout->addLayout(choices);
     layout->addWidget(offer_);
@@ -269,9 +275,17 @@ std::vector<QWidget*> LessonPanel::kept_in_view() const {
     return {offer_, sentence_, question_, threshold_row_};
 }
 
+void LessonPanel::keep_focus_from_offer() {
+    // The offer's buttons go with it: the lesson keeps the focus rather than a box
+    // further on, which would take the keys 1 and 0 for itself.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && offer_->isAncestorOf(focus)) setFocus();
+}
+
 bool LessonPanel::offering() const { return !offered_.empty(); }
 
 void LessonPanel::take_offer() {
+    keep_focus_from_offer();
     const std::vector<std::function<void()>> offered = std::exchange(offered_, {});
     undo_.clear();
     for (const std::function<void()>& apply : offered) apply();
@@ -279,6 +293,7 @@ void LessonPanel::take_offer() {
 }
 
 void LessonPanel::decline_offer() {
+    keep_focus_from_offer();
     const std::vector<std::function<void()>> undo = std::exchange(undo_, {});
     offered_.clear();
     for (auto change = undo.rbegin(); change != undo.rend(); ++change) (*change)();
@@ -298,13 +313,13 @@ void LessonPanel::stop() {
 }
 
 void LessonPanel::follow_in_tab_order(QWidget* before) {
-    for (QWidget* next :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(step_mode_), static_cast<QWidget*>(predict_mode_),
-          static_cast<QWidget*>(threshold_mode_), static_cast<QWidget*>(back_), static_cast<QWidget*>(next_),
-          static_cast<QWidget*>(one_), static_cast<QWidget*>(zero_), static_cast<QWidget*>(asked_cycles_),
-          static_cast<QWidget*>(last_bit_start_), static_cast<QWidget*>(take_offer_),
-          static_cast<QWidget*>(decline_offer_), static_cast<QWidget*>(threshold_box_),
-          static_cast<QWidget*>(threshold_button_)}) {
+    for (QWidget* next : {static_cast<QWidget*>(this), static_cast<QWidget*>(step_mode_),
+                          static_cast<QWidget*>(predict_mode_), static_cast<QWidget*>(threshold_mode_),
+                          static_cast<QWidget*>(back_), static_cast<QWidget*>(next_),
+                          static_cast<QWidget*>(one_), static_cast<QWidget*>(zero_),
+                          static_cast<QWidget*>(asked_cycles_), static_cast<QWidget*>(last_bit_start_),
+                          static_cast<QWidget*>(take_offer_), static_cast<QWidget*>(decline_offer_),
+                          static_cast<QWidget*>(threshold_box_), static_cast<QWidget*>(threshold_button_)}) {
         setTabOrder(before, next);
         before = next;
     }
@@ -314,7 +329,8 @@ Reveal LessonPanel::reveal() const {
     if (!trace_) return {};
     if (!lesson_) return Reveal::everything(*trace_);
     // At the end the cycles not asked are shown worked.
-    const int cycles = lesson_->finished() ? static_cast<int>(trace_->cycles.size()) : lesson_->shown_cycles();
+    const int cycles =
+        lesson_->finished() ? static_cast<int>(trace_->cycles.size()) : lesson_->shown_cycles();
     Reveal shown{lesson_->shown_comparisons(), cycles, Reveal::Current::none};
     shown.asking = lesson_->asking();
     shown.threshold_hidden = lesson_->hides_threshold();
@@ -331,7 +347,8 @@ bool LessonPanel::next() {
     if (!lesson_) return false;
     if (lesson_->awaiting_threshold()) {
         // Said aloud too, so that a student who cannot see the box knows why nothing moved.
-        announce(question_, tr("先にしきい値を答えてください。%1").arg(message_text(lesson_->question_text())));
+        announce(question_,
+                 tr("先にしきい値を答えてください。%1").arg(message_text(lesson_->question_text())));
         return false;
     }
     if (lesson_->awaiting_answer()) {
@@ -399,9 +416,10 @@ void LessonPanel::show_state() {
     for (QLabel* label : {question_, summary_}) label->setVisible(on);
     threshold_row_->setVisible(on && lesson_->awaiting_threshold());
     offer_->setVisible(offering());
-    announce(offer_text_, offering() ? tr("入力や設定が変わりました。新しいレッスンを始めると、最初からになります。"
-                                          "今のレッスンを続けると、元の入力と設定に戻ります。")
-                                     : QString());
+    announce(offer_text_, offering()
+                              ? tr("入力や設定が変わりました。新しいレッスンを始めると、最初からになります。"
+                                   "今のレッスンを続けると、元の入力と設定に戻ります。")
+                              : QString());
     if (!on) {
         for (QLabel* label : {question_, summary_, score_}) label->clear();
         sentence_->setStyleSheet(QString());

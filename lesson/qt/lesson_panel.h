@@ -95,6 +95,7 @@ private:
     void restart();
     void show_state();
     void show_threshold_question();
+    void keep_focus_from_offer();
     void announce(QLabel* label, const QString& text);
 
     QCheckBox* step_mode_;

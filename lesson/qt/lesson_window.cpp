@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QSpinBox>
 #include <algorithm>
 #include <optional>
 
 #include "explain/qt/explanation_window.h"
+#include "forms/qt/user_settings.h"
 #include "forms/qt/window_zoom.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_state.h"
@@ -38,6 +40,25 @@ void walk_like(LessonPanel& panel, const LessonPanel& old) {
     while (panel.lesson()->shown() > was->shown()) panel.back();
 }
 
+// The teacher's choices for every lesson, under the user's settings as the zoom is.
+constexpr const char* kAskedCyclesKey = "lesson/asked_cycles";
+constexpr const char* kLastBitStartKey = "lesson/from_last_bit";
+
+void remember_choices(LessonPanel& panel) {
+    QSpinBox* asked = panel.asked_cycles_box();
+    QCheckBox* last_bit = panel.last_bit_start_box();
+    {
+        const std::unique_ptr<QSettings> settings = forms::user_settings();
+        asked->setValue(settings->value(QLatin1String(kAskedCyclesKey), asked->value()).toInt());
+        last_bit->setChecked(settings->value(QLatin1String(kLastBitStartKey), false).toBool());
+    }
+    QObject::connect(asked, &QSpinBox::valueChanged, asked, [](int cycles) {
+        forms::user_settings()->setValue(QLatin1String(kAskedCyclesKey), cycles);
+    });
+    QObject::connect(last_bit, &QCheckBox::toggled, last_bit,
+                     [](bool on) { forms::user_settings()->setValue(QLatin1String(kLastBitStartKey), on); });
+}
+
 QString saved_choice() {
     const std::optional<std::string> language = language::saved_language();
     return language ? QString::fromStdString(*language) : QString();
@@ -67,7 +88,7 @@ std::unique_ptr<ExplanationWindow> LessonWindow::made(const QString& text,
     QObject::connect(window.get(), &ExplanationWindow::languageChosen, window.get(),
                      [this](const QString& language) { speak_again(language); });
     if (prepare_) prepare_(*window);
-    add_lesson(*window);
+    remember_choices(*add_lesson(*window));
     return window;
 }
 
@@ -85,7 +106,11 @@ void LessonWindow::speak_again(const QString& language) {
     window->reset_stream_box()->setChecked(old.reset_stream_box()->isChecked());
     window->restoreGeometry(old.saveGeometry());
     LessonPanel* panel = window->findChild<LessonPanel*>();
-    walk_like(*panel, *old.findChild<LessonPanel*>());
+    const LessonPanel& old_panel = *old.findChild<LessonPanel*>();
+    // As they stand, should they not have been saved.
+    panel->asked_cycles_box()->setValue(old_panel.asked_cycles_box()->value());
+    panel->last_bit_start_box()->setChecked(old_panel.last_bit_start_box()->isChecked());
+    walk_like(*panel, old_panel);
     // Shown before the old one hides, so that the application never has no window.
     window->show();
     if (panel->wanted()) panel->setFocus();

@@ -18,7 +18,8 @@ namespace {
 std::string text(const explain::Message& message) { return explain::plain_text(message); }
 
 lesson::LessonState lesson(float input, bool predict, engine::ConverterSettings settings = {}) {
-    return lesson::LessonState(lesson::make_lesson_plan(engine::trace_conversion(input, settings), settings.cycles), predict);
+    return lesson::LessonState(
+        lesson::make_lesson_plan(engine::trace_conversion(input, settings), settings.cycles), predict);
 }
 
 TEST(LessonState, StepModeWalksForwardAndBackWithoutAnswers) {
@@ -123,7 +124,8 @@ TEST(LessonState, TheHarderLevelAsksEachThresholdThenTheBit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
         lesson::LessonState state(
-            lesson::make_lesson_plan(engine::trace_conversion(c.input, c.settings), c.settings.cycles), true, true);
+            lesson::make_lesson_plan(engine::trace_conversion(c.input, c.settings), c.settings.cycles), true,
+            true);
         const engine::ConversionTrace& trace = state.plan().trace;
         for (int i = 0; i < state.total(); ++i) {
             SCOPED_TRACE(i);
@@ -167,10 +169,15 @@ TEST(LessonState, AThresholdIsRightInAnyExactForm) {
     const struct {
         const char* typed;
         std::optional<bool> right;
-    } cases[] = {{"96/256", true},  {"3/8", true},    {"0.375", true},  {".375", true},  {" 6 / 16 ", true},
-                 {"0.37500", true}, {"00.375", true}, {"0.37", false},  {"0.38", false}, {"80/256", false},
-                 {"3/7", false},    {"1", false},     {"0", false},     {"3/0", std::nullopt},
-                 {"", std::nullopt}, {"x", std::nullopt}, {"3/", std::nullopt}, {"0.3.7", std::nullopt},
+    } cases[] = {{"96/256", true},       {"3/8", true},
+                 {"0.375", true},        {".375", true},
+                 {" 6 / 16 ", true},     {"0.37500", true},
+                 {"00.375", true},       {"0.37", false},
+                 {"0.38", false},        {"80/256", false},
+                 {"3/7", false},         {"1", false},
+                 {"0", false},           {"3/0", std::nullopt},
+                 {"", std::nullopt},     {"x", std::nullopt},
+                 {"3/", std::nullopt},   {"0.3.7", std::nullopt},
                  {"-3/8", std::nullopt}, {"300000000000000000000/800000000000000000000", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -184,8 +191,10 @@ TEST(LessonState, AThresholdIsRightInAnyExactForm) {
         EXPECT_EQ(state.awaiting_threshold(), !c.right.has_value()) << "marked once, or asked again";
     }
     // At 16 bits the last step's exact decimal has 16 places: 1/65536 = 0.0000152587890625.
-    for (const auto& [typed, right] : {std::pair{"0.0000152587890625", true}, {"0.00001525878906250", true},
-                                       {"0.000015258789063", false}, {"1/65536", true}}) {
+    for (const auto& [typed, right] : {std::pair{"0.0000152587890625", true},
+                                       {"0.00001525878906250", true},
+                                       {"0.000015258789063", false},
+                                       {"1/65536", true}}) {
         SCOPED_TRACE(typed);
         lesson::LessonState fine = lesson(0x1.8p-16f, true, {16, 1});
         fine.keep_threshold_back(true);

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A lesson under Xvfb, driven by keys and heard through AT-SPI as a screen reader
 # hears it. Usage: lesson_keys_test.sh SCRIPT PROGRAM [ARGUMENTS...]: the program
-# opens the lesson SCRIPT (a Python file beside this one) expects.
+# opens the lesson SCRIPT (a Python file beside this one) expects. LESSON_SCREEN
+# sets the screen (1280x1024x24 unless given) and LESSON_ZOOM the zoom 解説 opens
+# at; the user's settings start empty in a folder of the test's own.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +18,12 @@ shift
 work=$(mktemp -d)
 source "$here/../../support/xvfb_display.sh"
 fail() { echo "lesson keys test: $*" >&2; exit 1; }
-start_xvfb 1280x1024x24
+start_xvfb "${LESSON_SCREEN:-1280x1024x24}"
+export XDG_CONFIG_HOME=$work/config
+if [[ -n ${LESSON_ZOOM:-} ]]; then
+    mkdir -p "$XDG_CONFIG_HOME/Kelvasto"
+    printf '[explanation]\nzoom=%s\n' "$LESSON_ZOOM" >"$XDG_CONFIG_HOME/Kelvasto/kelvasto.conf"
+fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 cleanup_extra+=($!)
