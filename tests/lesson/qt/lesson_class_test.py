@@ -31,7 +31,7 @@ RESET_CYCLE_07 = ("○ 正解 (あなたの答え: 1、正解: 1): サイクル 
                   "ありません): 積分器 0 + 入力 0.6999999880… を単精度に丸めて 0.6999999880…、"
                   "0.6999999880… ≥ 0？ はい → 出力 1")
 
-window = sys.argv[1]
+window = sys.argv[1] if len(sys.argv) > 1 else ""
 # AT-SPI gives places in the window's own pixels; the mouse moves in the screen's.
 SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
 
@@ -155,83 +155,112 @@ def no_dialog(turn):
                 fail(f"{turn}: a dialog {child.name!r} opened")
 
 
-frame = find_window("lesson class test")
-listen()
-focus_window(window)
-input_box = named(frame, pyatspi.ROLE_TEXT, "入力電圧")
+def type_over_a_typo(frame, input_box):
+    """The lesson opened on a typo starts once 0.3 is typed."""
+    input_box.queryComponent().grabFocus()
+    key("ctrl+a")
+    key("0", "period", "3")
+    wait_heard("0.3 typed", "最初のビットを予想して")
+    check_in_view(frame, "0.3 typed over a typo")
 
-# The lesson opened on a typo starts once 0.3 is typed.
-input_box.queryComponent().grabFocus()
-key("ctrl+a")
-key("0", "period", "3")
-wait_heard("0.3 typed", "最初のビットを予想して")
-check_in_view(frame, "0.3 typed over a typo")
 
-# The harder level: each threshold typed first, step 3's wrong once, then right in three forms.
-press(frame, pyatspi.ROLE_CHECK_BOX, "しきい値も自分で求める")
-wait_heard("the harder level", "ステップ 1/8: 試行コード 10000000 のしきい値")
-check_in_view(frame, "the harder level's first question")
-for third, right in (("0.37", False), ("96/256", True), ("3/8", True), ("0.375", True)):
-    if third != "0.37":
-        # A new lesson for each form: off and on again.
-        press(frame, pyatspi.ROLE_CHECK_BOX, "1 ステップずつ表示")
-        press(frame, pyatspi.ROLE_CHECK_BOX, "1 ステップずつ表示")
-        wait_heard(f"a new lesson for {third}", "ステップ 1/8: 試行コード 10000000 のしきい値")
-    answer_threshold(frame, "step 1's threshold", "1/2", True)
-    answer_bit(frame, "step 1", "0", "0")
-    answer_threshold(frame, "step 2's threshold", "1/4", True)
-    if third == "0.37":
-        # A click into a section's text, then the key: the answer still counts.
-        for start in ("逐次比較型は", "ΔΣ型は"):
-            text = starting(frame, pyatspi.ROLE_TEXT, start)
-            pane = extents(pane_of(frame, text))
-            x, y, w, h = extents(text)
-            top, bottom = max(y, pane[1]), min(y + h, pane[1] + pane[3])
-            if bottom > top:
-                break
-        else:
-            fail("no section's text in sight")
-        place = [str(round(SCALE * value)) for value in (x + w // 2, (top + bottom) // 2)]
-        subprocess.run(["xdotool", "mousemove", "--sync", *place, "click", "1"], check=True)
-        if not pump(5, lambda: text.getState().contains(pyatspi.STATE_FOCUSED)):
-            fail("the click gave the section's text no focus")
-    answer_bit(frame, "step 2", "1", "1")
-    answer_threshold(frame, f"step 3's threshold {third}", third, right)
-    if not heard[-1].endswith("しきい値: 96/256 = 0.375)") and not any(
-            text.endswith("しきい値: 96/256 = 0.375)") for text in heard):
-        fail(f"step 3's verdict does not give the threshold: {heard}")
+def click_into_a_section(frame):
+    """A click into a section's text in sight, which takes the focus."""
+    for start in ("逐次比較型は", "ΔΣ型は"):
+        text = starting(frame, pyatspi.ROLE_TEXT, start)
+        pane = extents(pane_of(frame, text))
+        x, y, w, h = extents(text)
+        top, bottom = max(y, pane[1]), min(y + h, pane[1] + pane[3])
+        if bottom > top:
+            break
+    else:
+        fail("no section's text in sight")
+    place = [str(round(SCALE * value)) for value in (x + w // 2, (top + bottom) // 2)]
+    subprocess.run(["xdotool", "mousemove", "--sync", *place, "click", "1"], check=True)
+    if not pump(5, lambda: text.getState().contains(pyatspi.STATE_FOCUSED)):
+        fail("the click gave the section's text no focus")
 
-# The usual level again: the bits of 0.3, then the table of cycles in sight.
-press(frame, pyatspi.ROLE_CHECK_BOX, "しきい値も自分で求める")
-focus_window(window)
-for step in range(2, 8):
-    answer_bit(frame, f"step {step + 1}", CODE_03[step], CODE_03[step])
-cell_in_view(frame, "ΔΣ型の表", "cycle 1 asked", "出力ビット")
-answer_bit(frame, "cycle 1", "1", "1")
-cell_in_view(frame, "ΔΣ型の表", "cycle 1 answered", "出力ビット")
 
-# 0.7 typed over 0.3 mid-lesson: kept in the box, a new lesson offered in the window.
-input_box.queryComponent().grabFocus()
-heard.clear()
-key("ctrl+a")
-key("0", "period", "7", "Tab")
-wait_heard("0.7 typed mid-lesson", OFFER)
-typed = input_box.queryText().getText(0, -1)
-if typed != "0.7":
-    fail(f"typing 0.7 mid-lesson left {typed!r} in the box")
-no_dialog("0.7 typed mid-lesson")
-check_in_view(frame, "the new lesson offered")
-press(frame, pyatspi.ROLE_PUSH_BUTTON, "新しいレッスンを始める")
-wait_heard("0.7's lesson", "最初のビットを予想して")
-for step, bit in enumerate(CODE_07):
-    answer_bit(frame, f"0.7's step {step + 1}", bit, bit)
-question = [node.name for node in descendants(frame)
-            if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("サイクル 1/30")]
-if not question or "リセット" not in question[0]:
-    fail(f"0.7's cycle 1 is not asked from reset: {question}")
-heard.clear()
-key("1")
-wait_heard("0.7's cycle 1", RESET_CYCLE_07)
-check_in_view(frame, "0.7's cycle 1")
-print("lesson class test: the question and verdict in sight at every turn; thresholds marked; "
-      "keys from a section's text; 0.7 offered in the window and asked from reset")
+def harder_level(frame):
+    """Each threshold typed first; step 3's wrong once, then right in three forms,
+    each in a lesson of its own. Step 2's bit is answered after a click into a
+    section's text."""
+    press(frame, pyatspi.ROLE_CHECK_BOX, "しきい値も自分で求める")
+    wait_heard("the harder level", "ステップ 1/8: 試行コード 10000000 のしきい値")
+    check_in_view(frame, "the harder level's first question")
+    for third, right in (("0.37", False), ("96/256", True), ("3/8", True), ("0.375", True)):
+        if third != "0.37":
+            # A new lesson for each form: off and on again.
+            press(frame, pyatspi.ROLE_CHECK_BOX, "1 ステップずつ表示")
+            press(frame, pyatspi.ROLE_CHECK_BOX, "1 ステップずつ表示")
+            wait_heard(f"a new lesson for {third}", "ステップ 1/8: 試行コード 10000000 のしきい値")
+        answer_threshold(frame, "step 1's threshold", "1/2", True)
+        answer_bit(frame, "step 1", "0", "0")
+        answer_threshold(frame, "step 2's threshold", "1/4", True)
+        if third == "0.37":
+            click_into_a_section(frame)
+        answer_bit(frame, "step 2", "1", "1")
+        answer_threshold(frame, f"step 3's threshold {third}", third, right)
+        if not any(text.endswith("しきい値: 96/256 = 0.375)") for text in heard):
+            fail(f"step 3's verdict does not give the threshold: {heard}")
+    press(frame, pyatspi.ROLE_CHECK_BOX, "しきい値も自分で求める")
+
+
+def bits_and_the_cycle_table(frame, first_step):
+    """0.3's bits from the step given, then the table of cycles in sight."""
+    focus_window(window)
+    for step in range(first_step, 8):
+        answer_bit(frame, f"step {step + 1}", CODE_03[step], CODE_03[step])
+    cell_in_view(frame, "ΔΣ型の表", "cycle 1 asked", "出力ビット")
+    answer_bit(frame, "cycle 1", "1", "1")
+    cell_in_view(frame, "ΔΣ型の表", "cycle 1 answered", "出力ビット")
+
+
+def text_typed_mid_lesson(frame, input_box):
+    """0.7 typed over 0.3 mid-lesson: kept in the box, a new lesson offered in the window."""
+    input_box.queryComponent().grabFocus()
+    heard.clear()
+    key("ctrl+a")
+    key("0", "period", "7", "Tab")
+    if not pump(5, lambda: any(text.startswith(OFFER) for text in heard)):
+        no_dialog("0.7 typed mid-lesson")
+        fail(f"0.7 typed mid-lesson: no new lesson offered; heard {heard}")
+    typed = input_box.queryText().getText(0, -1)
+    if typed != "0.7":
+        fail(f"typing 0.7 mid-lesson left {typed!r} in the box")
+    no_dialog("0.7 typed mid-lesson")
+    check_in_view(frame, "the new lesson offered")
+    press(frame, pyatspi.ROLE_PUSH_BUTTON, "新しいレッスンを始める")
+    wait_heard("0.7's lesson", "最初のビットを予想して")
+
+
+def cycle_one_from_reset(frame):
+    """0.7's bits, then its cycle 1 asked and answered from reset."""
+    for step, bit in enumerate(CODE_07):
+        answer_bit(frame, f"0.7's step {step + 1}", bit, bit)
+    question = [node.name for node in descendants(frame)
+                if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("サイクル 1/30")]
+    if not question or "リセット" not in question[0]:
+        fail(f"0.7's cycle 1 is not asked from reset: {question}")
+    heard.clear()
+    key("1")
+    wait_heard("0.7's cycle 1", RESET_CYCLE_07)
+    check_in_view(frame, "0.7's cycle 1")
+
+
+def main():
+    frame = find_window("lesson class test")
+    listen()
+    focus_window(window)
+    input_box = named(frame, pyatspi.ROLE_TEXT, "入力電圧")
+    type_over_a_typo(frame, input_box)
+    harder_level(frame)
+    bits_and_the_cycle_table(frame, 2)
+    text_typed_mid_lesson(frame, input_box)
+    cycle_one_from_reset(frame)
+    print("lesson class test: the question and verdict in sight at every turn; thresholds marked; "
+          "keys from a section's text; 0.7 offered in the window and asked from reset")
+
+
+if __name__ == "__main__":
+    main()
