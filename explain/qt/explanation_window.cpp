@@ -254,6 +254,8 @@ void ExplanationWindow::lay_out_parts(QWidget* head, QWidget* body) {
     parts_->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(parts_);
+    // The height the user drags the upper part to is the one it comes back to.
+    connect(parts_, &QSplitter::splitterMoved, this, [this] { chosen_head_ = parts_->sizes().value(0); });
 }
 
 void ExplanationWindow::connect_controls() {
@@ -297,11 +299,13 @@ void ExplanationWindow::showEvent(QShowEvent* event) {
     const QWidget* head_content = static_cast<QScrollArea*>(parts_->widget(0))->widget();
     const int head = std::min(head_content->sizeHint().height(), total / 2);
     parts_->setSizes({head, total - head});
+    chosen_head_ = head;
     show_kept();
 }
 
-void ExplanationWindow::keep_in_view(std::vector<QWidget*> widgets) {
+void ExplanationWindow::keep_in_view(QWidget* around, std::vector<QWidget*> widgets) {
     for (QWidget* widget : kept_) widget->removeEventFilter(this);
+    kept_around_ = around;
     kept_ = std::move(widgets);
     for (QWidget* widget : kept_) widget->installEventFilter(this);
     show_kept();
@@ -347,16 +351,25 @@ void ExplanationWindow::fit_kept() {
         top = std::min(top, place.y());
         bottom = std::max(bottom, place.y() + widget->height());
     }
-    if (top > bottom) return;
+    if (top > bottom || kept_around_ == nullptr) return;
+    const int around_top = kept_around_->mapTo(content, QPoint(0, 0)).y();
+    const int around_bottom = around_top + kept_around_->height();
     const QList<int> sizes = parts_->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     const int wanted =
         content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
-    // Never less than the kept widgets need, and the sections keep a quarter.
-    const int head = std::min(std::max(wanted, bottom - top), total * 3 / 4);
-    if (head > sizes.value(0)) parts_->setSizes({head, total - head});
+    // As tall as chosen; taller while the kept widgets need it: for the whole upper part
+    // up to half the window, for what is around them and then for them alone up to
+    // three quarters.
+    const int head = std::min(
+        std::max({std::min(wanted, total / 2), around_bottom - around_top, bottom - top, chosen_head_}),
+        total * 3 / 4);
+    if (head != sizes.value(0)) parts_->setSizes({head, total - head});
     QScrollBar& across = *area->horizontalScrollBar();
     if (across.value() > left) across.setValue(0);
+    // What is around them as far as it fits, and they whole whatever the cost to it.
+    const int around_margin = (around_bottom - around_top) / 2;
+    area->ensureVisible(across.value(), around_top + around_margin, 0, around_margin);
     const int margin = (bottom - top) / 2;
     area->ensureVisible(across.value(), top + margin, 0, margin);
 }

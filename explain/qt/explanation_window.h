@@ -48,9 +48,10 @@ namespace explain::qt {
 // - set_stream_start() chooses where the delta-sigma stream starts: from the
 //   code's last bit as the main window runs it (the window's own, with the stream
 //   from reset beside it), or from reset, as a lesson runs it.
-// - keep_in_view() names widgets of the upper part that must be seen whole: the
-//   upper part grows for them, up to three quarters of the window, and scrolls to
-//   them, whenever show_kept() is called, the window shows, the zoom changes or
+// - keep_in_view() names widgets of the upper part that must be seen whole, and
+//   one around them to show as far as it fits: the upper part grows for them, up
+//   to three quarters of the window, and scrolls to them, and goes back to the height it opened with or was
+//   dragged to once they need no more, whenever show_kept() is called, the window shows, the zoom changes or
 //   one of them shows, hides or changes size.
 // - lesson_area() is an empty layout between the input and the sections, for the
 //   lesson's own controls.
@@ -103,7 +104,7 @@ public:
     void set_stream_start(engine::StreamStart start);
     engine::StreamStart stream_start() const { return stream_start_; }
 
-    void keep_in_view(std::vector<QWidget*> widgets);
+    void keep_in_view(QWidget* around, std::vector<QWidget*> widgets);
     void show_kept();
 
     void set_reveal(std::optional<Reveal> reveal);
@@ -202,7 +203,10 @@ private:
     std::optional<Reveal> reveal_;
     void fit_kept();
 
+    QWidget* kept_around_ = nullptr;
     std::vector<QWidget*> kept_;
+    // The upper part's height as the window opened or the user dragged it.
+    int chosen_head_ = 0;
     bool fitting_ = false;
     bool held_ = false;
     engine::StreamStart stream_start_ = engine::StreamStart::last_bit;

@@ -64,7 +64,7 @@ LessonLink::LessonLink(ExplanationWindow& window)
     panel_->follow_in_tab_order(window_.worksheet_button());
     if (window_.trace()) panel_->set_trace(*window_.trace());
     remember_conversion();
-    window_.keep_in_view(panel_->kept_in_view());
+    window_.keep_in_view(panel_, panel_->kept_in_view());
     connect(panel_, &LessonPanel::lessonChanged, this, &LessonLink::show_lesson);
     connect(&window_, &ExplanationWindow::conversionChanged, this, &LessonLink::conversion_changed);
     connect(&window_, &ExplanationWindow::changeProposed, this, [this] {

@@ -334,7 +334,11 @@ Reveal LessonPanel::reveal() const {
     Reveal shown{lesson_->shown_comparisons(), cycles, Reveal::Current::none};
     shown.asking = lesson_->asking();
     shown.threshold_hidden = lesson_->hides_threshold();
-    if (shown.cycles > 0)
+    // The cycles shown worked at the end are none of the lesson's decisions.
+    const bool worked = lesson_->finished() && cycles > lesson_->shown_cycles();
+    if (worked)
+        shown.current = Reveal::Current::none;
+    else if (shown.cycles > 0)
         shown.current = Reveal::Current::cycle;
     else if (shown.sar_steps > 0)
         shown.current = Reveal::Current::sar_step;

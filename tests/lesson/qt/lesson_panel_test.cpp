@@ -53,9 +53,10 @@ TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
         int sar_steps;
         int cycles;
         Current current;
-    } reveals[] = {{0, 0, 0, Current::none},  {1, 1, 0, Current::sar_step}, {7, 8, 0, Current::sar_step},
-                   {1, 8, 1, Current::cycle}, {6, 8, 7, Current::cycle},    {1, 8, 30, Current::cycle},
-                   {1, 8, 30, Current::cycle}};
+    } reveals[] = {
+        {0, 0, 0, Current::none},  {1, 1, 0, Current::sar_step}, {7, 8, 0, Current::sar_step},
+        {1, 8, 1, Current::cycle}, {6, 8, 7, Current::cycle},    {1, 8, 30, Current::none},
+        {1, 8, 30, Current::none}};  // at the end the 22 cycles not asked show worked, none current
     for (const auto& r : reveals) {
         for (int i = 0; i < r.presses; ++i) key(Qt::Key_Right);
         const explain::qt::Reveal reveal = panel_.reveal();
