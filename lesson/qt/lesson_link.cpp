@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <bit>
 
@@ -28,19 +29,23 @@ constexpr int kCycleBitColumn = 4;
 // no row yet, the table's head. Both ways: a student who scrolled elsewhere is
 // brought back to the row being asked.
 void bring_into_view(QTableView& table, int row, int column) {
-    QRect rect;
+    // The cell, or with no row yet the column's head, in the coordinates of the widget given.
+    QRect seen;
+    const QWidget* inside = nullptr;
     if (row >= 0) {
         const QModelIndex cell = table.model()->index(row, column);
         table.scrollTo(cell);
-        rect = table.visualRect(cell);
+        seen = table.visualRect(cell);
+        inside = table.viewport();
+    } else {
+        const QHeaderView& head = *table.horizontalHeader();
+        seen = QRect(head.sectionViewportPosition(column), 0, head.sectionSize(column), head.height());
+        inside = head.viewport();
     }
     for (QWidget* outer = table.parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(outer);
         if (area == nullptr || area->widget() == nullptr) continue;
-        const QRect seen = rect.isValid()
-                               ? QRect(table.viewport()->mapTo(area->widget(), rect.topLeft()), rect.size())
-                               : QRect(table.mapTo(area->widget(), QPoint(0, 0)),
-                                       QSize(table.width(), table.horizontalHeader()->height()));
+        seen.moveTopLeft(inside->mapTo(area->widget(), seen.topLeft()));
         // Half the cell each way from its centre, a pixel for the rounding, and a row's
         // height below and above it for the rows around.
         const QPoint centre = seen.center();
@@ -65,6 +70,12 @@ LessonLink::LessonLink(ExplanationWindow& window)
     if (window_.trace()) panel_->set_trace(*window_.trace());
     remember_conversion();
     window_.keep_in_view(panel_, panel_->kept_in_view());
+    // The sections' part shrinks when the lesson's grows: the asked row is brought back.
+    for (QWidget* outer = window_.sar_section(); outer != nullptr; outer = outer->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(outer)) {
+            area->viewport()->installEventFilter(this);
+            break;
+        }
     connect(panel_, &LessonPanel::lessonChanged, this, &LessonLink::show_lesson);
     connect(&window_, &ExplanationWindow::conversionChanged, this, &LessonLink::conversion_changed);
     connect(&window_, &ExplanationWindow::changeProposed, this, [this] {
@@ -85,8 +96,13 @@ void LessonLink::show_lesson() {
         window_.set_reveal(std::nullopt);
         return;
     }
+    window_.set_reveal(panel_->reveal());
+    bring_asked_into_view();
+}
+
+void LessonLink::bring_asked_into_view() {
+    if (!panel_->wanted()) return;
     const Reveal reveal = panel_->reveal();
-    window_.set_reveal(reveal);
     // The row just decided, at its bit, or the table whose row is asked: a small or
     // zoomed window would leave the answer out of sight.
     const bool comparisons_done = window_.trace() && reveal.sar_steps >= window_.trace()->settings.bits;
@@ -94,6 +110,11 @@ void LessonLink::show_lesson() {
         bring_into_view(*window_.delta_sigma_section()->table_view(), reveal.cycles - 1, kCycleBitColumn);
     else if (reveal.current == Reveal::Current::sar_step || reveal.asking)
         bring_into_view(*window_.sar_section()->table_view(), reveal.sar_steps - 1, kSarBitColumn);
+}
+
+bool LessonLink::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) QTimer::singleShot(0, this, &LessonLink::bring_asked_into_view);
+    return QObject::eventFilter(watched, event);
 }
 
 void LessonLink::remember_conversion() {

@@ -27,8 +27,12 @@ public:
 
     LessonPanel* panel() const { return panel_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show_lesson();
+    void bring_asked_into_view();
     void conversion_changed();
     void remember_conversion();
 

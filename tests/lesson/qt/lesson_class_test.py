@@ -10,8 +10,8 @@ test types 0.3 as a student does, and then at every turn the lesson's question,
 verdict and whatever else it says lie wholly inside the visible part of their
 pane. On the way: the harder level marks a wrong threshold ×, and 96/256, 3/8 and
 0.375 each ○ for 0.3's step 3; after a click into a section's text the key 1
-answers; once the comparisons are done the delta-sigma table, and after cycle 1
-its row, is in sight; 0.7 typed over 0.3 mid-lesson stays in the box and a new
+answers; each row just decided is in sight, and once the comparisons are done the
+delta-sigma table, before its first row and after, the offer's coming included; 0.7 typed over 0.3 mid-lesson stays in the box and a new
 lesson is offered with no dialog; taken, 0.7's lesson asks cycle 1 from reset.
 """
 import os
@@ -211,6 +211,8 @@ def bits_and_the_cycle_table(frame, first_step):
     focus_window(window)
     for step in range(first_step, 8):
         answer_bit(frame, f"step {step + 1}", CODE_03[step], CODE_03[step])
+        if step < 7:  # after the last comparison the cycle asked next is brought into view
+            cell_in_view(frame, "逐次比較型の表", f"step {step + 1} answered", "ビット")
     cell_in_view(frame, "ΔΣ型の表", "cycle 1 asked", "出力ビット")
     answer_bit(frame, "cycle 1", "1", "1")
     cell_in_view(frame, "ΔΣ型の表", "cycle 1 answered", "出力ビット")
@@ -230,6 +232,9 @@ def text_typed_mid_lesson(frame, input_box):
         fail(f"typing 0.7 mid-lesson left {typed!r} in the box")
     no_dialog("0.7 typed mid-lesson")
     check_in_view(frame, "the new lesson offered")
+    # The lesson's part grew for the offer: the row just decided is still in sight.
+    pump(1, lambda: False)
+    cell_in_view(frame, "ΔΣ型の表", "the new lesson offered", "出力ビット")
     press(frame, pyatspi.ROLE_PUSH_BUTTON, "新しいレッスンを始める")
     wait_heard("0.7's lesson", "最初のビットを予想して")
 
