@@ -32,10 +32,8 @@ std::string_view trimmed(std::string_view text) {
 
 // The number the digits write; nothing when it does not fit in 64 bits.
 std::optional<std::uint64_t> whole_number(std::string_view digits) {
-    if (digits.empty()) return std::nullopt;
     std::uint64_t value = 0;
     for (const char c : digits) {
-        if (!is_digit(c)) return std::nullopt;
         const auto digit = static_cast<std::uint64_t>(c - '0');
         if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
         value = value * 10 + digit;

@@ -430,14 +430,19 @@ bool ExplanationWindow::showing(float input) const {
 }
 
 void ExplanationWindow::complete_edit() {
+    const std::optional<float> input = read_input();
+    if (input && !showing(*input)) emit changeProposed();
+}
+
+std::optional<float> ExplanationWindow::read_input() {
     const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
     if (!input.ok) {
         show_refusal(forms::refusal_reason(input.refusal));
-        return;
+        return std::nullopt;
     }
     refusal_->hide();
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(false);
-    if (!showing(input.value)) emit changeProposed();
+    return input.value;
 }
 
 void ExplanationWindow::set_stream_start(engine::StreamStart start) {
@@ -452,16 +457,11 @@ void ExplanationWindow::set_reveal(std::optional<Reveal> reveal) {
 }
 
 void ExplanationWindow::convert() {
-    const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
-    if (!input.ok) {
-        show_refusal(forms::refusal_reason(input.refusal));
-        return;
-    }
-    refusal_->hide();
-    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(false);
-    trace_ = engine::trace_conversion(input.value, settings(), stream_start_);
-    exact_value_->set_text(exact_decimal(input.value));
-    bit_pattern_->setText(bit_pattern(input.value));
+    const std::optional<float> input = read_input();
+    if (!input) return;
+    trace_ = engine::trace_conversion(*input, settings(), stream_start_);
+    exact_value_->set_text(exact_decimal(*input));
+    bit_pattern_->setText(bit_pattern(*input));
     show_trace();
     emit conversionChanged();
 }

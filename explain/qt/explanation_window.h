@@ -168,6 +168,8 @@ private:
 
     void convert();
     void complete_edit();
+    // The box's text as a number; a text that is no number is refused in the window.
+    std::optional<float> read_input();
     // Whether the trace shown is the conversion of the input with the boxes' settings.
     bool showing(float input) const;
     void apply_zoom();

@@ -100,6 +100,13 @@ int plotted_points(const QWidget& window, const QString& series_name) {
     return static_cast<int>(plotted(window, series_name).size());
 }
 
+// Shown and active, so that its keys reach it.
+void show_active(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 QString stream_text(const engine::ConversionTrace& trace) {
     QString stream;
     for (const engine::Cycle& cycle : trace.cycles) stream += cycle.bit ? '1' : '0';
@@ -290,9 +297,7 @@ TEST(LessonWindow, TheDecidedBitIsScrolledIntoView) {
 TEST(LessonWindow, ANewTextOrSettingMidLessonIsOfferedInTheWindow) {
     ExplanationWindow window(QStringLiteral("0.3"));
     LessonPanel* panel = lesson::add_lesson(window);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    show_active(window);
     panel->start(true);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(panel->answer(true));
 
@@ -372,9 +377,7 @@ TEST(LessonWindow, TheLessonsStreamStartsFromReset) {
 TEST(LessonWindow, TheKeysAnswerFromAnywhereButATextBox) {
     ExplanationWindow window(QStringLiteral("0.3"));
     LessonPanel* panel = lesson::add_lesson(window);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    show_active(window);
     panel->start(true);
     QWidget* introduction = window.delta_sigma_section()->introduction_label();
     QTest::mouseClick(introduction, Qt::LeftButton, {}, QPoint(5, 5));
