@@ -23,6 +23,7 @@
 #include "explain/qt/explanation_charts.h"
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/message_text.h"
+#include "forms/qt/user_settings.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_state.h"
 #include "lesson/qt/lesson_link.h"
@@ -506,6 +507,31 @@ TEST(LessonWindow, TheLessonHoldsTheFocusSoTheKeysAnswer) {
     EXPECT_EQ(panel->lesson()->shown(), 1);
     EXPECT_EQ(panel->lesson()->correct(), 2);
     EXPECT_EQ(window.input_text(), "0.3");
+}
+
+// The teacher's choices for the lesson, the cycles asked and the stream's start, are
+// kept in the user's settings as the zoom is, and the next window opens with them.
+TEST(LessonWindow, TheCyclesAskedAndTheStartAreRemembered) {
+    forms::user_settings()->clear();
+    const auto panel_of = [](const lesson::LessonWindow& shown) {
+        return shown.window().findChild<LessonPanel*>();
+    };
+    {
+        const lesson::LessonWindow first("0.7", {}, lesson::LessonStart::predicting);
+        LessonPanel* panel = panel_of(first);
+        EXPECT_EQ(panel->asked_cycles_box()->value(), lesson::kDefaultAskedCycles);
+        EXPECT_FALSE(panel->last_bit_start_box()->isChecked());
+        EXPECT_EQ(first.window().trace()->stream_start, engine::StreamStart::reset);
+        panel->asked_cycles_box()->setValue(12);
+        panel->last_bit_start_box()->click();
+    }
+    const lesson::LessonWindow second("0.7", {}, lesson::LessonStart::predicting);
+    LessonPanel* panel = panel_of(second);
+    EXPECT_EQ(panel->asked_cycles_box()->value(), 12);
+    EXPECT_TRUE(panel->last_bit_start_box()->isChecked());
+    ASSERT_NE(panel->lesson(), nullptr);
+    EXPECT_EQ(panel->lesson()->total(), 8 + 12);
+    EXPECT_EQ(second.window().trace()->stream_start, engine::StreamStart::last_bit);
 }
 
 // The window as --explain and --lesson open it: on its text and settings, the
