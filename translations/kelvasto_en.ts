@@ -85,6 +85,10 @@ output could not be written, 2 for a TEXT that is no number or a wrong argument.
         <source>周波数は %1/%2 にします (%2 サイクルに整数個の周期)</source>
         <translation>the frequency is taken as %1/%2, a whole number of periods over the %2 cycles</translation>
     </message>
+    <message>
+        <source>%1 次の変調器はサイクル %2 から過負荷です (積分器の大きさが %3 を超えます)</source>
+        <translation>the modulator of order %1 overloads from cycle %2 (an integrator&apos;s magnitude exceeds %3)</translation>
+    </message>
 </context>
 <context>
     <name>cli::options</name>
@@ -289,14 +293,6 @@ needs no display</translation>
     <message>
         <source>標準入力を読めませんでした: %1</source>
         <translation>could not read the standard input: %1</translation>
-    </message>
-    <message>
-        <source>2 次の変調器は %1 の外の入力で過負荷になります。ストリームは書きません</source>
-        <translation>the second-order modulator overloads on an input outside %1; no stream is written</translation>
-    </message>
-    <message>
-        <source>%1 から %2</source>
-        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -2020,10 +2016,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>= %1/%2 of the clock</translation>
     </message>
     <message>
-        <source>%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するのでビット列は示しません。</source>
-        <translation>The order-%1 ΔΣ modulator is overloaded: the input %2 to %3 lies outside %4 to %5, the integrators would run away, so no bit stream is shown.</translation>
-    </message>
-    <message>
         <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)</source>
         <translation>Order-%1 ΔΣ modulator, OSR %2: in-band SQNR %3 dB (an ideal %4-bit successive-approximation converter: %5 dB)</translation>
     </message>
@@ -2091,6 +2083,22 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>SQNR と OSR</source>
         <translation>SQNR and OSR</translation>
     </message>
+    <message>
+        <source> ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、アイドルトーンではありません。</source>
+        <translation> From cycle %1 to the end every bit is %2: the same bit over and over, not an idle tone.</translation>
+    </message>
+    <message>
+        <source> サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、ビット列は入力を表していません。</source>
+        <translation> The modulator overloads from cycle %1: an integrator&apos;s magnitude exceeds %2 (the largest is %4, at cycle %3), and the bit stream no longer stands for the input.</translation>
+    </message>
+    <message>
+        <source>SQNR と振幅</source>
+        <translation>SQNR and amplitude</translation>
+    </message>
+    <message>
+        <source> sinc² 間引きフィルタの出力を %1 クロックごとに取った標本 (クロックの 1/%1 の速さ) の帯域内 SQNR は %2 dB です。</source>
+        <translation> The samples of the sinc² decimation filter&apos;s output taken every %1 clocks (at 1/%1 of the clock rate) have an in-band SQNR of %2 dB.</translation>
+    </message>
 </context>
 <context>
     <name>signal_ui::plots</name>
@@ -2143,10 +2151,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Cycles %1 to %2: the input from %3 to %4, the signal recovered by the moving average (length %5) and the sinc² filter (length %6), and the values the %7-bit successive-approximation converter took every %8 cycles, held</translation>
     </message>
     <message>
-        <source>%1 次の変調器は過負荷: ビット列はありません</source>
-        <translation>The order-%1 modulator is overloaded: there is no bit stream</translation>
-    </message>
-    <message>
         <source>サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、%4 サイクルごとに繰り返すパターンの始まりに印</source>
         <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark where the pattern repeating every %4 cycles starts</translation>
     </message>
@@ -2185,10 +2189,6 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>移動平均</source>
         <translation>Moving average</translation>
-    </message>
-    <message>
-        <source>sinc²</source>
-        <translation>sinc²</translation>
     </message>
     <message>
         <source>逐次比較 (保持)</source>
@@ -2241,6 +2241,58 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>OSR %1 の帯域内 SQNR %2 dB</source>
         <translation>In-band SQNR at OSR %1: %2 dB</translation>
+    </message>
+    <message>
+        <source>過負荷の始まり</source>
+        <translation>overload begins</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2 の %3 次の変調器の積分器と出力ビット。積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark at cycle %5, where an integrator&apos;s magnitude exceeds %4 and the modulator overloads</translation>
+    </message>
+    <message>
+        <source>帯域内 SQNR と入力の振幅</source>
+        <translation>In-band SQNR against the input&apos;s amplitude</translation>
+    </message>
+    <message>
+        <source>入力の振幅 (dBFS)</source>
+        <translation>Input amplitude (dBFS)</translation>
+    </message>
+    <message>
+        <source>一定の入力には振幅がないので、振幅に対する SQNR はありません</source>
+        <translation>A constant input has no amplitude, so there is no SQNR against the amplitude</translation>
+    </message>
+    <message>
+        <source>%1 次が追従する最大振幅は %2 (%3 dBFS)。</source>
+        <translation>The largest amplitude the order-%1 modulator follows is %2 (%3 dBFS). </translation>
+    </message>
+    <message>
+        <source>%1 次は最も小さい振幅でも過負荷になります。</source>
+        <translation>The order-%1 modulator overloads even at the smallest amplitude. </translation>
+    </message>
+    <message>
+        <source>OSR %1 の帯域内 SQNR を入力の振幅 %2 dBFS から 0 dBFS (振幅 0.5) まで、1 次と 2 次で。%3</source>
+        <translation>The in-band SQNR at OSR %1 against the input&apos;s amplitude from %2 dBFS up to 0 dBFS (amplitude 0.5), first-order and second-order. %3</translation>
+    </message>
+    <message>
+        <source>1 次が追従する最大振幅</source>
+        <translation>largest amplitude followed, first-order</translation>
+    </message>
+    <message>
+        <source>2 次が追従する最大振幅</source>
+        <translation>largest amplitude followed, second-order</translation>
+    </message>
+    <message>
+        <source>sinc² 間引きフィルタ</source>
+        <translation>sinc² decimation filter</translation>
+    </message>
+    <message>
+        <source>間引いた出力 (OSR クロックごと)</source>
+        <translation>decimated output (every OSR clocks)</translation>
+    </message>
+    <message>
+        <source>間引いた出力の SQNR %1 dB</source>
+        <translation>decimated output: SQNR %1 dB</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2369,10 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>信号: 帯域内 SQNR とオーバーサンプリング比</source>
         <translation>Signals: the in-band SQNR against the oversampling ratio</translation>
+    </message>
+    <message>
+        <source>信号: 帯域内 SQNR と入力の振幅、各次数が追従する最大振幅</source>
+        <translation>Signals: in-band SQNR against the input&apos;s amplitude, the largest amplitude each order follows</translation>
     </message>
 </context>
 <context>
