@@ -265,9 +265,9 @@ void ExplanationWindow::connect_controls() {
     connect(input_, &QLineEdit::textChanged, this, [this] {
         if (!held_) convert();
     });
-    connect(input_, &QLineEdit::editingFinished, this, [this] {
-        if (held_) complete_edit();
-    });
+    // A text left unconverted while held counts once complete, as a proposal while
+    // still held and at once after.
+    connect(input_, &QLineEdit::editingFinished, this, [this] { held_ ? complete_edit() : take_proposal(); });
     for (QSpinBox* box : {bits_, cycles_})
         connect(box, &QSpinBox::valueChanged, this, [this] { held_ ? complete_edit() : convert(); });
     connect(handout_button_, &QPushButton::clicked, this, &ExplanationWindow::handoutRequested);
@@ -415,7 +415,6 @@ void ExplanationWindow::hold_conversion(bool held) {
     held_ = held;
     // Held, a number typed into a box counts once it is whole.
     for (QSpinBox* box : {bits_, cycles_}) box->setKeyboardTracking(!held);
-    if (!held) take_proposal();
 }
 
 void ExplanationWindow::take_proposal() {

@@ -45,6 +45,7 @@ namespace explain::qt {
 // - hold_conversion(true) keeps the conversion while a lesson is under way: a text
 //   or setting then counts only once complete (Enter, or the focus leaving the
 //   box), and only as a proposal (changeProposed()) that take_proposal() converts.
+//   A text still unconverted when the hold ends counts once it is complete.
 // - set_stream_start() chooses where the delta-sigma stream starts: from the
 //   code's last bit as the main window runs it (the window's own, with the stream
 //   from reset beside it), or from reset, as a lesson runs it.

@@ -338,6 +338,28 @@ TEST(LessonWindow, ANewTextOrSettingMidLessonIsOfferedInTheWindow) {
     EXPECT_EQ(panel->lesson()->plan().trace.input_voltage, 0.4f);
 }
 
+// A text typed but not completed when the lesson ends leaves the lesson's end in
+// sight; it counts once completed.
+TEST(LessonWindow, AnUncompletedTextWaitsPastTheLessonsEnd) {
+    ExplanationWindow window(QStringLiteral("0.3"), {1, 1});
+    LessonPanel* panel = lesson::add_lesson(window);
+    show_active(window);
+    panel->start(true);
+    ASSERT_TRUE(panel->answer(false));
+    QLineEdit& box = *window.input_box();
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("0.7"));
+    ASSERT_TRUE(panel->answer(true));
+    ASSERT_TRUE(panel->lesson()->finished());
+    EXPECT_EQ(window.trace()->input_voltage, 0.3f) << "the end of the lesson stays";
+    EXPECT_FALSE(panel->findChild<QLabel*>(QStringLiteral("lesson_summary"))->text().isEmpty());
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(window.trace()->input_voltage, 0.7f);
+    EXPECT_EQ(panel->lesson()->plan().trace.input_voltage, 0.7f);
+    EXPECT_EQ(panel->lesson()->shown(), 0);
+}
+
 // While a lesson runs, the window's stream starts from reset, as the lesson's does;
 // 「メインウィンドウと同じ始め方」 gives the main window's start, and with no lesson the
 // window explains the main window's press. 0.7's code 10110011 ends in 1.
