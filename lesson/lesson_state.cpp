@@ -69,6 +69,12 @@ std::optional<bool> LessonState::answer_threshold(const std::string& typed) {
     return right;
 }
 
+std::optional<std::string> LessonState::threshold_of(int index) const {
+    if (index < 0 || index >= plan_.comparisons()) return std::nullopt;
+    const std::optional<ThresholdAnswer>& typed = thresholds_[static_cast<std::size_t>(index)];
+    return typed ? std::optional(typed->typed) : std::nullopt;
+}
+
 const LessonState::ThresholdAnswer* LessonState::open_threshold() const {
     if (!awaiting_answer() || shown_ >= plan_.comparisons()) return nullptr;
     const std::optional<ThresholdAnswer>& typed = thresholds_[static_cast<std::size_t>(shown_)];

@@ -60,6 +60,8 @@ public:
     // Whether the lesson has begun: a decision shown or an answer given.
     bool begun() const { return shown_ > 0 || answered() > 0; }
     std::optional<bool> answer_of(int index) const { return answers_.at(static_cast<std::size_t>(index)); }
+    // The threshold typed for a comparison, as typed; nothing for a cycle or none typed.
+    std::optional<std::string> threshold_of(int index) const;
     // Whether the current decision was answered right; nothing when it was not answered.
     std::optional<bool> current_verdict() const;
     // Answers given, thresholds included, and those that were right.

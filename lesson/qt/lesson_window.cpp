@@ -21,22 +21,32 @@ using explain::qt::ExplanationWindow;
 
 namespace {
 
-// Walks a new panel to where the old one stood: on or off, its mode, the decisions
-// shown and every answer given, those hidden again by going back included.
+// Walks a new panel to where the old one stood: on or off, its mode and level, the
+// decisions shown and every answer given, thresholds typed and those hidden again by
+// going back included. Each decision is answered at the level it was answered at.
 void walk_like(LessonPanel& panel, const LessonPanel& old) {
     if (!old.wanted()) return;
     const LessonState* was = old.lesson();
+    auto* level = panel.findChild<QCheckBox*>(QStringLiteral("lesson_threshold_mode"));
+    const bool harder = old.findChild<QCheckBox*>(QStringLiteral("lesson_threshold_mode"))->isChecked();
     panel.start(was != nullptr && was->predicting());
-    if (was == nullptr || panel.lesson() == nullptr) return;
+    if (was == nullptr || panel.lesson() == nullptr) {
+        level->setChecked(harder);
+        return;
+    }
     int reached = was->shown();
     for (int i = 0; i < was->total(); ++i)
-        if (was->answer_of(i)) reached = std::max(reached, i + 1);
+        if (was->answer_of(i) || was->threshold_of(i)) reached = std::max(reached, i + 1);
     for (int i = 0; i < reached; ++i) {
+        const std::optional<std::string> threshold = was->threshold_of(i);
+        level->setChecked(threshold.has_value());
+        if (threshold) panel.answer_threshold(QString::fromStdString(*threshold));
         if (const std::optional<bool> answer = was->answer_of(i))
             panel.answer(*answer);
-        else
+        else if (!threshold)
             panel.next();
     }
+    level->setChecked(harder);
     while (panel.lesson()->shown() > was->shown()) panel.back();
 }
 
