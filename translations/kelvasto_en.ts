@@ -1196,7 +1196,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>最初の比較のしきい値を求めて、下の欄に入れてください。</source>
-        <translation>Work out the first comparison's threshold and type it into the box below.</translation>
+        <translation>Work out the first comparison&apos;s threshold and type it into the box below.</translation>
     </message>
     <message>
         <source>○ 正解 (あなたの答え: %1、しきい値: %2)</source>
@@ -1216,7 +1216,7 @@ register (SAR) and control</translation>
     </message>
     <message>
         <source>%1 のしきい値</source>
-        <translation>%1's threshold</translation>
+        <translation>%1&apos;s threshold</translation>
     </message>
 </context>
 <context>

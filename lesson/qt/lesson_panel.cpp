@@ -350,9 +350,7 @@ bool LessonPanel::wanted() const { return step_mode_->isChecked(); }
 bool LessonPanel::next() {
     if (!lesson_) return false;
     if (lesson_->awaiting_threshold()) {
-        // Said aloud too, so that a student who cannot see the box knows why nothing moved.
-        announce(question_,
-                 tr("先にしきい値を答えてください。%1").arg(message_text(lesson_->question_text())));
+        remind_of_threshold();
         return false;
     }
     if (lesson_->awaiting_answer()) {
@@ -374,7 +372,16 @@ bool LessonPanel::back() {
     return true;
 }
 
+void LessonPanel::remind_of_threshold() {
+    // Said aloud too, so that a student who cannot see the box knows why nothing moved.
+    announce(question_, tr("先にしきい値を答えてください。%1").arg(message_text(lesson_->question_text())));
+}
+
 bool LessonPanel::answer(bool bit) {
+    if (lesson_ && lesson_->awaiting_threshold()) {
+        remind_of_threshold();
+        return false;
+    }
     if (!lesson_ || !lesson_->answer(bit)) return false;
     show_state();
     show_threshold_question();
@@ -386,7 +393,7 @@ bool LessonPanel::answer_threshold(const QString& typed) {
     if (!lesson_ || !lesson_->awaiting_threshold()) return false;
     // Digits and the slash typed full width by an input method read as ASCII.
     const QString plain = typed.normalized(QString::NormalizationForm_KC).trimmed();
-    if (!lesson_->answer_threshold(plain.toStdString())) {
+    if (!lesson_->answer_threshold(plain.toStdString()).has_value()) {
         announce(question_, tr("分数 (例: 3/8) か小数 (例: 0.375) で入れてください。%1")
                                 .arg(message_text(lesson_->question_text())));
         return false;

@@ -96,6 +96,7 @@ private:
     void show_state();
     void show_threshold_question();
     void keep_focus_from_offer();
+    void remind_of_threshold();
     void announce(QLabel* label, const QString& text);
 
     QCheckBox* step_mode_;

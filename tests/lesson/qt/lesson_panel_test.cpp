@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -225,8 +226,13 @@ TEST_F(LessonPanelTest, TheThresholdLevelChangesTheOpenComparisonsQuestion) {
     }
     EXPECT_EQ(changes, 3) << "the window hears of each change";
 
+    // The box takes the typing at once; a bit from elsewhere is refused with a reminder.
+    EXPECT_EQ(QApplication::focusWidget(), panel_.findChild<QLineEdit*>("lesson_threshold"));
+    panel_.setFocus();
     key(Qt::Key_0);
     EXPECT_EQ(panel_.lesson()->shown(), 0) << "the threshold is asked first";
+    EXPECT_TRUE(label("lesson_question").startsWith("先にしきい値を答えてください。"))
+        << label("lesson_question").toStdString();
     // Typed full width, as an input method writes it.
     ASSERT_TRUE(panel_.answer_threshold(QStringLiteral("１／２")));
     EXPECT_TRUE(label("lesson_sentence").startsWith("○ 正解")) << label("lesson_sentence").toStdString();
