@@ -144,6 +144,12 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     convert();
 }
 
+ExplanationWindow::~ExplanationWindow() {
+    // The input box tells of the focus leaving it as the window's parts go, when
+    // nothing of the window may hear it any more.
+    input_->disconnect(this);
+}
+
 void ExplanationWindow::name_controls() {
     setWindowTitle(tr("解説 - Kelvasto"));
     setAccessibleName(tr("解説"));

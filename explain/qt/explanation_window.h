@@ -70,6 +70,9 @@ class ExplanationWindow : public QWidget {
 public:
     explicit ExplanationWindow(const QString& text = QString::fromLatin1(engine::kDefaultInputText),
                                engine::ConverterSettings settings = {}, QWidget* parent = nullptr);
+    ~ExplanationWindow() override;
+    ExplanationWindow(const ExplanationWindow&) = delete;
+    ExplanationWindow& operator=(const ExplanationWindow&) = delete;
 
     QString input_text() const;
     engine::ConverterSettings settings() const;
