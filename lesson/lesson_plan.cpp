@@ -27,9 +27,10 @@ Message sentence(const char* source, std::vector<Message> arguments) {
 
 Message number(float value) { return verbatim(short_decimal(value)); }
 
-// The feedback as the sum adds it: a negative one in brackets.
-Message feedback(std::int16_t value) {
-    return value >= 0 ? whole(value) : verbatim("(" + std::to_string(value) + ")");
+// The feedback as the sum subtracts it: a negative one (cycle 1's leftover) in brackets.
+Message feedback(std::int16_t added) {
+    const int subtracted = -added;
+    return subtracted >= 0 ? whole(subtracted) : verbatim("(" + std::to_string(subtracted) + ")");
 }
 
 LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::SarStep& step) {
@@ -48,16 +49,16 @@ LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::S
         sentence(
             KELVASTO_TRANSLATABLE(
                 "explanation::lesson",
-                "ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ ビット%6 は 1 と 0 のどちらですか？"),
+                "ステップ %1/%2：試行コード %3、入力 %5 ≥ しきい値 %4？ ビット%6 は 1 と 0 のどちらですか？"),
             values),
         step.kept
             ? sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
-                                             "ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ はい → "
+                                             "ステップ %1/%2：試行コード %3、入力 %5 ≥ しきい値 %4？ はい → "
                                              "ビット%6 は 1 に確定"),
                        values)
             : sentence(
                   KELVASTO_TRANSLATABLE("explanation::lesson",
-                                        "ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ いいえ → "
+                                        "ステップ %1/%2：試行コード %3、入力 %5 ≥ しきい値 %4？ いいえ → "
                                         "ビット%6 は 0 に確定"),
                   values)};
 }
@@ -71,21 +72,22 @@ Message cycle_question(Opening opening, std::vector<Message> values) {
         case Opening::reset:
             return sentence(
                 KELVASTO_TRANSLATABLE("explanation::lesson",
-                                      "サイクル %1/%2 (リセットから始めるので、帰還はまだありません): "
+                                      "サイクル %1/%2 (リセットから始めるので、帰還はまだありません)："
                                       "積分器 %3 + 入力 %4 を単精度に丸めた値 ≥ 0？ "
                                       "出力は 1 と 0 のどちらですか？"),
                 std::move(values));
         case Opening::last_bit:
             return sentence(
-                KELVASTO_TRANSLATABLE("explanation::lesson",
-                                      "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後の"
-                                      "ビット) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？"),
+                KELVASTO_TRANSLATABLE(
+                    "explanation::lesson",
+                    "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後の"
+                    "ビットの符号を変えたもの) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？"),
                 std::move(values));
         case Opening::later: break;
     }
     return sentence(
         KELVASTO_TRANSLATABLE("explanation::lesson",
-                              "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めた値 ≥ 0？ "
+                              "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めた値 ≥ 0？ "
                               "出力は 1 と 0 のどちらですか？"),
         std::move(values));
 }
@@ -94,36 +96,36 @@ Message cycle_sentence(Opening opening, bool bit, std::vector<Message> values) {
     if (opening == Opening::reset && bit)
         return sentence(
             KELVASTO_TRANSLATABLE("explanation::lesson",
-                                  "サイクル %1/%2 (リセットから始めるので、帰還はまだありません): "
+                                  "サイクル %1/%2 (リセットから始めるので、帰還はまだありません)："
                                   "積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
             std::move(values));
     if (opening == Opening::reset)
         return sentence(
             KELVASTO_TRANSLATABLE("explanation::lesson",
-                                  "サイクル %1/%2 (リセットから始めるので、帰還はまだありません): "
+                                  "サイクル %1/%2 (リセットから始めるので、帰還はまだありません)："
                                   "積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0"),
             std::move(values));
     if (opening == Opening::last_bit && bit)
-        return sentence(KELVASTO_TRANSLATABLE(
-                            "explanation::lesson",
-                            "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) "
-                            "を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
+        return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
+                                              "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 "
+                                              "(逐次比較コードの最後のビットの符号を変えたもの) "
+                                              "を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
                         std::move(values));
     if (opening == Opening::last_bit)
-        return sentence(KELVASTO_TRANSLATABLE(
-                            "explanation::lesson",
-                            "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) "
-                            "を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0"),
+        return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
+                                              "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 "
+                                              "(逐次比較コードの最後のビットの符号を変えたもの) "
+                                              "を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0"),
                         std::move(values));
     if (bit)
         return sentence(
             KELVASTO_TRANSLATABLE("explanation::lesson",
-                                  "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ "
+                                  "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めて %6、%6 ≥ "
                                   "0？ はい → 出力 1"),
             std::move(values));
     return sentence(
         KELVASTO_TRANSLATABLE("explanation::lesson",
-                              "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ "
+                              "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ "
                               "いいえ → 出力 0"),
         std::move(values));
 }

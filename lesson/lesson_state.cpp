@@ -135,12 +135,12 @@ Message LessonState::current_text() const {
     return answered_right(index)
                ? translatable(
                      kContext,
-                     KELVASTO_TRANSLATABLE("explanation::lesson", "○ 正解 (あなたの答え: %1、正解: %2): %3"),
+                     KELVASTO_TRANSLATABLE("explanation::lesson", "○ 正解 (あなたの答え %1、正解 %2)：%3"),
                      std::move(values))
-               : translatable(kContext,
-                              KELVASTO_TRANSLATABLE("explanation::lesson",
-                                                    "× 不正解 (あなたの答え: %1、正解: %2): %3"),
-                              std::move(values));
+               : translatable(
+                     kContext,
+                     KELVASTO_TRANSLATABLE("explanation::lesson", "× 不正解 (あなたの答え %1、正解 %2)：%3"),
+                     std::move(values));
 }
 
 Message LessonState::guidance_text() const {
@@ -163,11 +163,11 @@ Message LessonState::shown_text() const {
                                     threshold_value(plan_.trace, sar_step(plan_, shown_))};
         return typed->right ? translatable(kContext,
                                            KELVASTO_TRANSLATABLE("explanation::lesson",
-                                                                 "○ 正解 (あなたの答え: %1、しきい値: %2)"),
+                                                                 "○ 正解 (あなたの答え %1、しきい値 %2)"),
                                            std::move(values))
                             : translatable(kContext,
                                            KELVASTO_TRANSLATABLE("explanation::lesson",
-                                                                 "× 不正解 (あなたの答え: %1、しきい値: %2)"),
+                                                                 "× 不正解 (あなたの答え %1、しきい値 %2)"),
                                            std::move(values));
     }
     return shown_ == 0 ? guidance_text() : current_text();
@@ -185,7 +185,7 @@ Message LessonState::question_text() const {
         return translatable(
             kContext,
             KELVASTO_TRANSLATABLE("explanation::lesson",
-                                  "ステップ %1/%2: 試行コード %3 のしきい値はいくつですか？ 分数 (例: 3/8) "
+                                  "ステップ %1/%2：試行コード %3 のしきい値はいくつですか？ 分数 (例：3/8) "
                                   "か小数で入れて、Enter を押してください。"),
             {whole(step.step), whole(bits), explain::code_digits(step.trial_code, bits)});
     }
@@ -211,7 +211,7 @@ Message LessonState::summary_text() const {
 Message LessonState::result_text() const {
     if (!predict_) {
         return translatable(kContext,
-                            KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1 段階をすべて見ました"),
+                            KELVASTO_TRANSLATABLE("explanation::lesson", "終了：%1 段階をすべて見ました"),
                             {whole(total())});
     }
     std::optional<Message> missed;
@@ -231,17 +231,17 @@ Message LessonState::result_text() const {
         if (!answered_right(index)) add(name);
     }
     if (!missed) {
-        return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。全問正解です"),
+        return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了：%1。全問正解です"),
                             {score_text()});
     }
-    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。間違えた問題: %2"),
+    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了：%1。間違えた問題：%2"),
                         {score_text(), *std::move(missed)});
 }
 
 Message waiting_text() {
     return translatable(kContext, KELVASTO_TRANSLATABLE(
                                       "explanation::lesson",
-                                      "入力電圧を数として読める形 (例: 0.3) で入れると、レッスンがステップ 1 "
+                                      "入力電圧を数として読める形 (例：0.3) で入れると、レッスンがステップ 1 "
                                       "から始まります。"));
 }
 

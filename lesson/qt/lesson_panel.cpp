@@ -29,7 +29,7 @@ namespace {
 QPushButton* lesson_button(const QString& text, const QString& name, const QString& key, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(name);
-    button->setAccessibleDescription(LessonPanel::tr("キー: %1").arg(key));
+    button->setAccessibleDescription(LessonPanel::tr("キー：%1").arg(key));
     button->setToolTip(key);
     return button;
 }
@@ -101,11 +101,11 @@ LessonPanel::LessonPanel(QWidget* parent)
     last_bit_start_->setAccessibleName(
         tr("ΔΣ型を逐次比較コードの最後のビットから始める (メインウィンドウと同じ)"));
     last_bit_start_->setToolTip(
-        tr("オフ: 実際の変調器と同じく、リセット (積分器 0、最初のビットの前の帰還なし) から始めます"));
+        tr("オフのときは、実際の変調器と同じくリセット (積分器 0、最初のビットの前の帰還なし) から始めます"));
     threshold_box_->setObjectName(QStringLiteral("lesson_threshold"));
     threshold_box_->setAccessibleName(tr("しきい値の答え"));
-    threshold_box_->setPlaceholderText(tr("例: 3/8"));
-    threshold_button_->setAccessibleDescription(tr("キー: Enter"));
+    threshold_box_->setPlaceholderText(tr("例：3/8"));
+    threshold_button_->setAccessibleDescription(tr("キー：Enter"));
     offer_->setObjectName(QStringLiteral("lesson_offer_frame"));
     offer_->setFrameShape(QFrame::StyledPanel);
     take_offer_->setObjectName(QStringLiteral("lesson_take_offer"));
@@ -129,7 +129,7 @@ void LessonPanel::lay_out() {
     controls->addWidget(score_);
     controls->addStretch();
     auto* choices = new QHBoxLayout;
-    auto* asked_label = new QLabel(tr("質問するサイクル数:"), this);
+    auto* asked_label = new QLabel(tr("質問するサイクル数："), this);
     asked_label->setBuddy(asked_cycles_);
     choices->addWidget(asked_label);
     choices->addWidget(asked_cycles_);
@@ -137,7 +137,7 @@ void LessonPanel::lay_out() {
     choices->addStretch();
     auto* threshold = new QHBoxLayout(threshold_row_);
     threshold->setContentsMargins(0, 0, 0, 0);
-    auto* threshold_label = new QLabel(tr("しきい値:"), threshold_row_);
+    auto* threshold_label = new QLabel(tr("しきい値："), threshold_row_);
     threshold_label->setBuddy(threshold_box_);
     threshold->addWidget(threshold_label);
     threshold->addWidget(threshold_box_, 1);
@@ -394,7 +394,7 @@ bool LessonPanel::answer_threshold(const QString& typed) {
     // Digits and the slash typed full width by an input method read as ASCII.
     const QString plain = typed.normalized(QString::NormalizationForm_KC).trimmed();
     if (!lesson_->answer_threshold(plain.toStdString()).has_value()) {
-        announce(question_, tr("分数 (例: 3/8) か小数 (例: 0.375) で入れてください。%1")
+        announce(question_, tr("分数 (例：3/8) か小数 (例：0.375) で入れてください。%1")
                                 .arg(message_text(lesson_->question_text())));
         return false;
     }

@@ -27,8 +27,8 @@ CODE_03 = "01001100"
 CODE_07 = "10110011"
 THRESHOLDS_03 = ["1/2", "1/4", None]  # steps 1 and 2, then step 3's answer under test
 OFFER = "入力や設定が変わりました。"
-RESET_CYCLE_07 = ("○ 正解 (あなたの答え: 1、正解: 1): サイクル 1/30 (リセットから始めるので、帰還はまだ"
-                  "ありません): 積分器 0 + 入力 0.6999999880… を単精度に丸めて 0.6999999880…、"
+RESET_CYCLE_07 = ("○ 正解 (あなたの答え 1、正解 1)：サイクル 1/30 (リセットから始めるので、帰還はまだ"
+                  "ありません)：積分器 0 + 入力 0.6999999880… を単精度に丸めて 0.6999999880…、"
                   "0.6999999880… ≥ 0？ はい → 出力 1")
 
 window = sys.argv[1] if len(sys.argv) > 1 else ""
@@ -109,7 +109,7 @@ def wait_heard(turn, start):
 def answer_bit(frame, turn, bit, right):
     heard.clear()
     key(bit)
-    verdict = ("○ 正解" if bit == right else "× 不正解") + f" (あなたの答え: {bit}、正解: {right}): "
+    verdict = ("○ 正解" if bit == right else "× 不正解") + f" (あなたの答え {bit}、正解 {right})："
     wait_heard(turn, verdict)
     check_in_view(frame, turn)
 
@@ -122,7 +122,7 @@ def answer_threshold(frame, turn, typed, right):
     heard.clear()
     subprocess.run(["xdotool", "type", "--delay", "20", typed], check=True)
     key("Return")
-    wait_heard(turn, ("○ 正解" if right else "× 不正解") + f" (あなたの答え: {typed}、しきい値: ")
+    wait_heard(turn, ("○ 正解" if right else "× 不正解") + f" (あなたの答え {typed}、しきい値 ")
     check_in_view(frame, turn)
 
 
@@ -186,14 +186,14 @@ def harder_level(frame):
     each in a lesson of its own. Step 2's bit is answered after a click into a
     section's text."""
     press(frame, pyatspi.ROLE_CHECK_BOX, "しきい値も自分で求める")
-    wait_heard("the harder level", "ステップ 1/8: 試行コード 10000000 のしきい値")
+    wait_heard("the harder level", "ステップ 1/8：試行コード 10000000 のしきい値")
     check_in_view(frame, "the harder level's first question")
     for third, right in (("0.37", False), ("96/256", True), ("3/8", True), ("0.375", True)):
         if third != "0.37":
             # A new lesson for each form: off and on again.
             press(frame, pyatspi.ROLE_CHECK_BOX, "1 ステップずつ表示")
             press(frame, pyatspi.ROLE_CHECK_BOX, "1 ステップずつ表示")
-            wait_heard(f"a new lesson for {third}", "ステップ 1/8: 試行コード 10000000 のしきい値")
+            wait_heard(f"a new lesson for {third}", "ステップ 1/8：試行コード 10000000 のしきい値")
         answer_threshold(frame, "step 1's threshold", "1/2", True)
         answer_bit(frame, "step 1", "0", "0")
         answer_threshold(frame, "step 2's threshold", "1/4", True)
@@ -201,7 +201,7 @@ def harder_level(frame):
             click_into_a_section(frame)
         answer_bit(frame, "step 2", "1", "1")
         answer_threshold(frame, f"step 3's threshold {third}", third, right)
-        if not any(text.endswith("しきい値: 96/256 = 0.375)") for text in heard):
+        if not any(text.endswith("しきい値 96/256 = 0.375)") for text in heard):
             fail(f"step 3's verdict does not give the threshold: {heard}")
     press(frame, pyatspi.ROLE_CHECK_BOX, "しきい値も自分で求める")
 

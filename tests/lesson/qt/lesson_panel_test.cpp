@@ -113,7 +113,7 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
     EXPECT_EQ(lesson.total(), 16);
     EXPECT_EQ(label("lesson_score"), "16問中14問正解");
     EXPECT_EQ(label("lesson_summary"),
-              "終了: 16問中14問正解。間違えた問題: ステップ 3、サイクル 1。サイクル 9〜30 は問わずに、"
+              "終了：16問中14問正解。間違えた問題：ステップ 3、サイクル 1。サイクル 9〜30 は問わずに、"
               "計算した値を表に示しています");
     EXPECT_EQ(label("lesson_question"), "");
     EXPECT_EQ(panel_.reveal().cycles, 30);
@@ -132,7 +132,7 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
 TEST_F(LessonPanelTest, ControlsAndVerdictsHaveAccessibleNames) {
     panel_.start(true);
     key(Qt::Key_1);
-    const QString verdict = "× 不正解 (あなたの答え: 1、正解: 0): " + QString::fromStdString(step_text(0));
+    const QString verdict = "× 不正解 (あなたの答え 1、正解 0)：" + QString::fromStdString(step_text(0));
     EXPECT_EQ(label("lesson_sentence"), verdict);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(panel_.findChild<QLabel*>("lesson_sentence"))
                   ->text(QAccessible::Name),

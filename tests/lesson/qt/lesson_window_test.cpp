@@ -214,8 +214,8 @@ TEST(LessonWindow, TheHarderLevelAsksTheThresholdBeforeTheBit) {
         QTest::keyClicks(box, QStringLiteral("3/8"));
         QTest::keyClick(box, Qt::Key_Return);
         const auto* sentence = panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"));
-        EXPECT_TRUE(sentence->text().startsWith(
-            QStringLiteral("○ 正解 (あなたの答え: 3/8、しきい値: 96/256 = 0.375)")))
+        EXPECT_TRUE(
+            sentence->text().startsWith(QStringLiteral("○ 正解 (あなたの答え 3/8、しきい値 96/256 = 0.375)")))
             << sentence->text().toStdString();
         EXPECT_TRUE(question->text().contains(QStringLiteral("0.375"))) << question->text().toStdString();
         EXPECT_TRUE(std::get<explain::SarDiagram>(diagram.diagram()).threshold.has_value());
