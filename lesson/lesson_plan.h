@@ -28,7 +28,8 @@ inline constexpr int kDefaultAskedCycles = 8;
 // The decisions of one conversion in the order a lesson reveals them: the N
 // comparisons, then the first cycles, as many as are asked; the later cycles are
 // shown worked once those are done. Built from the trace only, so each number in
-// a sentence is the one the converter used; numbers are written by short_decimal.
+// a sentence is the one the converter used; numbers are written by short_decimal,
+// with their readings for 授業用表示 beside them (explain::Message::reading).
 // Cycle 1 says how the stream started: from reset, or from the code's last bit.
 struct LessonPlan {
     engine::ConversionTrace trace;

@@ -21,6 +21,10 @@ std::string short_form(const explain::Message& verbatim) {
     return verbatim.digits == Digits::exact ? explain::short_digits(verbatim.text) : every_digit(verbatim);
 }
 
+std::string reading_form(const explain::Message& verbatim) {
+    return verbatim.reading.empty() ? short_form(verbatim) : verbatim.reading;
+}
+
 }  // namespace
 
 std::string grouped_code(const std::string& code) {
@@ -35,7 +39,12 @@ std::string grouped_code(const std::string& code) {
 }
 
 QString cell_text(const explain::Message& cell, CellDigits digits) {
-    return message_text(cell, digits == CellDigits::shortened ? short_form : every_digit);
+    switch (digits) {
+        case CellDigits::shortened: return message_text(cell, short_form);
+        case CellDigits::all: return message_text(cell, every_digit);
+        case CellDigits::reading: return message_text(cell, reading_form);
+    }
+    return message_text(cell);
 }
 
 }  // namespace explain::qt

@@ -77,6 +77,11 @@ LessonLink::LessonLink(ExplanationWindow& window)
             break;
         }
     connect(panel_, &LessonPanel::lessonChanged, this, &LessonLink::show_lesson);
+    const auto follow_digits = [this] {
+        panel_->set_reading(window_.shown_digits() == explain::qt::CellDigits::reading);
+    };
+    follow_digits();
+    connect(&window_, &ExplanationWindow::digitsChanged, this, follow_digits);
     connect(&window_, &ExplanationWindow::conversionChanged, this, &LessonLink::conversion_changed);
     connect(&window_, &ExplanationWindow::changeProposed, this, [this] {
         panel_->propose([this] { window_.take_proposal(); },

@@ -79,6 +79,11 @@ public:
     // none asks or the text is neither a fraction nor a decimal.
     bool answer_threshold(const QString& typed);
 
+    // Numbers in the sentences as a student reads them (授業用表示): inputs and
+    // integrators at four decimals, thresholds as far as tells them from the input.
+    // Off, they are written as the explanation's short form.
+    void set_reading(bool reading);
+
 signals:
     // Something else is shown: the lesson started, stopped, or moved.
     void lessonChanged();
@@ -98,6 +103,7 @@ private:
     void keep_focus_from_offer();
     void remind_of_threshold();
     void announce(QLabel* label, const QString& text);
+    QString written(const explain::Message& message) const;
 
     QCheckBox* step_mode_;
     QCheckBox* predict_mode_;
@@ -125,6 +131,7 @@ private:
     // The changes offered and how to undo them, in the order they came.
     std::vector<std::function<void()>> offered_;
     std::vector<std::function<void()>> undo_;
+    bool reading_ = false;
 };
 
 }  // namespace lesson
