@@ -7,16 +7,18 @@
 
 namespace engine {
 
-ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings) {
+ConversionTrace trace_conversion(float input_voltage, ConverterSettings settings, StreamStart start) {
     ConversionTrace trace;
-    trace_conversion_into(trace, input_voltage, settings);
+    trace_conversion_into(trace, input_voltage, settings, start);
     return trace;
 }
 
-void trace_conversion_into(ConversionTrace& trace, float input_voltage, ConverterSettings settings) {
+void trace_conversion_into(ConversionTrace& trace, float input_voltage, ConverterSettings settings,
+                           StreamStart start) {
     settings.require_valid();
     trace.input_voltage = input_voltage;
     trace.settings = settings;
+    trace.stream_start = start;
     trace.steps.clear();
     trace.cycles.clear();
     trace.ones = 0;
@@ -33,6 +35,8 @@ void trace_conversion_into(ConversionTrace& trace, float input_voltage, Converte
         });
     trace.final_code = conversion.code();
     trace.first_feedback = conversion.cell(0);
+    // The modulator's feedback lives in cell 0: cleared, it starts from reset.
+    if (start == StreamStart::reset) conversion.bit_register()[0] = 0;
     trace.cycles.reserve(static_cast<std::size_t>(settings.cycles));
     run_bit_stream(input_voltage, conversion.bit_register(), settings.cycles, [&trace](const Cycle& cycle) {
         trace.cycles.push_back(cycle);

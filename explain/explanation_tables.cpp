@@ -46,6 +46,9 @@ Message remaining_codes(const engine::SarStep& step, int bits, float input) {
 Message feedback_cell(const engine::ConversionTrace& trace, const engine::Cycle& cycle) {
     Message value = subtracted_feedback(cycle.feedback);
     if (cycle.number != 1) return value;
+    if (trace.stream_start == engine::StreamStart::reset)
+        return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 (リセットから、帰還はまだありません)"),
+                    {value});
     return cell(KELVASTO_TRANSLATABLE("explanation::tables",
                                       "%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)"),
                 {value, code_digits(trace.final_code, trace.settings.bits), whole(trace.first_feedback)});

@@ -60,6 +60,13 @@ Message last_step_note(const engine::ConversionTrace& trace) {
 }
 
 Message first_feedback_note(const engine::ConversionTrace& trace) {
+    if (trace.stream_start == engine::StreamStart::reset)
+        return text(
+            KELVASTO_TRANSLATABLE("explanation::sections",
+                                  "このストリームは、実際の変調器と同じくリセット (積分器 0、最初の"
+                                  "ビットの前の帰還なし) から始めています。メインウィンドウは、逐次比較"
+                                  "のコード %1 の最下位ビット %2 をサイクル 1 の帰還に使います。"),
+            {code_digits(trace.final_code, trace.settings.bits), whole(trace.first_feedback)});
     return text(
         KELVASTO_TRANSLATABLE("explanation::sections",
                               "サイクル 1 の帰還は、逐次比較のコード %1 の最下位ビット %2 がレジスタに"

@@ -18,7 +18,8 @@ Message comparison_introduction();
 // The main window's last 「Step」 line is the trial code before the last decision.
 Message last_step_note(const engine::ConversionTrace& trace);
 // Cycle 1 adds the successive-approximation code's leftover last bit, where a
-// modulator of its own would start from reset.
+// modulator of its own would start from reset; or, for a stream from reset, that
+// it starts so and what the main window does instead.
 Message first_feedback_note(const engine::ConversionTrace& trace);
 
 }  // namespace explain

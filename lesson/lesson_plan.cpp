@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_plan.h"
 
+#include <algorithm>
+
 #include "explain/decimal_text.h"
 #include "explain/explanation_tables.h"
 
@@ -71,31 +73,55 @@ LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::S
                   values)};
 }
 
-// Cycle 1 reads the cell the last comparison left behind, not a fresh zero, and
-// says so.
-Message cycle_question(bool first, std::vector<Message> values) {
-    return first
-               ? sentence(
-                     KELVASTO_TRANSLATABLE(
-                         "explanation::lesson",
-                         "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後の"
-                         "ビットの符号を変えたもの) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？"),
-                     std::move(values))
-               : sentence(KELVASTO_TRANSLATABLE(
-                              "explanation::lesson",
+// How cycle 1 starts: from reset with nothing fed back yet, or, as the main window
+// runs it, from the cell the last comparison left behind.
+enum class Opening { reset, last_bit, later };
+
+Message cycle_question(Opening opening, std::vector<Message> values) {
+    switch (opening) {
+        case Opening::reset:
+            return sentence(
+                KELVASTO_TRANSLATABLE("explanation::lesson",
+                                      "サイクル %1/%2 (リセットから始めるので、帰還はまだありません)："
+                                      "積分器 %3 + 入力 %4 を単精度に丸めた値 ≥ 0？ "
+                                      "出力は 1 と 0 のどちらですか？"),
+                std::move(values));
+        case Opening::last_bit:
+            return sentence(
+                KELVASTO_TRANSLATABLE(
+                    "explanation::lesson",
+                    "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後の"
+                    "ビットの符号を変えたもの) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？"),
+                std::move(values));
+        case Opening::later: break;
+    }
+    return sentence(
+        KELVASTO_TRANSLATABLE("explanation::lesson",
                               "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めた値 ≥ 0？ "
                               "出力は 1 と 0 のどちらですか？"),
-                          std::move(values));
+        std::move(values));
 }
 
-Message cycle_sentence(bool first, bool bit, std::vector<Message> values) {
-    if (first && bit)
+Message cycle_sentence(Opening opening, bool bit, std::vector<Message> values) {
+    if (opening == Opening::reset && bit)
+        return sentence(
+            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                  "サイクル %1/%2 (リセットから始めるので、帰還はまだありません)："
+                                  "積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
+            std::move(values));
+    if (opening == Opening::reset)
+        return sentence(
+            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                  "サイクル %1/%2 (リセットから始めるので、帰還はまだありません)："
+                                  "積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0"),
+            std::move(values));
+    if (opening == Opening::last_bit && bit)
         return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
                                               "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 "
                                               "(逐次比較コードの最後のビットの符号を変えたもの) "
                                               "を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
                         std::move(values));
-    if (first)
+    if (opening == Opening::last_bit)
         return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
                                               "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 "
                                               "(逐次比較コードの最後のビットの符号を変えたもの) "
@@ -115,7 +141,9 @@ Message cycle_sentence(bool first, bool bit, std::vector<Message> values) {
 }
 
 LessonStep cycle_step(const engine::ConversionTrace& trace, const engine::Cycle& cycle) {
-    const bool first = cycle.number == 1;
+    const Opening opening = cycle.number != 1                                  ? Opening::later
+                            : trace.stream_start == engine::StreamStart::reset ? Opening::reset
+                                                                               : Opening::last_bit;
     const std::vector<Message> values{
         whole(cycle.number),         whole(trace.settings.cycles), number(cycle.integrator_before),
         number(trace.input_voltage), feedback(cycle.feedback),     number(cycle.integrator_after)};
@@ -123,17 +151,19 @@ LessonStep cycle_step(const engine::ConversionTrace& trace, const engine::Cycle&
             cycle.number,
             cycle.bit,
             sentence(KELVASTO_TRANSLATABLE("explanation::lesson", "サイクル %1"), {whole(cycle.number)}),
-            cycle_question(first, values),
-            cycle_sentence(first, cycle.bit, values)};
+            cycle_question(opening, values),
+            cycle_sentence(opening, cycle.bit, values)};
 }
 
 }  // namespace
 
-LessonPlan make_lesson_plan(const engine::ConversionTrace& trace) {
+LessonPlan make_lesson_plan(const engine::ConversionTrace& trace, int asked_cycles) {
     LessonPlan plan{trace, {}};
-    plan.steps.reserve(trace.steps.size() + trace.cycles.size());
+    const auto asked =
+        static_cast<std::size_t>(std::clamp(asked_cycles, 1, static_cast<int>(trace.cycles.size())));
+    plan.steps.reserve(trace.steps.size() + asked);
     for (const engine::SarStep& step : trace.steps) plan.steps.push_back(comparison_step(trace, step));
-    for (const engine::Cycle& cycle : trace.cycles) plan.steps.push_back(cycle_step(trace, cycle));
+    for (std::size_t i = 0; i < asked; ++i) plan.steps.push_back(cycle_step(trace, trace.cycles[i]));
     return plan;
 }
 

@@ -21,17 +21,25 @@ struct LessonStep {
     explain::Message sentence;  // what happened, in numbers, once it is shown
 };
 
-// Every decision of one conversion in the order a lesson reveals them: the N
-// comparisons, then the cycles. Built from the trace only, so each number in a
-// sentence is the one the converter used; numbers are written by short_decimal,
+// The delta-sigma cycles a lesson asks unless the teacher chooses another number:
+// after about eight the cycles repeat themselves.
+inline constexpr int kDefaultAskedCycles = 8;
+
+// The decisions of one conversion in the order a lesson reveals them: the N
+// comparisons, then the first cycles, as many as are asked; the later cycles are
+// shown worked once those are done. Built from the trace only, so each number in
+// a sentence is the one the converter used; numbers are written by short_decimal,
 // with their readings for 授業用表示 beside them (explain::Message::reading).
+// Cycle 1 says how the stream started: from reset, or from the code's last bit.
 struct LessonPlan {
     engine::ConversionTrace trace;
     std::vector<LessonStep> steps;
 
     int comparisons() const { return static_cast<int>(trace.steps.size()); }
+    int asked_cycles() const { return static_cast<int>(steps.size()) - comparisons(); }
 };
 
-LessonPlan make_lesson_plan(const engine::ConversionTrace& trace);
+// asked_cycles is brought into 1 to the trace's cycles.
+LessonPlan make_lesson_plan(const engine::ConversionTrace& trace, int asked_cycles);
 
 }  // namespace lesson

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "threshold_answer.h"
+
 #include "engine/binary_code.h"
 #include "explain/decimal_text.h"
 #include "explain/explanation_tables.h"
@@ -21,16 +23,16 @@ constexpr const char* kContext = "explanation::lesson";
 
 Message bit_text(bool bit) { return explain::verbatim(std::string(1, engine::bit_digit(bit))); }
 
-// The harder level's question: the plan's own question without its threshold.
-Message question_without_threshold(const engine::ConversionTrace& trace, const engine::SarStep& step) {
+const engine::SarStep& sar_step(const lesson::LessonPlan& plan, int index) {
+    return plan.trace.steps[static_cast<std::size_t>(index)];
+}
+
+// The threshold of a comparison as code/2^N and its exact decimal.
+Message threshold_value(const engine::ConversionTrace& trace, const engine::SarStep& step) {
     const int bits = trace.settings.bits;
-    return translatable("lesson::LessonState",
-                        KELVASTO_TRANSLATABLE("lesson::LessonState",
-                                              "ステップ %1/%2：試行コード %3、入力 %4 ≥ しきい値？ "
-                                              "しきい値は試行コードから求めてください。ビット%5 は 1 と 0 "
-                                              "のどちらですか？"),
-                        {whole(step.step), whole(bits), explain::code_digits(step.trial_code, bits),
-                         explain::verbatim(explain::short_decimal(trace.input_voltage)), whole(step.cell)});
+    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "%1 = %2"),
+                        {explain::code_over_full_scale(step.trial_code, bits),
+                         explain::exact_number(explain::exact_fraction(step.trial_code, bits))});
 }
 
 }  // namespace
@@ -39,18 +41,48 @@ LessonState::LessonState(lesson::LessonPlan plan, bool predict, bool threshold_k
     : plan_(std::move(plan)),
       predict_(predict),
       threshold_kept_back_(threshold_kept_back),
-      answers_(plan_.steps.size()) {}
+      answers_(plan_.steps.size()),
+      thresholds_(static_cast<std::size_t>(plan_.comparisons())) {}
 
 int LessonState::shown_comparisons() const { return std::min(shown_, plan_.comparisons()); }
 
 int LessonState::shown_cycles() const { return std::max(0, shown_ - plan_.comparisons()); }
 
+bool LessonState::awaiting_threshold() const {
+    return predict_ && threshold_kept_back_ && shown_ < plan_.comparisons() &&
+           !answers_[static_cast<std::size_t>(shown_)].has_value() &&
+           !thresholds_[static_cast<std::size_t>(shown_)].has_value();
+}
+
 bool LessonState::awaiting_answer() const {
-    return predict_ && !finished() && !answers_[static_cast<std::size_t>(shown_)].has_value();
+    return predict_ && !finished() && !answers_[static_cast<std::size_t>(shown_)].has_value() &&
+           !awaiting_threshold();
+}
+
+std::optional<bool> LessonState::answer_threshold(const std::string& typed) {
+    if (!awaiting_threshold()) return std::nullopt;
+    const engine::SarStep& step = sar_step(plan_, shown_);
+    const ThresholdReading reading = read_threshold(typed, step.trial_code, plan_.trace.settings.bits);
+    if (reading == ThresholdReading::unreadable) return std::nullopt;
+    const bool right = reading == ThresholdReading::right;
+    thresholds_[static_cast<std::size_t>(shown_)] = ThresholdAnswer{typed, right};
+    return right;
+}
+
+std::optional<std::string> LessonState::threshold_of(int index) const {
+    if (index < 0 || index >= plan_.comparisons()) return std::nullopt;
+    const std::optional<ThresholdAnswer>& typed = thresholds_[static_cast<std::size_t>(index)];
+    return typed ? std::optional(typed->typed) : std::nullopt;
+}
+
+const LessonState::ThresholdAnswer* LessonState::open_threshold() const {
+    if (!awaiting_answer() || shown_ >= plan_.comparisons()) return nullptr;
+    const std::optional<ThresholdAnswer>& typed = thresholds_[static_cast<std::size_t>(shown_)];
+    return typed ? &*typed : nullptr;
 }
 
 bool LessonState::next() {
-    if (finished() || awaiting_answer()) return false;
+    if (finished() || asking()) return false;
     ++shown_;
     return true;
 }
@@ -74,9 +106,9 @@ bool LessonState::answered_right(int index) const {
 }
 
 int LessonState::answered() const {
-    return static_cast<int>(
-        std::count_if(answers_.begin(), answers_.end(),
-                      [](const std::optional<bool>& given) { return given.has_value(); }));
+    const auto given = [](const auto& answer) { return answer.has_value(); };
+    return static_cast<int>(std::count_if(answers_.begin(), answers_.end(), given) +
+                            std::count_if(thresholds_.begin(), thresholds_.end(), given));
 }
 
 std::optional<bool> LessonState::current_verdict() const {
@@ -88,6 +120,8 @@ int LessonState::correct() const {
     int right = 0;
     for (int index = 0; index < total(); ++index)
         if (answered_right(index)) ++right;
+    for (const std::optional<ThresholdAnswer>& typed : thresholds_)
+        if (typed && typed->right) ++right;
     return right;
 }
 
@@ -110,6 +144,10 @@ Message LessonState::current_text() const {
 }
 
 Message LessonState::guidance_text() const {
+    if (awaiting_threshold())
+        return translatable(kContext,
+                            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                  "最初の比較のしきい値を求めて、下の欄に入れてください。"));
     if (awaiting_answer())
         return translatable(kContext,
                             KELVASTO_TRANSLATABLE("explanation::lesson",
@@ -119,14 +157,39 @@ Message LessonState::guidance_text() const {
                                                         "「次へ」(キー →) で最初の比較を表示します。"));
 }
 
-bool LessonState::hides_threshold() const {
-    return threshold_kept_back_ && awaiting_answer() && shown_ < plan_.comparisons();
+Message LessonState::shown_text() const {
+    if (const ThresholdAnswer* typed = open_threshold()) {
+        std::vector<Message> values{explain::verbatim(typed->typed),
+                                    threshold_value(plan_.trace, sar_step(plan_, shown_))};
+        return typed->right ? translatable(kContext,
+                                           KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                                 "○ 正解 (あなたの答え %1、しきい値 %2)"),
+                                           std::move(values))
+                            : translatable(kContext,
+                                           KELVASTO_TRANSLATABLE("explanation::lesson",
+                                                                 "× 不正解 (あなたの答え %1、しきい値 %2)"),
+                                           std::move(values));
+    }
+    return shown_ == 0 ? guidance_text() : current_text();
+}
+
+std::optional<bool> LessonState::shown_verdict() const {
+    if (const ThresholdAnswer* typed = open_threshold()) return typed->right;
+    return current_verdict();
 }
 
 Message LessonState::question_text() const {
+    if (awaiting_threshold()) {
+        const engine::SarStep& step = sar_step(plan_, shown_);
+        const int bits = plan_.trace.settings.bits;
+        return translatable(
+            kContext,
+            KELVASTO_TRANSLATABLE("explanation::lesson",
+                                  "ステップ %1/%2：試行コード %3 のしきい値はいくつですか？ 分数 (例：3/8) "
+                                  "か小数で入れて、Enter を押してください。"),
+            {whole(step.step), whole(bits), explain::code_digits(step.trial_code, bits)});
+    }
     if (!awaiting_answer()) return {};
-    if (hides_threshold())
-        return question_without_threshold(plan_.trace, plan_.trace.steps[static_cast<std::size_t>(shown_)]);
     return plan_.steps[static_cast<std::size_t>(shown_)].question;
 }
 
@@ -137,18 +200,35 @@ Message LessonState::score_text() const {
 
 Message LessonState::summary_text() const {
     if (!finished()) return {};
+    const int cycles = static_cast<int>(plan_.trace.cycles.size());
+    if (plan_.asked_cycles() >= cycles) return result_text();
+    return translatable(kContext,
+                        KELVASTO_TRANSLATABLE("explanation::lesson",
+                                              "%1。サイクル %2〜%3 は問わずに、計算した値を表に示しています"),
+                        {result_text(), whole(plan_.asked_cycles() + 1), whole(cycles)});
+}
+
+Message LessonState::result_text() const {
     if (!predict_) {
         return translatable(kContext,
                             KELVASTO_TRANSLATABLE("explanation::lesson", "終了：%1 段階をすべて見ました"),
                             {whole(total())});
     }
     std::optional<Message> missed;
-    for (int index = 0; index < total(); ++index) {
-        if (answered_right(index)) continue;
-        const Message& name = plan_.steps[static_cast<std::size_t>(index)].name;
+    const auto add = [&missed](Message name) {
         missed = missed ? translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "%1、%2"),
-                                       {*std::move(missed), name})
-                        : name;
+                                       {*std::move(missed), std::move(name)})
+                        : std::move(name);
+    };
+    for (int index = 0; index < total(); ++index) {
+        const Message& name = plan_.steps[static_cast<std::size_t>(index)].name;
+        if (index < plan_.comparisons()) {
+            const std::optional<ThresholdAnswer>& typed = thresholds_[static_cast<std::size_t>(index)];
+            if (typed && !typed->right)
+                add(translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "%1 のしきい値"),
+                                 {name}));
+        }
+        if (!answered_right(index)) add(name);
     }
     if (!missed) {
         return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了：%1。全問正解です"),

@@ -1200,6 +1200,46 @@ register (SAR) and control</translation>
         <source>入力電圧を数として読める形 (例：0.3) で入れると、レッスンがステップ 1 から始まります。</source>
         <translation>Enter the input voltage as a number (for example 0.3) and the lesson starts at step 1.</translation>
     </message>
+    <message>
+        <source>サイクル %1/%2 (リセットから始めるので、帰還はまだありません)：積分器 %3 + 入力 %4 を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
+        <translation>Cycle %1/%2 (started from reset, so nothing is fed back yet): integrator %3 + input %4, rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2 (リセットから始めるので、帰還はまだありません)：積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
+        <translation>Cycle %1/%2 (started from reset, so nothing is fed back yet): integrator %3 + input %4, rounded to single precision, is %6. %6 ≥ 0? Yes → output 1</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2 (リセットから始めるので、帰還はまだありません)：積分器 %3 + 入力 %4 を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0</source>
+        <translation>Cycle %1/%2 (started from reset, so nothing is fed back yet): integrator %3 + input %4, rounded to single precision, is %6. %6 ≥ 0? No → output 0</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>最初の比較のしきい値を求めて、下の欄に入れてください。</source>
+        <translation>Work out the first comparison&apos;s threshold and type it into the box below.</translation>
+    </message>
+    <message>
+        <source>○ 正解 (あなたの答え %1、しきい値 %2)</source>
+        <translation>✓ Correct (your answer: %1, threshold: %2)</translation>
+    </message>
+    <message>
+        <source>× 不正解 (あなたの答え %1、しきい値 %2)</source>
+        <translation>✗ Wrong (your answer: %1, threshold: %2)</translation>
+    </message>
+    <message>
+        <source>ステップ %1/%2：試行コード %3 のしきい値はいくつですか？ 分数 (例：3/8) か小数で入れて、Enter を押してください。</source>
+        <translation>Step %1/%2: what is the threshold of trial code %3? Type it as a fraction (such as 3/8) or a decimal and press Enter.</translation>
+    </message>
+    <message>
+        <source>%1。サイクル %2〜%3 は問わずに、計算した値を表に示しています</source>
+        <translation>%1 Cycles %2 to %3 were not asked: the table shows them worked out.</translation>
+    </message>
+    <message>
+        <source>%1 のしきい値</source>
+        <translation>%1&apos;s threshold</translation>
+    </message>
 </context>
 <context>
     <name>explanation::resolution</name>
@@ -1260,6 +1300,10 @@ register (SAR) and control</translation>
     <message>
         <source>2 つの方式の推定値を並べ、入力との差 (誤差) を比べます。逐次比較型の誤差は量子化誤差、ΔΣ型の誤差はビットの平均の誤差です。逐次比較型はステップを 1 つ増やすと刻みが半分になり、ΔΣ型はサイクルを増やすほど刻みが細かくなります。</source>
         <translation>Here the 2 converters&apos; estimates stand side by side, each with its difference from the input (its error). The successive-approximation converter&apos;s error is a quantisation error; the delta-sigma converter&apos;s is the error of an average of bits. Adding 1 step halves the successive-approximation converter&apos;s step size; the delta-sigma converter&apos;s steps grow finer the more cycles it runs.</translation>
+    </message>
+    <message>
+        <source>このストリームは、実際の変調器と同じくリセット (積分器 0、最初のビットの前の帰還なし) から始めています。メインウィンドウは、逐次比較のコード %1 の最下位ビット %2 をサイクル 1 の帰還に使います。</source>
+        <translation>This stream starts from reset, as a real modulator does: integrator 0, nothing fed back before the first bit. The main window uses the least significant bit %2 of the successive-approximation code %1 as cycle 1&apos;s feedback.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1423,10 @@ register (SAR) and control</translation>
     <message>
         <source>逐次比較型 (コード/%1)</source>
         <translation>Successive approximation (code/%1)</translation>
+    </message>
+    <message>
+        <source>%1 (リセットから、帰還はまだありません)</source>
+        <translation>%1 (from reset: nothing fed back yet)</translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1785,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Lesson</translation>
     </message>
     <message>
-        <source>入力や設定が変わると、レッスンは最初からになります。新しいレッスンを始めますか？</source>
-        <translation>A new input or setting starts the lesson again from the beginning. Start a new lesson?</translation>
-    </message>
-    <message>
         <source>1 ステップずつ表示</source>
         <translation>Show one step at a time</translation>
     </message>
@@ -1769,10 +1813,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Answer 0</translation>
     </message>
     <message>
-        <source>予想モードで、比較のしきい値を見せずに試行コードから求めてもらいます。</source>
-        <translation>In predict mode, each comparison&apos;s threshold is kept back: work it out from the trial code.</translation>
-    </message>
-    <message>
         <source>先に「1」か「0」で答えてください。%1</source>
         <translation>Answer &quot;1&quot; or &quot;0&quot; first. %1</translation>
     </message>
@@ -1780,12 +1820,73 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>キー：%1</source>
         <translation>Key: %1</translation>
     </message>
-</context>
-<context>
-    <name>lesson::LessonState</name>
     <message>
-        <source>ステップ %1/%2：試行コード %3、入力 %4 ≥ しきい値？ しきい値は試行コードから求めてください。ビット%5 は 1 と 0 のどちらですか？</source>
-        <translation>Step %1/%2: trial code %3, input %4 ≥ threshold? Work the threshold out from the trial code. Is bit %5 a 1 or a 0?</translation>
+        <source>メインウィンドウと同じ始め方</source>
+        <translation>Start as the main window does</translation>
+    </message>
+    <message>
+        <source>しきい値を答える</source>
+        <translation>Answer the threshold</translation>
+    </message>
+    <message>
+        <source>新しいレッスンを始める</source>
+        <translation>Start a new lesson</translation>
+    </message>
+    <message>
+        <source>今のレッスンを続ける</source>
+        <translation>Go on with this lesson</translation>
+    </message>
+    <message>
+        <source>予想モードで、比較のしきい値を試行コードから求めて入れてもらってから、ビットを答えてもらいます。</source>
+        <translation>In predict mode, each comparison first asks for its threshold, worked out from the trial code and typed, then for the bit.</translation>
+    </message>
+    <message>
+        <source>質問するサイクル数</source>
+        <translation>Cycles asked</translation>
+    </message>
+    <message>
+        <source>これより後のサイクルは、最後に計算した値を表に示します</source>
+        <translation>Later cycles are not asked: the table shows them worked out at the end</translation>
+    </message>
+    <message>
+        <source>ΔΣ型を逐次比較コードの最後のビットから始める (メインウィンドウと同じ)</source>
+        <translation>Start the delta-sigma stream from the successive-approximation code&apos;s last bit (as the main window does)</translation>
+    </message>
+    <message>
+        <source>オフのときは、実際の変調器と同じくリセット (積分器 0、最初のビットの前の帰還なし) から始めます</source>
+        <translation>Off: the stream starts from reset, as a real modulator does (integrator 0, nothing fed back before the first bit)</translation>
+    </message>
+    <message>
+        <source>しきい値の答え</source>
+        <translation>Threshold answer</translation>
+    </message>
+    <message>
+        <source>例：3/8</source>
+        <translation>such as 3/8</translation>
+    </message>
+    <message>
+        <source>キー：Enter</source>
+        <translation>Key: Enter</translation>
+    </message>
+    <message>
+        <source>質問するサイクル数：</source>
+        <translation>Cycles asked:</translation>
+    </message>
+    <message>
+        <source>しきい値：</source>
+        <translation>Threshold:</translation>
+    </message>
+    <message>
+        <source>先にしきい値を答えてください。%1</source>
+        <translation>Answer the threshold first. %1</translation>
+    </message>
+    <message>
+        <source>分数 (例：3/8) か小数 (例：0.375) で入れてください。%1</source>
+        <translation>Type a fraction (such as 3/8) or a decimal (such as 0.375). %1</translation>
+    </message>
+    <message>
+        <source>入力や設定が変わりました。新しいレッスンを始めると、最初からになります。今のレッスンを続けると、元の入力と設定に戻ります。</source>
+        <translation>The input or a setting changed. A new lesson starts from the beginning; going on with this lesson puts the input and settings back.</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 #include "exact_decimal.h"
 #include "explain/result_lines.h"
@@ -146,6 +150,12 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
     convert();
 }
 
+ExplanationWindow::~ExplanationWindow() {
+    // The input box tells of the focus leaving it as the window's parts go, when
+    // nothing of the window may hear it any more.
+    input_->disconnect(this);
+}
+
 void ExplanationWindow::name_controls() {
     setWindowTitle(tr("解説 - Kelvasto"));
     setAccessibleName(tr("解説"));
@@ -269,15 +279,22 @@ void ExplanationWindow::lay_out_parts(QWidget* head, QWidget* body) {
     parts_->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(parts_);
+    // The height the user drags the upper part to is the one it comes back to.
+    connect(parts_, &QSplitter::splitterMoved, this, [this] { chosen_head_ = parts_->sizes().value(0); });
 }
 
 void ExplanationWindow::connect_controls() {
     connect(reset_stream_box_, &QCheckBox::toggled, this, [this] {
         if (trace_) show_trace();
     });
-    connect(input_, &QLineEdit::textChanged, this, &ExplanationWindow::convert);
-    connect(bits_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
-    connect(cycles_, &QSpinBox::valueChanged, this, &ExplanationWindow::convert);
+    connect(input_, &QLineEdit::textChanged, this, [this] {
+        if (!held_) convert();
+    });
+    // A text left unconverted while held counts once complete, as a proposal while
+    // still held and at once after.
+    connect(input_, &QLineEdit::editingFinished, this, [this] { held_ ? complete_edit() : take_proposal(); });
+    for (QSpinBox* box : {bits_, cycles_})
+        connect(box, &QSpinBox::valueChanged, this, [this] { held_ ? complete_edit() : convert(); });
     connect(handout_button_, &QPushButton::clicked, this, &ExplanationWindow::handoutRequested);
     connect(worksheet_button_, &QPushButton::clicked, this, &ExplanationWindow::worksheetRequested);
     connect(signal_button_, &QPushButton::clicked, this, &ExplanationWindow::signalRequested);
@@ -307,6 +324,79 @@ void ExplanationWindow::showEvent(QShowEvent* event) {
     const QWidget* head_content = static_cast<QScrollArea*>(parts_->widget(0))->widget();
     const int head = std::min(head_content->sizeHint().height(), total / 2);
     parts_->setSizes({head, total - head});
+    chosen_head_ = head;
+    show_kept();
+}
+
+void ExplanationWindow::keep_in_view(QWidget* around, std::vector<QWidget*> widgets) {
+    for (QWidget* widget : kept_) widget->removeEventFilter(this);
+    kept_around_ = around;
+    kept_ = std::move(widgets);
+    for (QWidget* widget : kept_) widget->installEventFilter(this);
+    show_kept();
+}
+
+bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A kept widget that appears, goes or grows with a longer text is brought into view again.
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Resize: show_kept(); break;
+        default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExplanationWindow::show_kept() {
+    if (fitting_ || kept_.empty()) return;
+    fitting_ = true;
+    // Once the labels' new texts are laid out.
+    QTimer::singleShot(0, this, [this] {
+        fitting_ = false;
+        fit_kept();
+    });
+}
+
+void ExplanationWindow::fit_kept() {
+    if (!isVisible()) return;
+    auto* area = static_cast<QScrollArea*>(parts_->widget(0));
+    QWidget* content = area->widget();
+    const int width = area->viewport()->width();
+    int left = width;
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    for (QWidget* widget : kept_) {
+        const QPoint place = widget->mapTo(content, QPoint(0, 0));
+        // As wide as the part in sight, with the same margin on the right as on the
+        // left: the settings beside the input may make the upper part wider than the
+        // window, and a text wrapped to that width would run out of sight.
+        widget->setMaximumWidth(std::max(widget->minimumSizeHint().width(), width - 2 * place.x()));
+        if (widget->isHidden()) continue;
+        left = std::min(left, place.x());
+        top = std::min(top, place.y());
+        bottom = std::max(bottom, place.y() + widget->height());
+    }
+    if (top > bottom || kept_around_ == nullptr) return;
+    const int around_top = kept_around_->mapTo(content, QPoint(0, 0)).y();
+    const int around_bottom = around_top + kept_around_->height();
+    const QList<int> sizes = parts_->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int wanted =
+        content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    // As tall as chosen; taller while the kept widgets need it: for the whole upper part
+    // up to half the window, for what is around them and then for them alone up to
+    // three quarters.
+    const int head = std::min(
+        std::max({std::min(wanted, total / 2), around_bottom - around_top, bottom - top, chosen_head_}),
+        total * 3 / 4);
+    if (head != sizes.value(0)) parts_->setSizes({head, total - head});
+    QScrollBar& across = *area->horizontalScrollBar();
+    if (across.value() > left) across.setValue(0);
+    // What is around them as far as it fits, and they whole whatever the cost to it.
+    const int around_margin = (around_bottom - around_top) / 2;
+    area->ensureVisible(across.value(), around_top + around_margin, 0, around_margin);
+    const int margin = (bottom - top) / 2;
+    area->ensureVisible(across.value(), top + margin, 0, margin);
 }
 
 void ExplanationWindow::set_language_choice(const QString& language) {
@@ -329,6 +419,7 @@ void ExplanationWindow::apply_zoom() {
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->follow_font();
     for (QChartView* view : findChildren<QChartView*>())
         forms::widen_lines(*view->chart(), classroom ? forms::kClassroomLineWidth : 0.0);
+    show_kept();
     emit zoomChanged(zoom());
 }
 
@@ -360,22 +451,57 @@ void ExplanationWindow::set_settings(engine::ConverterSettings settings) {
     convert();
 }
 
+void ExplanationWindow::hold_conversion(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    // Held, a number typed into a box counts once it is whole.
+    for (QSpinBox* box : {bits_, cycles_}) box->setKeyboardTracking(!held);
+}
+
+void ExplanationWindow::take_proposal() {
+    const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
+    if (!input.ok || !showing(input.value) || showing_refusal()) convert();
+}
+
+bool ExplanationWindow::showing(float input) const {
+    return trace_ &&
+           std::bit_cast<std::uint32_t>(input) == std::bit_cast<std::uint32_t>(trace_->input_voltage) &&
+           trace_->settings == settings();
+}
+
+void ExplanationWindow::complete_edit() {
+    const std::optional<float> input = read_input();
+    if (input && !showing(*input)) emit changeProposed();
+}
+
+std::optional<float> ExplanationWindow::read_input() {
+    const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
+    if (!input.ok) {
+        show_refusal(forms::refusal_reason(input.refusal));
+        return std::nullopt;
+    }
+    refusal_->hide();
+    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(false);
+    return input.value;
+}
+
+void ExplanationWindow::set_stream_start(engine::StreamStart start) {
+    if (start == stream_start_) return;
+    stream_start_ = start;
+    if (trace_) convert();
+}
+
 void ExplanationWindow::set_reveal(std::optional<Reveal> reveal) {
     reveal_ = reveal;
     if (trace_) show_trace();
 }
 
 void ExplanationWindow::convert() {
-    const forms::SingleFromText input = forms::text_to_single(input_->text().toStdString());
-    if (!input.ok) {
-        show_refusal(forms::refusal_reason(input.refusal));
-        return;
-    }
-    refusal_->hide();
-    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_greyed(false);
-    trace_ = engine::trace_conversion(input.value, settings());
-    exact_value_->set_text(exact_decimal(input.value));
-    bit_pattern_->setText(bit_pattern(input.value));
+    const std::optional<float> input = read_input();
+    if (!input) return;
+    trace_ = engine::trace_conversion(*input, settings(), stream_start_);
+    exact_value_->set_text(exact_decimal(*input));
+    bit_pattern_->setText(bit_pattern(*input));
     show_trace();
     emit conversionChanged();
 }
@@ -414,8 +540,10 @@ void ExplanationWindow::show_trace() {
     delta_sigma_->result_label()->setVisible(complete);
     // The notes and the stream from reset tell the last bit and the stream: they wait for the end too.
     for (ResultSection* section : {sar_, delta_sigma_}) section->note_label()->setVisible(complete);
-    reset_stream_box_->setVisible(complete);
-    reset_stream_->setVisible(complete && reset_stream_box_->isChecked());
+    // A stream from reset needs no second one from reset beside it.
+    const bool beside = complete && trace.stream_start == engine::StreamStart::last_bit;
+    reset_stream_box_->setVisible(beside);
+    reset_stream_->setVisible(beside && reset_stream_box_->isChecked());
     if (!complete) {
         for (ResultSection* section : {sar_, delta_sigma_, comparison_}) {
             section->result_label()->set_text({});

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "block_diagram_section.h"
 #include "engine/conversion_trace.h"
@@ -41,6 +42,18 @@ namespace explain::qt {
 //   set_reveal(std::nullopt) shows everything again. A new text or setting keeps
 //   the reveal as it is (its counts are cut to the new trace); conversionChanged()
 //   tells the lesson so that it can start again.
+// - hold_conversion(true) keeps the conversion while a lesson is under way: a text
+//   or setting then counts only once complete (Enter, or the focus leaving the
+//   box), and only as a proposal (changeProposed()) that take_proposal() converts.
+//   A text still unconverted when the hold ends counts once it is complete.
+// - set_stream_start() chooses where the delta-sigma stream starts: from the
+//   code's last bit as the main window runs it (the window's own, with the stream
+//   from reset beside it), or from reset, as a lesson runs it.
+// - keep_in_view() names widgets of the upper part that must be seen whole, and
+//   one around them to show as far as it fits: the upper part grows for them, up
+//   to three quarters of the window, and scrolls to them, and goes back to the height it opened with or was
+//   dragged to once they need no more, whenever show_kept() is called, the window shows, the zoom changes or
+//   one of them shows, hides or changes size.
 // - lesson_area() is an empty layout between the input and the sections, for the
 //   lesson's own controls.
 //
@@ -57,6 +70,9 @@ class ExplanationWindow : public QWidget {
 public:
     explicit ExplanationWindow(const QString& text = QString::fromLatin1(engine::kDefaultInputText),
                                engine::ConverterSettings settings = {}, QWidget* parent = nullptr);
+    ~ExplanationWindow() override;
+    ExplanationWindow(const ExplanationWindow&) = delete;
+    ExplanationWindow& operator=(const ExplanationWindow&) = delete;
 
     QString input_text() const;
     engine::ConverterSettings settings() const;
@@ -86,6 +102,16 @@ public:
     QString language_choice() const;
     // Whether the choice is kept for the next run; one that is not is said under it.
     void set_language_kept(bool kept);
+
+    void hold_conversion(bool held);
+    bool conversion_held() const { return held_; }
+    // Converts the text and settings the boxes hold now.
+    void take_proposal();
+    void set_stream_start(engine::StreamStart start);
+    engine::StreamStart stream_start() const { return stream_start_; }
+
+    void keep_in_view(QWidget* around, std::vector<QWidget*> widgets);
+    void show_kept();
 
     void set_reveal(std::optional<Reveal> reveal);
     const std::optional<Reveal>& reveal() const { return reveal_; }
@@ -126,6 +152,9 @@ signals:
     void signalRequested();
     // A new trace is shown: the text or a setting changed to something good.
     void conversionChanged();
+    // While the conversion is held: a complete text that reads as a number, or a
+    // setting, differs from the conversion shown.
+    void changeProposed();
     void zoomChanged(int percent);
     // 授業用表示 or 正確な値 changed: shown_digits() tells how numbers are written now.
     void digitsChanged();
@@ -136,6 +165,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The parts of the window, in the order it is made: the order of the focus chain.
@@ -150,6 +180,11 @@ private:
     void connect_controls();
 
     void convert();
+    void complete_edit();
+    // The box's text as a number; a text that is no number is refused in the window.
+    std::optional<float> read_input();
+    // Whether the trace shown is the conversion of the input with the boxes' settings.
+    bool showing(float input) const;
     void apply_zoom();
     void apply_digits();
     void open_within_screen();
@@ -183,6 +218,15 @@ private:
     ResolutionSection* resolution_;
     std::optional<engine::ConversionTrace> trace_;
     std::optional<Reveal> reveal_;
+    void fit_kept();
+
+    QWidget* kept_around_ = nullptr;
+    std::vector<QWidget*> kept_;
+    // The upper part's height as the window opened or the user dragged it.
+    int chosen_head_ = 0;
+    bool fitting_ = false;
+    bool held_ = false;
+    engine::StreamStart stream_start_ = engine::StreamStart::last_bit;
 };
 
 }  // namespace explain::qt

@@ -15,9 +15,10 @@ namespace lesson {
 class LessonPanel;
 
 // Puts a lesson panel into the explanation window and keeps the two in step: the
-// window shows what the lesson has reached, and a new text or setting during a
-// lesson under way asks first, starting a new lesson if the user agrees and going
-// back to the lesson's own text and settings if not.
+// window shows what the lesson has reached, its stream started where the lesson
+// starts it, its question in sight; a new text or setting during a lesson under
+// way is offered in the panel as a new lesson, started if the user takes it, and
+// gone back to the lesson's own text and settings if not.
 class LessonLink : public QObject {
     Q_OBJECT
 
@@ -26,8 +27,12 @@ public:
 
     LessonPanel* panel() const { return panel_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show_lesson();
+    void bring_asked_into_view();
     void conversion_changed();
     void remember_conversion();
 
@@ -36,7 +41,6 @@ private:
     // The text and settings the lesson was made from, to go back to.
     QString text_;
     engine::ConverterSettings settings_;
-    bool restoring_ = false;
 };
 
 // Adds the lesson to a window; the link lives as long as the window.

@@ -26,13 +26,12 @@ enum class LessonStart {
 using PrepareWindow = std::function<void(explain::qt::ExplanationWindow&)>;
 
 // The explanation window with its lesson panel, as a user has it: opened on the text
-// and settings, in the language the application speaks, its zoom and language choice
-// remembered. A lesson under way at once holds the focus, so that 1, 0, Left and
-// Right act at once rather than type into the input box. Choosing another language
-// in its settings saves the choice, makes the application speak it and makes the
-// window again in it, with the text, settings, zoom, place on the screen and the
-// lesson where they were; prepare sees the new window too. A choice that cannot be
-// saved holds for this run, and the window says that it is not kept.
+// and settings, in the language the application speaks, its zoom, language choice and
+// the lesson's cycles asked and start remembered. A lesson under way at once holds the focus, so that 1, 0,
+// Left and Right act at once rather than type into the input box. Choosing another language in its settings
+// saves the choice, makes the application speak it and makes the window again in it, with the text, settings,
+// zoom, place on the screen and the lesson where they were; prepare sees the new window too. A choice that
+// cannot be saved holds for this run, and the window says that it is not kept.
 class LessonWindow {
 public:
     LessonWindow(const std::string& text, engine::ConverterSettings settings, LessonStart start,

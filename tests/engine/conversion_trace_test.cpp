@@ -60,6 +60,27 @@ TEST(ConversionTrace, OddCodeFeedsTheFirstCycle) {
     EXPECT_EQ(trace.cycles[0].integrator_after, 1.70000005f);
 }
 
+// From reset the same conversion's stream starts with integrator 0 and no
+// feedback, whatever the code's last bit; the code itself is the same.
+TEST(ConversionTrace, StreamFromResetIgnoresTheCodesLastBit) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.7f, {}, engine::StreamStart::reset);
+    EXPECT_EQ(trace.stream_start, engine::StreamStart::reset);
+    EXPECT_EQ(trace.final_code, 179u);
+    EXPECT_EQ(trace.first_feedback, 1);
+    EXPECT_EQ(trace.cycles[0].feedback, 0);
+    EXPECT_EQ(trace.cycles[0].integrator_before, 0.0f);
+    EXPECT_EQ(trace.cycles[0].integrator_after, 0.699999988f);
+    EXPECT_TRUE(trace.cycles[0].bit);
+    for (int bits : {1, 8, 16}) {
+        for (float input : {0.3f, 0.4f, 0.7f, -0.3f, 1.5f}) {
+            const engine::ConversionTrace reset =
+                engine::trace_conversion(input, {bits, 40}, engine::StreamStart::reset);
+            EXPECT_EQ(stream_of(reset), kelvasto_test::exact_reset_stream(input, 40)) << input << " " << bits;
+            EXPECT_EQ(reset.final_code, kelvasto_test::exact_code(input, bits)) << input << " " << bits;
+        }
+    }
+}
+
 // The trace and the printed report come from the same converters: equal codes and
 // streams for every word length and a spread of inputs.
 TEST(ConversionTrace, AgreesWithTheReportAndTheIdealConverter) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 
 #include "engine/binary_code.h"
@@ -51,7 +53,7 @@ TEST(BinaryCode, DigitsMostSignificantFirst) {
 }
 
 TEST(LessonPlan, WorkedSentencesForTheDefaultInput) {
-    const lesson::LessonPlan plan = lesson::make_lesson_plan(engine::trace_conversion(0.3f));
+    const lesson::LessonPlan plan = lesson::make_lesson_plan(engine::trace_conversion(0.3f), 30);
     ASSERT_EQ(plan.steps.size(), 38u);
     EXPECT_EQ(text(plan.steps[0].sentence),
               "ステップ 1/8：試行コード 10000000、入力 0.3000000119… ≥ しきい値 0.5？ いいえ → ビット7 は 0 "
@@ -77,10 +79,40 @@ TEST(LessonPlan, WorkedSentencesForTheDefaultInput) {
 TEST(LessonPlan, OddCodeSaysWhereTheFirstFeedbackComesFrom) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.7f);
     ASSERT_EQ(trace.first_feedback, 1);
-    const lesson::LessonPlan plan = lesson::make_lesson_plan(trace);
+    const lesson::LessonPlan plan = lesson::make_lesson_plan(trace, trace.settings.cycles);
     EXPECT_TRUE(
         contains(text(plan.steps[8].sentence), "帰還 (-1) (逐次比較コードの最後のビットの符号を変えたもの)"));
     EXPECT_FALSE(contains(text(plan.steps[9].sentence), "逐次比較コード"));
+}
+
+// From reset, 0.7's cycle 1 adds nothing fed back: the integrator becomes the input
+// itself, 0.6999999880…, and the bit is 1, where the main window's start makes it
+// 1.7000000477… with the code's last bit 1.
+TEST(LessonPlan, FromResetCycleOneAddsTheInputAlone) {
+    const lesson::LessonPlan plan =
+        lesson::make_lesson_plan(engine::trace_conversion(0.7f, {}, engine::StreamStart::reset), 8);
+    const lesson::LessonStep& first = plan.steps.at(8);
+    EXPECT_TRUE(first.bit);
+    EXPECT_EQ(text(first.question),
+              "サイクル 1/30 (リセットから始めるので、帰還はまだありません)：積分器 0 + 入力 0.6999999880… "
+              "を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？");
+    EXPECT_EQ(text(first.sentence),
+              "サイクル 1/30 (リセットから始めるので、帰還はまだありません)：積分器 0 + 入力 0.6999999880… "
+              "を単精度に丸めて 0.6999999880…、0.6999999880… ≥ 0？ はい → 出力 1");
+    EXPECT_FALSE(contains(text(plan.steps.at(9).sentence), "リセット"));
+}
+
+// The cycles asked are the first ones, as many as the teacher chose, at least one
+// and at most the trace's.
+TEST(LessonPlan, AsksTheFirstCyclesAsChosen) {
+    const engine::ConversionTrace trace = engine::trace_conversion(0.3f, {4, 30});
+    for (const auto& [chosen, asked] : {std::pair{8, 8}, {0, 1}, {30, 30}, {4096, 30}}) {
+        const lesson::LessonPlan plan = lesson::make_lesson_plan(trace, chosen);
+        EXPECT_EQ(plan.asked_cycles(), asked) << chosen;
+        ASSERT_EQ(plan.steps.size(), static_cast<std::size_t>(4 + asked));
+        EXPECT_EQ(plan.steps.back().number, asked);
+        EXPECT_EQ(plan.steps.back().kind, lesson::LessonStep::Kind::cycle);
+    }
 }
 
 // Every step's words and bit against the trace, for inputs that matter and for
@@ -98,7 +130,7 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.input << " " << c.bits << "/" << c.cycles);
         const engine::ConversionTrace trace = engine::trace_conversion(c.input, {c.bits, c.cycles});
-        const lesson::LessonPlan plan = lesson::make_lesson_plan(trace);
+        const lesson::LessonPlan plan = lesson::make_lesson_plan(trace, trace.settings.cycles);
         ASSERT_EQ(plan.comparisons(), c.bits);
         ASSERT_EQ(plan.steps.size(), static_cast<std::size_t>(c.bits + c.cycles));
         const std::string input = "入力 " + explain::short_decimal(trace.input_voltage);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include <set>
 
 #include "engine/conversion_trace.h"
@@ -14,7 +18,8 @@ namespace {
 std::string text(const explain::Message& message) { return explain::plain_text(message); }
 
 lesson::LessonState lesson(float input, bool predict, engine::ConverterSettings settings = {}) {
-    return lesson::LessonState(lesson::make_lesson_plan(engine::trace_conversion(input, settings)), predict);
+    return lesson::LessonState(
+        lesson::make_lesson_plan(engine::trace_conversion(input, settings), settings.cycles), predict);
 }
 
 TEST(LessonState, StepModeWalksForwardAndBackWithoutAnswers) {
@@ -107,43 +112,98 @@ TEST(LessonState, SummaryNamesTheMissedSteps) {
     }
 }
 
-// The harder level asks each comparison with its trial code and without its
-// threshold, which comes with the verdict; a cycle's question has no threshold to
-// keep back and stays the plan's.
-TEST(LessonState, TheHarderLevelKeepsEachThresholdBackUntilTheAnswer) {
+// The harder level asks each comparison's threshold first, by its trial code and
+// without the threshold, and marks the typed answer; then it asks the bit with the
+// threshold shown. Each wrong threshold counts as a miss of its own. A cycle has no
+// threshold to ask and its question stays the plan's.
+TEST(LessonState, TheHarderLevelAsksEachThresholdThenTheBit) {
     const struct {
         float input;
         engine::ConverterSettings settings;
     } cases[] = {{0.3f, {}}, {0.72f, {5, 3}}, {-0.3f, {3, 2}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
-        lesson::LessonState state(lesson::make_lesson_plan(engine::trace_conversion(c.input, c.settings)),
-                                  true, true);
+        lesson::LessonState state(
+            lesson::make_lesson_plan(engine::trace_conversion(c.input, c.settings), c.settings.cycles), true,
+            true);
         const engine::ConversionTrace& trace = state.plan().trace;
         for (int i = 0; i < state.total(); ++i) {
             SCOPED_TRACE(i);
             const lesson::LessonStep& step = state.plan().steps[static_cast<std::size_t>(i)];
-            const std::string question = text(state.question_text());
             if (i < state.plan().comparisons()) {
                 const engine::SarStep& sar = trace.steps[static_cast<std::size_t>(i)];
                 const std::string threshold = explain::short_decimal(sar.threshold);
+                const std::string question = text(state.question_text());
+                EXPECT_TRUE(state.awaiting_threshold());
                 EXPECT_TRUE(state.hides_threshold());
                 EXPECT_EQ(question.find(threshold), std::string::npos) << question;
                 EXPECT_NE(question.find(text(explain::code_digits(sar.trial_code, c.settings.bits))),
                           std::string::npos)
                     << question;
-                EXPECT_NE(text(step.question).find(threshold), std::string::npos)
-                    << "the usual level shows it";
+                EXPECT_FALSE(state.answer(step.bit)) << "the threshold comes first";
+                EXPECT_FALSE(state.answer_threshold("1/3").value()) << "a wrong threshold is marked";
+                EXPECT_FALSE(state.awaiting_threshold());
+                EXPECT_TRUE(text(state.shown_text()).starts_with("× 不正解")) << text(state.shown_text());
+                EXPECT_NE(text(state.shown_text()).find(threshold), std::string::npos) << "with the verdict";
+                EXPECT_FALSE(state.hides_threshold());
+                EXPECT_EQ(text(state.question_text()), text(step.question)) << "the bit, with the threshold";
                 ASSERT_TRUE(state.answer(step.bit));
-                EXPECT_NE(text(state.current_text()).find(threshold), std::string::npos)
-                    << "with the verdict";
             } else {
                 EXPECT_FALSE(state.hides_threshold());
-                EXPECT_EQ(question, text(step.question));
+                EXPECT_FALSE(state.answer_threshold("1/2").has_value());
+                EXPECT_EQ(text(state.question_text()), text(step.question));
                 ASSERT_TRUE(state.answer(step.bit));
             }
         }
         EXPECT_FALSE(state.hides_threshold()) << "nothing left to ask";
+        const int comparisons = state.plan().comparisons();
+        EXPECT_EQ(state.answered(), state.total() + comparisons);
+        EXPECT_EQ(state.correct(), state.total());
+    }
+}
+
+// Any fraction equal to code/2^N is right, and so is its exact decimal; a rounded
+// decimal, another value or another code's threshold is wrong; a text that is no
+// number is not marked at all. 0.3's step 3 compares with 96/256.
+TEST(LessonState, AThresholdIsRightInAnyExactForm) {
+    const struct {
+        const char* typed;
+        std::optional<bool> right;
+    } cases[] = {{"96/256", true},       {"3/8", true},
+                 {"0.375", true},        {".375", true},
+                 {" 6 / 16 ", true},     {"0.37500", true},
+                 {"00.375", true},       {"0.37", false},
+                 {"0.38", false},        {"80/256", false},
+                 {"3/7", false},         {"1", false},
+                 {"0", false},           {"3/0", std::nullopt},
+                 {"", std::nullopt},     {"x", std::nullopt},
+                 {"3/", std::nullopt},   {"0.3.7", std::nullopt},
+                 {"-3/8", std::nullopt}, {"300000000000000000000/800000000000000000000", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        lesson::LessonState state = lesson(0.3f, true);
+        state.keep_threshold_back(true);
+        ASSERT_TRUE(state.answer_threshold("1/2").value());
+        ASSERT_TRUE(state.answer(false));
+        ASSERT_TRUE(state.answer_threshold("0.25").value());
+        ASSERT_TRUE(state.answer(true));
+        EXPECT_EQ(state.answer_threshold(c.typed), c.right);
+        EXPECT_EQ(state.awaiting_threshold(), !c.right.has_value()) << "marked once, or asked again";
+    }
+    // At 16 bits the last step's exact decimal has 16 places: 1/65536 = 0.0000152587890625.
+    for (const auto& [typed, right] : {std::pair{"0.0000152587890625", true},
+                                       {"0.00001525878906250", true},
+                                       {"0.000015258789063", false},
+                                       {"1/65536", true}}) {
+        SCOPED_TRACE(typed);
+        lesson::LessonState fine = lesson(0x1.8p-16f, true, {16, 1});
+        fine.keep_threshold_back(true);
+        for (int i = 0; i < 15; ++i) {
+            const engine::SarStep& step = fine.plan().trace.steps[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(fine.answer_threshold(std::to_string(step.trial_code) + "/65536").value());
+            ASSERT_TRUE(fine.answer(step.kept));
+        }
+        EXPECT_EQ(fine.answer_threshold(typed), right);
     }
 }
 
@@ -156,14 +216,14 @@ TEST(LessonState, TheLevelChangesTheOpenQuestionAndNeverStepMode) {
     state.keep_threshold_back(true);
     EXPECT_TRUE(state.hides_threshold());
     EXPECT_EQ(text(state.question_text()),
-              "ステップ 3/8：試行コード 01100000、入力 0.3000000119… ≥ しきい値？ "
-              "しきい値は試行コードから求めてください。ビット5 は 1 と 0 のどちらですか？");
+              "ステップ 3/8：試行コード 01100000 のしきい値はいくつですか？ 分数 (例：3/8) か小数で入れて、"
+              "Enter を押してください。");
     state.keep_threshold_back(false);
     EXPECT_FALSE(state.hides_threshold());
     EXPECT_EQ(text(state.question_text()), usual);
 
     // Step mode asks nothing, so it has nothing to keep back.
-    lesson::LessonState stepping(lesson::make_lesson_plan(engine::trace_conversion(0.3f)), false, true);
+    lesson::LessonState stepping(lesson::make_lesson_plan(engine::trace_conversion(0.3f), 30), false, true);
     EXPECT_FALSE(stepping.hides_threshold());
     ASSERT_TRUE(stepping.next());
     EXPECT_FALSE(stepping.hides_threshold());

@@ -48,7 +48,7 @@ void add_captions(std::vector<Message>& to, const explain::ChartCaptions& captio
 // A lesson in predict mode answered alternately wrong and right, with what it says
 // before, during and after, and the same lesson only watched to its end.
 void add_lesson(std::vector<Message>& to, const engine::ConversionTrace& trace) {
-    lesson::LessonState predicting(lesson::make_lesson_plan(trace), true);
+    lesson::LessonState predicting(lesson::make_lesson_plan(trace, trace.settings.cycles), true);
     to.push_back(predicting.guidance_text());
     for (int i = 0; predicting.awaiting_answer(); ++i) {
         to.push_back(predicting.question_text());
@@ -58,12 +58,12 @@ void add_lesson(std::vector<Message>& to, const engine::ConversionTrace& trace) 
     }
     to.push_back(predicting.summary_text());
 
-    lesson::LessonState watching(lesson::make_lesson_plan(trace), false);
+    lesson::LessonState watching(lesson::make_lesson_plan(trace, trace.settings.cycles), false);
     to.push_back(watching.guidance_text());
     while (watching.next()) to.push_back(watching.current_text());
     add(to, {watching.summary_text(), lesson::waiting_text()});
 
-    lesson::LessonState all_right(lesson::make_lesson_plan(trace), true);
+    lesson::LessonState all_right(lesson::make_lesson_plan(trace, trace.settings.cycles), true);
     while (all_right.awaiting_answer())
         all_right.answer(all_right.plan().steps[static_cast<std::size_t>(all_right.shown())].bit);
     to.push_back(all_right.summary_text());

@@ -205,7 +205,9 @@ struct LessonPlace {
     bool wanted = false;
     bool predicting = false;
     int shown = 0;
+    bool harder = false;
     std::vector<std::optional<bool>> answers;
+    std::vector<std::optional<std::string>> thresholds;
     bool operator==(const LessonPlace&) const = default;
 };
 
@@ -213,6 +215,8 @@ void PrintTo(const LessonPlace& place, std::ostream* out) {
     *out << (place.wanted ? "on" : "off") << (place.predicting ? ", predicting" : "") << ", " << place.shown
          << " shown, answers ";
     for (const std::optional<bool>& answer : place.answers) *out << (answer ? (*answer ? '1' : '0') : '.');
+    *out << (place.harder ? ", harder, thresholds" : ", thresholds");
+    for (const std::optional<std::string>& typed : place.thresholds) *out << ' ' << typed.value_or(".");
 }
 
 LessonPlace place_of(const ExplanationWindow& window) {
@@ -222,7 +226,11 @@ LessonPlace place_of(const ExplanationWindow& window) {
     if (const lesson::LessonState* lesson = panel->lesson()) {
         place.predicting = lesson->predicting();
         place.shown = lesson->shown();
-        for (int i = 0; i < lesson->total(); ++i) place.answers.push_back(lesson->answer_of(i));
+        place.harder = lesson->threshold_kept_back();
+        for (int i = 0; i < lesson->total(); ++i) {
+            place.answers.push_back(lesson->answer_of(i));
+            place.thresholds.push_back(lesson->threshold_of(i));
+        }
     }
     return place;
 }
@@ -231,13 +239,17 @@ TEST_F(LanguageSwitch, TheLessonGoesOnWhereItWas) {
     struct Lesson {
         const char* what;
         LessonStart start;
-        std::vector<int> moves;  // 1 and 0 answer, 2 goes on, -1 goes back
+        // 1 and 0 answer, 2 goes on, -1 goes back; 3 turns the harder level on or
+        // off, 4 types the right threshold and 5 a wrong one
+        std::vector<int> moves;
     };
     const std::vector<Lesson> lessons{
         {"no lesson", LessonStart::on_request, {}},
         {"three steps in", LessonStart::stepping, {2, 2, 2}},
         {"three steps in and one back", LessonStart::stepping, {2, 2, 2, -1}},
         {"answers, one wrong, then back", LessonStart::predicting, {0, 1, 1, 0, -1, -1}},
+        {"thresholds typed, one wrong, one open", LessonStart::predicting, {0, 3, 4, 1, 5, 1, 4}},
+        {"the harder level left, then back", LessonStart::predicting, {3, 4, 0, 3, 1, -1}},
     };
     for (const Lesson& lesson : lessons) {
         SCOPED_TRACE(lesson.what);
@@ -246,8 +258,17 @@ TEST_F(LanguageSwitch, TheLessonGoesOnWhereItWas) {
         const ExplanationWindow* before = &shown.window();
         auto* panel = shown.window().findChild<LessonPanel*>();
         for (const int move : lesson.moves) {
+            if (move == 3) {
+                panel->findChild<QCheckBox*>(QStringLiteral("lesson_threshold_mode"))->click();
+                continue;
+            }
+            const int asked = panel->lesson()->shown();
+            const std::uint32_t trial =
+                panel->lesson()->plan().trace.steps[static_cast<std::size_t>(std::min(asked, 7))].trial_code;
             const bool moved = move == 2    ? panel->next()
                                : move == -1 ? panel->back()
+                               : move == 4  ? panel->answer_threshold(QStringLiteral("%1/256").arg(trial))
+                               : move == 5  ? panel->answer_threshold(QStringLiteral("1/3"))
                                             : panel->answer(move == 1);
             ASSERT_TRUE(moved) << move;
         }

@@ -15,11 +15,14 @@ import pyatspi
 from lesson_atspi import descendants, find_window, focus_window, heard, key, listen, pump
 from lesson_atspi import fail as fail_test
 
-# 0.3 at 8 bits: the final code, then the 30-bit stream, as the report prints them.
+# 0.3 at 8 bits: the final code, then the stream's first 8 bits, the cycles a lesson
+# asks unless the teacher chooses otherwise (the code ends in 0, so the report's
+# stream and the one from reset agree).
 CODE = "01001100"
-STREAM = "100100100100010010010001001001"
+STREAM = "10010010"
 WRONG = {2, 12}  # step 3 and cycle 5 are answered wrong on purpose
-SUMMARY = "終了：38問中36問正解。間違えた問題：ステップ 3、サイクル 5"
+SUMMARY = ("終了：16問中14問正解。間違えた問題：ステップ 3、サイクル 5。サイクル 9〜30 は問わずに、"
+           "計算した値を表に示しています")
 
 window = sys.argv[1]
 
@@ -65,4 +68,4 @@ if not pump(5, lambda: last_before in heard):
 typed_after = input_box.getText(0, -1)
 if typed_after != typed_before:
     fail(f"the keys typed into the input box: {typed_before!r} became {typed_after!r}")
-print(f"lesson keys test: 38 answers by key, 38 verdicts announced, summary read: {SUMMARY}")
+print(f"lesson keys test: 16 answers by key, 16 verdicts announced, summary read: {SUMMARY}")

@@ -6,15 +6,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "engine/conversion_trace.h"
 #include "explain/qt/message_text.h"
 #include "language/qt/spoken_language.h"
-#include "support/modal_answer.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ TEST_F(LessonPanelTest, StepModeMovesOneDecisionPerArrowKey) {
         int sar_steps;
         int cycles;
         Current current;
-    } reveals[] = {{0, 0, 0, Current::none},  {1, 1, 0, Current::sar_step}, {7, 8, 0, Current::sar_step},
-                   {1, 8, 1, Current::cycle}, {29, 8, 30, Current::cycle},  {1, 8, 30, Current::cycle}};
+    } reveals[] = {
+        {0, 0, 0, Current::none},  {1, 1, 0, Current::sar_step}, {7, 8, 0, Current::sar_step},
+        {1, 8, 1, Current::cycle}, {6, 8, 7, Current::cycle},    {1, 8, 30, Current::none},
+        {1, 8, 30, Current::none}};  // at the end the 22 cycles not asked show worked, none current
     for (const auto& r : reveals) {
         for (int i = 0; i < r.presses; ++i) key(Qt::Key_Right);
         const explain::qt::Reveal reveal = panel_.reveal();
@@ -105,17 +108,23 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
                   QColor(given == right ? "#006400" : "#c00000"));
         EXPECT_TRUE(verdict.endsWith(QString::fromStdString(step_text(i))));
     }
-    EXPECT_EQ(label("lesson_score"), "38問中36問正解");
-    EXPECT_EQ(label("lesson_summary"), "終了：38問中36問正解。間違えた問題：ステップ 3、サイクル 1");
+    // Eight cycles asked, the other 22 shown worked at the end.
+    EXPECT_EQ(lesson.total(), 16);
+    EXPECT_EQ(label("lesson_score"), "16問中14問正解");
+    EXPECT_EQ(label("lesson_summary"),
+              "終了：16問中14問正解。間違えた問題：ステップ 3、サイクル 1。サイクル 9〜30 は問わずに、"
+              "計算した値を表に示しています");
     EXPECT_EQ(label("lesson_question"), "");
+    EXPECT_EQ(panel_.reveal().cycles, 30);
 
     // Back never loses an answer.
     key(Qt::Key_Left);
     key(Qt::Key_Left);
     key(Qt::Key_1);
     key(Qt::Key_0);
-    EXPECT_EQ(lesson.shown(), 36);
-    EXPECT_EQ(lesson.correct(), 36);
+    EXPECT_EQ(lesson.shown(), 14);
+    EXPECT_EQ(lesson.correct(), 14);
+    EXPECT_EQ(panel_.reveal().cycles, 6) << "the worked cycles wait for the end again";
 }
 
 // A screen reader reads a label by its accessible name: it must be the verdict itself.
@@ -136,35 +145,42 @@ TEST_F(LessonPanelTest, ControlsAndVerdictsHaveAccessibleNames) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel_)->text(QAccessible::Name), "レッスン");
 }
 
-TEST_F(LessonPanelTest, ANewConversionAsksBeforeDroppingALessonUnderWay) {
-    int asked = 0;
-    bool agree = false;
-    panel_.set_confirmation([&](QWidget*) {
-        ++asked;
-        return agree;
-    });
+// A setting changed mid-lesson is offered as a new lesson inside the panel: no
+// box pops up, the lesson stays as it is until the user chooses, and declining
+// puts the setting back. Before the first answer it holds at once.
+TEST_F(LessonPanelTest, ASettingChangedMidLessonIsOfferedInThePanel) {
+    auto* predict = panel_.findChildren<QCheckBox*>().at(1);
+    auto* asked = panel_.asked_cycles_box();
+    const auto* offer = panel_.findChild<QFrame*>("lesson_offer_frame");
     panel_.start(true);
-    EXPECT_TRUE(panel_.agree_to_new_lesson()) << "nothing shown yet: nothing to lose";
-    EXPECT_EQ(asked, 0);
+    asked->setValue(3);
+    EXPECT_FALSE(panel_.offering()) << "nothing answered: nothing to lose";
+    EXPECT_EQ(panel_.lesson()->total(), 8 + 3);
     key(Qt::Key_0);
-    EXPECT_FALSE(panel_.agree_to_new_lesson());
-    EXPECT_EQ(asked, 1);
-    agree = true;
-    ASSERT_TRUE(panel_.agree_to_new_lesson());
-    panel_.set_trace(engine::trace_conversion(0.4f, {4, 3}));
-    ASSERT_NE(panel_.lesson(), nullptr);
-    EXPECT_EQ(panel_.lesson()->shown(), 0);
-    EXPECT_TRUE(panel_.lesson()->predicting());
-    EXPECT_EQ(panel_.lesson()->total(), 7);
-    EXPECT_EQ(panel_.lesson()->plan().trace.input_voltage, 0.4f);
 
-    // Switching predict mode off mid-lesson asks too, and keeps the lesson if refused.
+    predict->click();
+    EXPECT_TRUE(panel_.offering());
+    EXPECT_TRUE(offer->isVisible());
+    EXPECT_FALSE(label("lesson_offer").isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(panel_.lesson()->predicting()) << "the lesson goes on until the user chooses";
     key(Qt::Key_1);
-    agree = false;
-    panel_.findChildren<QCheckBox*>().at(1)->click();
-    EXPECT_TRUE(panel_.findChildren<QCheckBox*>().at(1)->isChecked());
-    EXPECT_EQ(panel_.lesson()->shown(), 1);
-    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(panel_.lesson()->shown(), 2) << "the keys still answer";
+    panel_.findChild<QPushButton*>("lesson_decline_offer")->click();
+    EXPECT_FALSE(panel_.offering());
+    EXPECT_FALSE(offer->isVisible());
+    EXPECT_TRUE(predict->isChecked()) << "declined: the setting goes back";
+    EXPECT_EQ(panel_.lesson()->shown(), 2);
+
+    // Two changes offered together are taken together.
+    asked->setValue(5);
+    panel_.last_bit_start_box()->click();
+    EXPECT_EQ(panel_.lesson()->total(), 8 + 3);
+    panel_.findChild<QPushButton*>("lesson_take_offer")->click();
+    EXPECT_FALSE(panel_.offering());
+    EXPECT_EQ(panel_.lesson()->shown(), 0);
+    EXPECT_EQ(panel_.lesson()->total(), 8 + 5);
+    EXPECT_EQ(panel_.stream_start(), engine::StreamStart::last_bit);
 }
 
 TEST_F(LessonPanelTest, TurningTheLessonOffShowsEverythingAgain) {
@@ -209,12 +225,27 @@ TEST_F(LessonPanelTest, TheThresholdLevelChangesTheOpenComparisonsQuestion) {
     }
     EXPECT_EQ(changes, 3) << "the window hears of each change";
 
+    // The box takes the typing at once; a bit from elsewhere is refused with a reminder.
+    EXPECT_EQ(QApplication::focusWidget(), panel_.findChild<QLineEdit*>("lesson_threshold"));
+    panel_.setFocus();
+    key(Qt::Key_0);
+    EXPECT_EQ(panel_.lesson()->shown(), 0) << "the threshold is asked first";
+    EXPECT_TRUE(label("lesson_question").startsWith("先にしきい値を答えてください。"))
+        << label("lesson_question").toStdString();
+    // Typed full width, as an input method writes it.
+    ASSERT_TRUE(panel_.answer_threshold(QStringLiteral("１／２")));
+    EXPECT_TRUE(label("lesson_sentence").startsWith("○ 正解")) << label("lesson_sentence").toStdString();
+    EXPECT_FALSE(panel_.reveal().threshold_hidden);
+    EXPECT_TRUE(label("lesson_question").contains("0.5")) << "the bit is asked with its threshold";
     key(Qt::Key_0);  // step 1 decides 0; step 2's threshold is 0.25
     EXPECT_TRUE(label("lesson_sentence").contains("0.5")) << "the verdict brings the threshold";
     EXPECT_TRUE(panel_.reveal().threshold_hidden);
     EXPECT_FALSE(label("lesson_question").contains("0.25"));
-    for (int i = 1; i < 8; ++i)
-        key(panel_.lesson()->plan().steps[static_cast<std::size_t>(i)].bit ? Qt::Key_1 : Qt::Key_0);
+    for (int i = 1; i < 8; ++i) {
+        const engine::SarStep& step = panel_.lesson()->plan().trace.steps[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(panel_.answer_threshold(QStringLiteral("%1/256").arg(step.trial_code)));
+        key(step.kept ? Qt::Key_1 : Qt::Key_0);
+    }
     EXPECT_EQ(panel_.lesson()->shown(), 8);
     EXPECT_FALSE(panel_.reveal().threshold_hidden) << "a cycle compares with 0";
     EXPECT_EQ(label("lesson_question").toStdString(),
@@ -260,17 +291,11 @@ TEST_F(LessonPanelTest, ThePanelsOwnTextsSpeakEnglish) {
     texts << reminder;
 
     ASSERT_TRUE(panel.answer(false));
-    QStringList asked;
-    kelvasto_test::ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
-        asked << box.windowTitle() << box.text();
-        for (QAbstractButton* button : box.buttons()) asked << button->text();
-        box.button(QMessageBox::No)->click();
-    });
-    EXPECT_FALSE(panel.agree_to_new_lesson());
-    ASSERT_TRUE(answer.answered());
-    texts << asked;
+    panel.propose([] {}, [] {});
+    ASSERT_TRUE(panel.offering());
+    texts << panel.findChild<QLabel*>("lesson_offer")->text();
+    for (const QAbstractButton* control : panel.findChildren<QAbstractButton*>()) texts << control->text();
     for (const QString& text : texts) EXPECT_FALSE(japanese(text)) << text.toStdString();
-    EXPECT_TRUE(asked.contains("&Yes")) << asked.join('|').toStdString();
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -23,12 +23,12 @@
 #include "explain/qt/explanation_charts.h"
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/message_text.h"
+#include "forms/qt/user_settings.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_state.h"
 #include "lesson/qt/lesson_link.h"
 #include "lesson/qt/lesson_panel.h"
 #include "lesson/qt/lesson_window.h"
-#include "support/modal_answer.h"
 
 namespace {
 
@@ -101,6 +101,13 @@ int plotted_points(const QWidget& window, const QString& series_name) {
     return static_cast<int>(plotted(window, series_name).size());
 }
 
+// Shown and active, so that its keys reach it.
+void show_active(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 QString stream_text(const engine::ConversionTrace& trace) {
     QString stream;
     for (const engine::Cycle& cycle : trace.cycles) stream += cycle.bit ? '1' : '0';
@@ -119,6 +126,7 @@ TEST(LessonWindow, NothingShowsBeforeItsTurn) {
         SCOPED_TRACE(c.text);
         ExplanationWindow window(QString::fromLatin1(c.text), c.settings);
         LessonPanel* panel = lesson::add_lesson(window);
+        panel->asked_cycles_box()->setValue(c.settings.cycles);
         panel->start(false);
         const engine::ConversionTrace& trace = *window.trace();
         const int bits = trace.settings.bits;
@@ -159,12 +167,13 @@ TEST(LessonWindow, NothingShowsBeforeItsTurn) {
     }
 }
 
-// 「しきい値も自分で求める」: the student works the threshold out from the trial code.
-// Before the answer nothing of the window, shown or told to a screen reader, holds
-// the threshold of the step asked (0.3's step 3: 0.375, 96/256 of the full scale),
-// the block diagram's DAC included; the verdict brings it everywhere. The usual
-// level still gives it in the question and the diagram.
-TEST(LessonWindow, TheHarderLevelKeepsTheThresholdBackUntilTheAnswer) {
+// 「しきい値も自分で求める」: the student works the threshold out from the trial code
+// and types it. Until it is typed nothing of the window, shown or told to a screen
+// reader, holds the threshold of the step asked (0.3's step 3: 0.375, 96/256 of the
+// full scale), the block diagram's DAC included; its verdict brings it everywhere,
+// and the bit is asked with it. The usual level gives it in the question and the
+// diagram at once.
+TEST(LessonWindow, TheHarderLevelAsksTheThresholdBeforeTheBit) {
     for (const bool harder : {false, true}) {
         SCOPED_TRACE(harder);
         ExplanationWindow window(QStringLiteral("0.3"));
@@ -174,17 +183,22 @@ TEST(LessonWindow, TheHarderLevelKeepsTheThresholdBackUntilTheAnswer) {
         auto* level = panel->findChild<QCheckBox*>(QStringLiteral("lesson_threshold_mode"));
         ASSERT_TRUE(level->isEnabled()) << "offered in predict mode";
         if (harder) level->click();
-        ASSERT_TRUE(panel->answer(false));
-        ASSERT_TRUE(panel->answer(true));
+        for (const char* threshold : {"1/2", "0.25"}) {
+            EXPECT_EQ(panel->answer_threshold(QString::fromLatin1(threshold)), harder);
+            ASSERT_TRUE(panel->answer(threshold[0] == '0'));
+        }
         const explain::qt::BlockDiagramView& diagram = *window.block_diagram_section()->sar_view();
         const auto& asked = std::get<explain::SarDiagram>(diagram.diagram());
         ASSERT_EQ(asked.step, 3);
         ASSERT_FALSE(asked.decision.has_value());
         const auto question = panel->findChild<QLabel*>(QStringLiteral("lesson_question"));
         ASSERT_TRUE(question->text().contains(QStringLiteral("01100000"))) << "the trial code is asked about";
+        auto* box = panel->findChild<QLineEdit*>(QStringLiteral("lesson_threshold"));
+        EXPECT_EQ(box->isVisible(), harder);
 
-        // 次へ says the question again: still without the threshold.
+        // 次へ, and a bit at the harder level, say the question again: still without the threshold.
         EXPECT_FALSE(panel->next());
+        if (harder) EXPECT_FALSE(panel->answer(false));
         const QStringList before = all_texts(window) + accessible_texts(window);
         EXPECT_EQ(holds(before, QStringLiteral("0.375")), !harder);
         EXPECT_EQ(question->text().contains(QStringLiteral("0.375")), !harder)
@@ -193,16 +207,26 @@ TEST(LessonWindow, TheHarderLevelKeepsTheThresholdBackUntilTheAnswer) {
         EXPECT_EQ(asked.threshold.has_value(), !harder) << "the DAC's value on the picture";
         EXPECT_EQ(holds(before, QStringLiteral("96/256")), !harder);
         EXPECT_EQ(diagram.text_alternative().contains(QStringLiteral("96/256")), !harder);
+        if (!harder) continue;
 
-        // The verdict gives it; the diagram moves on to step 4 (0.3125, 80/256), asked as step 3 was.
-        ASSERT_TRUE(panel->answer(true));
-        EXPECT_TRUE(panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"))
-                        ->text()
-                        .contains(QStringLiteral("0.375")));
+        // Typed into the box and Enter: marked, and the bit asked with the threshold.
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("3/8"));
+        QTest::keyClick(box, Qt::Key_Return);
+        const auto* sentence = panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"));
+        EXPECT_TRUE(
+            sentence->text().startsWith(QStringLiteral("○ 正解 (あなたの答え 3/8、しきい値 96/256 = 0.375)")))
+            << sentence->text().toStdString();
+        EXPECT_TRUE(question->text().contains(QStringLiteral("0.375"))) << question->text().toStdString();
+        EXPECT_TRUE(std::get<explain::SarDiagram>(diagram.diagram()).threshold.has_value());
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_NE(QApplication::focusWidget(), box) << "the keys 1 and 0 answer the bit next";
+        ASSERT_TRUE(panel->answer(false));
+        // Step 4 (0.3125, 80/256) is asked as step 3 was.
         const auto& next = std::get<explain::SarDiagram>(diagram.diagram());
         ASSERT_EQ(next.step, 4);
-        EXPECT_EQ(next.threshold.has_value(), !harder);
-        EXPECT_EQ(holds(all_texts(window) + accessible_texts(window), QStringLiteral("0.3125")), !harder);
+        EXPECT_FALSE(next.threshold.has_value());
+        EXPECT_FALSE(holds(all_texts(window) + accessible_texts(window), QStringLiteral("0.3125")));
         const QAbstractItemModel& table = *window.sar_section()->table_view()->model();
         QStringList row3;
         for (int row = 0; row < table.rowCount(); ++row) {
@@ -216,10 +240,11 @@ TEST(LessonWindow, TheHarderLevelKeepsTheThresholdBackUntilTheAnswer) {
     }
 }
 
-// In a window narrower than the tables, or zoomed, the row just decided shows its
-// bit, the answer the student compares theirs with: the table scrolls to the row
-// and the window's scrolling part moves across to the column. Each case leaves the
-// bit out of sight without it. The column is found by its header.
+// In a window narrower or lower than the tables, or zoomed, the row just decided
+// shows its bit, the answer the student compares theirs with: the table scrolls to
+// the row and the window's scrolling part moves across to the column and down to
+// the row. Each case leaves the bit out of sight without it. The column is found
+// by its header.
 TEST(LessonWindow, TheDecidedBitIsScrolledIntoView) {
     const struct {
         int width;
@@ -238,6 +263,7 @@ TEST(LessonWindow, TheDecidedBitIsScrolledIntoView) {
         window.resize(c.width, 768);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        panel->asked_cycles_box()->setValue(30);
         panel->start(false);
         for (int i = 0; i < c.decisions; ++i) ASSERT_TRUE(panel->next());
         const bool cycle = c.decisions > 8;
@@ -255,51 +281,148 @@ TEST(LessonWindow, TheDecidedBitIsScrolledIntoView) {
         for (const QScrollArea* part : window.findChildren<QScrollArea*>())
             if (part->isAncestorOf(&view)) area = part;
         ASSERT_NE(area, nullptr);
-        const int left = view.viewport()->mapTo(area->viewport(), cell.topLeft()).x();
-        EXPECT_GE(left, 0);
-        EXPECT_LE(left + cell.width(), area->viewport()->width())
-            << "the cell ends at " << left + cell.width() << " of " << area->viewport()->width();
+        const QPoint corner = view.viewport()->mapTo(area->viewport(), cell.topLeft());
+        EXPECT_GE(corner.x(), 0);
+        EXPECT_LE(corner.x() + cell.width(), area->viewport()->width())
+            << "the cell ends at " << corner.x() + cell.width() << " of " << area->viewport()->width();
+        EXPECT_GE(corner.y(), 0);
+        EXPECT_LE(corner.y() + cell.height(), area->viewport()->height())
+            << "the cell ends at " << corner.y() + cell.height() << " of " << area->viewport()->height();
     }
 }
 
-TEST(LessonWindow, ANewTextOrSettingAsksThenStartsANewLessonOrGoesBack) {
+// Mid-lesson a text counts once complete, and then as a new lesson offered in the
+// panel: the box keeps every key typed, nothing pops up, and the lesson goes on
+// on its own conversion until the user chooses. Declined, the lesson's text and
+// settings come back; taken, the new lesson starts.
+TEST(LessonWindow, ANewTextOrSettingMidLessonIsOfferedInTheWindow) {
     ExplanationWindow window(QStringLiteral("0.3"));
     LessonPanel* panel = lesson::add_lesson(window);
-    bool agree = false;
-    int asked = 0;
-    panel->set_confirmation([&](QWidget*) {
-        ++asked;
-        return agree;
-    });
+    show_active(window);
     panel->start(true);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(panel->answer(true));
 
-    window.set_input_text(QStringLiteral("0.4"));
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(window.input_text(), "0.3") << "refused: the lesson's text comes back";
+    QLineEdit& box = *window.input_box();
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("0.7"));
+    EXPECT_EQ(box.text(), "0.7");
+    EXPECT_FALSE(panel->offering()) << "not before the text is complete";
+    EXPECT_EQ(window.trace()->input_voltage, 0.3f);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.text(), "0.7");
+    EXPECT_TRUE(panel->offering());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(window.trace()->input_voltage, 0.3f);
     EXPECT_EQ(panel->lesson()->shown(), 3);
     ASSERT_TRUE(window.reveal().has_value());
     EXPECT_EQ(window.reveal()->sar_steps, 3);
-
-    window.set_settings({4, 30});
-    EXPECT_EQ(asked, 2);
-    EXPECT_EQ(window.settings(), (engine::ConverterSettings{8, 30}));
+    panel->decline_offer();
+    EXPECT_EQ(box.text(), "0.3") << "declined: the lesson's text comes back";
     EXPECT_EQ(panel->lesson()->shown(), 3);
 
-    agree = true;
-    window.set_settings({4, 30});
-    EXPECT_EQ(asked, 3);
+    window.bits_box()->setValue(4);
+    EXPECT_TRUE(panel->offering());
+    EXPECT_EQ(window.trace()->settings.bits, 8);
+    panel->take_offer();
     ASSERT_NE(panel->lesson(), nullptr);
+    EXPECT_EQ(window.trace()->settings.bits, 4);
     EXPECT_EQ(panel->lesson()->shown(), 0);
-    EXPECT_EQ(panel->lesson()->total(), 34);
+    EXPECT_EQ(panel->lesson()->total(), 4 + lesson::kDefaultAskedCycles);
     EXPECT_TRUE(panel->lesson()->predicting());
     EXPECT_EQ(window.reveal()->sar_steps, 0);
 
-    // Nothing shown yet: a new text starts the new lesson without a question.
+    // Nothing answered yet: a new text starts the new lesson at once.
     window.set_input_text(QStringLiteral("0.4"));
-    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(panel->offering());
     EXPECT_EQ(panel->lesson()->plan().trace.input_voltage, 0.4f);
+}
+
+// A text typed but not completed when the lesson ends leaves the lesson's end in
+// sight; it counts once completed.
+TEST(LessonWindow, AnUncompletedTextWaitsPastTheLessonsEnd) {
+    ExplanationWindow window(QStringLiteral("0.3"), {1, 1});
+    LessonPanel* panel = lesson::add_lesson(window);
+    show_active(window);
+    panel->start(true);
+    ASSERT_TRUE(panel->answer(false));
+    QLineEdit& box = *window.input_box();
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("0.7"));
+    ASSERT_TRUE(panel->answer(true));
+    ASSERT_TRUE(panel->lesson()->finished());
+    EXPECT_EQ(window.trace()->input_voltage, 0.3f) << "the end of the lesson stays";
+    EXPECT_FALSE(panel->findChild<QLabel*>(QStringLiteral("lesson_summary"))->text().isEmpty());
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(window.trace()->input_voltage, 0.7f);
+    EXPECT_EQ(panel->lesson()->plan().trace.input_voltage, 0.7f);
+    EXPECT_EQ(panel->lesson()->shown(), 0);
+}
+
+// While a lesson runs, the window's stream starts from reset, as the lesson's does;
+// 「メインウィンドウと同じ始め方」 gives the main window's start, and with no lesson the
+// window explains the main window's press. 0.7's code 10110011 ends in 1.
+TEST(LessonWindow, TheLessonsStreamStartsFromReset) {
+    ExplanationWindow window(QStringLiteral("0.7"));
+    LessonPanel* panel = lesson::add_lesson(window);
+    const auto first_integrator = [&] { return window.trace()->cycles.at(0).integrator_after; };
+    EXPECT_EQ(first_integrator(), 1.70000005f) << "no lesson: the main window's stream";
+    panel->start(true);
+    EXPECT_EQ(window.trace()->stream_start, engine::StreamStart::reset);
+    EXPECT_EQ(first_integrator(), 0.699999988f);
+    EXPECT_EQ(panel->lesson()->plan().trace.stream_start, engine::StreamStart::reset);
+    const QAbstractItemModel& cycles = *window.delta_sigma_section()->table_view()->model();
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(panel->answer(panel->lesson()->plan().steps[static_cast<std::size_t>(i)].bit));
+    const QString question = panel->findChild<QLabel*>(QStringLiteral("lesson_question"))->text();
+    EXPECT_TRUE(question.contains(QStringLiteral("リセット"))) << question.toStdString();
+    ASSERT_TRUE(panel->answer(true));
+    EXPECT_TRUE(panel->findChild<QLabel*>(QStringLiteral("lesson_sentence"))->text().startsWith("○ 正解"));
+    EXPECT_TRUE(cycles.data(cycles.index(0, 1)).toString().contains(QStringLiteral("リセット")))
+        << cycles.data(cycles.index(0, 1)).toString().toStdString();
+
+    panel->last_bit_start_box()->click();
+    ASSERT_TRUE(panel->offering());
+    panel->take_offer();
+    EXPECT_EQ(window.trace()->stream_start, engine::StreamStart::last_bit);
+    EXPECT_EQ(first_integrator(), 1.70000005f);
+    EXPECT_EQ(panel->lesson()->plan().trace.stream_start, engine::StreamStart::last_bit);
+    panel->last_bit_start_box()->click();
+    EXPECT_EQ(window.trace()->stream_start, engine::StreamStart::reset) << "nothing answered: at once";
+    panel->stop();
+    EXPECT_EQ(window.trace()->stream_start, engine::StreamStart::last_bit);
+    EXPECT_EQ(first_integrator(), 1.70000005f);
+}
+
+// 1, 0 and Enter answer wherever the focus is in the window: a section's text, a
+// table; a text box keeps them for itself.
+TEST(LessonWindow, TheKeysAnswerFromAnywhereButATextBox) {
+    ExplanationWindow window(QStringLiteral("0.3"));
+    LessonPanel* panel = lesson::add_lesson(window);
+    show_active(window);
+    panel->start(true);
+    QWidget* introduction = window.delta_sigma_section()->introduction_label();
+    QTest::mouseClick(introduction, Qt::LeftButton, {}, QPoint(5, 5));
+    introduction->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), introduction);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+    EXPECT_EQ(panel->lesson()->shown(), 1) << "a section's text";
+    window.sar_section()->table_view()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(panel->lesson()->shown(), 2) << "a table";
+    ASSERT_TRUE(panel->back());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(panel->lesson()->shown(), 2) << "Enter for 次へ";
+
+    window.input_box()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(window.input_text(), "0.31");
+    EXPECT_EQ(panel->lesson()->shown(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(panel->lesson()->shown(), 2) << "Enter completes the text";
+    EXPECT_TRUE(panel->offering());
 }
 
 // Opened on a typo, the lesson waits and shows nothing; the first text that reads
@@ -354,32 +477,6 @@ TEST(LessonWindow, BackAtTheStartThePanelSaysWhatToPress) {
     EXPECT_EQ(panel->lesson()->shown(), 1);
 }
 
-// The question when the text changes mid-lesson is Qt's own box, in Japanese as
-// 解説's and the lesson's modes set it up; いいえ keeps the lesson.
-TEST(LessonWindow, ChangingTheTextMidLessonAsksWithJapaneseButtons) {
-    ASSERT_TRUE(language::speak("ja")) << "qtbase_ja.qm from qt6-translations-l10n";
-    ExplanationWindow window(QStringLiteral("0.3"));
-    LessonPanel* panel = lesson::add_lesson(window);
-    window.show();
-    panel->start(true);
-    ASSERT_TRUE(panel->answer(false));
-    QStringList buttons;
-    QString question;
-    kelvasto_test::ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
-        question = box.text();
-        for (QAbstractButton* button : box.buttons()) buttons << button->text();
-        box.button(QMessageBox::No)->click();
-    });
-    window.set_input_text(QStringLiteral("0.4"));
-    ASSERT_TRUE(answer.answered());
-    EXPECT_TRUE(question.endsWith(QStringLiteral("新しいレッスンを始めますか？"))) << question.toStdString();
-    buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}))
-        << buttons.join(' ').toStdString();
-    EXPECT_EQ(window.input_text(), "0.3");
-    EXPECT_EQ(panel->lesson()->shown(), 1);
-}
-
 TEST(LessonWindow, WithoutALessonTheWindowShowsEverything) {
     ExplanationWindow window(QStringLiteral("0.3"));
     LessonPanel* panel = lesson::add_lesson(window);
@@ -400,15 +497,21 @@ TEST(LessonWindow, TabReachesTheLessonWhereItStands) {
     window.show();
     std::vector<QWidget*> reached;
     QWidget* widget = window.worksheet_button()->nextInFocusChain();
-    // The panel, its three check boxes and four buttons, then the first table.
-    while (reached.size() < 9 && widget != window.worksheet_button()) {
+    // The panel and its controls, the cycles asked and the start among them, then the first table.
+    while (widget != window.sar_section()->table_view() && widget != window.worksheet_button()) {
         if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) != 0) reached.push_back(widget);
         widget = widget->nextInFocusChain();
     }
-    ASSERT_EQ(reached.size(), 9u);
+    ASSERT_EQ(widget, window.sar_section()->table_view());
+    ASSERT_GE(reached.size(), 10u);
     EXPECT_EQ(reached[0], panel);
-    for (std::size_t i = 1; i < 8; ++i) EXPECT_EQ(reached[i]->parentWidget(), panel) << i;
-    EXPECT_EQ(reached[8], window.sar_section()->table_view());
+    for (std::size_t i = 1; i < reached.size(); ++i) EXPECT_TRUE(panel->isAncestorOf(reached[i])) << i;
+    const auto reaches = [&](const QWidget* control) {
+        return std::any_of(reached.begin(), reached.end(),
+                           [&](const QWidget* w) { return w == control || control->isAncestorOf(w); });
+    };
+    EXPECT_TRUE(reaches(panel->asked_cycles_box()));
+    EXPECT_TRUE(reaches(panel->last_bit_start_box()));
 }
 
 TEST(LessonWindow, TheLessonHoldsTheFocusSoTheKeysAnswer) {
@@ -426,6 +529,31 @@ TEST(LessonWindow, TheLessonHoldsTheFocusSoTheKeysAnswer) {
     EXPECT_EQ(panel->lesson()->shown(), 1);
     EXPECT_EQ(panel->lesson()->correct(), 2);
     EXPECT_EQ(window.input_text(), "0.3");
+}
+
+// The teacher's choices for the lesson, the cycles asked and the stream's start, are
+// kept in the user's settings as the zoom is, and the next window opens with them.
+TEST(LessonWindow, TheCyclesAskedAndTheStartAreRemembered) {
+    forms::user_settings()->clear();
+    const auto panel_of = [](const lesson::LessonWindow& shown) {
+        return shown.window().findChild<LessonPanel*>();
+    };
+    {
+        const lesson::LessonWindow first("0.7", {}, lesson::LessonStart::predicting);
+        LessonPanel* panel = panel_of(first);
+        EXPECT_EQ(panel->asked_cycles_box()->value(), lesson::kDefaultAskedCycles);
+        EXPECT_FALSE(panel->last_bit_start_box()->isChecked());
+        EXPECT_EQ(first.window().trace()->stream_start, engine::StreamStart::reset);
+        panel->asked_cycles_box()->setValue(12);
+        panel->last_bit_start_box()->click();
+    }
+    const lesson::LessonWindow second("0.7", {}, lesson::LessonStart::predicting);
+    LessonPanel* panel = panel_of(second);
+    EXPECT_EQ(panel->asked_cycles_box()->value(), 12);
+    EXPECT_TRUE(panel->last_bit_start_box()->isChecked());
+    ASSERT_NE(panel->lesson(), nullptr);
+    EXPECT_EQ(panel->lesson()->total(), 8 + 12);
+    EXPECT_EQ(second.window().trace()->stream_start, engine::StreamStart::last_bit);
 }
 
 // The window as --explain and --lesson open it: on its text and settings, the
