@@ -5,12 +5,14 @@
 # Python writes the terminal's lines from the catalogues (language/said_table.py), on
 # the host, also for a cross build; the tests' scripts run on it too.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-# The threads kept for the program's life (parallel/).
-find_package(Threads REQUIRED)
+# The threads kept for the program's life (parallel/); the browser edition has none.
+if(NOT EMSCRIPTEN)
+  find_package(Threads REQUIRED)
+endif()
 
 # utfcpp is header-only, and its own folder holds nothing else, so Debian's copy
 # serves the Windows cross build as well without mixing in other host headers.
-find_path(UTFCPP_INCLUDE_DIR utf8/checked.h PATH_SUFFIXES utf8cpp NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_path(UTFCPP_INCLUDE_DIR utf8/checked.h HINTS /usr/include PATH_SUFFIXES utf8cpp NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 if(CMAKE_CROSSCOMPILING)
   # Debian's header-only CLI11 and nlohmann-json, without the rest of the host's
