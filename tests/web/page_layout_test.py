@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser edition offline, on a laptop's, a tablet's and a phone's screen.
+
+Usage: page_layout_test.py PAGE [--screenshots FOLDER]
+
+The page is opened from file:// with the network off (offline emulation and a
+proxy that answers nothing): it must ask for nothing beyond the file and still give
+the report. At 1366×768, 1180×820 and 360×740, in the main view and in 解説, the page
+itself must not scroll sideways, each of its own controls must be at least 44 px
+high, Form1 must fit the width and its box must be labelled as on the desktop.
+With --screenshots each view is saved as FOLDER/web-NAME-WIDTHxHEIGHT.png.
+"""
+import os
+import sys
+
+from selenium.webdriver.common.by import By
+
+from browser import Page
+
+SCREENS = [(1366, 768), (1180, 820), (360, 740)]
+OWN_CONTROLS = ("header button:not([hidden]), header select, #explain-view button, #explain-view select, "
+                "#explain-view input[type=number], #explain-view input[type=text], #explain-view input[type=range], "
+                "#explain-view .check")
+
+
+def problems_in_view(page, view):
+    return page.driver.execute_script("""
+        const problems = [];
+        const root = document.scrollingElement;
+        if (root.scrollWidth > window.innerWidth)
+          problems.push(`the page scrolls sideways: ${root.scrollWidth} px in ${window.innerWidth}`);
+        for (const c of document.querySelectorAll(arguments[0])) {
+          const box = c.getBoundingClientRect();
+          if (c.offsetParent !== null && box.height < 44)
+            problems.push(`${c.id || c.className || c.tagName} is ${box.height.toFixed(1)} px high`);
+        }
+        if (arguments[1] === 'main') {
+          const frame = document.getElementById('form1-frame').getBoundingClientRect();
+          if (frame.right > window.innerWidth) problems.push(`Form1 ends at ${frame.right} of ${window.innerWidth}`);
+          const box = document.getElementById('Text1');
+          const label = document.getElementById(box.getAttribute('aria-labelledby'));
+          if (!label || label.textContent !== '入力電圧') problems.push('the box is not labelled 入力電圧');
+        }
+        return problems;""", OWN_CONTROLS, view)
+
+
+def main(arguments):
+    page_file = arguments[0]
+    shots = arguments[arguments.index("--screenshots") + 1] if "--screenshots" in arguments else None
+    failures = checks = 0
+
+    page = Page(page_file, offline=True, extra_flags=["--proxy-server=http://127.0.0.1:9",
+                                                      "--proxy-bypass-list=<-loopback>"])
+    try:
+        shown = page.type_and_press("0.3")
+        asked = page.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name)"
+            ".filter((name) => !name.startsWith('data:') && !name.startsWith('blob:'));")
+        checks += 1
+        if shown[0] != "report" or len(shown[1]) != 7 or asked:
+            failures += 1
+            print(f"FAIL offline: {shown[0]} of {len(shown[1])} lines, asked for {asked}")
+    finally:
+        page.close()
+
+    for width, height in SCREENS:
+        page = Page(page_file, width, height)
+        try:
+            page.type_and_press("0.3")
+            for view in ("main", "explain"):
+                if view == "explain":
+                    page.driver.find_element(By.ID, "view-switch").click()
+                    page.wait_for("return document.getElementById('ex-sar-table').textContent.length > 0")
+                checks += 1
+                found = problems_in_view(page, view)
+                if found:
+                    failures += 1
+                    print(f"FAIL {view} at {width}x{height}: " + "; ".join(found))
+                if shots:
+                    page.driver.execute_script("window.scrollTo(0, 0);")
+                    page.driver.save_screenshot(os.path.join(shots, f"web-{view}-{width}x{height}.png"))
+        finally:
+            page.close()
+    print(f"{checks - failures} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
