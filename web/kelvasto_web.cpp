@@ -199,16 +199,43 @@ std::string press(const std::string& text) {
 
 // ---- 解説 ------------------------------------------------------------------
 
-json table_of(const explain::Table& table) {
-    json headers = json::array();
-    for (const explain::Message& header : table.headers) headers.push_back(text_of(header));
+// The conversion 解説 shows, kept for the rows the page asks for as they scroll
+// into view: a table of 4,096 cycles is written a screenful at a time.
+struct Shown {
+    engine::ConversionTrace trace;
+    std::vector<explain::RunningAverage> averages;
+};
+Shown g_shown;
+
+json headers_of(const std::vector<explain::Message>& headers, std::size_t rows) {
+    json texts = json::array();
+    for (const explain::Message& header : headers) texts.push_back(text_of(header));
+    return {{"headers", texts}, {"rows", rows}};
+}
+
+json cells_of(const std::vector<explain::Message>& row) {
+    json cells = json::array();
+    for (const explain::Message& cell : row) cells.push_back(cell_of(cell));
+    return cells;
+}
+
+// Rows first to first + count - 1 of one table of the conversion shown last, as the
+// table shows them: "sar", "delta_sigma" or "comparison".
+std::string table_rows(const std::string& which, int first, int count) {
+    const engine::ConversionTrace& trace = g_shown.trace;
     json rows = json::array();
-    for (const auto& row : table.rows) {
-        json cells = json::array();
-        for (const explain::Message& cell : row) cells.push_back(cell_of(cell));
-        rows.push_back(std::move(cells));
+    if (which == "comparison") {
+        for (const auto& row : explain::comparison_table(trace).rows) rows.push_back(cells_of(row));
+        return rows.dump();
     }
-    return {{"headers", headers}, {"rows", rows}};
+    const int size = static_cast<int>(which == "sar" ? trace.steps.size() : trace.cycles.size());
+    for (int i = std::max(first, 0); i < std::min(first + count, size); ++i) {
+        rows.push_back(cells_of(
+            which == "sar"
+                ? explain::sar_row(trace, i)
+                : explain::delta_sigma_row(trace, g_shown.averages[static_cast<std::size_t>(i)], i)));
+    }
+    return rows.dump();
 }
 
 // The table as the desktop copies it: tab-separated, every digit, a line feed a row.
@@ -254,13 +281,14 @@ json sar_plot(const engine::ConversionTrace& trace) {
 }
 
 json delta_sigma_plot(const engine::ConversionTrace& trace) {
-    const std::vector<explain::RunningAverage> averages = explain::running_averages(trace);
-    json integrator = json::array(), bits = json::array(), average = json::array();
+    std::vector<float> integrator;
+    std::vector<int> bits;
+    std::vector<double> average;
     integrator.push_back(trace.cycles.empty() ? 0.0f : trace.cycles.front().integrator_before);
     for (std::size_t i = 0; i < trace.cycles.size(); ++i) {
         integrator.push_back(trace.cycles[i].integrator_after);
         bits.push_back(trace.cycles[i].bit ? 1 : 0);
-        average.push_back(averages[i].average);
+        average.push_back(g_shown.averages[i].average);
     }
     return {{"captions", captions_of(explain::delta_sigma_captions())},
             {"summary", text_of(explain::delta_sigma_summary(trace, trace.settings.cycles))},
@@ -302,17 +330,28 @@ json transfer_plot(const engine::ConversionTrace& trace) {
     return page;
 }
 
+// Where each error is drawn, and which are errors of exactly 0, drawn at kZeroErrorLevel.
 json points_of(const std::vector<explain::ErrorPoint>& points) {
-    json out = json::array();
-    for (const explain::ErrorPoint& p : points)
-        out.push_back({{"time", p.time}, {"error", p.error}, {"drawn", p.drawn}, {"zero", p.zero}});
-    return out;
+    std::vector<int> times, zeros;
+    std::vector<double> drawn;
+    for (const explain::ErrorPoint& p : points) {
+        times.push_back(p.time);
+        drawn.push_back(p.drawn);
+        if (p.zero) zeros.push_back(p.time);
+    }
+    return {{"time", times}, {"drawn", drawn}, {"zeros", zeros}};
 }
 
 json resolution_plot(const engine::ConversionTrace& trace) {
     const explain::Resolution errors = explain::resolution(trace);
-    const std::vector<explain::ErrorPoint> worst = explain::worst_delta_sigma_errors(trace.settings);
-    json sar_envelope = json::array(), delta_sigma_envelope = json::array();
+    // The worst case is over every input k/1024, so a new input keeps it.
+    static engine::ConverterSettings worst_settings{0, 0};
+    static std::vector<explain::ErrorPoint> worst;
+    if (worst_settings != trace.settings) {
+        worst = explain::worst_delta_sigma_errors(trace.settings);
+        worst_settings = trace.settings;
+    }
+    std::vector<double> sar_envelope, delta_sigma_envelope;
     for (int k = 1; k <= trace.settings.bits; ++k) sar_envelope.push_back(explain::sar_envelope(k));
     for (int m = 1; m <= trace.settings.cycles; ++m)
         delta_sigma_envelope.push_back(explain::delta_sigma_envelope(m));
@@ -379,7 +418,8 @@ std::string diagrams(const std::string& text, int bits, int cycles, const std::s
 }
 
 // Everything 解説 shows for one input, word length and number of cycles, in the
-// language asked for; every digit in the tables when all_digits.
+// language asked for, but the tables' rows (table_rows); every digit in the tables
+// when all_digits.
 std::string explanation(const std::string& text, int bits, int cycles, const std::string& language,
                         bool all_digits) {
     g_language = language;
@@ -396,21 +436,24 @@ std::string explanation(const std::string& text, int bits, int cycles, const std
             std::string(translated(language, reason.context, reason.source)), {reason.argument});
         return page.dump(-1, ' ', false, json::error_handler_t::replace);
     }
-    const engine::ConversionTrace trace = engine::trace_conversion(input.value, {bits, cycles});
+    g_shown.trace = engine::trace_conversion(input.value, {bits, cycles});
+    g_shown.averages = explain::running_averages(g_shown.trace);
+    const engine::ConversionTrace& trace = g_shown.trace;
     page["exact_value"] = explain::exact_decimal(input.value);
     page["bit_pattern"] = explain::bit_pattern(input.value);
-    page["sar"] = {{"table", table_of(explain::sar_table(trace))},
+    page["sar"] = {{"table", headers_of(explain::sar_headers(), trace.steps.size())},
                    {"result", text_of(explain::final_code_line(trace))},
                    {"note", text_of(explain::last_step_note(trace))},
                    {"plot", sar_plot(trace)}};
-    page["delta_sigma"] = {{"table", table_of(explain::delta_sigma_table(trace))},
+    page["delta_sigma"] = {{"table", headers_of(explain::delta_sigma_headers(), trace.cycles.size())},
                            {"result", text_of(explain::bit_stream_line(trace))},
                            {"note", text_of(explain::first_feedback_note(trace))},
                            {"reset_stream", text_of(explain::reset_stream_line(trace))},
                            {"plot", delta_sigma_plot(trace)}};
-    page["comparison"] = {{"table", table_of(explain::comparison_table(trace))},
-                          {"result", text_of(explain::comparison_line(trace))},
-                          {"plot", transfer_plot(trace)}};
+    page["comparison"] = {
+        {"table", headers_of(explain::comparison_headers(), explain::comparison_table(trace).rows.size())},
+        {"result", text_of(explain::comparison_line(trace))},
+        {"plot", transfer_plot(trace)}};
     page["resolution"] = resolution_plot(trace);
     return page.dump();
 }
@@ -434,6 +477,7 @@ EMSCRIPTEN_BINDINGS(kelvasto) {
     emscripten::function("press", &press);
     emscripten::function("explanation", &explanation);
     emscripten::function("tableCopy", &table_copy);
+    emscripten::function("tableRows", &table_rows);
     emscripten::function("diagrams", &diagrams);
     emscripten::function("translate", &translate);
     emscripten::function("spokenLanguages", &spoken_languages);

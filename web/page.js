@@ -243,6 +243,7 @@
       drawDeltaSigma();
     });
     for (const key of ["sar", "delta_sigma", "comparison"]) {
+      $(`ex-${key}-table`).addEventListener("scroll", () => requestAnimationFrame(() => drawRows(key)));
       $(`ex-${key}-copy`).addEventListener("click", async () => {
         const settings = explanationSettings();
         const text = kelvasto.tableCopy(settings.text, settings.bits, settings.cycles, language, key);
@@ -279,19 +280,51 @@
       all: $("ex-all").checked };
   }
 
-  function tableHtml(table) {
-    const parts = ["<table><thead><tr>"];
-    for (const header of table.headers) parts.push(`<th scope="col">${escaped(header)}</th>`);
-    parts.push("</tr></thead><tbody>");
-    for (const row of table.rows) {
-      parts.push("<tr>");
-      // A sentence in a cell wraps; a number never does.
-      row.forEach((cell, i) => parts.push(i === 0 ? `<th scope="row">${escaped(cell)}</th>`
-        : cell.includes(" (") ? `<td class="words">${escaped(cell)}</td>` : `<td>${escaped(cell)}</td>`));
-      parts.push("</tr>");
+  // A table's rows are asked of the core a screenful at a time, so that 4,096 cycles
+  // cost no more than a view of them; the table tells a screen reader how many rows
+  // it has and where each shown row stands.
+  const SPARE_ROWS = 30;
+
+  function showTable(key, table) {
+    const box = $(`ex-${key}-table`);
+    box.dataset.rows = String(table.rows);
+    box.tableHeaders = table.headers;
+    box.shownFirst = -1;
+    drawRows(key, true);
+    // The spacers stand for rows of the height a shown row has in this face.
+    const row = box.querySelector("tr.cells");
+    const height = row ? row.getBoundingClientRect().height : 0;
+    if (height > 0 && Math.abs(height - box.rowHeight) > 0.01) {
+      box.rowHeight = height;
+      drawRows(key, true);
     }
-    parts.push("</tbody></table>");
-    return parts.join("");
+  }
+
+  function drawRows(key, again = false) {
+    const box = $(`ex-${key}-table`);
+    const rows = Number(box.dataset.rows);
+    const head = box.querySelector("thead");
+    box.rowHeight = box.rowHeight || 27;
+    const headHeight = head ? head.offsetHeight : box.rowHeight;
+    const count = Math.ceil(box.clientHeight / box.rowHeight) + 2 * SPARE_ROWS;
+    // A shorter table than the one shown before starts within its rows.
+    const first = Math.max(0, Math.min(rows - count,
+      Math.floor((box.scrollTop - headHeight) / box.rowHeight) - SPARE_ROWS));
+    if (!again && first === box.shownFirst) return;
+    box.shownFirst = first;
+    const cells = JSON.parse(kelvasto.tableRows(key, first, count));
+    const parts = [`<table aria-rowcount="${rows + 1}"><thead><tr aria-rowindex="1">`];
+    for (const header of box.tableHeaders) parts.push(`<th scope="col">${escaped(header)}</th>`);
+    parts.push("</tr></thead><tbody>");
+    const spacer = (n) => (n > 0 ? `<tr class="spacer" aria-hidden="true" style="height:${n * box.rowHeight}px"></tr>` : "");
+    parts.push(spacer(first));
+    cells.forEach((row, i) => {
+      parts.push(`<tr class="cells" aria-rowindex="${first + i + 2}">`);
+      row.forEach((cell, j) => parts.push(j === 0 ? `<th scope="row">${escaped(cell)}</th>` : `<td>${escaped(cell)}</td>`));
+      parts.push("</tr>");
+    });
+    parts.push(spacer(rows - first - cells.length), "</tbody></table>");
+    box.innerHTML = parts.join("");
   }
 
   function updateExplanation() {
@@ -310,7 +343,7 @@
     $("ex-exact").textContent = data.exact_value;
     $("ex-pattern").textContent = data.bit_pattern;
     for (const key of ["sar", "delta_sigma", "comparison"]) {
-      $(`ex-${key}-table`).innerHTML = tableHtml(data[key].table);
+      showTable(key, data[key].table);
       $(`ex-${key}-result`).textContent = data[key].result;
       $(`ex-${key}-note`).textContent = data[key].note || "";
     }
@@ -435,9 +468,9 @@
 
   function drawResolution() {
     const r = ex.data.resolution;
-    const points = (list) => list.map((p) => ({ x: p.time, y: p.drawn }));
+    const points = (list) => list.time.map((x, i) => ({ x, y: list.drawn[i] }));
     const envelope = (list) => list.map((y, i) => ({ x: i + 1, y }));
-    const zeros = [...r.sar, ...r.delta_sigma].filter((p) => p.zero).map((p) => ({ x: p.time, y: p.drawn }));
+    const zeros = [...r.sar.zeros, ...r.delta_sigma.zeros].map((x) => ({ x, y: r.zero_level }));
     const log = { type: "logarithmic" };
     const title = t(RESOLUTION, "分解能と時間: ステップごと・サイクルごとの誤差");
     chart("ex-resolution-plot", { type: "line", data: { datasets: [
@@ -451,7 +484,7 @@
     $("ex-resolution-plot").setAttribute("aria-label", `${title}。${r.sentence}`);
     $("ex-resolution-sentence").textContent = r.sentence;
     const worstTitle = t(RESOLUTION, "入力 k/1024 すべてでの ΔΣ型の最大の誤差");
-    const worst = r.worst.map((p) => ({ x: p.time, y: p.drawn }));
+    const worst = points(r.worst);
     chart("ex-worst-plot", { type: "line", data: { datasets: [
       line(t(CHARTS, "最大の誤差 (k/1024)"), worst, "#3a9a3a"),
       line("1/m", envelope(r.delta_sigma_envelope), "#7a7a7a", { borderDash: [4, 4] }),
@@ -538,8 +571,17 @@
 
   // ---- the page ---------------------------------------------------------------
 
+  function loadChartLibrary() {
+    const source = $("chart-library");
+    const script = document.createElement("script");
+    script.textContent = source.textContent;
+    source.remove();
+    document.head.appendChild(script);
+  }
+
   function showView(explaining) {
     if (explaining && !ex.built) {
+      loadChartLibrary();
       buildExplanation();
       wordExplanation();
     }
@@ -611,10 +653,12 @@
     window.addEventListener("resize", () => {
       if ($("explain-view").hidden) scaleForm1();
     });
+    performance.mark("kelvasto-ready");
     document.body.dataset.ready = "true";
     document.dispatchEvent(new CustomEvent("kelvasto-ready"));
   }
 
-  window.kelvastoPage = { press, showView, report: () => form.lastReport };
+  // For the tests and the benchmark: what a press and a change in 解説 run.
+  window.kelvastoPage = { press, showView, updateExplanation, report: () => form.lastReport };
   start();
 })();

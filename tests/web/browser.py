@@ -27,7 +27,7 @@ def chromium_flags(width, height):
 
 
 class Page:
-    def __init__(self, page, width=1366, height=768, extra_flags=(), offline=False):
+    def __init__(self, page, width=1366, height=768, extra_flags=(), offline=False, open_now=True):
         self.profile = tempfile.mkdtemp(prefix="kelvasto-chromium-")
         options = webdriver.ChromeOptions()
         for flag in chromium_flags(width, height) + list(extra_flags) + [f"--user-data-dir={self.profile}"]:
@@ -46,7 +46,8 @@ class Page:
                                         {"offline": True, "latency": 0, "downloadThroughput": 0,
                                          "uploadThroughput": 0})
         self.url = "file://" + os.path.abspath(page)
-        self.open()
+        if open_now:
+            self.open()
 
     def open(self):
         self.driver.get(self.url)

@@ -66,7 +66,8 @@ def main(arguments):
                     page.driver.find_element(By.ID, f"ex-{name}-copy").click()
                     page.wait_for("return window.copiedText !== null")
                     copied = page.driver.execute_script("return window.copiedText;")
-                    rows = page.driver.execute_script(f"return document.querySelectorAll('#ex-{name}-table tr').length;")
+                    rows = page.driver.execute_script(
+                        f"return Number(document.querySelector('#ex-{name}-table table').getAttribute('aria-rowcount'));")
                     checks += 1
                     where = f"{language} {text} {bits} bits {cycles} cycles, {name}"
                     if copied != expected:
@@ -77,6 +78,20 @@ def main(arguments):
                     elif rows != expected.count("\n"):
                         failures += 1
                         print(f"FAIL {where}: the page's table has {rows} rows, the copy {expected.count(chr(10))}")
+                # The delta-sigma table scrolled to its end shows its last cycles, in order.
+                page.driver.execute_script("const box = document.getElementById('ex-delta_sigma-table');"
+                                           "box.scrollTop = box.scrollHeight; box.dispatchEvent(new Event('scroll'));")
+                page.wait_for("return new Promise((done) => requestAnimationFrame(() => done(true)))")
+                last = page.driver.execute_script("""
+                    const box = document.getElementById('ex-delta_sigma-table');
+                    const shown = [...box.querySelectorAll('tr.cells')].filter((row) => {
+                      const r = row.getBoundingClientRect(), b = box.getBoundingClientRect();
+                      return r.bottom > b.top && r.top < b.bottom; });
+                    return shown.map((row) => row.firstChild.textContent);""")
+                checks += 1
+                if not last or last[-1] != str(cycles) or last != [str(n) for n in range(int(last[0]), cycles + 1)]:
+                    failures += 1
+                    print(f"FAIL {language} {text} {cycles} cycles: the scrolled table ends with cycles {last}")
                 # What a screen reader reads beside the tables.
                 alternatives = page.driver.execute_script("""
                     return [...document.querySelectorAll('#explain-view canvas')].map((c) => c.getAttribute('aria-label') || '')

@@ -6,7 +6,8 @@ Usage: page_layout_test.py PAGE [--screenshots FOLDER]
 
 The page is opened from file:// with the network off (offline emulation and a
 proxy that answers nothing): it must ask for nothing beyond the file and still give
-the report. At 1366×768, 1180×820 and 360×740, in the main view and in 解説, the page
+the report. At 1366×768, 1180×820 and 360×740, in the main view and in 解説, in Japanese
+and in English, the page
 itself must not scroll sideways, each of its own controls must be at least 44 px
 high, Form1 must fit the width and its box must be labelled as on the desktop.
 With --screenshots each view is saved as FOLDER/web-NAME-WIDTHxHEIGHT.png.
@@ -65,23 +66,27 @@ def main(arguments):
         page.close()
 
     for width, height in SCREENS:
-        page = Page(page_file, width, height)
-        try:
-            page.type_and_press("0.3")
-            for view in ("main", "explain"):
-                if view == "explain":
-                    page.driver.find_element(By.ID, "view-switch").click()
-                    page.wait_for("return document.getElementById('ex-sar-table').textContent.length > 0")
-                checks += 1
-                found = problems_in_view(page, view)
-                if found:
-                    failures += 1
-                    print(f"FAIL {view} at {width}x{height}: " + "; ".join(found))
-                if shots:
-                    page.driver.execute_script("window.scrollTo(0, 0);")
-                    page.driver.save_screenshot(os.path.join(shots, f"web-{view}-{width}x{height}.png"))
-        finally:
-            page.close()
+        for language in ("ja", "en"):
+            page = Page(page_file, width, height)
+            try:
+                page.driver.execute_script("const s = document.getElementById('language');"
+                                           f"s.value = '{language}'; s.dispatchEvent(new Event('change'));")
+                page.type_and_press("0.3")
+                for view in ("main", "explain"):
+                    if view == "explain":
+                        page.driver.find_element(By.ID, "view-switch").click()
+                        page.wait_for("return document.getElementById('ex-sar-table').textContent.length > 0")
+                    checks += 1
+                    found = problems_in_view(page, view)
+                    if found:
+                        failures += 1
+                        print(f"FAIL {view} in {language} at {width}x{height}: " + "; ".join(found))
+                    # Japanese, the program's own language, in the pictures.
+                    if shots and language == "ja":
+                        page.driver.execute_script("window.scrollTo(0, 0);")
+                        page.driver.save_screenshot(os.path.join(shots, f"web-{view}-{width}x{height}.png"))
+            finally:
+                page.close()
     print(f"{checks - failures} passed, {failures} failed")
     return 1 if failures else 0
 
