@@ -92,6 +92,20 @@ def main(arguments):
                 if not last or last[-1] != str(cycles) or last != [str(n) for n in range(int(last[0]), cycles + 1)]:
                     failures += 1
                     print(f"FAIL {language} {text} {cycles} cycles: the scrolled table ends with cycles {last}")
+                # 正確な値: the cells show every digit the copy holds, else a cut form.
+                page.driver.execute_script("const box = document.getElementById('ex-delta_sigma-table');"
+                                           "box.scrollTop = 0; box.dispatchEvent(new Event('scroll'));")
+                page.wait_for("return new Promise((done) => requestAnimationFrame(() => done(true)))")
+                for every_digit in (True, False):
+                    page.driver.execute_script(f"const c = document.getElementById('ex-all'); c.checked = {str(every_digit).lower()};"
+                                               "c.dispatchEvent(new Event('change'));")
+                    shown = page.driver.execute_script(
+                        "return document.querySelector('#ex-delta_sigma-table tr.cells td:nth-child(4)').textContent;")
+                    whole = copies[1][1].splitlines()[1].split("\t")[3]
+                    checks += 1
+                    if (shown == whole) != (every_digit or "…" not in shown and len(whole) <= 12):
+                        failures += 1
+                        print(f"FAIL {language} {text}: with every digit {every_digit} cycle 1 shows {shown!r} for {whole!r}")
                 # What a screen reader reads beside the tables.
                 alternatives = page.driver.execute_script("""
                     return [...document.querySelectorAll('#explain-view canvas')].map((c) => c.getAttribute('aria-label') || '')

@@ -62,6 +62,26 @@ def main(arguments):
         if shown[0] != "report" or len(shown[1]) != 7 or asked:
             failures += 1
             print(f"FAIL offline: {shown[0]} of {len(shown[1])} lines, asked for {asked}")
+        # The copy is the report as the command line writes it: the shown lines, each ended.
+        page.driver.execute_script(
+            "navigator.clipboard.writeText = (text) => { window.copiedText = text; return Promise.resolve(); };")
+        page.driver.find_element(By.ID, "copy-report").click()
+        page.wait_for("return typeof window.copiedText === 'string'")
+        checks += 1
+        copied = page.driver.execute_script("return window.copiedText;")
+        if copied != "".join(line + "\n" for line in shown[1]):
+            failures += 1
+            print(f"FAIL the report's copy: {copied!r}")
+        # The language chosen is kept in the browser's storage for the next visit.
+        page.driver.execute_script("const s = document.getElementById('language');"
+                                   "s.value = 'en'; s.dispatchEvent(new Event('change'));")
+        page.open()
+        kept = page.driver.execute_script(
+            "return [document.getElementById('language').value, document.getElementById('view-switch').textContent];")
+        checks += 1
+        if kept != ["en", "Open the explanation"]:
+            failures += 1
+            print(f"FAIL the language after a reload: {kept}")
     finally:
         page.close()
 
