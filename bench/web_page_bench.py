@@ -10,7 +10,9 @@ Usage: web_page_bench.py PAGE [RUNS]
   Chromebook;
 - one press: A-D変換 on 0.3, the report drawn into the page;
 - 解説 at 16 bits and 4,096 cycles: a new input, every section, table, plot and
-  diagram filled again, until the next frame is painted.
+  diagram filled again, until the next frame is painted; and the same for a new
+  number of cycles (4,095 and 4,096 in turn), which also takes the worst case over
+  the inputs k/1024 again.
 """
 import os
 import statistics
@@ -42,7 +44,7 @@ EXPLANATION = """
       for (let i = 0; i < arguments[0]; ++i) {
         await frame();
         const start = performance.now();
-        document.getElementById('ex-input').value = i % 2 ? '0.3' : '0.4';
+        document.getElementById(arguments[1]).value = arguments[2][i % 2];
         kelvastoPage.updateExplanation();
         await frame();
         times.push(performance.now() - start);
@@ -79,7 +81,10 @@ def main(arguments):
         page.driver.execute_script("document.getElementById('ex-bits').value = 16;"
                                    "document.getElementById('ex-cycles').value = 4096;")
         page.driver.set_script_timeout(300)
-        results["解説 update at 16 bits x 4096 cycles (ms)"] = page.driver.execute_async_script(EXPLANATION, 20)
+        results["解説 update at 16 bits x 4096 cycles, a new input (ms)"] = page.driver.execute_async_script(
+            EXPLANATION, 20, "ex-input", ["0.4", "0.3"])
+        results["解説 update at 16 bits, 4095 and 4096 cycles in turn (ms)"] = page.driver.execute_async_script(
+            EXPLANATION, 20, "ex-cycles", ["4095", "4096"])
     finally:
         page.close()
     for name, times in results.items():
