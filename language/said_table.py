@@ -77,10 +77,31 @@ def literal(text):
     return '"' + "".join(out) + '"'
 
 
-def table(catalogues):
+class Kind:
+    """One kind of table: its C++ names, which entries it takes and how it keys them."""
+
+    def __init__(self, made_by, entry, catalogue, function, by_context):
+        self.made_by, self.entry, self.catalogue, self.function = made_by, entry, catalogue, function
+        self.by_context = by_context
+
+    def entries(self, catalogue):
+        if self.by_context:
+            return entries_of(catalogue, prefixes="", by_context=True)
+        return entries_of(catalogue)
+
+    def fields(self, key):
+        return key if self.by_context else (key,)
+
+
+TERMINAL = Kind("language/said_table.py", "SaidEntry", "SaidCatalogue", "said_catalogues", False)
+EVERY_CONTEXT = Kind("language/said_table.py --every-context", "ContextEntry", "ContextCatalogue",
+                     "context_catalogues", True)
+
+
+def table(catalogues, kind=TERMINAL):
     lines = [
         "// SPDX-License-Identifier: GPL-3.0-or-later",
-        "// Made by the build from translations/kelvasto_*.ts by language/said_table.py.",
+        f"// Made by the build from translations/kelvasto_*.ts by {kind.made_by}.",
         '#include "language/said_table.h"',
         "",
         "namespace language {",
@@ -90,15 +111,16 @@ def table(catalogues):
     languages = []
     for catalogue in sorted(catalogues):
         language = language_of(catalogue)
-        entries = entries_of(catalogue)
-        # Sorted by the bytes of their sources, as the look-up searches them.
-        ordered = sorted(entries.items(), key=lambda entry: entry[0].encode("utf-8"))
+        # Sorted by the bytes of their keys (context, then source), as the look-up searches them.
+        ordered = sorted(kind.entries(catalogue).items(),
+                         key=lambda entry: tuple(part.encode("utf-8") for part in kind.fields(entry[0])))
         if ordered:
-            lines.append(f"constexpr SaidEntry k_{language}[] = {{")
-            lines += [f"    {{{literal(source)}, {literal(text)}}}," for source, text in ordered]
+            lines.append(f"constexpr {kind.entry} k_{language}[] = {{")
+            lines += [f"    {{{', '.join(literal(part) for part in kind.fields(key))}, {literal(text)}}},"
+                      for key, text in ordered]
             lines.append("};")
         languages.append((language, f"k_{language}" if ordered else "{}"))
-    lines.append("constexpr SaidCatalogue kCatalogues[] = {")
+    lines.append(f"constexpr {kind.catalogue} kCatalogues[] = {{")
     lines += [f'    {{"{language}", {entries}}},' for language, entries in languages]
     if not languages:
         lines.append("    {},")
@@ -107,50 +129,7 @@ def table(catalogues):
         "",
         "}  // namespace",
         "",
-        "std::span<const SaidCatalogue> said_catalogues() {",
-        f"    return std::span(kCatalogues).first({len(languages)});",
-        "}",
-        "",
-        "}  // namespace language",
-        "",
-    ]
-    return "\n".join(lines)
-
-
-def context_table(catalogues):
-    lines = [
-        "// SPDX-License-Identifier: GPL-3.0-or-later",
-        "// Made by the build from translations/kelvasto_*.ts by language/said_table.py --every-context.",
-        '#include "language/said_table.h"',
-        "",
-        "namespace language {",
-        "",
-        "namespace {",
-    ]
-    languages = []
-    for catalogue in sorted(catalogues):
-        language = language_of(catalogue)
-        entries = entries_of(catalogue, prefixes="", by_context=True)
-        # Sorted by the bytes of context, then source, as the look-up searches them.
-        ordered = sorted(entries.items(), key=lambda entry: (entry[0][0].encode("utf-8"), entry[0][1].encode("utf-8")))
-        if ordered:
-            lines.append(f"constexpr ContextEntry k_{language}[] = {{")
-            lines += [
-                f"    {{{literal(context)}, {literal(source)}, {literal(text)}}},"
-                for (context, source), text in ordered
-            ]
-            lines.append("};")
-        languages.append((language, f"k_{language}" if ordered else "{}"))
-    lines.append("constexpr ContextCatalogue kCatalogues[] = {")
-    lines += [f'    {{"{language}", {entries}}},' for language, entries in languages]
-    if not languages:
-        lines.append("    {},")
-    lines += [
-        "};",
-        "",
-        "}  // namespace",
-        "",
-        "std::span<const ContextCatalogue> context_catalogues() {",
+        f"std::span<const {kind.catalogue}> {kind.function}() {{",
         f"    return std::span(kCatalogues).first({len(languages)});",
         "}",
         "",
@@ -169,7 +148,7 @@ def main(arguments):
         return 2
     output, catalogues = arguments[0], arguments[1:]
     try:
-        text = context_table(catalogues) if every_context else table(catalogues)
+        text = table(catalogues, EVERY_CONTEXT if every_context else TERMINAL)
     except Unfinished as problems:
         print(f"said_table.py: the terminal's lines are not all translated:\n{problems}", file=sys.stderr)
         return 1

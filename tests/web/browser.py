@@ -113,3 +113,22 @@ class Page:
               (y) => rows.get(y).sort((a, b) => a[0] - b[0]).map((r) => r[1]).join(''));
             return ['report', lines, kelvastoPage.report()];
         """)
+
+
+class Tally:
+    """The checks of one test script: each failure printed, and the closing line."""
+
+    def __init__(self):
+        self.passed = self.failed = 0
+
+    def check(self, ok, problem):
+        """Counts one check; problem() says what went wrong, only asked when it did."""
+        if ok:
+            self.passed += 1
+        else:
+            self.failed += 1
+            print(f"FAIL {problem()}")
+
+    def result(self):
+        print(f"{self.passed} passed, {self.failed} failed")
+        return 1 if self.failed else 0

@@ -17,7 +17,7 @@ import sys
 
 from selenium.webdriver.common.by import By
 
-from browser import Page
+from browser import Page, Tally
 
 SCREENS = [(1366, 768), (1180, 820), (360, 740)]
 OWN_CONTROLS = ("header button:not([hidden]), header select, #explain-view button, #explain-view select, "
@@ -46,42 +46,37 @@ def problems_in_view(page, view):
         return problems;""", OWN_CONTROLS, view)
 
 
+def choose_language(page, language):
+    page.driver.execute_script(f"const s = document.getElementById('language'); s.value = '{language}';"
+                               "s.dispatchEvent(new Event('change'));")
+
+
 def main(arguments):
     page_file = arguments[0]
     shots = arguments[arguments.index("--screenshots") + 1] if "--screenshots" in arguments else None
-    failures = checks = 0
+    tally = Tally()
 
     page = Page(page_file, offline=True, extra_flags=["--proxy-server=http://127.0.0.1:9",
                                                       "--proxy-bypass-list=<-loopback>"])
+    run = page.driver.execute_script
     try:
         shown = page.type_and_press("0.3")
-        asked = page.driver.execute_script(
-            "return performance.getEntriesByType('resource').map((e) => e.name)"
-            ".filter((name) => !name.startsWith('data:') && !name.startsWith('blob:'));")
-        checks += 1
-        if shown[0] != "report" or len(shown[1]) != 7 or asked:
-            failures += 1
-            print(f"FAIL offline: {shown[0]} of {len(shown[1])} lines, asked for {asked}")
+        asked = run("return performance.getEntriesByType('resource').map((e) => e.name)"
+                    ".filter((name) => !name.startsWith('data:') && !name.startsWith('blob:'));")
+        tally.check(shown[0] == "report" and len(shown[1]) == 7 and not asked,
+                    lambda: f"offline: {shown[0]} of {len(shown[1])} lines, asked for {asked}")
         # The copy is the report as the command line writes it: the shown lines, each ended.
-        page.driver.execute_script(
-            "navigator.clipboard.writeText = (text) => { window.copiedText = text; return Promise.resolve(); };")
+        run("navigator.clipboard.writeText = (text) => { window.copiedText = text; return Promise.resolve(); };")
         page.driver.find_element(By.ID, "copy-report").click()
         page.wait_for("return typeof window.copiedText === 'string'")
-        checks += 1
-        copied = page.driver.execute_script("return window.copiedText;")
-        if copied != "".join(line + "\n" for line in shown[1]):
-            failures += 1
-            print(f"FAIL the report's copy: {copied!r}")
+        copied = run("return window.copiedText;")
+        tally.check(copied == "".join(line + "\n" for line in shown[1]), lambda: f"the report's copy: {copied!r}")
         # The language chosen is kept in the browser's storage for the next visit.
-        page.driver.execute_script("const s = document.getElementById('language');"
-                                   "s.value = 'en'; s.dispatchEvent(new Event('change'));")
+        choose_language(page, "en")
         page.open()
-        kept = page.driver.execute_script(
-            "return [document.getElementById('language').value, document.getElementById('view-switch').textContent];")
-        checks += 1
-        if kept != ["en", "Open the explanation"]:
-            failures += 1
-            print(f"FAIL the language after a reload: {kept}")
+        kept = run("return [document.getElementById('language').value,"
+                   "document.getElementById('view-switch').textContent];")
+        tally.check(kept == ["en", "Open the explanation"], lambda: f"the language after a reload: {kept}")
     finally:
         page.close()
 
@@ -89,26 +84,21 @@ def main(arguments):
         for language in ("ja", "en"):
             page = Page(page_file, width, height)
             try:
-                page.driver.execute_script("const s = document.getElementById('language');"
-                                           f"s.value = '{language}'; s.dispatchEvent(new Event('change'));")
+                choose_language(page, language)
                 page.type_and_press("0.3")
                 for view in ("main", "explain"):
                     if view == "explain":
                         page.driver.find_element(By.ID, "view-switch").click()
                         page.wait_for("return document.getElementById('ex-sar-table').textContent.length > 0")
-                    checks += 1
                     found = problems_in_view(page, view)
-                    if found:
-                        failures += 1
-                        print(f"FAIL {view} in {language} at {width}x{height}: " + "; ".join(found))
+                    tally.check(not found, lambda: f"{view} in {language} at {width}x{height}: " + "; ".join(found))
                     # Japanese, the program's own language, in the pictures.
                     if shots and language == "ja":
                         page.driver.execute_script("window.scrollTo(0, 0);")
                         page.driver.save_screenshot(os.path.join(shots, f"web-{view}-{width}x{height}.png"))
             finally:
                 page.close()
-    print(f"{checks - failures} passed, {failures} failed")
-    return 1 if failures else 0
+    return tally.result()
 
 
 if __name__ == "__main__":
