@@ -2328,9 +2328,5 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>A-D変換のレポート</source>
         <translation>A/D conversion report</translation>
     </message>
-    <message>
-        <source>このページは WebAssembly を使います。対応したブラウザーで開いてください。</source>
-        <translation>This page uses WebAssembly. Open it in a browser that supports it.</translation>
-    </message>
 </context>
 </TS>

@@ -55,8 +55,6 @@ using nlohmann::json;
     KELVASTO_TRANSLATABLE("web::page", "%1の表をコピーしました。"),
     KELVASTO_TRANSLATABLE("web::page", "メイン画面"),
     KELVASTO_TRANSLATABLE("web::page", "A-D変換のレポート"),
-    KELVASTO_TRANSLATABLE("web::page",
-                          "このページは WebAssembly を使います。対応したブラウザーで開いてください。"),
 };
 
 // ---- the catalogues' texts -------------------------------------------------

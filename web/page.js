@@ -622,6 +622,11 @@
   }
 
   async function start() {
+    if (typeof WebAssembly !== "object") {
+      $("main-view").hidden = true;
+      $("no-wasm").hidden = false;
+      return;
+    }
     kelvasto = await createKelvasto({
       form1TextWidth: (text) => textWidthTwips(text),
       form1LineHeight: () => lineHeightTwips(),

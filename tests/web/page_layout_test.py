@@ -10,7 +10,7 @@ the report. At 1366×768, 1180×820 and 360×740, in the main view and in 解説
 and in English, the page
 itself must not scroll sideways, each of its own controls must be at least 44 px
 high, Form1 must fit the width and its box must be labelled as on the desktop.
-With --screenshots each view is saved as FOLDER/web-NAME-WIDTHxHEIGHT.png.
+Without WebAssembly the page must say so. With --screenshots each view is saved as FOLDER/web-NAME-WIDTHxHEIGHT.png.
 """
 import os
 import sys
@@ -77,6 +77,17 @@ def main(arguments):
         kept = run("return [document.getElementById('language').value,"
                    "document.getElementById('view-switch').textContent];")
         tally.check(kept == ["en", "Open the explanation"], lambda: f"the language after a reload: {kept}")
+    finally:
+        page.close()
+
+    # A browser without WebAssembly says so in both languages, rather than showing nothing.
+    page = Page(page_file, open_now=False)
+    try:
+        page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        page.driver.get(page.url)
+        said = page.driver.execute_script("const p = document.getElementById('no-wasm');"
+                                          "return p.hidden ? '' : p.textContent;")
+        tally.check("WebAssembly" in said and "ブラウザー" in said, lambda: f"without WebAssembly: {said!r}")
     finally:
         page.close()
 
