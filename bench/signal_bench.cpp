@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include "oversampling/amplitude_sweep.h"
 #include "oversampling/qt/signal_window.h"
 
 namespace {
@@ -19,7 +20,7 @@ QImage picture_for(const QWidget& window) {
     return {window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied};
 }
 
-// What a change repaints: the four plots. The settings' boxes stay as they were.
+// What a change repaints: the five plots. The settings' boxes stay as they were.
 void paint_plots(const oversampling::SignalWindow& window, QImage& picture) {
     for (auto kind : oversampling::SignalWindow::kPlots) {
         // As a widget: QGraphicsView's own render() draws the scene, not the view.
@@ -81,6 +82,20 @@ BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, average_length, average_length)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, sinc2_length, sinc2_length)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SignalSettingChanged_65536, sar_bits, sar_bits)->Unit(benchmark::kMillisecond);
+
+// The SQNR against the amplitude alone, both orders at 61 levels, as a new offset runs
+// it: the modulators, their spectra and the halving to each order's largest amplitude.
+void BM_AmplitudeSweep_65536(benchmark::State& state) {
+    oversampling::AmplitudeSweeper sweeper;
+    engine::SignalSettings settings;
+    bool away = false;
+    for (auto _ : state) {
+        away = !away;
+        settings.offset = away ? 0.45 : 0.5;
+        benchmark::DoNotOptimize(sweeper.sweep(settings, 64));
+    }
+}
+BENCHMARK(BM_AmplitudeSweep_65536)->Unit(benchmark::kMillisecond);
 
 // Floor: the same plots painted again with nothing changed.
 void BM_SignalRepaintFloor_NoChange(benchmark::State& state) {

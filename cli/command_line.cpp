@@ -118,6 +118,10 @@ const OptionSpec kOptions[] = {
      KELVASTO_TRANSLATABLE("cli::options", "--figure: ブロック図のサイクル (最後)")},
     {"--predict", 0, 0, "", std::nullopt, Values::none, "",
      KELVASTO_TRANSLATABLE("cli::options", "--lesson: 生徒が各ビットを予想します")},
+    {"--from-last-bit", 0, 0, "", std::nullopt, Values::none, "",
+     KELVASTO_TRANSLATABLE("cli::options",
+                           "--handout、--worksheet: ΔΣ型をリセットからではなく、\nメインウィンドウと同じく"
+                           "逐次比較のコードの\n最下位ビットから始めます")},
     {"--lang", 1, 1, KELVASTO_TRANSLATABLE("cli::options", "言語 ja か en"), std::nullopt, Values::words,
      "ja|en",
      KELVASTO_TRANSLATABLE("cli::options",
@@ -360,6 +364,7 @@ struct Parser {
     CLI::Option* osr_option = nullptr;
     CLI::Option* step_option = nullptr;
     CLI::Option* cycle_option = nullptr;
+    CLI::Option* from_last_bit_option = nullptr;
     int step = 0, cycle = 0;
 
     Parser(Request& request, const OptionChoice& choice);
@@ -514,6 +519,12 @@ void Parser::add_run_options(Request& request, const OptionChoice& choice) {
         app.add_flag("--predict", request.predict, said(find_option("--predict")->help))
             ->needs(mode_option(Mode::lesson))
             ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    }
+    // Needs one of two modes, which CLI11 cannot say: checked once the mode is known.
+    if (choice.has("--from-last-bit")) {
+        from_last_bit_option =
+            app.add_flag("--from-last-bit", request.from_last_bit, said(find_option("--from-last-bit")->help))
+                ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     }
     if (CLI::Option* lang = add_setting(choice, "--lang", request.language)) {
         lang->check(one_of({language::spoken_languages().begin(), language::spoken_languages().end()}));
@@ -750,6 +761,10 @@ Request read_command_line(const std::vector<std::string>& arguments) {
     }
 
     if (request.mode == Mode::figure) read_figure(parser, request);
+    if (given(parser.from_last_bit_option) && request.mode != Mode::handout &&
+        request.mode != Mode::worksheet)
+        throw UsageError{said(
+            KELVASTO_TRANSLATABLE("cli::usage", "--from-last-bit には --handout か --worksheet が要ります"))};
     // The modes that write a file take it as their first value.
     if (request.mode == Mode::screenshot || request.mode == Mode::handout ||
         request.mode == Mode::worksheet) {

@@ -60,29 +60,31 @@ private:
     std::vector<std::size_t> widths_;
 };
 
-// The second order's overload, said in the output's own form and on err.
-int report_overload(const engine::SignalTrace& trace, Format format, CheckedOutput& out, CheckedOutput& err) {
-    const std::string lowest = float_text(trace.lowest), highest = float_text(trace.highest);
-    const std::string limits =
-        float_text(engine::kSecondOrderLowest) + " to " + float_text(engine::kSecondOrderHighest);
-    switch (format) {
-        case Format::text:
-            out << "overload: the second-order modulator follows inputs of " << limits
-                << " only; this one runs from " << lowest << " to " << highest << '\n';
-            break;
-        case Format::csv: out << "overload,lowest,highest\ntrue," << lowest << ',' << highest << '\n'; break;
-        case Format::json:
-            out << "{\"overload\":true,\"lowest\":" << lowest << ",\"highest\":" << highest << "}\n";
-            break;
+// The overload's field on each row of CSV and JSON: its first cycle, so that every row
+// stands alone.
+void add_overload_field(const std::optional<engine::Overload>& overload, Format format,
+                        std::vector<std::string>& fields) {
+    if (overload && format != Format::text) fields.push_back(std::to_string(overload->first_cycle));
+}
+
+// The overload as the text's last line, and on err in one line; nothing for a stream
+// that stays within its bound.
+void say_overload(const engine::SignalTrace& trace, Format format, CheckedOutput& out, CheckedOutput& err) {
+    if (!trace.overload) return;
+    const engine::Overload& o = *trace.overload;
+    const std::string bound =
+        float_text(engine::kIntegratorBound[static_cast<std::size_t>(trace.settings.order - 1)]);
+    if (format == Format::text) {
+        out << "overload: from cycle " << std::to_string(o.first_cycle) << " (an integrator beyond " << bound
+            << " either way); largest integrator " << float_text(o.largest) << " at cycle "
+            << std::to_string(o.largest_cycle) << '\n';
     }
     err << "kelvasto: "
-        << said(
-               KELVASTO_TRANSLATABLE(
-                   "cli::refusals", "2 次の変調器は %1 の外の入力で過負荷になります。ストリームは書きません"),
-               {said(KELVASTO_TRANSLATABLE("cli::refusals", "%1 から %2"),
-                     {float_text(engine::kSecondOrderLowest), float_text(engine::kSecondOrderHighest)})})
+        << said(KELVASTO_TRANSLATABLE(
+                    "cli::notes",
+                    "%1 次の変調器はサイクル %2 から過負荷です (積分器の大きさが %3 を超えます)"),
+                {std::to_string(trace.settings.order), std::to_string(o.first_cycle), bound})
         << '\n';
-    return 2;
 }
 
 }  // namespace
@@ -90,7 +92,6 @@ int report_overload(const engine::SignalTrace& trace, Format format, CheckedOutp
 int run_signal_table(const engine::SignalSettings& signal, Format format, CheckedOutput& out,
                      CheckedOutput& err) {
     const engine::SignalTrace trace = engine::trace_signal(signal);
-    if (trace.overloaded) return report_overload(trace, format, out, err);
     const bool second = signal.order == 2;
     std::vector<std::string> names{"cycle", "input", "integrator_1"};
     std::vector<std::string> titles{"cycle", "input", "integrator 1"};
@@ -100,19 +101,24 @@ int run_signal_table(const engine::SignalSettings& signal, Format format, Checke
     }
     names.insert(names.end(), {"bit", "moving_average", "sinc2"});
     titles.insert(titles.end(), {"bit", "moving average", "sinc²"});
+    if (trace.overload && format != Format::text) names.emplace_back("overload");
     std::vector<std::size_t> widths{std::max<std::size_t>(5, std::to_string(signal.cycles).size())};
-    for (std::size_t i = 1; i < names.size(); ++i) widths.push_back(names[i] == "bit" ? 3 : 15);
+    for (std::size_t i = 1; i < titles.size(); ++i) widths.push_back(names[i] == "bit" ? 3 : 15);
     widths.back() = 15;
     const RowWriter writer(format, names, widths);
     writer.header(out, titles);
-    for (std::size_t n = 0; n < trace.bits.size(); ++n) writer.row(out, engine::signal_row(trace, n));
+    for (std::size_t n = 0; n < trace.bits.size(); ++n) {
+        std::vector<std::string> fields = engine::signal_row(trace, n);
+        add_overload_field(trace.overload, format, fields);
+        writer.row(out, fields);
+    }
+    say_overload(trace, format, out, err);
     return 0;
 }
 
 int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format format,
                          const SpectrumSource& source, CheckedOutput& out, CheckedOutput& err) {
     const engine::SignalTrace trace = engine::trace_signal(signal);
-    if (trace.overloaded) return report_overload(trace, format, out, err);
     std::string reason;
     int status = 1;
     const spectrum::SpectrumEntry entry = source(reason, status);
@@ -147,6 +153,7 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
     }
     if (osr > 0 && format == Format::csv)
         names.emplace_back("sqnr_db");  // repeated, so that every row stands alone
+    if (trace.overload && format != Format::text) names.emplace_back("overload");
     const RowWriter writer(format, names,
                            {std::max<std::size_t>(3, std::to_string(bits.size() / 2).size()), 22, 12});
     writer.header(out, titles);
@@ -160,6 +167,7 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
         }
         std::vector<std::string> fields{std::to_string(k), forms::number_text(frequency), level};
         if (osr > 0 && format == Format::csv) fields.push_back(sqnr);
+        add_overload_field(trace.overload, format, fields);
         writer.row(out, fields);
     }
     if (osr > 0 && format == Format::text) {
@@ -170,8 +178,11 @@ int run_spectrum_command(const engine::SignalSettings& signal, int osr, Format f
     if (osr > 0 && format == Format::json) {
         out << "{\"osr\":" << std::to_string(osr) << ",\"band_edge\":"
             << forms::number_text(static_cast<double>(edge) / static_cast<double>(bits.size()))
-            << ",\"sqnr_db\":" << sqnr_json << "}\n";
+            << ",\"sqnr_db\":" << sqnr_json;
+        if (trace.overload) out << ",\"overload\":" << std::to_string(trace.overload->first_cycle);
+        out << "}\n";
     }
+    say_overload(trace, format, out, err);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "signal_trace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -31,20 +32,13 @@ void clock_signal(const SignalSettings& settings, std::span<const float> samples
         throw std::invalid_argument("the samples must be one a cycle");
     trace.settings = settings;
     if (samples.data() != trace.samples.data()) trace.samples.assign(samples.begin(), samples.end());
-    // The extremes' values, not where they lie: the overload check, the table's
-    // range and the plots' axes need no more, and minmax finds both in one pass.
+    // The extremes' values, not where they lie: the table's range and the plots' axes
+    // need no more, and minmax finds both in one pass.
     const auto [lowest, highest] = std::minmax_element(trace.samples.begin(), trace.samples.end());
     trace.lowest = *lowest;
     trace.highest = *highest;
-    trace.overloaded =
-        settings.order == 2 && (trace.lowest < kSecondOrderLowest || trace.highest > kSecondOrderHighest);
     trace.moving_average.clear();
     trace.sinc2.clear();
-    if (trace.overloaded) {
-        trace.integrators.clear();
-        trace.bits.clear();
-        return;
-    }
     trace.integrators.resize(samples.size());
     trace.bits.resize(samples.size());
     std::size_t n = 0;
@@ -54,6 +48,27 @@ void clock_signal(const SignalSettings& settings, std::span<const float> samples
                         trace.bits[n] = cycle.bit ? 1 : 0;
                         ++n;
                     });
+    trace.overload = find_overload(settings.order, trace.integrators);
+}
+
+std::optional<Overload> find_overload(int order, std::span<const std::array<float, 2>> integrators) {
+    const float bound = kIntegratorBound[static_cast<std::size_t>(order == 2 ? 1 : 0)];
+    std::optional<Overload> overload;
+    float largest = 0;
+    for (std::size_t n = 0; n < integrators.size(); ++n) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(order); ++i) {
+            const float value = integrators[n][i];
+            const float magnitude = std::fabs(value);
+            // Every earlier magnitude is within the bound: the largest lies from here on.
+            if (magnitude > bound && !overload) overload = Overload{static_cast<int>(n + 1), 0, 0};
+            if (overload && magnitude > largest) {
+                largest = magnitude;
+                overload->largest = value;
+                overload->largest_cycle = static_cast<int>(n + 1);
+            }
+        }
+    }
+    return overload;
 }
 
 ModulatorCycle SignalTrace::cycle(std::size_t n) const {
@@ -86,7 +101,6 @@ Refiltering plan_refilter(SignalTrace& trace, int filter_length, int sinc2_lengt
     const bool sinc2_kept =
         trace.sinc2.size() == trace.bits.size() && trace.settings.sinc2_length == sinc2_length;
     trace.settings = settings;
-    if (trace.overloaded) return {};
     return {!average_kept, !sinc2_kept};
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,9 +13,25 @@
 
 namespace engine {
 
-// The inputs the second-order modulator follows; outside them it overloads.
-inline constexpr float kSecondOrderLowest = 0.1f;
-inline constexpr float kSecondOrderHighest = 0.9f;
+// The largest magnitude an integrator of each order (1 at [0], 2 at [1]) holds while
+// the modulator follows its input; beyond it the modulator overloads. Order 1 holds
+// |u1| <= 1 for every input x of 0 to 1: from u1 of 0 to 1 it adds x - 1, from u1 of -1
+// to 0 it adds x, so u1 stays within x - 1 to x.
+// Order 2: the exact model's largest |u| over the inputs it follows (README) is 30.63,
+// a step from 0.025 to 0.875; a sine around 0.5 stays below 17.3 up to amplitude 0.49
+// and reaches 76 at 0.5.
+inline constexpr std::array<float, 2> kIntegratorBound{1.0f, 32.0f};
+
+// Where a stream passes its order's bound: the first cycle (1-based) any integrator's
+// magnitude exceeds it, and the integrator of the largest magnitude over the whole
+// record, with its cycle.
+struct Overload {
+    int first_cycle = 0;
+    float largest = 0;
+    int largest_cycle = 0;
+};
+// None for a record whose integrators all stay within the order's bound.
+std::optional<Overload> find_overload(int order, std::span<const std::array<float, 2>> integrators);
 
 // A modulator from reset driven by a moving input, with its filtered outputs.
 struct SignalTrace {
@@ -22,9 +39,9 @@ struct SignalTrace {
     std::vector<float> samples;  // the input, one sample a cycle, as the modulator adds it
     float lowest = 0;            // the lowest and highest sample
     float highest = 0;
-    // The second order with a sample outside [0.1, 0.9]: its integrators would run
-    // away, so it is not clocked and the vectors below stay empty.
-    bool overloaded = false;
+    // Where its integrators pass their order's bound, if they do. Every input is
+    // clocked: the record shows what the modulator does beyond its bound too.
+    std::optional<Overload> overload;
     std::vector<std::uint8_t> bits;  // 1 or 0, one a cycle
     // Each cycle's integrators as it stored them, [1] unused at order 1. With the bits
     // and the samples they are the whole of each cycle's record, which cycle() gives:

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document_parts.h"
 
-#include "explain/decimal_text.h"
 #include "forms/utf8.h"
 
 namespace handout {
@@ -32,15 +31,34 @@ Heading input_heading(const explain::Message& document_name, const ConvertedInpu
     return {
         explain::translatable(kContext, KELVASTO_TRANSLATABLE("handout::heading", "%1　入力電圧 %2"),
                               {document_name, explain::verbatim(quoted(input.text))}),
-        // The exact value has a line of its own, never wrapped: the smallest values
-        // have 149 decimals.
-        explain::translatable(kContext, KELVASTO_TRANSLATABLE("handout::heading", "単精度の値 %1"),
-                              {explain::verbatim(explain::exact_decimal(trace.input_voltage))}),
         explain::translatable(
-            kContext, KELVASTO_TRANSLATABLE("handout::heading", "ビット列 %1　%2 ビット・%3 サイクル"),
-            {explain::verbatim(explain::bit_pattern(trace.input_voltage)),
-             explain::whole(trace.settings.bits), explain::whole(trace.settings.cycles)}),
+            kContext, KELVASTO_TRANSLATABLE("handout::heading", "逐次比較型 %1 ビット・ΔΣ型 %2 サイクル"),
+            {explain::whole(trace.settings.bits), explain::whole(trace.settings.cycles)}),
+        stream_start_text(input.start),
     };
+}
+
+explain::Message input_footer(const ConvertedInput& input) {
+    return explain::translatable(kContext, KELVASTO_TRANSLATABLE("handout::heading", "入力 %1"),
+                                 {explain::verbatim(quoted(input.text))});
+}
+
+explain::Message input_footer(const explain::Message& kind, const ConvertedInput& input) {
+    return explain::translatable(kContext, KELVASTO_TRANSLATABLE("handout::heading", "%1　入力 %2"),
+                                 {kind, explain::verbatim(quoted(input.text))});
+}
+
+explain::Message stream_start_text(StreamStart start) {
+    return start == StreamStart::from_reset
+               ? explain::translatable(
+                     kContext, KELVASTO_TRANSLATABLE(
+                                   "handout::heading",
+                                   "ΔΣ型はリセットから始めます (積分器の値 0、サイクル 1 の帰還 0)。"))
+               : explain::translatable(
+                     kContext,
+                     KELVASTO_TRANSLATABLE("handout::heading",
+                                           "ΔΣ型はメインウィンドウと同じく、逐次比較のコードの最下位ビットを"
+                                           "サイクル 1 の帰還として始めます。"));
 }
 
 }  // namespace handout

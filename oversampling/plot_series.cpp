@@ -30,6 +30,15 @@ void append_step(PlotLine& steps, double from, double to, double value) {
     steps.push_back({to, value});
 }
 
+// A vertical line at the cycle the overload begins, across the values drawn, if the
+// window shows that cycle.
+PlotLine overload_mark(const engine::SignalTrace& t, CycleWindow w, double low, double high) {
+    if (!t.overload || t.overload->first_cycle <= w.first || t.overload->first_cycle > w.first + w.count)
+        return {};
+    const double x = t.overload->first_cycle;
+    return {{x, low}, {x, high}};
+}
+
 }  // namespace
 
 WaveformLines waveform_lines(const SignalAnalysis& a, CycleWindow w) {
@@ -38,12 +47,10 @@ WaveformLines waveform_lines(const SignalAnalysis& a, CycleWindow w) {
     // the whole records may still be being made beside.
     const auto first = static_cast<std::size_t>(w.first);
     const auto count = static_cast<std::size_t>(w.count);
-    std::vector<double> held(count), averages(t.overloaded ? 0 : count), sinc2s(averages.size());
+    std::vector<double> held(count), averages(count), sinc2s(count);
     held_steps(t.samples, a.choice.sar_bits, first, held);
-    if (!t.overloaded) {
-        engine::moving_average(t.bits, t.settings.filter_length, first, averages);
-        engine::sinc2_filter(t.bits, t.settings.sinc2_length, first, sinc2s);
-    }
+    engine::moving_average(t.bits, t.settings.filter_length, first, averages);
+    engine::sinc2_filter(t.bits, t.settings.sinc2_length, first, sinc2s);
     WaveformLines lines;
     lines.input.reserve(count);
     lines.average.reserve(averages.size());
@@ -52,19 +59,19 @@ WaveformLines waveform_lines(const SignalAnalysis& a, CycleWindow w) {
         const double n = static_cast<double>(first + i);
         lines.input.push_back({n + 1.0, t.samples[first + i]});
         if (!std::isnan(held[i])) append_step(lines.sar, n, n + 1.0, held[i]);
-        if (t.overloaded) continue;
         lines.average.push_back({n + 1.0, averages[i]});
         lines.sinc2.push_back({n + 1.0, sinc2s[i]});
+        if (decimated_at(first + i, a.choice.osr)) lines.decimated.push_back({n + 1.0, sinc2s[i]});
     }
     lines.low = std::min({0.0, static_cast<double>(t.lowest)});
     lines.high = std::max({1.0, static_cast<double>(t.highest)});
+    lines.overload = overload_mark(t, w, lines.low - 0.05, lines.high + 0.05);
     return lines;
 }
 
 ModulatorLines modulator_lines(const SignalAnalysis& a, CycleWindow w) {
     const engine::SignalTrace& t = a.trace;
     ModulatorLines lines;
-    if (t.overloaded) return lines;
     for (int n = w.first; n < w.first + w.count; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const std::array<float, 2>& after = t.integrators[i];
@@ -84,6 +91,7 @@ ModulatorLines modulator_lines(const SignalAnalysis& a, CycleWindow w) {
         int start = from + std::max(0, (w.first - from + period - 1) / period) * period;
         for (; start < w.first + w.count; start += period) lines.repeats.push_back({start + 0.5, 1.15});
     }
+    lines.overload = overload_mark(t, w, lines.low - 0.1, std::max(lines.high, 1.2) + 0.1);
     return lines;
 }
 
@@ -159,6 +167,30 @@ SqnrLines sqnr_lines(const SignalAnalysis& a) {
         take(sar);
         lines.successive_approximation = {{double(kLeastOsr), sar}, {double(kMostOsr), sar}};
     }
+    return lines;
+}
+
+double amplitude_dbfs(double amplitude) { return 20.0 * std::log10(amplitude / kFullScaleAmplitude); }
+
+AmplitudeLines amplitude_lines(const SignalAnalysis& a) {
+    AmplitudeLines lines;
+    for (std::size_t i : {0U, 1U}) {
+        for (const AmplitudePoint& p : a.amplitudes.points[i]) {
+            if (!p.sqnr_db) continue;
+            lines.measured[i].push_back({static_cast<double>(p.dbfs), *p.sqnr_db});
+            lines.low = std::min(lines.low, *p.sqnr_db);
+            lines.high = std::max(lines.high, *p.sqnr_db);
+        }
+    }
+    const double low = std::floor(lines.low / 20.0) * 20.0, high = std::ceil(lines.high / 20.0) * 20.0;
+    for (std::size_t i : {0U, 1U}) {
+        if (const auto level = a.amplitudes.largest_followed_dbfs[i]; level && !lines.measured[i].empty()) {
+            const double x = *level;
+            lines.followed[i] = {{x, low}, {x, high}};
+        }
+    }
+    lines.low = low;
+    lines.high = high;
     return lines;
 }
 

@@ -26,11 +26,14 @@ using PlotLine = std::vector<PlotPoint>;
 // value) for cycles n = first + 1 … first + count, the bits and the held steps as
 // steps, (n - 1, v) and (n, v), a run of equal values one level of two points.
 
-// 入力と復元: the input, the bits turned back by both filters (none when the
-// modulator overloads), the converter's held code/2^N; low and high span the
-// values, 0 to 1 at least.
+// Both time plots mark the cycle their overload begins (engine::Overload) with a
+// vertical line across the plot, when the window shows it.
+
+// 入力と復元: the input, the bits turned back by both filters, the sinc² output taken
+// every OSR clocks (a point at each cycle the decimation takes, Decimation), the
+// converter's held code/2^N; low and high span the values, 0 to 1 at least.
 struct WaveformLines {
-    PlotLine input, average, sinc2, sar;
+    PlotLine input, average, sinc2, decimated, sar, overload;
     double low = 0, high = 1;
 };
 WaveformLines waveform_lines(const SignalAnalysis& analysis, CycleWindow window);
@@ -39,7 +42,7 @@ WaveformLines waveform_lines(const SignalAnalysis& analysis, CycleWindow window)
 // marker above each start of the repeating pattern; low and high span the
 // integrators, 0 to 1 at least.
 struct ModulatorLines {
-    PlotLine integrator_1, integrator_2, bits, repeats;
+    PlotLine integrator_1, integrator_2, bits, repeats, overload;
     double low = 0, high = 1;
 };
 ModulatorLines modulator_lines(const SignalAnalysis& analysis, CycleWindow window);
@@ -65,5 +68,16 @@ struct SqnrLines {
     double low = 0, high = 20;
 };
 SqnrLines sqnr_lines(const SignalAnalysis& analysis);
+
+// SQNR と振幅: each order's in-band SQNR against the amplitude in dBFS, the points that
+// have one, and a vertical line at the largest amplitude each order follows; low and
+// high span the points, 0 to 20 dB at least.
+struct AmplitudeLines {
+    std::array<PlotLine, 2> measured, followed;
+    double low = 0, high = 20;
+};
+AmplitudeLines amplitude_lines(const SignalAnalysis& analysis);
+// An amplitude in dBFS: 20 log10(A / 0.5).
+double amplitude_dbfs(double amplitude);
 
 }  // namespace oversampling

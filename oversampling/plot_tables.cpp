@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot_tables.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -29,22 +30,17 @@ std::string value_text(double value) { return std::isfinite(value) ? forms::numb
 std::string time_table(const SignalAnalysis& analysis, char separator) {
     const engine::SignalTrace& trace = analysis.trace;
     std::string out;
-    if (trace.overloaded) {
-        write_row(out, {"cycle", "input", "sar"}, separator);
-        for (std::size_t n = 0; n < trace.samples.size(); ++n) {
-            write_row(out,
-                      {std::to_string(n + 1), float_text(trace.samples[n]), value_text(analysis.sar_held[n])},
-                      separator);
-        }
-        return out;
-    }
     const bool second = trace.settings.order == 2;
     std::vector<std::string> names{"cycle", "input", "integrator_1"};
     if (second) names.emplace_back("integrator_2");
-    names.insert(names.end(), {"bit", "moving_average", "sinc2", "sar"});
+    names.insert(names.end(), {"bit", "moving_average", "sinc2"});
+    if (trace.overload) names.emplace_back("overload");
+    names.insert(names.end(), {"decimated", "sar"});
     write_row(out, names, separator);
     for (std::size_t n = 0; n < trace.bits.size(); ++n) {
         std::vector<std::string> fields = engine::signal_row(trace, n);
+        if (trace.overload) fields.push_back(std::to_string(trace.overload->first_cycle));
+        fields.push_back(decimated_at(n, analysis.choice.osr) ? forms::number_text(trace.sinc2[n]) : "");
         fields.push_back(value_text(analysis.sar_held[n]));
         write_row(out, fields, separator);
     }
@@ -92,6 +88,31 @@ std::string sqnr_table(const SignalAnalysis& analysis, char separator) {
             fields.push_back(value_text(spectrum::textbook_sqnr_db(order, osr, amplitude)));
         fields.push_back(
             value_text(spectrum::successive_approximation_sqnr_db(analysis.choice.sar_bits, amplitude)));
+        write_row(out, fields, separator);
+    }
+    return out;
+}
+
+std::string amplitude_table(const SignalAnalysis& analysis, char separator) {
+    std::string out;
+    write_row(out,
+              {"amplitude_dbfs", "amplitude", "sqnr_order_1", "sqnr_order_2", "overload_order_1",
+               "overload_order_2", "largest_followed_order_1", "largest_followed_order_2"},
+              separator);
+    const AmplitudeSweep& sweep = analysis.amplitudes;
+    std::array<std::string, 2> followed;
+    for (std::size_t i : {0U, 1U}) {
+        if (sweep.largest_followed_dbfs[i])
+            followed[i] = forms::number_text(amplitude_at(*sweep.largest_followed_dbfs[i]));
+    }
+    for (std::size_t n = 0; n < sweep.points[0].size(); ++n) {
+        std::vector<std::string> fields{std::to_string(sweep.points[0][n].dbfs),
+                                        forms::number_text(sweep.points[0][n].amplitude)};
+        for (const auto& points : sweep.points)
+            fields.push_back(points[n].sqnr_db ? forms::number_text(*points[n].sqnr_db) : "");
+        for (const auto& points : sweep.points)
+            fields.push_back(points[n].overload ? std::to_string(*points[n].overload) : "");
+        fields.insert(fields.end(), followed.begin(), followed.end());
         write_row(out, fields, separator);
     }
     return out;

@@ -79,6 +79,11 @@ bool same_shape(const engine::SignalSettings& a, const engine::SignalSettings& b
     return a.shape == b.shape && a.frequency == b.frequency && a.cycles == b.cycles;
 }
 
+// What the amplitude sweep reads: all but the amplitude, the order and the filters.
+bool same_sweep(const engine::SignalSettings& a, const engine::SignalSettings& b) {
+    return same_shape(a, b) && a.offset == b.offset;
+}
+
 bool same_input(const engine::SignalSettings& a, const engine::SignalSettings& b) {
     return same_shape(a, b) && a.amplitude == b.amplitude && a.offset == b.offset;
 }
@@ -134,9 +139,10 @@ void SignalAnalyser::run_stream(const engine::SignalSettings& settings, SignalAn
     engine::clock_signal(settings, samples_, analysis.trace);
     const auto own = static_cast<std::size_t>(settings.order - 1);
     analysis.overloaded = {};
-    analysis.overloaded[own] = analysis.trace.overloaded;
+    analysis.overloaded[own] = analysis.trace.overload.has_value();
     analysis.measured = {};
     analysis.period.reset();
+    analysis.stuck.reset();
     analysis.noise_transfer_offset_db = 0;
     analysis.sqnr_db.reset();
     analysis.spectrum.power.clear();
@@ -145,7 +151,6 @@ void SignalAnalyser::run_stream(const engine::SignalSettings& settings, SignalAn
 
 void SignalAnalyser::run_spectrum(const engine::SignalSettings& settings, spectrum::Analyser& transform,
                                   SignalAnalysis& analysis) const {
-    if (analysis.trace.overloaded) return;
     const auto own = static_cast<std::size_t>(settings.order - 1);
     transform.run(analysis.trace.bits, analysis.spectrum);
     transform.run_error(analysis.trace.bits, samples_, analysis.error);
@@ -157,8 +162,14 @@ void SignalAnalyser::run_spectrum(const engine::SignalSettings& settings, spectr
 // made when it is shown.
 void SignalAnalyser::describe_time(SignalAnalysis& analysis) {
     const auto own = static_cast<std::size_t>(analysis.choice.signal.order - 1);
-    if (std::exchange(described_[own].period, true) || analysis.trace.overloaded) return;
+    if (std::exchange(described_[own].period, true)) return;
     analysis.period = engine::repeating_period(analysis.trace.bits);
+    // A stream of one bit over and over is stuck at all ones or all zeros: it holds no
+    // tone at all, whatever its integrators do.
+    if (analysis.period && analysis.period->period == 1) {
+        analysis.stuck = analysis.period->first_cycle;
+        analysis.period.reset();
+    }
 }
 
 void SignalAnalyser::describe_spectrum(const engine::SignalSettings& settings, SignalAnalysis& analysis) {
@@ -178,7 +189,7 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
 // spectrum and its whole records of the filters and the held steps, which the time
 // plots do not wait for: they make their window's own.
 struct SignalAnalyser::Running {
-    std::optional<parallel::WorkBeside> beside, held, filters, spectrum_part;
+    std::optional<parallel::WorkBeside> beside, held, filters, spectrum_part, sweep;
 };
 
 void SignalAnalyser::start_new_input(const SignalChoice& choice, SignalAnalysis& analysis, Running& running) {
@@ -242,6 +253,13 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     shown_ = shown;
     SignalAnalysis& analysis = orders_[shown];
     Running running;
+    // The sweep reads the settings alone: it runs beside everything else from the start.
+    if (!swept_ || !same_sweep(swept_->first, choice.signal) || swept_->second != choice.osr) {
+        swept_ = {choice.signal, choice.osr};
+        sweeper_.plan(choice.signal.cycles);
+        running.sweep.emplace(
+            [this, signal = choice.signal, osr = choice.osr] { sweep_ = sweeper_.sweep(signal, osr); });
+    }
     if (new_input)
         start_new_input(choice, analysis, running);
     else
@@ -259,19 +277,22 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     if (running.spectrum_part) running.spectrum_part->get();
     // Of an order shown again, made here.
     describe_spectrum(choice.signal, analysis);
-    const bool measured = even && !analysis.trace.overloaded && !analysis.trace.silent();
+    const bool measured = even && !analysis.trace.silent();
     analysis.sqnr_db = measured
                            ? sqnr_at(input_spectrum_, analysis.error, choice.signal.lowest_bin(), choice.osr)
                            : std::nullopt;
+    if (running.filters) running.filters->get();
+    analysis.decimation = decimator_.decimate(analysis.trace, choice.osr);
     ready(AnalysisPart::spectrum);
     if (running.beside) running.beside->get();
-    if (running.filters) running.filters->get();
     if (running.held) running.held->get();
-    // Beside an overloaded order shown, neither order's points are measured.
     const SignalAnalysis& beside_order = orders_[other];
     analysis.measured[other] = measured ? beside_order.measured[other] : std::vector<OsrPoint>{};
-    analysis.overloaded[other] = measured && beside_order.overloaded[other];
+    analysis.overloaded[other] = beside_order.overloaded[other];
     ready(AnalysisPart::orders);
+    if (running.sweep) running.sweep->get();
+    analysis.amplitudes = sweep_;
+    ready(AnalysisPart::amplitudes);
     return analysis;
 }
 

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "amplitude_sweep.h"
+#include "decimation.h"
 #include "engine/function_ref.h"
 #include "engine/signal_trace.h"
 #include "engine/stream_period.h"
@@ -44,17 +46,25 @@ struct SignalAnalysis {
     // NaN before the first conversion ends, at cycle N + 2.
     std::vector<double> sar_held;
     std::optional<engine::StreamPeriod> period;  // an idle tone: the stream repeats
-    spectrum::Spectrum spectrum;                 // empty when overloaded or of odd length
-    spectrum::Spectrum error;                    // of the bits less the input: the SQNR's noise
-    double noise_transfer_offset_db = 0;         // the measured floor less the ideal noise
+    // The index of the bit from which the stream is one bit over and over, all ones or
+    // all zeros: a stream stuck so is no idle tone, and period is then empty.
+    std::optional<std::size_t> stuck;
+    spectrum::Spectrum spectrum;          // empty for a record of odd length
+    spectrum::Spectrum error;             // of the bits less the input: the SQNR's noise
+    double noise_transfer_offset_db = 0;  // the measured floor less the ideal noise
     // In band at choice.osr (spectrum::in_band_sqnr), for an input that moves whose
     // lowest frequency the band holds.
     std::optional<double> sqnr_db;
+    // The order shown's sinc² output taken every choice.osr clocks, and its SQNR.
+    Decimation decimation;
     // The measured in-band SQNR against the ratio, order 1 at [0] and 2 at [1]; the
-    // other order's stream is run for it. Empty for an order that overloads or an
-    // input that is silent.
+    // other order's stream is run for it. Empty for an input that is silent.
     std::array<std::vector<OsrPoint>, 2> measured;
+    // Whether each order's stream passes its integrators' bound (engine::find_overload).
     std::array<bool, 2> overloaded{};
+    // The in-band SQNR at choice.osr against the amplitude, both orders, for the input's
+    // shape, offset, frequency and cycles.
+    AmplitudeSweep amplitudes;
 };
 
 // Whether the shape moves by its amplitude, every one but a constant: at amplitude 0, or
@@ -69,9 +79,10 @@ void held_steps(std::span<const float> samples, int bits, std::size_t first, std
 
 // The parts of an analysis, in the order they are ready.
 enum class AnalysisPart {
-    time,      // the choice, the order shown's stream and integrators, its idle tone
-    spectrum,  // and its spectrum, the ideal curve's offset, the SQNR and its measured points
-    orders,    // and the other order's measured points, the filters, the held steps: the whole analysis
+    time,        // the choice, the order shown's stream and integrators, its idle tone
+    spectrum,    // and its spectrum, the ideal curve's offset, the SQNR and its measured points
+    orders,      // and the other order's measured points, the filters, the held steps
+    amplitudes,  // and the SQNR against the amplitude: the whole analysis
 };
 using PartReady = engine::FunctionRef<void(AnalysisPart)>;
 
@@ -130,6 +141,12 @@ private:
     };
     std::array<Described, 2> described_{};
     int held_bits_ = 0;  // the word length of the held steps, which the order shown holds
+    // The sweep of the amplitudes, made again only for a new shape, offset, frequency,
+    // cycles or ratio: a new amplitude or order leaves it.
+    AmplitudeSweeper sweeper_;
+    Decimator decimator_;
+    std::optional<std::pair<engine::SignalSettings, int>> swept_;
+    AmplitudeSweep sweep_;
 };
 
 }  // namespace oversampling

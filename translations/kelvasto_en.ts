@@ -85,6 +85,10 @@ output could not be written, 2 for a TEXT that is no number or a wrong argument.
         <source>周波数は %1/%2 にします (%2 サイクルに整数個の周期)</source>
         <translation>the frequency is taken as %1/%2, a whole number of periods over the %2 cycles</translation>
     </message>
+    <message>
+        <source>%1 次の変調器はサイクル %2 から過負荷です (積分器の大きさが %3 を超えます)</source>
+        <translation>the modulator of order %1 overloads from cycle %2 (an integrator&apos;s magnitude exceeds %3)</translation>
+    </message>
 </context>
 <context>
     <name>cli::options</name>
@@ -279,6 +283,14 @@ Signals as SVG or PNG; a Signals figure (signal-…)
 takes a SHAPE for TEXT; --figure list names them;
 needs no display</translation>
     </message>
+    <message>
+        <source>--handout、--worksheet: ΔΣ型をリセットからではなく、
+メインウィンドウと同じく逐次比較のコードの
+最下位ビットから始めます</source>
+        <translation>--handout, --worksheet: start the delta-sigma stream
+not from reset but from the successive-approximation
+code&apos;s last bit, as the main window does</translation>
+    </message>
 </context>
 <context>
     <name>cli::refusals</name>
@@ -289,14 +301,6 @@ needs no display</translation>
     <message>
         <source>標準入力を読めませんでした: %1</source>
         <translation>could not read the standard input: %1</translation>
-    </message>
-    <message>
-        <source>2 次の変調器は %1 の外の入力で過負荷になります。ストリームは書きません</source>
-        <translation>the second-order modulator overloads on an input outside %1; no stream is written</translation>
-    </message>
-    <message>
-        <source>%1 から %2</source>
-        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -397,7 +401,7 @@ needs no display</translation>
     </message>
     <message>
         <source>--osr %1: ビン %2 の最も低い周波数が帯域のビン 1 から %3 の中にありません</source>
-        <translation>--osr %1: the input's lowest frequency, at bin %2, does not lie within bins 1 to %3 of its band</translation>
+        <translation>--osr %1: the input&apos;s lowest frequency, at bin %2, does not lie within bins 1 to %3 of its band</translation>
     </message>
     <message>
         <source>--figure list のあとには何もとりません</source>
@@ -454,6 +458,10 @@ needs no display</translation>
     <message>
         <source>ファイル名 %1 は正しい UTF-8 ではありません</source>
         <translation>the file name %1 is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>--from-last-bit には --handout か --worksheet が要ります</source>
+        <translation>--from-last-bit needs --handout or --worksheet</translation>
     </message>
 </context>
 <context>
@@ -1364,89 +1372,6 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
-    <name>explanation::worksheet</name>
-    <message>
-        <source>しきい値 = 試行コード / 2^N (N はビット数)</source>
-        <translation>Threshold = trial code / 2^N (N is the number of bits)</translation>
-    </message>
-    <message>
-        <source>入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定</source>
-        <translation>If input ≥ threshold, the trial bit is kept at 1; otherwise it is cleared to 0</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) = 積分器の値 (更新前) + 入力 + 帰還</source>
-        <translation>Integrator (after update) = integrator (before update) + input + feedback</translation>
-    </message>
-    <message>
-        <source>帰還は前のサイクルの出力ビットが 1 なら -1、0 なら 0。サイクル 1 の帰還は逐次比較のコードの最下位ビット (0 か +1)</source>
-        <translation>Feedback: a previous output bit of 1 gives -1, of 0 gives 0. Cycle 1&apos;s feedback is the least significant bit of the successive-approximation code (0 or +1)</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
-        <translation>If integrator (after update) ≥ 0, the output bit is 1, otherwise 0</translation>
-    </message>
-    <message>
-        <source>積分器は小数第 4 位まで書く (第 5 位以下を四捨五入)。0 に丸まっても符号は残す: +0.0000 なら出力ビットは 1、-0.0000 なら 0</source>
-        <translation>Write the integrator to 4 decimal places (round half up at decimal place 5). Keep the sign even when it rounds to 0: +0.0000 means output bit 1, -0.0000 means 0</translation>
-    </message>
-    <message>
-        <source>サイクル</source>
-        <translation>Cycle</translation>
-    </message>
-    <message>
-        <source>帰還</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新前) 小数 4 桁</source>
-        <translation>Integrator (before update), 4 decimals</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) 小数 4 桁</source>
-        <translation>Integrator (after update), 4 decimals</translation>
-    </message>
-    <message>
-        <source>出力ビット</source>
-        <translation>Output bit</translation>
-    </message>
-    <message>
-        <source>1 の数</source>
-        <translation>Count of 1 bits</translation>
-    </message>
-    <message>
-        <source>積分器の値 (更新後) の単精度の正確な値</source>
-        <translation>Integrator (after update), exact single-precision value</translation>
-    </message>
-    <message>
-        <source>学籍番号</source>
-        <translation>Student number</translation>
-    </message>
-    <message>
-        <source>氏名</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>逐次比較の最終コード (2進)</source>
-        <translation>Successive-approximation final code (base 2)</translation>
-    </message>
-    <message>
-        <source>ΔΣ型のビットストリーム</source>
-        <translation>Delta-sigma bit stream</translation>
-    </message>
-    <message>
-        <source>逐次比較型の推定 (コード/2^N)</source>
-        <translation>Successive-approximation estimate (code/2^N)</translation>
-    </message>
-    <message>
-        <source>ΔΣ型の推定 (1 の数/サイクル)</source>
-        <translation>Delta-sigma estimate (1 bits/cycles)</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
-    </message>
-</context>
-<context>
     <name>forms::FormServices</name>
     <message>
         <source>コピー</source>
@@ -1515,62 +1440,6 @@ register (SAR) and control</translation>
 <context>
     <name>handout::block_diagram</name>
     <message>
-        <source>ブロック図の値</source>
-        <translation>Value in the diagram</translation>
-    </message>
-    <message>
-        <source>正確な値</source>
-        <translation>Exact values</translation>
-    </message>
-    <message>
-        <source>入力</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <source>保持した入力</source>
-        <translation>Held input</translation>
-    </message>
-    <message>
-        <source>しきい値 (DAC の出力)</source>
-        <translation>Threshold (DAC output)</translation>
-    </message>
-    <message>
-        <source>判定</source>
-        <translation>Decision</translation>
-    </message>
-    <message>
-        <source>試行コード</source>
-        <translation>Trial code</translation>
-    </message>
-    <message>
-        <source>判定後のレジスタ</source>
-        <translation>Register after the decision</translation>
-    </message>
-    <message>
-        <source>このサイクルの帰還 v</source>
-        <translation>Feedback v of this cycle</translation>
-    </message>
-    <message>
-        <source>入力 + 帰還</source>
-        <translation>Input + feedback</translation>
-    </message>
-    <message>
-        <source>積分器 (前)</source>
-        <translation>Integrator (before)</translation>
-    </message>
-    <message>
-        <source>積分器 (後)</source>
-        <translation>Integrator (after)</translation>
-    </message>
-    <message>
-        <source>出力ビット</source>
-        <translation>Output bit</translation>
-    </message>
-    <message>
-        <source>次の帰還</source>
-        <translation>Next feedback</translation>
-    </message>
-    <message>
         <source>ブロック図: 逐次比較型、最後のステップ</source>
         <translation>Block diagram: successive approximation, last step</translation>
     </message>
@@ -1601,6 +1470,10 @@ register (SAR) and control</translation>
         <source>ΔΣ型</source>
         <translation>Delta-sigma</translation>
     </message>
+    <message>
+        <source>左の画面はメインウィンドウのボタンを押したところです。メインウィンドウの ΔΣ型は、逐次比較のコードの最下位ビットをサイクル 1 の帰還として始めます。</source>
+        <translation>The picture on the left is the main window after its button is pressed. The main window&apos;s delta-sigma converter takes the successive-approximation code&apos;s last bit as the feedback of cycle 1.</translation>
+    </message>
 </context>
 <context>
     <name>handout::heading</name>
@@ -1609,12 +1482,31 @@ register (SAR) and control</translation>
         <translation>%1  Input voltage %2</translation>
     </message>
     <message>
-        <source>単精度の値 %1</source>
-        <translation>Single-precision value %1</translation>
+        <source>逐次比較型 %1 ビット・ΔΣ型 %2 サイクル</source>
+        <translation>Successive approximation %1 bits, delta-sigma %2 cycles</translation>
     </message>
     <message>
-        <source>ビット列 %1&#x3000;%2 ビット・%3 サイクル</source>
-        <translation>Bit pattern %1  %2 bits, %3 cycles</translation>
+        <source>入力 %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;入力 %2</source>
+        <translation>%1, input %2</translation>
+    </message>
+    <message>
+        <source>ΔΣ型はリセットから始めます (積分器の値 0、サイクル 1 の帰還 0)。</source>
+        <translation>The delta-sigma stream starts from reset (integrator 0, cycle 1&apos;s feedback 0).</translation>
+    </message>
+    <message>
+        <source>ΔΣ型はメインウィンドウと同じく、逐次比較のコードの最下位ビットをサイクル 1 の帰還として始めます。</source>
+        <translation>As in the main window, the delta-sigma stream takes the successive-approximation code&apos;s last bit as the feedback of cycle 1.</translation>
+    </message>
+</context>
+<context>
+    <name>handout::pages</name>
+    <message>
+        <source>%1 — %2 / %3</source>
+        <translation>%1 — %2 / %3</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1548,53 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
 </context>
 <context>
+    <name>handout::tables</name>
+    <message>
+        <source>正確な値</source>
+        <translation>Exact values</translation>
+    </message>
+    <message>
+        <source>%1〜%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>候補コード</source>
+        <translation>Codes still possible</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>入力</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>逐次比較型 (最終コード ÷ %1)</source>
+        <translation>Successive approximation (final code ÷ %1)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型 (1 の数 ÷ サイクル数)</source>
+        <translation>Delta-sigma (1 bits ÷ cycles)</translation>
+    </message>
+    <message>
+        <source>単精度の正確な値</source>
+        <translation>Exact single-precision value</translation>
+    </message>
+    <message>
+        <source>入力のビット列</source>
+        <translation>Input&apos;s bits</translation>
+    </message>
+    <message>
+        <source>しきい値 (ステップ %1)</source>
+        <translation>Threshold (step %1)</translation>
+    </message>
+    <message>
+        <source>積分器の値 (サイクル %1、更新後)</source>
+        <translation>Integrator (cycle %1, after update)</translation>
+    </message>
+</context>
+<context>
     <name>handout::worksheet</name>
     <message>
         <source>計算のきまり</source>
@@ -1690,12 +1629,80 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Answer key</translation>
     </message>
     <message>
-        <source>比較</source>
-        <translation>Comparison</translation>
-    </message>
-    <message>
         <source>Kelvasto ワークシート</source>
         <translation>Kelvasto worksheet</translation>
+    </message>
+    <message>
+        <source>リセットから始めるので、サイクル 1 の帰還は 0、積分器の値 (更新前) は 0</source>
+        <translation>The stream starts from reset: in cycle 1 the feedback is 0 and the integrator (before update) is 0</translation>
+    </message>
+    <message>
+        <source>メインウィンドウと同じく、サイクル 1 の帰還は逐次比較のコードの最下位ビットが残ったもの: 最下位ビットが 1 なら -1 (入力に 1 を足す)、0 なら 0。積分器の値 (更新前) は 0</source>
+        <translation>As in the main window, the feedback of cycle 1 is the successive-approximation code&apos;s leftover last bit: -1 if that bit is 1 (1 is added to the input), 0 if it is 0. The integrator (before update) is 0</translation>
+    </message>
+    <message>
+        <source>しきい値 = 試行コード ÷ %1 (%2 ビット)</source>
+        <translation>Threshold = trial code ÷ %1 (%2 bits)</translation>
+    </message>
+    <message>
+        <source>入力 ≥ しきい値 なら試行ビットは 1 に確定、そうでなければ 0 に確定</source>
+        <translation>If input ≥ threshold, the trial bit is kept at 1; otherwise it is cleared to 0</translation>
+    </message>
+    <message>
+        <source>積分器の値 (更新後) = 積分器の値 (更新前) + 入力 − 帰還</source>
+        <translation>Integrator (after update) = integrator (before update) + input − feedback</translation>
+    </message>
+    <message>
+        <source>帰還は前のサイクルの出力ビットが 1 なら 1、0 なら 0</source>
+        <translation>The feedback is 1 if the previous cycle&apos;s output bit is 1, 0 if it is 0</translation>
+    </message>
+    <message>
+        <source>積分器の値 (更新後) ≥ 0 なら出力ビットは 1、そうでなければ 0</source>
+        <translation>If integrator (after update) ≥ 0, the output bit is 1, otherwise 0</translation>
+    </message>
+    <message>
+        <source>積分器の値は小数第 5 位を四捨五入して第 4 位まで書く。0 に丸まっても符号は残す (-0.0000 なら出力ビットは 0、0.0000 なら 1)</source>
+        <translation>Round integrators half up at decimal 5, to 4 decimals. Keep the sign where they round to 0 (-0.0000 means output bit 0, 0.0000 means 1)</translation>
+    </message>
+    <message>
+        <source>学年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>組</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>氏名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>逐次比較の最終コード (2進)</source>
+        <translation>Successive-approximation final code (base 2)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型のビットストリーム</source>
+        <translation>Delta-sigma bit stream</translation>
+    </message>
+    <message>
+        <source>逐次比較型の推定 (最終コード ÷ %1)</source>
+        <translation>Successive-approximation estimate (final code ÷ %1)</translation>
+    </message>
+    <message>
+        <source>ΔΣ型の推定 (1 の数 ÷ サイクル数)</source>
+        <translation>Delta-sigma estimate (1 bits ÷ cycles)</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>
@@ -1919,10 +1926,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>= %1/%2 of the clock</translation>
     </message>
     <message>
-        <source>%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するのでビット列は示しません。</source>
-        <translation>The order-%1 ΔΣ modulator is overloaded: the input %2 to %3 lies outside %4 to %5, the integrators would run away, so no bit stream is shown.</translation>
-    </message>
-    <message>
         <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)</source>
         <translation>Order-%1 ΔΣ modulator, OSR %2: in-band SQNR %3 dB (an ideal %4-bit successive-approximation converter: %5 dB)</translation>
     </message>
@@ -1990,6 +1993,22 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>SQNR と OSR</source>
         <translation>SQNR and OSR</translation>
     </message>
+    <message>
+        <source> ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、アイドルトーンではありません。</source>
+        <translation> From cycle %1 to the end every bit is %2: the same bit over and over, not an idle tone.</translation>
+    </message>
+    <message>
+        <source> サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、ビット列は入力を表していません。</source>
+        <translation> The modulator overloads from cycle %1: an integrator&apos;s magnitude exceeds %2 (the largest is %4, at cycle %3), and the bit stream no longer stands for the input.</translation>
+    </message>
+    <message>
+        <source>SQNR と振幅</source>
+        <translation>SQNR and amplitude</translation>
+    </message>
+    <message>
+        <source> sinc² 間引きフィルタの出力を %1 クロックごとに取った標本 (クロックの 1/%1 の速さ) の帯域内 SQNR は %2 dB です。</source>
+        <translation> The samples of the sinc² decimation filter&apos;s output taken every %1 clocks (at 1/%1 of the clock rate) have an in-band SQNR of %2 dB.</translation>
+    </message>
 </context>
 <context>
     <name>signal_ui::plots</name>
@@ -2042,10 +2061,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Cycles %1 to %2: the input from %3 to %4, the signal recovered by the moving average (length %5) and the sinc² filter (length %6), and the values the %7-bit successive-approximation converter took every %8 cycles, held</translation>
     </message>
     <message>
-        <source>%1 次の変調器は過負荷: ビット列はありません</source>
-        <translation>The order-%1 modulator is overloaded: there is no bit stream</translation>
-    </message>
-    <message>
         <source>サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、%4 サイクルごとに繰り返すパターンの始まりに印</source>
         <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark where the pattern repeating every %4 cycles starts</translation>
     </message>
@@ -2084,10 +2099,6 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>移動平均</source>
         <translation>Moving average</translation>
-    </message>
-    <message>
-        <source>sinc²</source>
-        <translation>sinc²</translation>
     </message>
     <message>
         <source>逐次比較 (保持)</source>
@@ -2140,6 +2151,58 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>OSR %1 の帯域内 SQNR %2 dB</source>
         <translation>In-band SQNR at OSR %1: %2 dB</translation>
+    </message>
+    <message>
+        <source>過負荷の始まり</source>
+        <translation>overload begins</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2 の %3 次の変調器の積分器と出力ビット。積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark at cycle %5, where an integrator&apos;s magnitude exceeds %4 and the modulator overloads</translation>
+    </message>
+    <message>
+        <source>帯域内 SQNR と入力の振幅</source>
+        <translation>In-band SQNR against the input&apos;s amplitude</translation>
+    </message>
+    <message>
+        <source>入力の振幅 (dBFS)</source>
+        <translation>Input amplitude (dBFS)</translation>
+    </message>
+    <message>
+        <source>一定の入力には振幅がないので、振幅に対する SQNR はありません</source>
+        <translation>A constant input has no amplitude, so there is no SQNR against the amplitude</translation>
+    </message>
+    <message>
+        <source>%1 次が追従する最大振幅は %2 (%3 dBFS)。</source>
+        <translation>The largest amplitude the order-%1 modulator follows is %2 (%3 dBFS). </translation>
+    </message>
+    <message>
+        <source>%1 次は最も小さい振幅でも過負荷になります。</source>
+        <translation>The order-%1 modulator overloads even at the smallest amplitude. </translation>
+    </message>
+    <message>
+        <source>OSR %1 の帯域内 SQNR を入力の振幅 %2 dBFS から 0 dBFS (振幅 0.5) まで、1 次と 2 次で。%3</source>
+        <translation>The in-band SQNR at OSR %1 against the input&apos;s amplitude from %2 dBFS up to 0 dBFS (amplitude 0.5), first-order and second-order. %3</translation>
+    </message>
+    <message>
+        <source>1 次が追従する最大振幅</source>
+        <translation>largest amplitude followed, first-order</translation>
+    </message>
+    <message>
+        <source>2 次が追従する最大振幅</source>
+        <translation>largest amplitude followed, second-order</translation>
+    </message>
+    <message>
+        <source>sinc² 間引きフィルタ</source>
+        <translation>sinc² decimation filter</translation>
+    </message>
+    <message>
+        <source>間引いた出力 (OSR クロックごと)</source>
+        <translation>decimated output (every OSR clocks)</translation>
+    </message>
+    <message>
+        <source>間引いた出力の SQNR %1 dB</source>
+        <translation>decimated output: SQNR %1 dB</translation>
     </message>
 </context>
 <context>
@@ -2216,6 +2279,10 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>信号: 帯域内 SQNR とオーバーサンプリング比</source>
         <translation>Signals: the in-band SQNR against the oversampling ratio</translation>
+    </message>
+    <message>
+        <source>信号: 帯域内 SQNR と入力の振幅、各次数が追従する最大振幅</source>
+        <translation>Signals: in-band SQNR against the input&apos;s amplitude, the largest amplitude each order follows</translation>
     </message>
 </context>
 <context>

@@ -7,10 +7,9 @@
 
 namespace handout {
 
-// A loop with its values on a landscape page of its own: the diagram across the
-// width, its values shortened as on the screen, then a table of every value exact.
-// Drawn with all their digits, the values would need a grid too wide for any A4
-// page at 9 points.
-void paint_diagram_page(PageFlow& flow, const PageFonts& fonts, const DiagramPage& page);
+// A loop with its values across the portrait width, its caption above it, on this
+// page if it fits there whole: the diagram's values shortened as on the screen,
+// their every digit in the input's table of exact values.
+void paint_diagram(PageFlow& flow, const PageFonts& fonts, const DiagramPage& page);
 
 }  // namespace handout

@@ -23,7 +23,8 @@ QByteArray document_pdf(DocumentKind kind, const std::vector<ConvertedInput>& in
 }
 
 std::optional<std::vector<ConvertedInput>> read_document_inputs(const std::vector<std::string>& texts,
-                                                                engine::ConverterSettings settings) {
+                                                                engine::ConverterSettings settings,
+                                                                StreamStart start) {
     // Checked here rather than caught from the conversion, whose reason is English
     // alone: the line is the terminal's, in the run's language.
     if (!settings.valid()) {
@@ -34,7 +35,7 @@ std::optional<std::vector<ConvertedInput>> read_document_inputs(const std::vecto
         return std::nullopt;
     }
     try {
-        return convert_inputs(texts, settings);
+        return convert_inputs(texts, settings, start);
     } catch (const engine::InputError& error) {
         std::cerr << forms::stderr_line(forms::refused_text(error.text(), error.refusal())) << '\n';
     }

@@ -24,7 +24,8 @@ QByteArray document_pdf(DocumentKind kind, const std::vector<ConvertedInput>& in
 // same line on stderr as --report) or settings out of range, the reason goes to
 // stderr and nothing is returned; the exit status is then 2.
 std::optional<std::vector<ConvertedInput>> read_document_inputs(const std::vector<std::string>& texts,
-                                                                engine::ConverterSettings settings);
+                                                                engine::ConverterSettings settings,
+                                                                StreamStart start);
 // Then the document is made offscreen and saved. Returns the exit status: 0, or 1
 // with the reason on stderr if the file could not be written, any old file left as
 // it was.

@@ -9,8 +9,8 @@
 
 namespace handout {
 
-// The document drawn on A4 pages as PDF: each input's parts from the top of a new
-// page, in order.
+// The document drawn on A4 portrait pages as PDF: each input's parts from the top
+// of a new page, in order, its pages numbered among themselves.
 QByteArray document_pages(const Document& document, const std::vector<ConvertedInput>& inputs);
 
 }  // namespace handout

@@ -7,11 +7,21 @@ namespace handout {
 
 PageFlow::PageFlow(PdfPages& pages) : pages_(pages), y_(pages.content().top()) {}
 
+void PageFlow::new_page() {
+    pages_.new_page();
+    y_ = pages_.content().top();
+    page_empty_ = true;
+    paint_header();
+}
+
+void PageFlow::paint_header() {
+    if (!header_) return;
+    const QRectF content = pages_.content();
+    y_ += header_(painter(), QRectF(content.left(), y_, content.width(), content.bottom() - y_));
+}
+
 void PageFlow::keep_together(double height) {
-    if (height > room() && !page_empty_) {
-        pages_.new_page();
-        y_ = pages_.content().top();
-    }
+    if (height > room() && !page_empty_) new_page();
 }
 
 QRectF PageFlow::take(double height) {
@@ -27,11 +37,17 @@ void PageFlow::skip(double height) {
     y_ = std::min(y_ + height, pages_.content().bottom());
 }
 
-void PageFlow::start_page(QPageLayout::Orientation orientation) {
-    if (page_empty_) return;
-    pages_.new_page(orientation);
+void PageFlow::start_unit(const QString& name, int pages, PageHeader header) {
+    // The page before is finished under its own unit's footer.
+    if (!page_empty_) {
+        pages_.new_page();
+        y_ = pages_.content().top();
+        page_empty_ = true;
+    }
+    pages_.start_unit(name, pages);
+    header_ = std::move(header);
     y_ = pages_.content().top();
-    page_empty_ = true;
+    paint_header();
 }
 
 }  // namespace handout

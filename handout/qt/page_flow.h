@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRectF>
+#include <functional>
 
 #include "pdf_pages.h"
 
@@ -11,9 +12,13 @@ namespace handout {
 inline constexpr double kBlockGapMillimetres = 4.0;
 
 // Blocks laid down a page, top to bottom; a block that does not fit below what is
-// already there goes to the top of the next page.
+// already there goes to the top of the next page, under the unit's page header.
 class PageFlow {
 public:
+    // Draws a page's header across the band's width from its top-left corner and
+    // returns the height it took.
+    using PageHeader = std::function<double(QPainter& painter, const QRectF& band)>;
+
     explicit PageFlow(PdfPages& pages);
 
     PdfPages& pages() { return pages_; }
@@ -30,14 +35,19 @@ public:
     void keep_together(double height);
     // A gap below the last block; none at the top of a page.
     void skip(double height);
-    // The next block starts a page of its own, unless this page is still empty; the
-    // pages it runs on to are turned the same way. The first page is portrait.
-    void start_page(QPageLayout::Orientation orientation = QPageLayout::Portrait);
+    // The next blocks start a unit of pages of their own (PdfPages::start_unit),
+    // from the top of a page unless this one is still empty; each of its pages opens
+    // with the header, if there is one.
+    void start_unit(const QString& name, int pages, PageHeader header);
 
 private:
+    void new_page();
+    void paint_header();
+
     PdfPages& pages_;
     double y_;
     bool page_empty_ = true;
+    PageHeader header_;
 };
 
 }  // namespace handout

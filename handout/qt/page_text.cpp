@@ -17,8 +17,9 @@ QFont page_font(double points, int weight) {
 }  // namespace
 
 PageFonts page_fonts() {
-    // Nothing under 9 points: a class reads and copies from a printed sheet.
-    return {page_font(13, 700), page_font(9, 400), page_font(9.5, 700), page_font(9, 400)};
+    // A Japanese school's sheet is set at 10.5 points, the size a class reads and
+    // copies from; the title and the captions stand above it.
+    return {page_font(14, 700), page_font(10.5, 400), page_font(11, 700), page_font(10.5, 400)};
 }
 
 void paint_paragraph(PageFlow& flow, const QFont& font, const QString& text) {
@@ -80,8 +81,8 @@ void paint_caption(PageFlow& flow, const PageFonts& fonts, const QString& text) 
 void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const Heading& heading) {
     paint_paragraph(flow, fonts.title, explain::qt::message_text(heading.title));
     flow.skip(flow.mm(1));
-    paint_line(flow, fonts.body, explain::qt::message_text(heading.value));
-    paint_line(flow, fonts.body, explain::qt::message_text(heading.bits));
+    paint_line(flow, fonts.body, explain::qt::message_text(heading.settings));
+    paint_paragraph(flow, fonts.body, explain::qt::message_text(heading.start));
     flow.skip(flow.mm(3));
 }
 

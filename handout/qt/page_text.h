@@ -40,8 +40,8 @@ double caption_height(const PageFlow& flow, const PageFonts& fonts);
 void paint_caption(PageFlow& flow, const PageFonts& fonts, const QString& text);
 void paint_caption_at(QPainter& painter, const PageFonts& fonts, QPointF top_left, const QString& text);
 
-// The top of an input's first page, its title as a paragraph, each of the other
-// lines on one line.
+// The top of an input's first page: its title and where the stream starts as
+// paragraphs, the settings on one line.
 void paint_input_heading(PageFlow& flow, const PageFonts& fonts, const Heading& heading);
 
 }  // namespace handout

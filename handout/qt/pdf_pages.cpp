@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pdf_pages.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 
 namespace handout {
 
 namespace {
+
+struct FooterWords {
+    Q_DECLARE_TR_FUNCTIONS(handout::pages)
+};
 
 // Fine enough that hairlines and small type sit where they are meant to; text and
 // lines stay vectors at any resolution.
@@ -46,26 +51,31 @@ PdfPages::~PdfPages() {
 
 double PdfPages::mm(double millimetres) const { return millimetres * kResolution / kMillimetresPerInch; }
 
-void PdfPages::paint_page_number() {
+void PdfPages::start_unit(const QString& name, int pages) {
+    unit_name_ = name;
+    unit_pages_ = pages;
+    unit_page_ = 1;
+}
+
+void PdfPages::paint_footer() {
+    const QString total = unit_pages_ > 0 ? QString::number(unit_pages_) : QStringLiteral("?");
     painter_.save();
     painter_.setFont(number_font_);
     painter_.setPen(Qt::black);
-    painter_.drawText(foot_, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("- %1 -").arg(page_number_));
+    painter_.drawText(foot_, Qt::AlignHCenter | Qt::AlignBottom,
+                      FooterWords::tr("%1 — %2 / %3").arg(unit_name_).arg(unit_page_).arg(total));
     painter_.restore();
 }
 
-void PdfPages::new_page() { new_page(writer_->pageLayout().orientation()); }
-
-void PdfPages::new_page(QPageLayout::Orientation orientation) {
-    paint_page_number();
-    writer_->setPageOrientation(orientation);
+void PdfPages::new_page() {
+    paint_footer();
     writer_->newPage();
-    ++page_number_;
+    ++unit_page_;
     measure_page();
 }
 
 QByteArray PdfPages::finish() {
-    paint_page_number();
+    paint_footer();
     painter_.end();
     writer_.reset();
     buffer_.close();

@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -13,11 +12,10 @@
 
 namespace handout {
 
-// An A4 PDF drawn into memory, so nothing reaches the disk until the whole
-// document is finished. It starts portrait; a page may be turned landscape for a
-// picture too wide for the portrait width. Coordinates are the writer's device units; mm()
-// converts from millimetres. Each page is numbered at its foot, below the content,
-// in the font given.
+// An A4 portrait PDF drawn into memory, so nothing reaches the disk until the whole
+// document is finished. Its pages fall into units, each numbered among its own
+// pages at its foot, below the content, in the font given: 「入力 0.7 — 2 / 4」.
+// Coordinates are the writer's device units; mm() converts from millimetres.
 class PdfPages {
 public:
     PdfPages(const QString& title, const QFont& number_font);
@@ -30,17 +28,20 @@ public:
     // The page inside its margins.
     QRectF content() const { return content_; }
     double mm(double millimetres) const;
-    // The number of the page being drawn, from 1.
-    int page_number() const { return page_number_; }
 
-    // The next page, as the current one is turned unless told otherwise.
+    // The page being drawn starts a unit of the name and that many pages (0 while
+    // they are not yet counted).
+    void start_unit(const QString& name, int pages);
+    // The number of the page being drawn within its unit, from 1.
+    int unit_page() const { return unit_page_; }
+
+    // The next page, in the same unit.
     void new_page();
-    void new_page(QPageLayout::Orientation orientation);
     // Ends the document and hands over its bytes.
     QByteArray finish();
 
 private:
-    void paint_page_number();
+    void paint_footer();
     void measure_page();
 
     QByteArray bytes_;
@@ -50,7 +51,9 @@ private:
     QFont number_font_;
     QRectF content_;
     QRectF foot_;
-    int page_number_ = 1;
+    QString unit_name_;
+    int unit_pages_ = 0;
+    int unit_page_ = 1;
 };
 
 }  // namespace handout

@@ -108,6 +108,7 @@ std::vector<bool> TableBlock::columns_in_grid(const std::vector<double>& need) c
     // The widest columns leave the grid, the first (the step or cycle) never.
     const std::size_t columns = need.size();
     std::vector<bool> in_grid(columns, true);
+    if (look_.narrow_in_place) return in_grid;
     auto grid_need = [&] {
         double sum = 0;
         for (std::size_t c = 0; c < columns; ++c) sum += in_grid[c] ? need[c] : 0.0;
@@ -137,6 +138,13 @@ void TableBlock::fit_grid(const ColumnNeeds& needs, const std::vector<bool>& in_
     // then to headers on one line, then to every column in proportion, so that the
     // grid spans the width.
     double spare = width_ - std::accumulate(widths_.begin(), widths_.end(), 0.0);
+    if (spare < 0 && !widths_.empty()) {
+        // Only a table whose cells are drawn narrower in place overruns: its widest
+        // column gives up what the others need.
+        double& widest = *std::max_element(widths_.begin(), widths_.end());
+        widest = std::max(widest + spare, 0.0);
+        spare = 0;
+    }
     for (std::size_t g = 0; g < widths_.size(); ++g) {
         if (wanted_cells[g] - widths_[g] > spare) wanted_cells[g] = widths_[g];
     }
@@ -168,7 +176,8 @@ void TableBlock::lay_out_rows(const QFontMetricsF& metrics, const std::vector<bo
             const bool blank = look_.blank_columns.contains(static_cast<int>(c));
             if (in_grid[c]) {
                 // A blank cell is written in by hand and needs no more than its column.
-                if (!blank && index < row.size() && cell_width(metrics, row[index]) > widths_[g] + 1e-9)
+                if (!blank && !look_.narrow_in_place && index < row.size() &&
+                    cell_width(metrics, row[index]) > widths_[g] + 1e-9)
                     layout.beneath.push_back(index);
                 ++g;
             } else {

@@ -19,6 +19,9 @@ struct TableLook {
     QFont font;
     double min_row_height = 0;  // device units; a worksheet gives room to write
     QSet<int> blank_columns;    // columns whose cells are left empty for the student
+    // Every cell stays in its row, one too wide for its column drawn narrower there at
+    // its full height: for a table of values each read whole beside its name.
+    bool narrow_in_place = false;
 };
 
 // A table measured for a given width. A cell is never wrapped or cut, so that a

@@ -3,6 +3,8 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "explain/qt/message_text.h"
 #include "page_text.h"
@@ -12,7 +14,7 @@ namespace handout {
 namespace {
 
 constexpr double kAnswerBoxMillimetres = 9.0;
-constexpr double kFieldShare = 0.5;  // of the width, for 学籍番号; 氏名 takes the rest
+constexpr double kFieldGapMillimetres = 2.0;
 
 double label_width(const QPainter& painter, const PageFonts& fonts, const QStringList& labels) {
     const QFontMetricsF metrics(fonts.body, painter.device());
@@ -42,17 +44,24 @@ void paint_labelled_box(QPainter& painter, const PageFonts& fonts, const QRectF&
 
 }  // namespace
 
-void paint_fields(PageFlow& flow, const PageFonts& fonts, const Fields& part) {
-    const QStringList fields = explain::qt::message_texts(part.labels);
-    const QRectF band = flow.take(flow.mm(kAnswerBoxMillimetres));
-    const double gap = flow.mm(kBlockGapMillimetres);
-    const double first = band.width() * kFieldShare - gap / 2;
-    const QRectF second(band.left() + first + gap, band.top(), band.width() - first - gap, band.height());
-    paint_labelled_box(flow.painter(), fonts, QRectF(band.topLeft(), QSizeF(first, band.height())),
-                       label_width(flow.painter(), fonts, {fields[0]}), fields[0], {});
-    paint_labelled_box(flow.painter(), fonts, second, label_width(flow.painter(), fonts, {fields[1]}),
-                       fields[1], {});
-    flow.skip(gap);
+double paint_fields(QPainter& painter, const PageFonts& fonts, const QStringList& labels,
+                    const QRectF& band) {
+    // 氏名 and 日付 take more of the width than 学年, 組 and 番号; any other count shares it evenly.
+    const std::vector<double> shares =
+        labels.size() == 5 ? std::vector<double>{1.0, 1.0, 1.2, 3.0, 2.0}
+                           : std::vector<double>(static_cast<std::size_t>(labels.size()), 1.0);
+    const double height = painter.device()->logicalDpiY() * kAnswerBoxMillimetres / 25.4;
+    const double gap = painter.device()->logicalDpiX() * kFieldGapMillimetres / 25.4;
+    const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
+    const double room = band.width() - gap * static_cast<double>(labels.size() - 1);
+    double x = band.left();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const double width = room * shares[static_cast<std::size_t>(i)] / total;
+        paint_labelled_box(painter, fonts, QRectF(x, band.top(), width, height),
+                           label_width(painter, fonts, {labels[i]}), labels[i], {});
+        x += width + gap;
+    }
+    return height + painter.device()->logicalDpiY() * kBlockGapMillimetres / 25.4;
 }
 
 // The rules framed, one a line, each wrapped between its words where it must.

@@ -26,6 +26,7 @@ std::string plot_table(PlotKind kind, const SignalAnalysis& analysis, char separ
         case PlotKind::modulator: return time_table(analysis, separator);
         case PlotKind::spectrum: return spectrum_table(analysis, separator);
         case PlotKind::sqnr: return sqnr_table(analysis, separator);
+        case PlotKind::amplitude: return amplitude_table(analysis, separator);
     }
     return {};
 }

@@ -32,6 +32,9 @@ const std::vector<SignalFigure>& signal_figures() {
          KELVASTO_TRANSLATABLE("terminal::figures", "信号: ビット列のスペクトル、理想の雑音伝達、信号帯域")},
         {"signal-sqnr", PlotKind::sqnr,
          KELVASTO_TRANSLATABLE("terminal::figures", "信号: 帯域内 SQNR とオーバーサンプリング比")},
+        {"signal-amplitude", PlotKind::amplitude,
+         KELVASTO_TRANSLATABLE("terminal::figures",
+                               "信号: 帯域内 SQNR と入力の振幅、各次数が追従する最大振幅")},
     };
     return figures;
 }

@@ -166,7 +166,9 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kInputSeries)->set_points(points_of(lines.input));
     drawn_named(chart, kAverageSeries)->set_points(points_of(lines.average));
     drawn_named(chart, kSinc2Series)->set_points(points_of(lines.sinc2));
+    drawn_named(chart, kDecimatedSeries)->set_points(points_of(lines.decimated));
     drawn_named(chart, kSarSeries)->set_points(points_of(lines.sar));
+    drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     refill.set_range(*value_axis(chart, Qt::Vertical), lines.low - 0.05, lines.high + 0.05);
     refill.apply();
@@ -195,6 +197,7 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kIntegrator2Series)->set_points(points_of(lines.integrator_2));
     drawn_named(chart, kBitSeries)->set_points(points_of(lines.bits));
     drawn_named(chart, kPeriodSeries)->set_points(points_of(lines.repeats));
+    drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
     refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
     set_round_range(refill, *value_axis(chart, Qt::Vertical), lines.low - 0.1,
                     std::max(lines.high, 1.2) + 0.1);
@@ -243,9 +246,14 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     QGraphicsSimpleTextItem* note = band_note(chart);
     note->setVisible(a.sqnr_db.has_value());
     if (a.sqnr_db) {
-        note->setText(PlotWords::tr("OSR %1 の帯域内 SQNR %2 dB")
-                          .arg(a.choice.osr)
-                          .arg(QString::number(*a.sqnr_db, 'f', 1)));
+        // The decimated samples' SQNR on a line of its own: the note stays as wide as before.
+        QString text = PlotWords::tr("OSR %1 の帯域内 SQNR %2 dB")
+                           .arg(a.choice.osr)
+                           .arg(QString::number(*a.sqnr_db, 'f', 1));
+        if (a.decimation.sqnr_db)
+            text += QLatin1Char('\n') + PlotWords::tr("間引いた出力の SQNR %1 dB")
+                                            .arg(QString::number(*a.decimation.sqnr_db, 'f', 1));
+        note->setText(text);
         place_band_note(chart);
     }
 }
@@ -265,6 +273,19 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
     refill.apply();
 }
 
+void fill_amplitude(QChart& chart, const SignalAnalysis& a) {
+    const AmplitudeLines lines = amplitude_lines(a);
+    const char* measured_names[] = {kMeasured1Series, kMeasured2Series};
+    const char* followed_names[] = {kFollowed1Series, kFollowed2Series};
+    Refill refill;
+    for (std::size_t i : {0U, 1U}) {
+        drawn_named(chart, measured_names[i])->set_points(points_of(lines.measured[i]));
+        drawn_named(chart, followed_names[i])->set_points(points_of(lines.followed[i]));
+    }
+    refill.set_range(*value_axis(chart, Qt::Vertical), lines.low, lines.high);
+    refill.apply();
+}
+
 QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
 
 }  // namespace
@@ -280,7 +301,9 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             add_line(c, kInputSeries, kVermillion, Qt::DashLine, 2.0);
             add_line(c, kAverageSeries, kBlue, Qt::SolidLine, 1.5);
             add_line(c, kSinc2Series, kGreen, Qt::DashDotLine, 2.0);
+            add_points(c, kDecimatedSeries, kGreen, QScatterSeries::MarkerShapeCircle);
             add_line(c, kSarSeries, kBlack, Qt::DotLine, 2.0);
+            add_line(c, kOverloadSeries, kVermillion, Qt::SolidLine, 2.5);
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), PlotWords::tr("サイクル"),
                         PlotWords::tr("値 (フルスケール 1)"));
             draw_series_apart(c);
@@ -291,6 +314,7 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             add_line(c, kIntegrator2Series, kSkyBlue, Qt::DashLine, 1.5);
             add_line(c, kBitSeries, kBlack, Qt::SolidLine, 1.0);
             add_points(c, kPeriodSeries, kVermillion, QScatterSeries::MarkerShapeTriangle);
+            add_line(c, kOverloadSeries, kVermillion, Qt::SolidLine, 2.5);
             attach_axes(c, new QValueAxis(&c), new QValueAxis(&c), PlotWords::tr("サイクル"),
                         PlotWords::tr("値"));
             draw_series_apart(c);
@@ -337,6 +361,27 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             draw_series_apart(c);
             break;
         }
+        case PlotKind::amplitude: {
+            c.setTitle(PlotWords::tr("帯域内 SQNR と入力の振幅"));
+            add_points(c, kMeasured1Series, kBlue, QScatterSeries::MarkerShapeCircle);
+            add_points(c, kMeasured2Series, kVermillion, QScatterSeries::MarkerShapeRectangle);
+            add_line(c, kFollowed1Series, kBlue, Qt::DashLine, 2.0);
+            add_line(c, kFollowed2Series, kVermillion, Qt::DashDotLine, 2.0);
+            auto* x = new QValueAxis(&c);
+            x->setRange(kLowestAmplitudeDbfs - 2.0, 2.0);
+            x->setTickType(QValueAxis::TicksDynamic);
+            x->setTickAnchor(0.0);
+            x->setTickInterval(10.0);
+            x->setLabelFormat(QStringLiteral("%g"));
+            auto* y = new QValueAxis(&c);
+            y->setTickType(QValueAxis::TicksDynamic);
+            y->setTickAnchor(0.0);
+            y->setTickInterval(20.0);
+            y->setLabelFormat(QStringLiteral("%g"));
+            attach_axes(c, x, y, PlotWords::tr("入力の振幅 (dBFS)"), PlotWords::tr("SQNR (dB)"));
+            draw_series_apart(c);
+            break;
+        }
     }
     return chart;
 }
@@ -347,6 +392,7 @@ void fill_plot(QChart& chart, PlotKind kind, const SignalAnalysis& analysis, Cyc
         case PlotKind::modulator: fill_modulator(chart, analysis, window); break;
         case PlotKind::spectrum: fill_spectrum(chart, analysis); break;
         case PlotKind::sqnr: fill_sqnr(chart, analysis); break;
+        case PlotKind::amplitude: fill_amplitude(chart, analysis); break;
     }
 }
 
@@ -366,8 +412,14 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 .arg(a.choice.sar_bits)
                 .arg(sar_sample_spacing(a.choice.sar_bits));
         case PlotKind::modulator:
-            if (a.trace.overloaded)
-                return PlotWords::tr("%1 次の変調器は過負荷: ビット列はありません").arg(order);
+            if (a.trace.overload)
+                return PlotWords::tr(
+                           "サイクル %1 から %2 の %3 次の変調器の積分器と出力ビット。"
+                           "積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印")
+                    .arg(first, last)
+                    .arg(order)
+                    .arg(engine::kIntegratorBound[static_cast<std::size_t>(order - 1)])
+                    .arg(a.trace.overload->first_cycle);
             if (a.period)
                 return PlotWords::tr(
                            "サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、"
@@ -417,8 +469,33 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 .arg(number(spectrum::successive_approximation_sqnr_db(a.choice.sar_bits,
                                                                        a.choice.signal.amplitude)));
         }
+        case PlotKind::amplitude: {
+            const AmplitudeSweep& sweep = a.amplitudes;
+            if (sweep.points[0].empty())
+                return PlotWords::tr("一定の入力には振幅がないので、振幅に対する SQNR はありません");
+            return PlotWords::tr(
+                       "OSR %1 の帯域内 SQNR を入力の振幅 %2 dBFS から 0 dBFS (振幅 0.5) まで、"
+                       "1 次と 2 次で。%3")
+                .arg(a.choice.osr)
+                .arg(kLowestAmplitudeDbfs)
+                .arg(largest_followed_sentences(sweep));
+        }
     }
     return {};
+}
+
+QString largest_followed_sentences(const AmplitudeSweep& sweep) {
+    QString sentences;
+    if (sweep.points[0].empty()) return sentences;
+    for (int o : {1, 2}) {
+        const auto& followed = sweep.largest_followed_dbfs[static_cast<std::size_t>(o - 1)];
+        sentences += followed ? PlotWords::tr("%1 次が追従する最大振幅は %2 (%3 dBFS)。")
+                                    .arg(o)
+                                    .arg(number(amplitude_at(*followed), 4))
+                                    .arg(number(*followed, 3))
+                              : PlotWords::tr("%1 次は最も小さい振幅でも過負荷になります。").arg(o);
+    }
+    return sentences;
 }
 
 void set_plot_font(QChart& chart, const QFont& font) {

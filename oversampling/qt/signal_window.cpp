@@ -44,11 +44,12 @@ constexpr struct {
     {engine::SignalShape::constant, KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "一定")},
 };
 
-constexpr const char* kPlotNames[] = {"signals", "modulator", "spectrum", "sqnr"};
+constexpr const char* kPlotNames[] = {"signals", "modulator", "spectrum", "sqnr", "amplitude"};
 constexpr const char* kPlotTitles[] = {KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "入力と復元"),
                                        KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "変調器"),
                                        KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "スペクトル"),
-                                       KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "SQNR と OSR")};
+                                       KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "SQNR と OSR"),
+                                       KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "SQNR と振幅")};
 // The plots' height at 100 %: two rows of them and the settings fit 768 pixels.
 constexpr int kPlotHeight = 250;
 constexpr int kMostShownCycles = 4096;
@@ -219,13 +220,15 @@ QWidget* SignalWindow::make_plots() {
     auto* body = new QWidget;
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
-    // The time plots above the scroll bar that moves their window of cycles, the
-    // frequency plots below.
-    grid->addWidget(plot_box(PlotKind::waveforms), 0, 0);
-    grid->addWidget(plot_box(PlotKind::modulator), 0, 1);
-    grid->addWidget(first_cycle_, 1, 0, 1, 2);
-    grid->addWidget(plot_box(PlotKind::spectrum), 2, 0);
-    grid->addWidget(plot_box(PlotKind::sqnr), 2, 1);
+    // The time plots above the scroll bar that moves their window of cycles, half the
+    // width each; the frequency plots and the amplitude's below, a third each.
+    grid->addWidget(plot_box(PlotKind::waveforms), 0, 0, 1, 3);
+    grid->addWidget(plot_box(PlotKind::modulator), 0, 3, 1, 3);
+    grid->addWidget(first_cycle_, 1, 0, 1, 6);
+    grid->addWidget(plot_box(PlotKind::spectrum), 2, 0, 1, 2);
+    grid->addWidget(plot_box(PlotKind::sqnr), 2, 2, 1, 2);
+    grid->addWidget(plot_box(PlotKind::amplitude), 2, 4, 1, 2);
+    for (int column = 0; column < 6; ++column) grid->setColumnStretch(column, 1);
     return body;
 }
 
@@ -429,7 +432,9 @@ void SignalWindow::show_used_values(const engine::SignalSettings& s) {
 
 void SignalWindow::redraw() {
     if (filling_ || analysis().trace.samples.empty()) return;
-    for (AnalysisPart part : {AnalysisPart::time, AnalysisPart::spectrum, AnalysisPart::orders}) draw(part);
+    for (AnalysisPart part :
+         {AnalysisPart::time, AnalysisPart::spectrum, AnalysisPart::orders, AnalysisPart::amplitudes})
+        draw(part);
 }
 
 void SignalWindow::draw(AnalysisPart part) {
@@ -451,6 +456,7 @@ void SignalWindow::draw(AnalysisPart part) {
         }
         case AnalysisPart::spectrum: draw_plot(PlotKind::spectrum); break;
         case AnalysisPart::orders: draw_plot(PlotKind::sqnr); break;
+        case AnalysisPart::amplitudes: draw_plot(PlotKind::amplitude); break;
     }
 }
 
@@ -466,16 +472,7 @@ void SignalWindow::say_results() {
     const int order = a.choice.signal.order;
     const int spacing = sar_sample_spacing(a.choice.sar_bits);
     QString result;
-    if (a.trace.overloaded) {
-        result =
-            tr("%1 次の ΔΣ 変調器は過負荷です: 入力 %2 〜 %3 は %4 〜 %5 の外にあり、積分器が発散するので"
-               "ビット列は示しません。")
-                .arg(order)
-                .arg(a.trace.lowest)
-                .arg(a.trace.highest)
-                .arg(engine::kSecondOrderLowest)
-                .arg(engine::kSecondOrderHighest);
-    } else if (moves(a.choice.signal.shape) && a.trace.silent()) {
+    if (moves(a.choice.signal.shape) && a.trace.silent()) {
         result = tr("%1 次の ΔΣ 変調器、OSR %2: 入力が動かないのでトーンがなく、帯域内 SQNR はありません")
                      .arg(order)
                      .arg(a.choice.osr);
@@ -508,6 +505,14 @@ void SignalWindow::say_results() {
            "決まり白色ではないので、この線形モデルから外れます: 2 次の測定は線より数 dB 下に、ゆっくり動く"
            "入力の 1 次は線より上に来ます。"));
     QString stream;
+    if (const auto& overload = a.trace.overload) {
+        stream += tr(" サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、"
+                     "ビット列は入力を表していません。")
+                      .arg(overload->first_cycle)
+                      .arg(engine::kIntegratorBound[static_cast<std::size_t>(order - 1)])
+                      .arg(overload->largest_cycle)
+                      .arg(QString::number(overload->largest, 'f', 4));
+    }
     for (const LimitedBox& limited : limited_boxes(a.choice.signal)) {
         if (limited.wanted == limited.used) continue;
         stream += tr(" %1 %2 はサイクル数 %3 では使えないので、%4 を使います。")
@@ -522,7 +527,13 @@ void SignalWindow::say_results() {
                       .arg(a.period->first_cycle + 1)
                       .arg(a.period->period);
     }
-    if (!a.trace.overloaded && a.spectrum.bins() > 0 && !a.period) {
+    if (a.stuck) {
+        stream += tr(" ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、"
+                     "アイドルトーンではありません。")
+                      .arg(*a.stuck + 1)
+                      .arg(a.trace.bits.back());
+    }
+    if (a.spectrum.bins() > 0 && !a.period && !a.stuck) {
         stream +=
             tr(" 理想の雑音伝達曲線 |1−z⁻¹|^%1 は電力 1/12 の白色の量子化誤差を整形したもので、"
                "ずらさずに描いてあります: クロックの 1/%2 以下のビン (音を除く) で測定 − 理想は平均 %3 dB "
@@ -531,6 +542,13 @@ void SignalWindow::say_results() {
                 .arg(8)
                 .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));
     }
+    if (a.decimation.sqnr_db) {
+        stream += tr(" sinc² 間引きフィルタの出力を %1 クロックごとに取った標本 (クロックの 1/%1 の速さ) の"
+                     "帯域内 SQNR は %2 dB です。")
+                      .arg(a.decimation.factor)
+                      .arg(QString::number(*a.decimation.sqnr_db, 'f', 1));
+    }
+    stream += QLatin1Char(' ') + largest_followed_sentences(a.amplitudes);
     stream_->setText(stream.trimmed());
 }
 

@@ -23,11 +23,12 @@ namespace oversampling {
 
 // 信号: a delta-sigma modulator of order 1 or 2 on an input that moves, beside a
 // successive-approximation converter on the same input. Every change of a setting
-// runs the modulators and the spectra again and redraws at once. Four plots: the
+// runs the modulators and the spectra again and redraws at once. Five plots: the
 // input and the bits turned back into it, the integrators and the bits (a window of
 // cycles moved by a scroll bar), the spectrum with the ideal noise transfer and the
-// signal band, and the in-band SQNR against the oversampling ratio. An idle tone (a
-// stream that repeats) and an overloaded second order are said in words.
+// signal band, the in-band SQNR against the oversampling ratio, and against the
+// amplitude. An idle tone (a
+// stream that repeats), a stream stuck at one bit and an overload are said in words.
 //
 // The window fits any screen: it opens within the screen's free area, its settings
 // and its plots each scroll in their own part of a splitter. The zoom (100 % to
@@ -56,8 +57,8 @@ public:
     static constexpr const char* kZoomKey = "signal/zoom";
     QSpinBox* zoom_box() const { return zoom_; }
 
-    static constexpr std::array<PlotKind, 4> kPlots{PlotKind::waveforms, PlotKind::modulator,
-                                                    PlotKind::spectrum, PlotKind::sqnr};
+    static constexpr std::array<PlotKind, 5> kPlots{PlotKind::waveforms, PlotKind::modulator,
+                                                    PlotKind::spectrum, PlotKind::sqnr, PlotKind::amplitude};
     QChartView* plot_view(PlotKind kind) const { return views_[static_cast<std::size_t>(kind)]; }
     // The plot's numbers as its Save writes them (CSV) and its Copy copies them (tabs).
     std::string plot_table(PlotKind kind, char separator = ',') const;
@@ -136,7 +137,7 @@ private:
     QLabel* save_status_;
     QSplitter* parts_;
     QFont unzoomed_font_;
-    std::array<QChartView*, 4> views_{};
+    std::array<QChartView*, 5> views_{};
     SignalAnalyser analyser_;
     // The values last typed or given: the boxes show them as far as the cycles allow.
     int wanted_periods_ = 1;

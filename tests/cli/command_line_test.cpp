@@ -81,6 +81,13 @@ TEST(CommandLine, ReadsTheSettingsAndFormat) {
     EXPECT_EQ(defaults.settings, engine::ConverterSettings{});
     EXPECT_EQ(defaults.format, Format::text);
     EXPECT_TRUE(parse_command_line({"--lesson", "--predict"}).predict);
+    // The documents' stream from reset unless told to start as the main window's.
+    EXPECT_FALSE(parse_command_line({"--worksheet", "w.pdf", "0.7"}).from_last_bit);
+    for (const auto& mode : {"--worksheet", "--handout"}) {
+        const Request line = parse_command_line({mode, "w.pdf", "0.7", "--from-last-bit"});
+        EXPECT_TRUE(line.from_last_bit) << mode << ": " << line.error;
+        EXPECT_EQ(line.texts, std::vector<std::string>{"0.7"});
+    }
     EXPECT_EQ(parse_command_line({"--worksheet", "w.pdf", "--bits", "4"}).settings.bits, 4);
     // A leading zero is still a plain decimal number, never octal.
     EXPECT_EQ(parse_command_line({"--bits", "010", "--report", "0.3"}).settings.bits, 10);
@@ -140,6 +147,12 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
         {{"--explain", "--format", "csv"}, "--explain excludes --format"},
         {{"--report", "0.3", "--predict"}, "--predict requires --lesson"},
         {{"--lesson", "--predict", "--predict"}, "--predict is given more than once"},
+        {{"--report", "0.3", "--from-last-bit"}, "--from-last-bit needs --handout or --worksheet"},
+        {{"--lesson", "--from-last-bit"}, "--from-last-bit needs --handout or --worksheet"},
+        {{"--from-last-bit"}, "--from-last-bit needs --handout or --worksheet"},
+        {{"--handout", "h.pdf", "--from-last-bit", "--from-last-bit"},
+         "--from-last-bit is given more than once"},
+        {{"--worksheet", "w.pdf", "--from-last-bit=1"}, "--from-last-bit takes no value"},
         {{"--screenshot", "f.png", "--input", "1", "--input", "2"}, "--input is given more than once"},
     };
     for (const auto& c : cases) {
@@ -238,10 +251,11 @@ TEST(CommandLine, EveryOptionReadsNumbersAlike) {
 TEST(CommandLine, HelpDescribesEveryOption) {
     const std::string help = cli::usage_text();
     EXPECT_EQ(help.rfind("Usage: kelvasto [MODE] [OPTION]...\n", 0), 0u) << help;
-    for (const char* option : {"--report TEXT...", "--sweep FROM TO STEP", "--screenshot FILE [--input TEXT]",
-                               "--explain [TEXT]", "--lesson [TEXT] [--predict]", "--handout FILE [TEXT...]",
-                               "--worksheet FILE [TEXT...]", "--input TEXT", "--bits N", "--cycles M",
-                               "--format text|csv|json", "--predict", "-h,--help", "--version"}) {
+    for (const char* option :
+         {"--report TEXT...", "--sweep FROM TO STEP", "--screenshot FILE [--input TEXT]", "--explain [TEXT]",
+          "--lesson [TEXT] [--predict]", "--handout FILE [TEXT...]", "--worksheet FILE [TEXT...]",
+          "--input TEXT", "--bits N", "--cycles M", "--format text|csv|json", "--predict", "--from-last-bit",
+          "-h,--help", "--version"}) {
         // Its name and values at the start of a line, its description beside or under it.
         const std::size_t at = help.find("\n  " + std::string(option));
         ASSERT_NE(at, std::string::npos) << option << " in\n" << help;

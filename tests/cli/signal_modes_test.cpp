@@ -76,31 +76,66 @@ TEST(SignalModes, TheTableIsTheEnginesTraceInEveryFormat) {
     }
 }
 
-TEST(SignalModes, AnOverloadedSecondOrderSaysSoInsteadOfAStream) {
+// An input that overloads is clocked and written whole; the output says so in its own
+// form and err in one line, status 0. The cycles and largest integrators are the exact
+// model's (tests/verify): -0.2 passes 1 at cycle 6, 1.2 at order 2 passes 32 at cycle 18.
+TEST(SignalModes, AnOverloadIsClockedAndSaidInEachFormat) {
     const struct {
-        const char* format;
-        const char* says;
+        const char* input;
+        const char* first_cycle;
+        float largest;
+        const char* err;
     } cases[] = {
-        {"text",
-         "overload: the second-order modulator follows inputs of 0.1 to 0.9 only; this one runs from 0.05 to "
-         "0.95\n"},
-        {"csv", "overload,lowest,highest\ntrue,0.05,0.95\n"},
-        {"json", "{\"overload\":true,\"lowest\":0.05,\"highest\":0.95}\n"},
+        {"constant --offset -0.2 --order 1", "6", -12.7999926f,
+         "kelvasto: the modulator of order 1 overloads from cycle 6 (an integrator's magnitude exceeds 1)\n"},
+        {"constant --offset 1.2 --order 2", "18", 416.999817f,
+         "kelvasto: the modulator of order 2 overloads from cycle 18 (an integrator's magnitude exceeds "
+         "32)\n"},
     };
-    for (const char* mode : {"--signal-table", "--spectrum"}) {
-        for (const auto& c : cases) {
-            const Outcome o =
-                run(std::string(mode) + " sine --amplitude 0.45 --order 2 --format " + c.format);
-            EXPECT_EQ(o.status, 2) << mode << ' ' << c.format;
-            EXPECT_EQ(o.out, c.says) << mode;
-            EXPECT_EQ(
-                o.err,
-                "kelvasto: the second-order modulator overloads on an input outside 0.1 to 0.9; no stream is "
-                "written\n");
+    for (const auto& c : cases) {
+        for (const char* mode : {"--signal-table", "--spectrum"}) {
+            SCOPED_TRACE(std::string(mode) + ' ' + c.input);
+            const std::string settings = std::string(mode) + ' ' + c.input + " --cycles 64";
+            const Outcome text = run(settings);
+            ASSERT_EQ(text.status, 0) << text.err;
+            EXPECT_EQ(text.err, c.err);
+            const std::string last = text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1);
+            const std::string begins = std::string("overload: from cycle ") + c.first_cycle + " (";
+            ASSERT_EQ(last.substr(0, begins.size()), begins) << last;
+            const std::string largest = "largest integrator ";
+            const std::size_t at = last.find(largest);
+            ASSERT_NE(at, std::string::npos) << last;
+            EXPECT_EQ(std::stof(last.substr(at + largest.size())), c.largest) << last;
+            EXPECT_EQ(line_count(text.out), std::string(mode) == "--signal-table" ? 66 : 35);
+
+            const Outcome csv = run(settings + " --format csv");
+            ASSERT_EQ(csv.status, 0) << csv.err;
+            EXPECT_EQ(csv.err, c.err);
+            std::istringstream lines(csv.out);
+            std::string line;
+            std::getline(lines, line);
+            EXPECT_TRUE(line.ends_with(",overload")) << line;
+            int rows = 0;
+            for (; std::getline(lines, line); ++rows)
+                ASSERT_TRUE(line.ends_with(std::string(",") + c.first_cycle)) << line;
+            EXPECT_EQ(rows, std::string(mode) == "--signal-table" ? 64 : 33);
+
+            const Outcome json = run(settings + " --format json");
+            ASSERT_EQ(json.status, 0) << json.err;
+            for (const nlohmann::json& row : json_lines(json.out))
+                ASSERT_EQ(row.at("overload"), std::stoi(c.first_cycle)) << row;
         }
     }
-    EXPECT_EQ(run("--signal-table sine --amplitude 0.45 --order 1 --cycles 64").status, 0)
-        << "the first order follows";
+    // Followed inputs say nothing of an overload: a sine of 0.45 around 0.5 at order 2 too.
+    for (const char* input : {"sine --amplitude 0.45 --order 2", "sine --amplitude 0.3 --order 1",
+                              "sine --amplitude 0.3 --order 2"}) {
+        for (const char* format : {"text", "csv", "json"}) {
+            const Outcome o = run(std::string("--signal-table ") + input + " --format " + format);
+            ASSERT_EQ(o.status, 0) << o.err;
+            EXPECT_EQ(o.err, "") << input;
+            EXPECT_EQ(o.out.find("overload"), std::string::npos) << input << ' ' << format;
+        }
+    }
 }
 
 TEST(SignalModes, TheSpectrumReadsTheToneAndTheInBandRatio) {

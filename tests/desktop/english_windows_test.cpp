@@ -69,7 +69,7 @@ TEST_F(InEnglish, TheSignalWindowSaysNothingInJapanese) {
         {"a sine, first order", engine::SignalShape::sine, 0.5, 1},
         {"a triangle, second order", engine::SignalShape::triangle, 0.5, 2},
         {"an idle tone at 0.4", engine::SignalShape::constant, 0.4, 1},
-        {"an overloaded second order", engine::SignalShape::constant, 0.95, 2},
+        {"an overloaded second order", engine::SignalShape::constant, 1.2, 2},
         {"a step", engine::SignalShape::step, 0.5, 1},
     };
     for (const auto& c : cases) {

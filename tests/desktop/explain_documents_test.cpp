@@ -15,7 +15,9 @@
 #include "engine/conversion_trace.h"
 #include "explain/qt/explanation_window.h"
 #include "explain/qt/table_text.h"
+#include "handout/converted_input.h"
 #include "handout/qt/document_dialog.h"
+#include "handout/reading_tables.h"
 #include "support/modal_answer.h"
 #include "support/pdf_reading.h"
 
@@ -57,9 +59,12 @@ TEST_F(ExplainDocuments, HandoutButtonSavesTheCurrentTextAndSettings) {
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = squeezed(pdf_text(pdf));
     EXPECT_EQ(text.rfind(squeezed("配布資料　入力電圧 0.4"), 0), 0u) << text.substr(0, 80);
-    const engine::ConversionTrace trace = engine::trace_conversion(0.4f, {10, 40});
-    EXPECT_EQ(first_missing_row(text, explain::qt::delta_sigma_table(trace)), "");
-    EXPECT_EQ(first_missing_row(text, explain::qt::sar_table(trace)), "");
+    // The document's stream from reset, as the command line's without --from-last-bit.
+    const engine::ConversionTrace trace = handout::convert_inputs({"0.4"}, {10, 40})[0].trace;
+    EXPECT_EQ(
+        first_missing_row(text, explain::qt::table_text(handout::reading_delta_sigma_table(trace, true))),
+        "");
+    EXPECT_EQ(first_missing_row(text, explain::qt::table_text(handout::reading_sar_table(trace))), "");
 }
 
 TEST_F(ExplainDocuments, WorksheetButtonSavesTheWorksheetAndItsKey) {
@@ -68,7 +73,8 @@ TEST_F(ExplainDocuments, WorksheetButtonSavesTheWorksheetAndItsKey) {
     window.worksheet_button()->click();
     ASSERT_TRUE(chosen.answered()) << "no file dialog";
     const std::string text = squeezed(pdf_text(pdf));
-    EXPECT_EQ(text.rfind(squeezed("ワークシート　入力電圧 0.3"), 0), 0u) << text.substr(0, 80);
+    EXPECT_EQ(text.rfind(squeezed("学年 組 番号 氏名 日付 ワークシート　入力電圧 0.3"), 0), 0u)
+        << text.substr(0, 80);
     EXPECT_NE(text.find(squeezed("解答　入力電圧 0.3")), std::string::npos);
 }
 

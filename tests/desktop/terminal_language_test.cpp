@@ -218,9 +218,9 @@ TEST(TerminalLanguage, TheDesktopHalfTellsItsLinesInTheCommandLinesLanguage) {
 
 TEST(TerminalLanguage, TheFiguresAreListedInTheCommandLinesLanguage) {
     const std::vector<std::string> names{
-        "sar",        "delta-sigma", "transfer",    "sar-diagram",      "delta-sigma-diagram",
-        "resolution", "worst-case",  "signal-time", "signal-modulator", "signal-spectrum",
-        "signal-sqnr"};
+        "sar",         "delta-sigma",     "transfer",    "sar-diagram",      "delta-sigma-diagram",
+        "resolution",  "worst-case",      "signal-time", "signal-modulator", "signal-spectrum",
+        "signal-sqnr", "signal-amplitude"};
     for (const LanguageCase& language : kLanguages) {
         SCOPED_TRACE(language.what);
         Scratch scratch;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -92,27 +93,51 @@ TEST(SignalTrace, InputShapesAtTheirQuarterPeriods) {
     EXPECT_EQ(step[50], 0.7f);
 }
 
-TEST(SignalTrace, TheSecondOrderOverloadsOutsideItsRangeAndIsNotClocked) {
+// Every input is clocked, whatever it does to the integrators; the first cycles past
+// each order's bound are the exact model's (tests/verify), worked from the stored sums.
+TEST(SignalTrace, EveryInputIsClockedAndItsOverloadFoundFromTheIntegrators) {
     const struct {
+        SignalShape shape;
         double amplitude, offset;
         int order;
-        bool overloaded;
+        int first_overloaded;  // 0: none
     } cases[] = {
-        {0.4, 0.5, 2, false},   // exactly 0.1 to 0.9
-        {0.41, 0.5, 2, true},   // beyond both limits
-        {0.1, 0.85, 2, true},   // above only
-        {0.0, 0.05, 2, true},   // a constant below
-        {0.45, 0.5, 1, false},  // the first order follows it
+        {SignalShape::sine, 0.45, 0.5, 2, 0},  // followed, though outside 0.1 to 0.9
+        {SignalShape::sine, 0.3, 0.5, 1, 0},
+        {SignalShape::constant, 0, 1.0, 1, 0},   // u1 = 1 at every cycle: at the bound, not past it
+        {SignalShape::constant, 0, -0.2, 1, 6},  // u1 falls by 0.2 a cycle: -1.2 at cycle 6
+        {SignalShape::constant, 0, 1.5, 1, 1},   // 1.5 at once
+        {SignalShape::constant, 0, 1.2, 2, 18},  // u2 passes 32 at cycle 18
     };
     for (const auto& c : cases) {
-        const auto shape = c.amplitude == 0 ? SignalShape::constant : SignalShape::sine;
         const engine::SignalTrace trace =
-            engine::trace_signal(settings_of(shape, c.amplitude, c.offset, 0.25, 64, c.order));
-        EXPECT_EQ(trace.overloaded, c.overloaded) << c.amplitude << " around " << c.offset;
-        EXPECT_EQ(trace.bits.size(), c.overloaded ? 0U : 64U);
-        EXPECT_EQ(trace.integrators.size(), trace.bits.size());
-        EXPECT_EQ(trace.moving_average.size(), trace.bits.size());
+            engine::trace_signal(settings_of(c.shape, c.amplitude, c.offset, 0.25, 64, c.order));
+        SCOPED_TRACE(std::to_string(c.amplitude) + " around " + std::to_string(c.offset) + ", order " +
+                     std::to_string(c.order));
+        EXPECT_EQ(trace.bits.size(), 64U);
+        EXPECT_EQ(trace.integrators.size(), 64U);
+        EXPECT_EQ(trace.moving_average.size(), 64U);
+        EXPECT_EQ(trace.overload ? trace.overload->first_cycle : 0, c.first_overloaded);
     }
+}
+
+// The first cycle past the bound either way, and the largest magnitude with its sign.
+TEST(SignalTrace, AnOverloadIsTheFirstCyclePastTheBoundAndTheLargestIntegrator) {
+    const std::vector<std::array<float, 2>> integrators{{0.5f, 0}, {-1.0f, 0}, {0.25f, 0}, {-1.5f, 0},
+                                                        {3.0f, 0}, {-4.0f, 0}, {0.0f, 0}};
+    const auto first = engine::find_overload(1, integrators);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->first_cycle, 4);
+    EXPECT_EQ(first->largest, -4.0f);
+    EXPECT_EQ(first->largest_cycle, 6);
+    // The second order reads both integrators against its own bound, 32.
+    const std::vector<std::array<float, 2>> second{{1.5f, 31.0f}, {-33.0f, 2.0f}, {0.0f, -40.0f}};
+    const auto overload = engine::find_overload(2, second);
+    ASSERT_TRUE(overload.has_value());
+    EXPECT_EQ(overload->first_cycle, 2);
+    EXPECT_EQ(overload->largest, -40.0f);
+    EXPECT_FALSE(engine::find_overload(2, std::span(second).first(1)).has_value());
+    EXPECT_FALSE(engine::find_overload(1, std::span(integrators).first(3)).has_value());
 }
 
 TEST(BitFilters, StartEmptyAndAverageTheBits) {
@@ -192,7 +217,7 @@ TEST(SignalTrace, WrittenOverAnEarlierTraceItIsTheFreshOne) {
     const SignalSettings chain[] = {
         settings_of(SignalShape::sine, 0.3, 0.5, 5.0 / 4096, 4096, 1),
         settings_of(SignalShape::sine, 0.3, 0.5, 5.0 / 4096, 4096, 2),
-        settings_of(SignalShape::sine, 0.45, 0.5, 5.0 / 4096, 4096, 2),  // overloaded
+        settings_of(SignalShape::constant, 0, 1.2, 5.0 / 4096, 4096, 2),  // overloaded
         settings_of(SignalShape::triangle, 0.2, 0.4, 3.0 / 512, 512, 1),
         settings_of(SignalShape::constant, 0, 0.4, 0.25, 8192, 2),
     };
@@ -203,7 +228,7 @@ TEST(SignalTrace, WrittenOverAnEarlierTraceItIsTheFreshOne) {
         const engine::SignalTrace fresh = engine::trace_signal(settings);
         SCOPED_TRACE(std::to_string(settings.cycles) + " cycles, order " + std::to_string(settings.order));
         EXPECT_EQ(kept.samples, fresh.samples);
-        EXPECT_EQ(kept.overloaded, fresh.overloaded);
+        EXPECT_EQ(kept.overload.has_value(), fresh.overload.has_value());
         EXPECT_EQ(kept.lowest, fresh.lowest);
         EXPECT_EQ(kept.highest, fresh.highest);
         EXPECT_EQ(kept.bits, fresh.bits);

@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "explain/explanation_tables.h"
 #include "explain/message.h"
 #include "handout/converted_input.h"
 #include "handout/document_parts.h"
@@ -49,35 +48,37 @@ TEST(HandoutContent, EachInputHasItsPagesInOrderWithTheWindowOnlyAtItsOwnSetting
     const handout::Document document = handout::handout_content(inputs);
     EXPECT_EQ(explain::plain_text(document.title), "Kelvasto 配布資料");
     ASSERT_EQ(document.pages.size(), 2U);
-    const std::vector<std::size_t> order{kind<handout::Heading>(),      kind<handout::WindowAndEstimates>(),
-                                         kind<handout::TableSection>(), kind<handout::TableSection>(),
-                                         kind<handout::Plots>(),        kind<handout::ResolutionPlot>(),
-                                         kind<handout::DiagramPage>(),  kind<handout::DiagramPage>()};
+    const std::vector<std::size_t> order{kind<handout::Heading>(),        kind<handout::WindowAndEstimates>(),
+                                         kind<handout::Paragraph>(),      kind<handout::TableSection>(),
+                                         kind<handout::TableSection>(),   kind<handout::Plots>(),
+                                         kind<handout::ResolutionPlot>(), kind<handout::DiagramPage>(),
+                                         kind<handout::DiagramPage>(),    kind<handout::TableSection>()};
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         SCOPED_TRACE(inputs[i].text);
         const handout::InputPages& pages = document.pages[i];
         EXPECT_EQ(pages.input, i);
+        EXPECT_EQ(explain::plain_text(pages.footer), "入力 " + inputs[i].text);
+        EXPECT_TRUE(pages.header_fields.empty()) << "the teacher's pages have no boxes to write in";
         ASSERT_EQ(kinds(pages.parts), order);
         const auto& estimates = std::get<handout::WindowAndEstimates>(pages.parts[1]);
         EXPECT_TRUE(estimates.window_shown);
-        const explain::Table comparison = explain::comparison_table(inputs[i].trace);
-        ASSERT_EQ(estimates.estimates.rows.size(), comparison.rows.size());
-        for (std::size_t r = 0; r < comparison.rows.size(); ++r)
-            EXPECT_EQ(plain_texts(estimates.estimates.rows[r]), plain_texts(comparison.rows[r])) << r;
-        const auto& sar = std::get<handout::TableSection>(pages.parts[2]);
+        EXPECT_EQ(estimates.estimates.rows.size(), 2U);
+        const auto& sar = std::get<handout::TableSection>(pages.parts[3]);
         EXPECT_EQ(explain::plain_text(sar.caption), "逐次比較型");
         EXPECT_EQ(sar.table.rows.size(), 8U);
         EXPECT_TRUE(sar.blank_columns.empty());
-        EXPECT_EQ(std::get<handout::TableSection>(pages.parts[3]).table.rows.size(), 30U);
-        // The loops at the last step and the last cycle, each value in its table.
-        const auto& sar_page = std::get<handout::DiagramPage>(pages.parts[6]);
-        EXPECT_EQ(std::get<explain::SarDiagram>(sar_page.diagram).step, 8);
-        EXPECT_EQ(sar_page.values.rows.size(), 6U);
-        const auto& delta_sigma_page = std::get<handout::DiagramPage>(pages.parts[7]);
-        EXPECT_EQ(std::get<explain::DeltaSigmaDiagram>(delta_sigma_page.diagram).cycle, 30);
-        EXPECT_EQ(delta_sigma_page.values.rows.size(), 7U);
+        EXPECT_EQ(std::get<handout::TableSection>(pages.parts[4]).table.rows.size(), 30U);
+        // The loops at the last step and the last cycle; every exact digit closes the input's pages.
+        EXPECT_EQ(std::get<explain::SarDiagram>(std::get<handout::DiagramPage>(pages.parts[7]).diagram).step,
+                  8);
+        EXPECT_EQ(std::get<explain::DeltaSigmaDiagram>(std::get<handout::DiagramPage>(pages.parts[8]).diagram)
+                      .cycle,
+                  30);
+        const auto& exact = std::get<handout::TableSection>(pages.parts[9]);
+        EXPECT_EQ(explain::plain_text(exact.caption), "正確な値");
+        EXPECT_EQ(exact.table.rows.size(), 2U + 8U + 30U);
     }
-    // Other settings than the window's: the estimates without its picture.
+    // Other settings than the window's: the estimates without its picture or the note on it.
     const handout::Document wider = handout::handout_content(handout::convert_inputs({"0.3"}, {12, 300}));
     const auto& estimates = std::get<handout::WindowAndEstimates>(wider.pages[0].parts[1]);
     EXPECT_FALSE(estimates.window_shown);
@@ -88,61 +89,70 @@ TEST(HandoutContent, EachInputHasItsPagesInOrderWithTheWindowOnlyAtItsOwnSetting
         300);
 }
 
+// The student's pages and the key's are the same parts in the same order, the key's
+// filled in and closed by the exact digits; every page of either has the boxes for
+// 学年, 組, 番号, 氏名 and 日付.
 TEST(WorksheetContent, StudentsPagesLeaveTheAnswersBlankAndTheKeyFollowsFilledIn) {
     const std::vector<handout::ConvertedInput> inputs = handout::convert_inputs({"0.3", "0.6"}, {4, 12});
     const handout::Document document = handout::worksheet_content(inputs);
     EXPECT_EQ(explain::plain_text(document.title), "Kelvasto ワークシート");
     ASSERT_EQ(document.pages.size(), 4U);
-    const std::vector<std::size_t> student{kind<handout::Heading>(),      kind<handout::Fields>(),
-                                           kind<handout::Rules>(),        kind<handout::Paragraph>(),
-                                           kind<handout::TableSection>(), kind<handout::TableSection>(),
-                                           kind<handout::Answers>()};
-    const std::vector<std::size_t> key{kind<handout::Heading>(), kind<handout::TableSection>(),
-                                       kind<handout::TableSection>(), kind<handout::TableSection>(),
-                                       kind<handout::Answers>()};
+    const std::vector<std::size_t> student{kind<handout::Heading>(),      kind<handout::Rules>(),
+                                           kind<handout::Paragraph>(),    kind<handout::TableSection>(),
+                                           kind<handout::TableSection>(), kind<handout::Answers>()};
+    std::vector<std::size_t> key = student;
+    key.push_back(kind<handout::TableSection>());
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(inputs[i].text);
         const handout::InputPages& pages = document.pages[i];
         const handout::InputPages& answers = document.pages[i + 2];
         EXPECT_EQ(pages.input, i);
         EXPECT_EQ(answers.input, i);
+        EXPECT_EQ(explain::plain_text(pages.footer), "入力 " + inputs[i].text);
+        EXPECT_EQ(explain::plain_text(answers.footer), "解答　入力 " + inputs[i].text);
+        for (const handout::InputPages* unit : {&pages, &answers})
+            EXPECT_EQ(plain_texts(unit->header_fields),
+                      (std::vector<std::string>{"学年", "組", "番号", "氏名", "日付"}));
         ASSERT_EQ(kinds(pages.parts), student);
         ASSERT_EQ(kinds(answers.parts), key);
-        for (std::size_t t : {4U, 5U}) {
+        for (std::size_t t : {3U, 4U}) {
             const auto& table = std::get<handout::TableSection>(pages.parts[t]);
+            const auto& filled = std::get<handout::TableSection>(answers.parts[t]);
             std::vector<int> every_answer;
             for (int c = 1; c < static_cast<int>(table.table.headers.size()); ++c) every_answer.push_back(c);
             EXPECT_EQ(table.blank_columns, every_answer) << t;
-            EXPECT_TRUE(table.rows_to_write_in) << t;
+            EXPECT_TRUE(filled.blank_columns.empty()) << t;
+            EXPECT_TRUE(table.rows_to_write_in && filled.rows_to_write_in) << t;
+            ASSERT_EQ(filled.table.rows.size(), table.table.rows.size());
+            for (std::size_t r = 0; r < table.table.rows.size(); ++r)
+                EXPECT_EQ(plain_texts(filled.table.rows[r]), plain_texts(table.table.rows[r]))
+                    << t << " row " << r;
         }
-        for (std::size_t t : {1U, 2U, 3U}) {
-            const auto& table = std::get<handout::TableSection>(answers.parts[t]);
-            EXPECT_TRUE(table.blank_columns.empty()) << t;
-            EXPECT_FALSE(table.rows_to_write_in) << t;
-        }
-        // The key's stream table adds the integrator's exact value.
-        EXPECT_EQ(std::get<handout::TableSection>(answers.parts[2]).table.headers.size(),
-                  std::get<handout::TableSection>(pages.parts[5]).table.headers.size() + 1);
-        EXPECT_TRUE(std::get<handout::Answers>(pages.parts[6]).values.empty());
-        EXPECT_EQ(plain_texts(std::get<handout::Answers>(answers.parts[4]).values),
+        EXPECT_TRUE(std::get<handout::Answers>(pages.parts[5]).values.empty());
+        EXPECT_EQ(plain_texts(std::get<handout::Answers>(answers.parts[5]).values),
                   plain_texts(handout::worksheet_answer_values(inputs[i].trace)));
+        EXPECT_EQ(explain::plain_text(std::get<handout::TableSection>(answers.parts[6]).caption), "正確な値");
         // Each rule a line of its own, marked.
-        const auto& rules = std::get<handout::Rules>(pages.parts[2]);
-        ASSERT_EQ(rules.rules.size(), handout::worksheet_rules().size());
+        const auto& rules = std::get<handout::Rules>(pages.parts[1]);
+        const std::vector<explain::Message> expected = handout::worksheet_rules(inputs[i]);
+        ASSERT_EQ(rules.rules.size(), expected.size());
         for (std::size_t r = 0; r < rules.rules.size(); ++r)
-            EXPECT_EQ(explain::plain_text(rules.rules[r]),
-                      "・" + explain::plain_text(handout::worksheet_rules()[r]));
+            EXPECT_EQ(explain::plain_text(rules.rules[r]), "・" + explain::plain_text(expected[r]));
     }
 }
 
-TEST(DocumentHeading, NamesTheInputItsExactValueBitsAndSettingsAndCutsALongText) {
+TEST(DocumentHeading, NamesTheInputTheSettingsAndTheStartAndCutsALongText) {
     const explain::Message name = explain::translatable("handout::handout", "配布資料");
     const handout::ConvertedInput input = handout::convert_inputs({"0.3"}, {})[0];
     const handout::Heading heading = handout::input_heading(name, input);
     EXPECT_EQ(explain::plain_text(heading.title), "配布資料　入力電圧 0.3");
-    EXPECT_EQ(explain::plain_text(heading.value), "単精度の値 0.300000011920928955078125");
-    EXPECT_EQ(explain::plain_text(heading.bits),
-              "ビット列 0 01111101 00110011001100110011010　8 ビット・30 サイクル");
+    EXPECT_EQ(explain::plain_text(heading.settings), "逐次比較型 8 ビット・ΔΣ型 30 サイクル");
+    EXPECT_EQ(explain::plain_text(heading.start),
+              "ΔΣ型はリセットから始めます (積分器の値 0、サイクル 1 の帰還 0)。");
+    const handout::ConvertedInput window =
+        handout::convert_inputs({"0.3"}, {}, handout::StreamStart::from_last_bit)[0];
+    EXPECT_NE(explain::plain_text(handout::input_heading(name, window).start).find("最下位ビット"),
+              std::string::npos);
     EXPECT_EQ(source_of(heading.title), "%1　入力電圧 %2");
 
     // Cut after 40 places as the input box counts them, a character beyond U+FFFF

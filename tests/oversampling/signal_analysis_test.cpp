@@ -34,7 +34,7 @@ void expect_same_steps(const std::vector<double>& steps, const std::vector<doubl
 
 void expect_same(const oversampling::SignalAnalysis& kept, const oversampling::SignalAnalysis& fresh) {
     EXPECT_EQ(kept.trace.samples, fresh.trace.samples);
-    EXPECT_EQ(kept.trace.overloaded, fresh.trace.overloaded);
+    EXPECT_EQ(kept.trace.overload.has_value(), fresh.trace.overload.has_value());
     EXPECT_EQ(kept.trace.bits, fresh.trace.bits);
     EXPECT_EQ(kept.trace.moving_average, fresh.trace.moving_average);
     EXPECT_EQ(kept.trace.sinc2, fresh.trace.sinc2);
@@ -79,7 +79,7 @@ TEST(SignalAnalyser, AfterEachChangeItsAnalysisIsAFreshOnesOfTheSameSettings) {
         {"overload",
          [](SignalChoice& c) {
              c.signal.order = 2;
-             c.signal.offset = 0.8;
+             c.signal.offset = 1.2;
          }},
         {"order beside the overload", [](SignalChoice& c) { c.signal.order = 1; }},
         {"constant",
@@ -155,10 +155,24 @@ TEST(SignalAnalyser, EachPartIsCompleteWhenItIsSaidReady) {
                     EXPECT_EQ(now.sqnr_db, fresh.sqnr_db);
                     break;
                 case oversampling::AnalysisPart::orders: expect_same(now, fresh); break;
+                case oversampling::AnalysisPart::amplitudes:
+                    for (std::size_t i : {0U, 1U}) {
+                        ASSERT_EQ(now.amplitudes.points[i].size(), fresh.amplitudes.points[i].size());
+                        for (std::size_t n = 0; n < now.amplitudes.points[i].size(); ++n) {
+                            EXPECT_EQ(now.amplitudes.points[i][n].sqnr_db,
+                                      fresh.amplitudes.points[i][n].sqnr_db);
+                            EXPECT_EQ(now.amplitudes.points[i][n].overload,
+                                      fresh.amplitudes.points[i][n].overload);
+                        }
+                        EXPECT_EQ(now.amplitudes.largest_followed_dbfs[i],
+                                  fresh.amplitudes.largest_followed_dbfs[i]);
+                    }
+                    break;
             }
         });
-        EXPECT_EQ(told, (std::vector{oversampling::AnalysisPart::time, oversampling::AnalysisPart::spectrum,
-                                     oversampling::AnalysisPart::orders}));
+        EXPECT_EQ(told,
+                  (std::vector{oversampling::AnalysisPart::time, oversampling::AnalysisPart::spectrum,
+                               oversampling::AnalysisPart::orders, oversampling::AnalysisPart::amplitudes}));
     }
 }
 

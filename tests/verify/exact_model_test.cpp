@@ -343,7 +343,8 @@ TEST(ExactModel, BothOrdersAgreeWithTheEngineOnMovingInputs) {
         int cycles;
     } inputs[] = {
         {SignalShape::sine, 0.3, 0.5, 31.0 / 65536, 65536},
-        {SignalShape::sine, 0.4, 0.5, 0.013, 4096},     // touches both of the second order's limits
+        {SignalShape::sine, 0.45, 0.5, 31.0 / 65536, 65536},  // the second order follows it
+        {SignalShape::sine, 0.4, 0.5, 0.013, 4096},
         {SignalShape::sine, 0.29, 0.3, 1.0 / 3, 3000},  // passes near 0, where the units are finest
         {SignalShape::triangle, 0.35, 0.45, 7.0 / 1024, 8192},
         {SignalShape::step, 0.2, 0.5, 0.5, 1000},

@@ -21,6 +21,8 @@
 #include "explain/result_lines.h"
 #include "explain/section_texts.h"
 #include "explain/zoom_captions.h"
+#include "handout/document_parts.h"
+#include "handout/reading_tables.h"
 #include "handout/worksheet_content.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_plan.h"
@@ -103,10 +105,20 @@ std::vector<Message> content(const engine::ConversionTrace& trace) {
                 explain::worst_case_sentence(explain::worst_delta_sigma_errors(trace.settings))});
     add_diagrams(texts, trace);
     add_lesson(texts, trace);
-    add(texts, handout::worksheet_rules());
-    add_table(texts, handout::worksheet_delta_sigma_table(trace, true));
+    for (const handout::StreamStart start :
+         {handout::StreamStart::from_reset, handout::StreamStart::from_last_bit}) {
+        const handout::ConvertedInput input{"0.3", trace, start};
+        add(texts, handout::worksheet_rules(input));
+        const handout::Heading heading = handout::input_heading(explain::verbatim("Kelvasto"), input);
+        add(texts, {heading.title, heading.settings, heading.start, handout::input_footer(input),
+                    handout::input_footer(explain::verbatim("Kelvasto"), input)});
+    }
+    for (const explain::Table& table :
+         {handout::reading_sar_table(trace), handout::reading_delta_sigma_table(trace, true),
+          handout::reading_comparison_table(trace), handout::exact_values_table(trace)})
+        add_table(texts, table);
     add(texts, handout::worksheet_fields());
-    add(texts, handout::worksheet_answers());
+    add(texts, handout::worksheet_answers(trace));
     add(texts, handout::worksheet_answer_values(trace));
     return texts;
 }

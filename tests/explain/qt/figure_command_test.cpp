@@ -56,7 +56,7 @@ TEST(FigureCommand, ListNamesEveryFigureAndEachIsWrittenAsSvgAndPng) {
         EXPECT_NE(contents(svg).find("<svg"), std::string::npos);
         EXPECT_FALSE(QImage(QString::fromStdString(png.string())).isNull());
     }
-    EXPECT_EQ(names, 11);
+    EXPECT_EQ(names, 12);
     EXPECT_EQ(listed.out.find("sar-diagram"), listed.out.find("sar-diagram  "));
 }
 

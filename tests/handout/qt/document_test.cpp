@@ -10,19 +10,24 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/binary_code.h"
 #include "engine/conversion_report.h"
 #include "engine/conversion_trace.h"
 #include "explain/decimal_text.h"
 #include "explain/qt/table_text.h"
 #include "forms/text_surface.h"
+#include "handout/converted_input.h"
+#include "handout/reading_tables.h"
 #include "handout/worksheet_content.h"
 #include "support/pdf_reading.h"
+#include "support/reading_model.h"
 #include "support/report_lines.h"
 #include "support/window_picture.h"
 
@@ -45,16 +50,39 @@ using kelvasto_test::squeezed;
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 
-// The words of a page's text, without the page number at its foot.
+// The words of a page's text, without the footer that names and numbers it:
+// 「入力 0.7 — 2 / 4」 or 「解答　入力 0.7 — 2 / 4」.
 std::vector<std::string> page_words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
     for (std::string word; in >> word;) words.push_back(word);
     const std::size_t n = words.size();
-    if (n >= 3 && words[n - 3] == "-" && words[n - 1] == "-" &&
-        std::isdigit(static_cast<unsigned char>(words[n - 2][0])) != 0)
-        words.resize(n - 3);
+    if (n >= 6 && words[n - 2] == "/" && words[n - 4] == "—") {
+        std::size_t start = n - 4;
+        while (start > 0 && words[start] != "入力") --start;
+        if (start > 0 && words[start - 1] == "解答") --start;
+        words.resize(start);
+    }
     return words;
+}
+
+// The documents' tables of an input as the pages show them: the handout's stream
+// table with its running ratio and the comparison, the worksheet's without; both
+// with the exact values.
+std::vector<explain::qt::Table> document_tables(const std::string& kind,
+                                                const engine::ConversionTrace& trace) {
+    const bool handout = kind == "handout";
+    std::vector<explain::qt::Table> tables = {
+        explain::qt::table_text(handout::reading_sar_table(trace)),
+        explain::qt::table_text(handout::reading_delta_sigma_table(trace, handout)),
+        explain::qt::table_text(handout::exact_values_table(trace))};
+    if (handout) tables.push_back(explain::qt::table_text(handout::reading_comparison_table(trace)));
+    return tables;
+}
+
+// An input's trace as the documents take it, from reset.
+engine::ConversionTrace reset_trace_of(const std::string& text, engine::ConverterSettings settings = {}) {
+    return handout::convert_inputs({text}, settings)[0].trace;
 }
 
 // kelvasto asked for a document, without a display.
@@ -62,10 +90,6 @@ Outcome make_document(const std::string& kind, const fs::path& file, const std::
                       const std::string& prefix = "") {
     return run_shell(prefix + "env -u DISPLAY -u WAYLAND_DISPLAY '" KELVASTO_EXECUTABLE "' --" + kind + " '" +
                      file.string() + "' " + arguments);
-}
-
-engine::ConversionTrace trace_of(float input, engine::ConverterSettings settings = {}) {
-    return engine::trace_conversion(input, settings);
 }
 
 QImage rendered_page(const Scratch& scratch, const fs::path& pdf, int page, int dpi) {
@@ -101,10 +125,8 @@ TEST(Handout, TextHasTheSevenReportLinesAndEveryTableValue) {
     ASSERT_EQ(lines.size(), 7u);
     for (const std::string& line : lines) EXPECT_NE(text.find(squeezed(line)), std::string::npos) << line;
 
-    const engine::ConversionTrace trace = trace_of(0.3f);
-    EXPECT_EQ(first_missing_row(text, explain::qt::sar_table(trace)), "");
-    EXPECT_EQ(first_missing_row(text, explain::qt::delta_sigma_table(trace)), "");
-    EXPECT_EQ(first_missing_row(text, explain::qt::comparison_table(trace)), "");
+    for (const explain::qt::Table& table : document_tables("handout", reset_trace_of("0.3")))
+        EXPECT_EQ(first_missing_row(text, table), "");
     EXPECT_NE(text.find("0.300000011920928955078125"), std::string::npos) << "the input's exact value";
 }
 
@@ -116,7 +138,7 @@ TEST(Handout, EachInputEndsWithItsResolutionPlot) {
     ASSERT_EQ(make_document("handout", pdf, "0.3 0.4").status, 0);
     const std::string text = squeezed(pdf_text(pdf));
     const std::string title = squeezed("分解能と時間: ステップごと・サイクルごとの誤差");
-    const std::size_t second_input = text.find(squeezed("0.4000000059604644775390625"));
+    const std::size_t second_input = text.find(squeezed("配布資料　入力電圧 0.4"));
     ASSERT_NE(second_input, std::string::npos);
     const std::size_t first = text.find(title);
     ASSERT_NE(first, std::string::npos) << "the resolution plot's title";
@@ -124,44 +146,82 @@ TEST(Handout, EachInputEndsWithItsResolutionPlot) {
     EXPECT_NE(text.find(title, second_input), std::string::npos) << "the second input has its own";
 }
 
+// The words in each page's foot, below the content: the 6 mm above the 10 mm
+// bottom margin, run together.
+std::vector<std::string> feet(const fs::path& pdf) {
+    std::vector<std::string> found;
+    for (const kelvasto_test::PdfPage& page : kelvasto_test::pdf_words(pdf)) {
+        const double foot_top = page.height - (10.0 + 6.0) * kPointsPerMillimetre;
+        std::string foot;
+        for (const kelvasto_test::PdfWord& word : page.words)
+            if (word.bottom > foot_top + 0.5) foot += word.text;
+        found.push_back(foot);
+    }
+    return found;
+}
+
+// Every page A4 portrait, and numbered within its unit: the units in order, each
+// page's foot its unit's name and 「k / N」 with k from 1 to the unit's N pages.
+// Returns the pages of each unit.
+std::vector<int> expect_units(const fs::path& pdf, const std::vector<std::string>& units) {
+    const int pages = page_count(pdf);
+    const std::string sizes = pdf_info(pdf, "-f 1 -l " + std::to_string(pages));
+    for (int page = 1; page <= pages; ++page) {
+        const std::regex a4("Page +" + std::to_string(page) +
+                            " size: +(595(\\.\\d+)? x 841\\.89|595(\\.\\d+)? x 842)");
+        EXPECT_TRUE(std::regex_search(sizes, a4)) << "page " << page << " is not A4 portrait:\n" << sizes;
+    }
+    const std::vector<std::string> found = feet(pdf);
+    EXPECT_EQ(static_cast<int>(found.size()), pages);
+    std::vector<int> counts;
+    std::size_t p = 0;
+    for (const std::string& unit : units) {
+        const std::string name = squeezed(unit) + "—";
+        if (p >= found.size() || found[p].rfind(name + "1/", 0) != 0) {
+            ADD_FAILURE() << "page " << p + 1 << " does not start " << unit << ": "
+                          << (p < found.size() ? found[p] : "(none)");
+            return counts;
+        }
+        const int total = std::atoi(found[p].c_str() + name.size() + 2);
+        EXPECT_GT(total, 0) << found[p];
+        for (int k = 1; k <= total; ++k, ++p) {
+            if (p >= found.size()) {
+                ADD_FAILURE() << unit << " ends early";
+                return counts;
+            }
+            EXPECT_EQ(found[p], name + std::to_string(k) + "/" + std::to_string(total)) << "page " << p + 1;
+        }
+        counts.push_back(total);
+    }
+    EXPECT_EQ(p, found.size()) << "pages after the last unit";
+    return counts;
+}
+
 // Each input starts a page of its own, in the order given, with the window's
-// report in its picture; every page is A4 portrait and numbered at its foot.
-TEST(Handout, IsA4WithEachInputStartingAPageOfItsOwn) {
+// report in its picture; every page is A4 portrait, numbered within its input.
+TEST(Handout, IsA4PortraitWithEachInputAUnitOfItsOwnPages) {
     Scratch scratch;
     const fs::path pdf = scratch / "sheet.pdf";
-    const std::vector<std::string> inputs = {"0.3", "0.4", "1e-45", "-0.5", "1", "3.5", "0.99999994"};
+    const std::vector<std::string> inputs = {"0.3", "0.7", "1e-45", "-0.5", "1", "3.5", "0.99999994"};
     std::string arguments;
-    for (const std::string& input : inputs) arguments += " " + input;
+    std::vector<std::string> units;
+    for (const std::string& input : inputs) {
+        arguments += " " + input;
+        units.push_back("入力 " + input);
+    }
     const Outcome o = make_document("handout", pdf, arguments);
     ASSERT_EQ(o.status, 0) << o.err;
-    const int pages = page_count(pdf);
-    ASSERT_GE(pages, static_cast<int>(inputs.size()));
-    const std::string sizes = pdf_info(pdf, "-f 1 -l " + std::to_string(pages));
-    std::size_t next = 0;
-    for (int page = 1; page <= pages; ++page) {
-        const std::string text = squeezed(pdf_text(pdf, page, page));
-        // The block diagrams, too wide for the portrait width, turn their pages.
-        const bool diagram = text.rfind(squeezed("ブロック図:"), 0) == 0;
-        const std::string portrait = "size: +595(\\.\\d+)? x 841\\.89|size: +595(\\.\\d+)? x 842";
-        const std::string landscape = "size: +841\\.89 x 595(\\.\\d+)?|size: +842 x 595(\\.\\d+)?";
-        const std::regex a4("Page +" + std::to_string(page) + " (" + (diagram ? landscape : portrait) + ")");
-        EXPECT_TRUE(std::regex_search(sizes, a4))
-            << "page " << page << " is not A4 " << (diagram ? "landscape" : "portrait") << ":\n"
-            << sizes;
-        const std::string number = "-" + std::to_string(page) + "-";
-        EXPECT_TRUE(text.size() >= number.size() &&
-                    text.compare(text.size() - number.size(), number.size(), number) == 0)
-            << "page " << page << " ends "
-            << text.substr(text.size() - std::min<std::size_t>(text.size(), 40));
-        if (next == inputs.size() || text.rfind(squeezed("配布資料　入力電圧 " + inputs[next]), 0) != 0) {
-            EXPECT_TRUE(next > 0) << "page 1 starts " << text.substr(0, 80);
-            continue;
-        }
-        const std::string stream = report_lines(inputs[next])[1];
-        EXPECT_NE(text.find(squeezed(stream)), std::string::npos) << "page " << page << ": " << stream;
-        ++next;
+    const std::vector<int> counts = expect_units(pdf, units);
+    ASSERT_EQ(counts.size(), inputs.size());
+    EXPECT_EQ(counts[1], 4) << "0.7 at 8 bits and 30 cycles";
+    int first = 1;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string text = squeezed(pdf_text(pdf, first, first));
+        EXPECT_EQ(text.rfind(squeezed("配布資料　入力電圧 " + inputs[i]), 0), 0u) << text.substr(0, 80);
+        const std::string stream = report_lines(inputs[i])[1];
+        EXPECT_NE(text.find(squeezed(stream)), std::string::npos) << inputs[i] << ": " << stream;
+        first += counts[i];
     }
-    EXPECT_EQ(next, inputs.size()) << "the input that has no page starting with it";
 }
 
 TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture) {
@@ -171,22 +231,66 @@ TEST(Handout, LongTablesRunOnUnderTheirHeaderAndOtherSettingsHaveNoWindowPicture
     ASSERT_EQ(o.status, 0) << o.err;
     const int pages = page_count(pdf);
     ASSERT_GT(pages, 2);
-    const engine::ConversionTrace trace = trace_of(0.3f, {12, 300});
+    const engine::ConversionTrace trace = reset_trace_of("0.3", {12, 300});
     const std::string all = squeezed(pdf_text(pdf));
-    EXPECT_EQ(first_missing_row(all, explain::qt::delta_sigma_table(trace)), "");
-    EXPECT_EQ(first_missing_row(all, explain::qt::sar_table(trace)), "");
+    for (const explain::qt::Table& table : document_tables("handout", trace))
+        EXPECT_EQ(first_missing_row(all, table), "");
     EXPECT_EQ(all.find("A-D変換"), std::string::npos)
         << "the window's picture is only at 8 bits and 30 cycles";
 
-    const std::string first_header = explain::qt::delta_sigma_table(trace).headers[0].toStdString();
-    // The block diagrams' two pages close the handout; before them the plots'.
-    const int plots_page = pages - 2;
-    ASSERT_EQ(page_words(pdf_text(pdf, plots_page + 1, plots_page + 1))[0], "ブロック図:");
-    for (int page = 2; page < plots_page; ++page) {
+    // The stream's table runs on from page 1 and the exact values' from their caption,
+    // each continued page opening with the table's header.
+    const std::string stream_header =
+        explain::qt::table_text(handout::reading_delta_sigma_table(trace, true)).headers[0].toStdString();
+    const std::string exact_header =
+        explain::qt::table_text(handout::exact_values_table(trace)).headers[0].toStdString();
+    int stream_pages = 0, exact_pages = 0;
+    bool in_exact = false;
+    for (int page = 2; page <= pages; ++page) {
         const std::vector<std::string> words = page_words(pdf_text(pdf, page, page));
         ASSERT_FALSE(words.empty());
-        EXPECT_EQ(words[0], first_header) << "page " << page;
+        if (words[0] == stream_header) ++stream_pages;
+        if (in_exact) {
+            EXPECT_EQ(words[0], exact_header) << "page " << page;
+            ++exact_pages;
+        }
+        in_exact = in_exact || std::find(words.begin(), words.end(), "正確な値") != words.end();
     }
+    EXPECT_GE(stream_pages, 3);
+    EXPECT_GE(exact_pages, 3);
+}
+
+// 正確な値 keeps every value on its name's row, whole: the 150-digit exact value of
+// -1e-45 stands beside 「入力」, drawn narrower within the right margin, and a short
+// threshold beside its step's name, not on a line beneath.
+TEST(Handout, TheExactValuesStandBesideTheirNamesEvenWiderThanThePage) {
+    Scratch scratch;
+    const fs::path pdf = scratch / "tiny.pdf";
+    ASSERT_EQ(make_document("handout", pdf, "-1e-45").status, 0);
+    const std::string digits = explain::exact_decimal(-1e-45f);
+    ASSERT_GT(digits.size(), 140u);
+    int found = 0;
+    for (const kelvasto_test::PdfPage& page : kelvasto_test::pdf_words(pdf)) {
+        const auto caption = std::find_if(page.words.begin(), page.words.end(),
+                                          [](const auto& word) { return word.text == "単精度の正確な値"; });
+        if (caption == page.words.end()) continue;
+        auto top_of = [&](const std::string& text, double below) {
+            for (const kelvasto_test::PdfWord& word : page.words)
+                if (word.text == text && word.top > below) return &word;
+            return static_cast<const kelvasto_test::PdfWord*>(nullptr);
+        };
+        const kelvasto_test::PdfWord* name = top_of("入力", caption->top);
+        const kelvasto_test::PdfWord* value = top_of(digits, caption->top);
+        const kelvasto_test::PdfWord* step = top_of("(ステップ", caption->top);
+        const kelvasto_test::PdfWord* half = top_of("0.5", caption->top);
+        ASSERT_TRUE(name && value && step && half) << "the input's and step 1's rows";
+        EXPECT_NEAR(value->top, name->top, 1.0) << "the exact input beside its name";
+        EXPECT_LE(value->right, page.width - 10 * kPointsPerMillimetre + 0.5) << "within the margin";
+        EXPECT_NEAR(half->top, step->top, 1.0) << "step 1's threshold beside its name";
+        ++found;
+        break;  // the table's first page; it runs on under its header
+    }
+    EXPECT_EQ(found, 1);
 }
 
 // A table header stays with the row below it: over word lengths and cycle counts
@@ -207,11 +311,8 @@ TEST(Handout, NoPageEndsOnATableHeaderAndEveryContinuedTableStartsWithIt) {
             ASSERT_EQ(make_document("handout", pdf, texts + settings).status, 0);
             std::set<std::string> first_words, header_words;
             for (const std::string& input : inputs) {
-                const engine::ConversionTrace trace =
-                    trace_of(std::strtof(input.c_str(), nullptr), {bits, cycles});
-                for (const explain::qt::Table& table :
-                     {explain::qt::sar_table(trace), explain::qt::delta_sigma_table(trace),
-                      explain::qt::comparison_table(trace)}) {
+                const engine::ConversionTrace trace = reset_trace_of(input, {bits, cycles});
+                for (const explain::qt::Table& table : document_tables("handout", trace)) {
                     first_words.insert(page_words(table.headers[0].toStdString())[0]);
                     for (const QString& header : table.headers) {
                         for (const std::string& word : page_words(header.toStdString()))
@@ -443,155 +544,121 @@ TEST(Handout, TheWindowsInputBoxShowsTheStartOfItsText) {
     EXPECT_GT(text_left, label_right) << "the text begins inside its box, not scrolled off to its left";
 }
 
-// The text of each section of a document: a section starts on a page whose text
-// starts with one of the headings, and runs on over the pages after it.
-std::vector<std::string> sections(const std::string& text, const std::vector<std::string>& headings) {
-    std::vector<std::string> found;
-    std::istringstream pages(text);
-    for (std::string page; std::getline(pages, page, '\f');) {
-        const std::string squeezed_page = squeezed(page);
-        const bool starts = std::any_of(headings.begin(), headings.end(), [&](const std::string& heading) {
-            return squeezed_page.rfind(squeezed(heading), 0) == 0;
-        });
-        if (starts || found.empty()) found.emplace_back();
-        found.back() += page + "\n";
+// The words of a text, one by one.
+std::vector<std::string> words_of(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// The key, for 0.3, 0.7 and 0.61803 at 12 bits and 40 cycles, and from either start, holds the
+// exact model's every cycle with its integrators rounded as the rule box says, every
+// output bit, the code and the stream; the student's pages, with the same boxes at
+// the head of each page, hold none of them.
+TEST(Worksheet, TheKeyHoldsTheModelsValuesAndTheStudentsPagesNoneOfThem) {
+    Scratch scratch;
+    const struct {
+        std::string input;
+        engine::ConverterSettings settings;
+        bool from_last_bit;
+    } cases[] = {{"0.3", {}, false}, {"0.7", {}, false}, {"0.61803", {12, 40}, false}, {"0.7", {}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input + " at " + std::to_string(c.settings.bits) + " bits, " +
+                     std::to_string(c.settings.cycles) + " cycles" +
+                     (c.from_last_bit ? ", from the last bit" : ""));
+        const fs::path pdf = scratch / "worksheet.pdf";
+        const Outcome o = make_document("worksheet", pdf,
+                                        c.input + " --bits " + std::to_string(c.settings.bits) +
+                                            " --cycles " + std::to_string(c.settings.cycles) +
+                                            (c.from_last_bit ? " --from-last-bit" : ""));
+        ASSERT_EQ(o.status, 0) << o.err;
+        const std::vector<int> counts = expect_units(pdf, {"入力 " + c.input, "解答　入力 " + c.input});
+        ASSERT_EQ(counts.size(), 2u);
+        const float x = std::strtof(c.input.c_str(), nullptr);
+        const std::uint32_t code = kelvasto_test::exact_code(x, c.settings.bits);
+        const int first_added = c.from_last_bit ? static_cast<int>(code & 1U) : 0;
+        const std::vector<kelvasto_test::ModelCycle> model =
+            kelvasto_test::model_stream(x, c.settings.cycles, first_added);
+        std::vector<std::string> rows, secrets;
+        std::string stream;
+        int ones = 0;
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            const kelvasto_test::ModelCycle& m = model[i];
+            ones += m.bit ? 1 : 0;
+            stream += m.bit ? '1' : '0';
+            const std::string before = kelvasto_test::rounded_half_up(m.before, 4);
+            const std::string after = kelvasto_test::rounded_half_up(m.after, 4);
+            std::string row = std::to_string(i + 1);
+            for (const std::string& cell : {std::to_string(m.subtracted), before, after,
+                                            std::string(m.bit ? "1" : "0"), std::to_string(ones)})
+                row += " " + cell;
+            rows.push_back(row);
+            for (const std::string& value : {before, after})
+                if (value != "0.0000" && value != "-0.0000")
+                    secrets.push_back(value);  // the rule box's zeros
+        }
+        const std::string code_digits = engine::BinaryCode(code, c.settings.bits).text();
+        secrets.push_back(stream);
+        secrets.push_back(code_digits);
+
+        const std::string key = squeezed(pdf_text(pdf, counts[0] + 1, counts[0] + counts[1]));
+        EXPECT_EQ(first_missing_in_order(key, rows), "") << "the key's stream table";
+        EXPECT_EQ(first_missing_in_order(key, {code_digits, stream}), "") << "the code and the stream";
+
+        const std::string rule =
+            c.from_last_bit ? "最下位ビットが 1 なら -1" : "リセットから始めるので、サイクル 1 の帰還は 0";
+        for (int page = 1; page <= counts[0] + counts[1]; ++page) {
+            const std::string text = squeezed(pdf_text(pdf, page, page));
+            EXPECT_EQ(text.rfind(squeezed("学年 組 番号 氏名 日付"), 0), 0u)
+                << "page " << page << ": " << text.substr(0, 60);
+        }
+        const std::string student_text = pdf_text(pdf, 1, counts[0]);
+        EXPECT_NE(squeezed(student_text).find(squeezed(rule)), std::string::npos)
+            << "the rule box names its start";
+        const std::vector<std::string> tokens = words_of(student_text);
+        for (const std::string& secret : secrets) {
+            EXPECT_TRUE(std::find(tokens.begin(), tokens.end(), secret) == tokens.end())
+                << "answer " << secret << " on the student's page";
+        }
     }
-    return found;
 }
 
-std::vector<std::string> plain_texts(const std::vector<explain::Message>& messages) {
-    std::vector<std::string> texts;
-    texts.reserve(messages.size());
-    for (const explain::Message& message : messages) texts.push_back(explain::plain_text(message));
-    return texts;
-}
-
-// The student's pages for 0.3 and 0.4: the rules, the 学籍番号 and 氏名 fields, the
-// tables blank but for the step and cycle numbers, the answer boxes empty. The key:
-// every cell, the integrators to four decimals whose sign is the trace's output bit
-// (0.4's cycle 5 ends at +2.98e-8, written +0.0000, and outputs 1) beside their exact
-// values, and the answers in their boxes.
-TEST(Worksheet, StudentPagesHaveTheRulesAndBlanksAndTheKeyHasTheAnswers) {
+// Room to write: the numbered rows of the student's tables for 0.3 stand at least
+// 6 mm apart on each page, and the key's rows stand where the student's do.
+TEST(Worksheet, TheStudentsRowsLeaveRoomToWriteAndTheKeyLiesOnThemLineForLine) {
     Scratch scratch;
     const fs::path pdf = scratch / "worksheet.pdf";
-    const Outcome o = make_document("worksheet", pdf, "0.3 0.4");
-    ASSERT_EQ(o.status, 0) << o.err;
-    const std::vector<std::string> parts =
-        sections(pdf_text(pdf), {"ワークシート　入力電圧", "解答　入力電圧"});
-    ASSERT_EQ(parts.size(), 4u) << "the student's pages for each input, then the key for each";
-
-    const std::vector<std::string> inputs = {"0.3", "0.4"};
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        SCOPED_TRACE(inputs[i]);
-        const engine::ConversionTrace trace = trace_of(std::strtof(inputs[i].c_str(), nullptr));
-        const explain::qt::Table sar = explain::qt::sar_table(trace);
-        const explain::qt::Table stream =
-            explain::qt::table_text(handout::worksheet_delta_sigma_table(trace, false));
-        const explain::qt::Table key_stream =
-            explain::qt::table_text(handout::worksheet_delta_sigma_table(trace, true));
-        const std::string& student = parts[i];
-        const std::string student_squeezed = squeezed(student);
-        EXPECT_EQ(student_squeezed.rfind(squeezed("ワークシート　入力電圧 " + inputs[i]), 0), 0u);
-        std::vector<std::string> asked = plain_texts(handout::worksheet_fields());
-        for (const std::string& rule : plain_texts(handout::worksheet_rules())) asked.push_back(rule);
-        EXPECT_EQ(first_missing_in_order(student_squeezed, asked), "") << "the fields, then the rules";
-        EXPECT_NE(student_squeezed.find(squeezed("+0.0000")), std::string::npos) << "the rules' signed zero";
-        // Headers and the step and cycle numbers stand; every other cell is blank.
-        std::vector<std::string> numbered;
-        for (const explain::qt::Table* table : {&sar, &stream}) {
-            numbered.push_back(table->headers.join(" ").toStdString());
-            for (const QStringList& row : table->rows) numbered.push_back(row[0].toStdString());
-        }
-        const std::vector<std::string> answers = plain_texts(handout::worksheet_answers());
-        numbered.insert(numbered.end(), answers.begin(), answers.end());
-        EXPECT_EQ(first_missing_in_order(student_squeezed, numbered), "");
-        // The heading gives the input's exact value; nothing below it gives an answer.
-        std::istringstream words(student.substr(student.find(sar.headers[0].toStdString())));
-        std::vector<std::string> tokens;
-        for (std::string word; words >> word;) tokens.push_back(word);
-        std::vector<std::string> secret = plain_texts(handout::worksheet_answer_values(trace));
-        for (const explain::qt::Table* table : {&sar, &key_stream}) {
-            for (const QStringList& row : table->rows) {
-                for (qsizetype c = 1; c < row.size(); ++c) secret.push_back(row[c].toStdString());
+    ASSERT_EQ(make_document("worksheet", pdf, "0.3").status, 0);
+    const std::vector<int> counts = expect_units(pdf, {"入力 0.3", "解答　入力 0.3"});
+    ASSERT_EQ(counts.size(), 2u);
+    const std::vector<kelvasto_test::PdfPage> pages = kelvasto_test::pdf_words(pdf);
+    auto numbered_rows = [&](int first, int last) {
+        std::vector<std::pair<int, double>> rows;
+        for (int p = first; p <= last; ++p) {
+            for (const kelvasto_test::PdfWord& word : pages[static_cast<std::size_t>(p - 1)].words) {
+                const bool number =
+                    !word.text.empty() && std::all_of(word.text.begin(), word.text.end(), [](char ch) {
+                        return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+                    });
+                if (number && word.left < 40 && word.top > 60) rows.emplace_back(p - first, word.top);
             }
         }
-        for (const std::string& answer : secret) {
-            if (answer.size() < 4) continue;  // a lone digit or bit also numbers a row
-            EXPECT_TRUE(std::find(tokens.begin(), tokens.end(), answer) == tokens.end())
-                << "answer " << answer << " on the student's page";
-        }
-
-        const std::string key = squeezed(parts[2 + i]);
-        EXPECT_EQ(key.rfind(squeezed("解答　入力電圧 " + inputs[i]), 0), 0u);
-        EXPECT_EQ(first_missing_row(key, sar), "");
-        EXPECT_EQ(first_missing_row(key, key_stream), "");
-        EXPECT_EQ(first_missing_row(key, explain::qt::comparison_table(trace)), "");
-        EXPECT_EQ(first_missing_in_order(key, plain_texts(handout::worksheet_answer_values(trace))), "");
-        for (std::size_t c = 0; c < trace.cycles.size(); ++c) {
-            const QString after = key_stream.rows[static_cast<qsizetype>(c)][3];
-            EXPECT_EQ(after.startsWith(QLatin1Char('+')), trace.cycles[c].bit)
-                << "cycle " << c + 1 << ": " << after.toStdString();
-        }
-    }
-    const engine::ConversionTrace point_four = trace_of(0.4f);
-    const engine::Cycle& fifth = point_four.cycles[4];
-    EXPECT_TRUE(fifth.bit);
-    EXPECT_GT(fifth.integrator_after, 2.9e-8f);
-    EXPECT_LT(fifth.integrator_after, 3.0e-8f);
-    const std::string fifth_row =
-        squeezed("5 0 -0.4000 +0.0000 1 3 " + explain::exact_decimal(fifth.integrator_after));
-    EXPECT_NE(squeezed(parts[3]).find(fifth_row), std::string::npos) << "0.4's cycle 5 in the key";
-
-    // Room to write: the numbered rows of the student's tables for 0.3 stand at least
-    // 6 mm apart on each page.
-    const Outcome boxes = run_shell("pdftotext -bbox -f 1 -l 2 " + quoted(pdf) + " -");
-    ASSERT_EQ(boxes.status, 0);
-    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>(\\d+)</word>");
-    std::vector<double> rows;
-    for (auto it = std::sregex_iterator(boxes.out.begin(), boxes.out.end(), word);
-         it != std::sregex_iterator(); ++it) {
-        if (std::stod((*it)[1]) < 40) rows.push_back(std::stod((*it)[2]));  // the first column
-    }
-    ASSERT_EQ(rows.size(), 38u) << "8 steps and 30 cycles";
+        return rows;
+    };
+    const auto student = numbered_rows(1, counts[0]);
+    const auto key = numbered_rows(counts[0] + 1, counts[0] + counts[0]);
+    ASSERT_EQ(student.size(), 38u) << "8 steps and 30 cycles";
+    ASSERT_EQ(key.size(), student.size());
     int gaps = 0;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        if (r == 8 || rows[r] < rows[r - 1]) continue;  // between the tables, or a new page
-        EXPECT_GE(rows[r] - rows[r - 1], 6.0 * 72 / 25.4 - 0.5) << "row " << r;
+    for (std::size_t r = 0; r < student.size(); ++r) {
+        EXPECT_EQ(key[r].first, student[r].first) << "row " << r;
+        EXPECT_NEAR(key[r].second, student[r].second, 0.5) << "row " << r;
+        if (r == 0 || r == 8 || student[r].first != student[r - 1].first) continue;
+        EXPECT_GE(student[r].second - student[r - 1].second, 6.0 * 72 / 25.4 - 0.5) << "row " << r;
         ++gaps;
     }
     EXPECT_GE(gaps, 30);
-}
-
-// At 16 bits the successive-approximation table's candidate codes stand on a line
-// beneath each row, written in by hand on the student's pages: as tall as the 6 mm
-// rows, from the row's number to the line and from the line to the next row.
-TEST(Worksheet, AtSixteenBitsTheLinesBeneathTheRowsAreAsTallAsTheRows) {
-    Scratch scratch;
-    const fs::path pdf = scratch / "sheet.pdf";
-    ASSERT_EQ(make_document("worksheet", pdf, "0.3 --bits 16").status, 0);
-    const std::vector<kelvasto_test::PdfPage> pages = kelvasto_test::pdf_words(pdf);
-    ASSERT_FALSE(pages.empty());
-    const std::string beneath = "残りの候補コード";
-    // The student's first page: the step numbers in the first column and the lines' names.
-    std::vector<const kelvasto_test::PdfWord*> marks;
-    for (const kelvasto_test::PdfWord& word : pages[0].words) {
-        const bool step = word.left < 40 && !word.text.empty() &&
-                          std::all_of(word.text.begin(), word.text.end(), [](char c) {
-                              return std::isdigit(static_cast<unsigned char>(c)) != 0;
-                          });
-        if ((step && word.top > 100) || word.text == beneath) marks.push_back(&word);
-    }
-    ASSERT_GE(marks.size(), 10u);
-    int lines = 0;
-    for (std::size_t m = 0; m + 2 < marks.size(); ++m) {
-        if (marks[m + 1]->text != beneath) continue;
-        SCOPED_TRACE("step " + marks[m]->text);
-        EXPECT_GE(marks[m + 1]->top - marks[m]->top, 6 * kPointsPerMillimetre - 0.1) << "the row";
-        EXPECT_GE(marks[m + 2]->top - marks[m + 1]->top, 6 * kPointsPerMillimetre - 0.1)
-            << "the line beneath";
-        ++lines;
-    }
-    EXPECT_GE(lines, 10);
 }
 
 // The documents that hold the widest cells: 16 bits and 100 cycles, and the edges
@@ -603,10 +670,9 @@ struct WideDocument {
 };
 const std::vector<WideDocument>& wide_documents() {
     static const std::vector<WideDocument> documents = {
-        {"handout", {"0.3"}, {16, 100}},
-        {"handout", {"1e-45", "3.4028235e38"}, {}},
-        {"worksheet", {"0.3", "0.4"}, {}},
-        {"worksheet", {"1e-45", "3.4028235e38"}, {}},
+        {"handout", {"0.3"}, {16, 100}},   {"handout", {"0.7"}, {}},
+        {"worksheet", {"0.3"}, {16, 100}}, {"handout", {"1e-45", "3.4028235e38"}, {}},
+        {"worksheet", {"0.3", "0.4"}, {}}, {"worksheet", {"1e-45", "3.4028235e38"}, {}},
     };
     return documents;
 }
@@ -622,21 +688,17 @@ fs::path made(const Scratch& scratch, const WideDocument& document) {
     return pdf;
 }
 
-// The page number has the foot of the margins to itself: the 6 mm above the 10 mm
-// bottom margin, on portrait and landscape pages alike.
-TEST(Documents, NothingButThePageNumberStandsInTheFoot) {
+// The footer has the foot of the margins to itself: the 6 mm above the 10 mm
+// bottom margin, where each input's pages are numbered among themselves.
+TEST(Documents, NothingButTheFooterStandsInTheFoot) {
     Scratch scratch;
     for (const WideDocument& document : wide_documents()) {
-        const std::vector<kelvasto_test::PdfPage> pages = kelvasto_test::pdf_words(made(scratch, document));
-        ASSERT_FALSE(pages.empty()) << document.kind;
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            const double foot_top = pages[p].height - (10.0 + 6.0) * kPointsPerMillimetre;
-            std::string foot;
-            for (const kelvasto_test::PdfWord& word : pages[p].words)
-                if (word.bottom > foot_top + 0.5) foot += word.text;
-            EXPECT_EQ(foot, "-" + std::to_string(p + 1) + "-")
-                << document.kind << " " << document.inputs[0] << ", page " << p + 1;
-        }
+        SCOPED_TRACE(document.kind + " " + document.inputs[0]);
+        std::vector<std::string> units;
+        for (const std::string& input : document.inputs) units.push_back("入力 " + input);
+        if (document.kind == "worksheet")
+            for (const std::string& input : document.inputs) units.push_back("解答　入力 " + input);
+        expect_units(made(scratch, document), units);
     }
 }
 
@@ -696,15 +758,8 @@ TEST(Documents, EveryTableCellStandsWholeOnOneLine) {
                                [&](const std::string& line) { return line.find(cell) != std::string::npos; });
         };
         for (const std::string& input : document.inputs) {
-            const engine::ConversionTrace trace =
-                trace_of(std::strtof(input.c_str(), nullptr), document.settings);
-            std::vector<explain::qt::Table> tables = {explain::qt::sar_table(trace),
-                                                      explain::qt::comparison_table(trace)};
-            tables.push_back(
-                document.kind == "handout"
-                    ? explain::qt::delta_sigma_table(trace)
-                    : explain::qt::table_text(handout::worksheet_delta_sigma_table(trace, true)));
-            for (const explain::qt::Table& table : tables) {
+            const engine::ConversionTrace trace = reset_trace_of(input, document.settings);
+            for (const explain::qt::Table& table : document_tables(document.kind, trace)) {
                 for (const QString& header : table.headers) {
                     for (const std::string& word : page_words(header.toStdString()))
                         EXPECT_TRUE(on_one_line(word)) << "header word " << word;
@@ -713,35 +768,63 @@ TEST(Documents, EveryTableCellStandsWholeOnOneLine) {
                     for (const QString& cell : row)
                         EXPECT_TRUE(on_one_line(single_spaced(cell.toStdString())))
                             << "cell " << cell.toStdString();
+                    // At the inputs and settings a class uses, each row whole on its line: no
+                    // cell beneath it.
+                    const bool class_input = input == "0.3" || input == "0.4" || input == "0.7";
+                    if (class_input && (document.settings == engine::ConverterSettings{} ||
+                                        document.settings == engine::ConverterSettings{16, 100})) {
+                        const std::string whole_row = single_spaced(row.join(QLatin1Char(' ')).toStdString());
+                        EXPECT_TRUE(on_one_line(whole_row)) << "row " << whole_row;
+                    }
                 }
             }
-            EXPECT_TRUE(on_one_line(explain::exact_decimal(trace.input_voltage)))
-                << "the heading's exact value";
         }
     }
 }
 
-// No text under 9 points, the plots' and the window picture's included. pdftohtml
-// reports each font as drawn on the page, scale and all, in its fontspec list, at
-// -zoom 3 as three times its point size rounded to a whole number: 27 is 9 points
-// to within a sixth of a point. (pdftotext -bbox gives only word boxes, whose
-// height is the face's ascent and descent and differs from face to face.)
-TEST(Documents, NoTextIsSmallerThanNinePoints) {
+// The body at 10.5 points: the size most of the text is set in, the tables', the
+// rules' and the headings' lines. Nothing under 9 points, the plots' and the window
+// picture's included, but for the block diagrams' labels, drawn to fit the portrait
+// width. pdftohtml reports each font as drawn on the page, scale and all, at -zoom 2
+// as twice its point size rounded to a whole number: 21 is 10.5 points exactly.
+// (pdftotext -bbox gives only word boxes, whose height is the face's ascent and
+// descent and differs from face to face.)
+TEST(Documents, TheBodyIsTenAndAHalfPointsAndNothingOutsideTheDiagramsUnderNine) {
     Scratch scratch;
-    const std::regex fontspec(R"re(<fontspec id="\d+" size="(\d+)" family="([^"]*)")re");
+    constexpr double kZoom = 2;
+    const std::regex fontspec(R"re(<fontspec id="(\d+)" size="(\d+)")re");
+    const std::regex text(
+        R"re(<text top="(-?\d+)" left="-?\d+" width="\d+" height="\d+" font="(\d+)">(.*)</text>)re");
+    const std::regex page_start(R"re(<page number="\d+")re");
     for (const WideDocument& document : wide_documents()) {
         SCOPED_TRACE(document.kind + " " + document.inputs[0]);
         const fs::path pdf = made(scratch, document);
-        const Outcome xml = run_shell("pdftohtml -xml -i -stdout -zoom 3 " + quoted(pdf));
+        const Outcome xml = run_shell("pdftohtml -xml -i -stdout -zoom 2 " + quoted(pdf));
         ASSERT_EQ(xml.status, 0) << xml.err;
-        int fonts = 0;
-        for (auto it = std::sregex_iterator(xml.out.begin(), xml.out.end(), fontspec);
-             it != std::sregex_iterator(); ++it) {
-            EXPECT_GE(std::stoi((*it)[1]), 27)
-                << (*it)[2] << " at " << std::stoi((*it)[1]) / 3.0 << " points";
-            ++fonts;
+        std::map<std::string, int> sizes;
+        std::map<int, int> characters_at;
+        double diagram_top = -1;
+        std::istringstream lines(xml.out);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, page_start)) diagram_top = -1;
+            if (std::regex_search(line, m, fontspec)) sizes[m[1]] = std::stoi(m[2]);
+            if (!std::regex_search(line, m, text)) continue;
+            const double top = std::stod(m[1]);
+            const std::string content = m[3];
+            if (content.find("ブロック図") != std::string::npos) diagram_top = top;
+            const int size = sizes.at(m[2]);
+            characters_at[size] += static_cast<int>(content.size());
+            const bool in_diagram =
+                diagram_top >= 0 && top > diagram_top && top < diagram_top + 85 * 72 / 25.4 * kZoom;
+            if (!in_diagram) {
+                EXPECT_GE(size, 18) << content << " at " << size / kZoom << " points";
+            }
         }
-        EXPECT_GT(fonts, 2);
+        ASSERT_FALSE(characters_at.empty());
+        const auto body = std::max_element(characters_at.begin(), characters_at.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        EXPECT_GE(body->first, 21) << "the body at " << body->first / kZoom << " points";
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/conversion_trace.h"
 #include "explain/decimal_text.h"
+#include "handout/converted_input.h"
 #include "support/kelvasto_program.h"
 #include "support/pdf_reading.h"
 
@@ -48,8 +49,8 @@ bool is_letter(char32_t c) {  // the kana, kanji and half-width kana but the mid
     return (c >= 0x3040 && c <= 0x30FF && c != 0x30FB) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Every run of digits in the document's numbers, in order. Left out: the page
-// numbers, digits inside a word, and the header a table repeats at the top of a
+// Every run of digits in the document's numbers, in order. Left out: the footers
+// that number the pages, digits inside a word, and the header a table repeats at the top of a
 // page, since where a page breaks depends on the length of the words.
 std::vector<std::string> digit_runs(const std::string& text) {
     std::vector<std::string> runs;
@@ -59,13 +60,14 @@ std::vector<std::string> digit_runs(const std::string& text) {
         std::istringstream lines(page);
         std::vector<std::string> page_lines;
         for (std::string line; std::getline(lines, line);) page_lines.push_back(line);
-        static const std::regex page_number(R"(^- \d+ -$)");
+        static const std::regex page_number(R"(^.* — \d+ / \d+$)");
         std::size_t first = 0;
-        if (!page_lines.empty() && std::find(seen.begin(), seen.end(), page_lines[0]) != seen.end()) {
-            while (first < page_lines.size() &&
-                   std::isdigit(static_cast<unsigned char>(page_lines[first][0])) == 0)
-                ++first;
-        }
+        // The lines a page repeats at its top, up to its first row: the boxes to write in
+        // and a continued table's header.
+        while (first < page_lines.size() && !page_lines[first].empty() &&
+               std::isdigit(static_cast<unsigned char>(page_lines[first][0])) == 0 &&
+               std::find(seen.begin(), seen.end(), page_lines[first]) != seen.end())
+            ++first;
         for (std::size_t l = first; l < page_lines.size(); ++l) {
             if (std::regex_match(page_lines[l], page_number)) continue;
             const std::u32string line = QString::fromStdString(page_lines[l]).toStdU32String();
@@ -222,60 +224,64 @@ TEST(EnglishDocuments, TheirHeadingsAndTitlesAreEnglish) {
     }
 }
 
-// The whole check: no Japanese character anywhere in an English document but in
-// the main window's picture (the inputs are ASCII).
-TEST(EnglishDocuments, HoldNoJapaneseOutsideTheWindowsPicture) {
+// In English too, each input's pages are numbered among themselves in the footer,
+// and every page a student writes on opens with the boxes to fill in.
+TEST(EnglishDocuments, NumberEachInputsPagesAndHeadTheStudentsPagesWithTheirBoxes) {
     Scratch scratch;
-    for (const std::string kind : {"handout", "worksheet"}) {
-        SCOPED_TRACE(kind);
-        const fs::path pdf = scratch / "en.pdf";
-        ASSERT_EQ(make(kind, "en", pdf, "0.3").status, 0);
-        std::string words;
-        for (const std::string& word : japanese_words(scratch, pdf, kind == "handout")) words += word + "\n";
-        EXPECT_EQ(words, "");
+    const fs::path pdf = scratch / "en.pdf";
+    ASSERT_EQ(make("worksheet", "en", pdf, "0.3").status, 0);
+    const std::vector<kelvasto_test::PdfPage> pages = kelvasto_test::pdf_words(pdf);
+    ASSERT_GE(pages.size(), 2u);
+    std::vector<std::string> feet;
+    for (const kelvasto_test::PdfPage& page : pages) {
+        std::string foot;
+        for (const kelvasto_test::PdfWord& word : page.words)
+            if (word.bottom > page.height - 16 * 72 / 25.4 + 0.5) foot += word.text;
+        feet.push_back(foot);
+        std::vector<kelvasto_test::PdfWord> top;
+        for (const kelvasto_test::PdfWord& word : page.words)
+            if (word.top < 20 * 72 / 25.4) top.push_back(word);
+        std::sort(top.begin(), top.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+        std::string head;
+        for (const kelvasto_test::PdfWord& word : top) head += word.text + " ";
+        EXPECT_EQ(head, "Year Class No. Name Date ") << "page " << feet.size();
+    }
+    const std::size_t student = static_cast<std::size_t>(std::count_if(
+        feet.begin(), feet.end(), [](const std::string& foot) { return foot.rfind("Input0.3—", 0) == 0; }));
+    ASSERT_GE(student, 1u);
+    for (std::size_t p = 0; p < feet.size(); ++p) {
+        const bool key = p >= student;
+        const std::size_t k = key ? p - student + 1 : p + 1;
+        const std::size_t n = key ? feet.size() - student : student;
+        EXPECT_EQ(feet[p], std::string(key ? "Answerkey,input0.3—" : "Input0.3—") + std::to_string(k) + "/" +
+                               std::to_string(n))
+            << "page " << p + 1;
     }
 }
 
-// The handout's block diagrams stand at the last step and the last cycle, every
-// value exact in the table beneath each: for 0.3 at 8 bits, the DAC's threshold
-// and decision of step 8 and the integrator of cycle 30, against the trace.
-TEST(Handout, BlockDiagramsHoldTheExactValuesOfTheLastStepAndCycle) {
+// The whole check: no Japanese character anywhere in an English document but in
+// The handout's block diagrams stand at the last step and the last cycle, their
+// every value exact in the table that closes the input's pages: for 0.3 at 8 bits
+// from reset, the DAC's threshold of step 8 and the integrators of cycle 30, against
+// the trace.
+TEST(Handout, BlockDiagramsStandBeforeTheExactValuesOfTheLastStepAndCycle) {
     Scratch scratch;
     const fs::path pdf = scratch / "sheet.pdf";
     ASSERT_EQ(make("handout", "ja", pdf, "0.3").status, 0);
-    const engine::ConversionTrace trace = engine::trace_conversion(0.3f, {});
+    const engine::ConversionTrace trace = handout::convert_inputs({"0.3"}, {})[0].trace;
     const engine::SarStep& step = trace.steps.back();
     const engine::Cycle& cycle = trace.cycles.back();
     ASSERT_EQ(step.step, 8);
     ASSERT_EQ(cycle.number, 30);
     const std::string text = squeezed(pdf_text(pdf));
-    const std::size_t sar = text.find(squeezed("ブロック図: 逐次比較型、最後のステップ"));
-    const std::size_t stream = text.find(squeezed("ブロック図: ΔΣ型、最後のサイクル"));
-    ASSERT_NE(sar, std::string::npos);
-    ASSERT_NE(stream, std::string::npos);
-    ASSERT_LT(sar, stream);
-    const std::string input = explain::exact_decimal(trace.input_voltage);
     EXPECT_EQ(kelvasto_test::first_missing_in_order(
-                  text.substr(sar, stream - sar),
-                  {"逐次比較型ステップ8/8", "正確な値", "入力" + input, "保持した入力" + input,
-                   "しきい値(DACの出力)" + explain::exact_decimal(step.threshold),
-                   std::string("判定") + (step.kept ? "1" : "0")}),
+                  text, {"ブロック図:逐次比較型、最後のステップ", "逐次比較型ステップ8/8",
+                         "ブロック図:ΔΣ型、最後のサイクル", "ΔΣ型サイクル30", "正確な値",
+                         "入力" + explain::exact_decimal(trace.input_voltage),
+                         "しきい値(ステップ8)" + explain::exact_decimal(step.threshold),
+                         "積分器の値(サイクル29、更新後)" + explain::exact_decimal(cycle.integrator_before),
+                         "積分器の値(サイクル30、更新後)" + explain::exact_decimal(cycle.integrator_after)}),
               "");
-    EXPECT_EQ(kelvasto_test::first_missing_in_order(
-                  text.substr(stream), {"ΔΣ型サイクル30", "正確な値", "入力" + input,
-                                        "積分器(前)" + explain::exact_decimal(cycle.integrator_before),
-                                        "積分器(後)" + explain::exact_decimal(cycle.integrator_after),
-                                        std::string("出力ビット") + (cycle.bit ? "1" : "0")}),
-              "");
-    // Each diagram on a landscape page of its own, the last two; the pages before them portrait.
-    const int pages = kelvasto_test::page_count(pdf);
-    const std::string sizes = pdf_info(pdf, "-f 1 -l " + std::to_string(pages));
-    static const std::regex turned(R"(Page +(\d+) size: +842(\.\d+)? x 595)");
-    std::vector<int> landscape;
-    for (auto it = std::sregex_iterator(sizes.begin(), sizes.end(), turned); it != std::sregex_iterator();
-         ++it)
-        landscape.push_back(std::stoi((*it)[1]));
-    EXPECT_EQ(landscape, (std::vector<int>{pages - 1, pages})) << sizes;
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST_F(SignalInEnglish, NoTextOfTheWindowIsJapanese) {
     } cases[] = {
         {"a sine, its SQNR measured", choice_of(engine::SignalShape::sine, 0.5, 2)},
         {"a constant 0.4, an idle tone", choice_of(engine::SignalShape::constant, 0.4, 1)},
-        {"a second order overloaded", choice_of(engine::SignalShape::sine, 0.75, 2)},
+        {"a second order overloaded", choice_of(engine::SignalShape::sine, 1.2, 2)},
+        {"a first order stuck at 0", choice_of(engine::SignalShape::constant, -0.2, 1)},
         {"a step, no SQNR", choice_of(engine::SignalShape::step, 0.5, 1)},
     };
     for (const auto& c : cases) {

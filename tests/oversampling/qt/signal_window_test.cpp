@@ -20,6 +20,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -439,24 +440,59 @@ TEST(SignalWindow, AFrequencyOfNoWholeNumberOfPeriodsIsTakenAsTheFigureTakesIt) 
         "kelvasto: the frequency is taken as 66/65536, a whole number of periods over the 65536 cycles\n");
 }
 
-TEST(SignalWindow, AnOverloadedSecondOrderIsSaidNotDrawn) {
-    SignalChoice choice = moved_choice(2);
-    choice.signal.offset = 0.75;  // runs to 1.0, above 0.9
-    const SignalWindow window(choice);
-    EXPECT_TRUE(window.analysis().trace.overloaded);
-    EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("過負荷")));
-    EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kBitSeries).isEmpty());
-    EXPECT_FALSE(points_of(window, PlotKind::waveforms, oversampling::kInputSeries).isEmpty());
-    const auto rows = rows_of(window.plot_table(PlotKind::waveforms));
-    EXPECT_EQ(rows.front(), (std::vector<std::string>{"cycle", "input", "sar"}));
-    // Its cycles counted from 1, as every table counts them, each with its input.
-    ASSERT_EQ(rows.size(), 2049U);
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        ASSERT_EQ(rows[n][0], std::to_string(n));
-        ASSERT_EQ(rows[n][1], oversampling::float_text(window.analysis().trace.samples[n - 1])) << n;
+// An input that overloads is clocked and drawn; the window says where it overloads and
+// marks that cycle in both time plots, and a stream stuck at one bit is no idle tone.
+TEST(SignalWindow, AnOverloadIsClockedSaidAndMarked) {
+    const struct {
+        engine::SignalShape shape;
+        double amplitude, offset;
+        int order;
+        int first_cycle;
+        const char* stuck;  // the sentence about a stream of one bit, or none
+    } cases[] = {
+        // From -2 to 0: u1 = -2 at cycle 1, and the bits stay 0 to the end.
+        {engine::SignalShape::step, 1.0, -1.0, 1, 1, "最後まですべて 0 です"},
+        // u2 passes 32 at cycle 18 (the exact model's; tests/verify), the bits all 1.
+        {engine::SignalShape::constant, 0, 1.2, 2, 18, "最後まですべて 1 です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first_cycle);
+        SignalChoice choice = moved_choice(c.order);
+        choice.signal.shape = c.shape;
+        choice.signal.amplitude = c.amplitude;
+        choice.signal.offset = c.offset;
+        const SignalWindow window(choice);
+        ASSERT_TRUE(window.analysis().trace.overload.has_value());
+        EXPECT_EQ(window.analysis().trace.overload->first_cycle, c.first_cycle);
+        const QString stream = window.stream_label()->text();
+        EXPECT_TRUE(stream.contains(QStringLiteral("サイクル %1 から過負荷です").arg(c.first_cycle)))
+            << stream.toStdString();
+        EXPECT_TRUE(stream.contains(QString::fromUtf8(c.stuck))) << stream.toStdString();
+        EXPECT_FALSE(stream.contains(QStringLiteral("アイドルトーン)"))) << stream.toStdString();
+        EXPECT_FALSE(window.analysis().period.has_value());
+        EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kPeriodSeries).isEmpty());
+        EXPECT_EQ(points_of(window, PlotKind::modulator, oversampling::kBitSeries).isEmpty(), false);
+        for (PlotKind kind : {PlotKind::waveforms, PlotKind::modulator}) {
+            const QList<QPointF> mark = points_of(window, kind, oversampling::kOverloadSeries);
+            ASSERT_EQ(mark.size(), 2);
+            EXPECT_EQ(mark[0].x(), c.first_cycle);
+            EXPECT_EQ(mark[1].x(), c.first_cycle);
+        }
+        // The time table is --signal-table's rows, the overload's first cycle on each.
+        const auto rows = rows_of(window.plot_table(PlotKind::waveforms));
+        ASSERT_EQ(rows.size(), 2049U);
+        const auto column = std::ranges::find(rows.front(), std::string("overload")) - rows.front().begin();
+        ASSERT_LT(static_cast<std::size_t>(column), rows.front().size());
+        for (std::size_t n = 1; n < rows.size(); ++n)
+            ASSERT_EQ(rows[n][static_cast<std::size_t>(column)], std::to_string(c.first_cycle)) << n;
+        const QString said = window.plot_view(PlotKind::modulator)->accessibleDescription();
+        EXPECT_TRUE(said.contains(QStringLiteral("過負荷"))) << said.toStdString();
     }
-    const QString said = window.plot_view(PlotKind::modulator)->accessibleDescription();
-    EXPECT_TRUE(said.contains(QStringLiteral("過負荷"))) << said.toStdString();
+    // Moved away from its bound, the mark goes.
+    SignalWindow window(moved_choice(2));
+    EXPECT_FALSE(window.analysis().trace.overload.has_value());
+    EXPECT_TRUE(points_of(window, PlotKind::modulator, oversampling::kOverloadSeries).isEmpty());
+    EXPECT_FALSE(window.stream_label()->text().contains(QStringLiteral("過負荷")));
 }
 
 // A tone of amplitude 0 has no SQNR, however the rounding leaves its bins: the window
@@ -886,3 +922,137 @@ TEST(SignalWindow, ItsZoomIsRememberedApartFromTheExplanations) {
 }
 
 }  // namespace
+
+namespace {
+
+// The in-band SQNR --spectrum --osr writes, exactly, from its CSV's column; none for "no tone".
+std::optional<double> spectrum_sqnr(const std::string& amplitude, int order, int osr) {
+    const auto run =
+        kelvasto_test::run_program({"--spectrum", "sine", "--amplitude", amplitude, "--order",
+                                    std::to_string(order), "--osr", std::to_string(osr), "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto rows = rows_of(run.out);
+    const auto column = std::ranges::find(rows.front(), std::string("sqnr_db")) - rows.front().begin();
+    if (rows.size() < 2 || static_cast<std::size_t>(column) >= rows[1].size()) return std::nullopt;
+    const std::string& value = rows[1][static_cast<std::size_t>(column)];
+    return value == "no tone" ? std::nullopt : std::optional<double>(std::stod(value));
+}
+
+bool overloads_at(const std::string& amplitude, int order) {
+    const auto run = kelvasto_test::run_program({"--signal-table", "sine", "--amplitude", amplitude,
+                                                 "--order", std::to_string(order), "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.err.find("overloads") != std::string::npos;
+}
+
+}  // namespace
+
+// SQNR と振幅: each point is --spectrum's SQNR at its amplitude and the window's ratio, the
+// figure writes the window's numbers, and each order's mark is where the command line
+// finds the overload begin.
+TEST(SignalWindow, TheAmplitudePlotsPointsAreTheSpectrumsSqnr) {
+    SignalChoice choice;
+    choice.osr = 32;
+    const SignalWindow window(choice);
+    const std::string table = window.plot_table(PlotKind::amplitude);
+    const auto rows = rows_of(table);
+    ASSERT_EQ(rows.size(), 62U);  // -60 to 0 dBFS, a point a dB
+    ASSERT_EQ(rows.front()[0], "amplitude_dbfs");
+    for (std::size_t row : {1U, 21U, 41U, 55U, 60U, 61U}) {
+        const std::vector<std::string>& r = rows[row];
+        SCOPED_TRACE(r[0] + " dBFS");
+        EXPECT_EQ(std::stod(r[1]), 0.5 * std::pow(10.0, std::stod(r[0]) / 20.0));
+        for (std::size_t order : {1U, 2U}) {
+            const auto expected = spectrum_sqnr(r[1], static_cast<int>(order), 32);
+            const std::string& got = r[1 + order];
+            ASSERT_TRUE(expected.has_value());
+            EXPECT_EQ(std::stod(got), *expected) << "order " << order;
+        }
+    }
+    EXPECT_EQ(points_of(window, PlotKind::amplitude, oversampling::kMeasured2Series).size(), 61);
+
+    const kelvasto_test::Scratch scratch;
+    const auto csv = scratch / "amplitude.csv";
+    const auto figure =
+        kelvasto_test::run_program({"--figure", "signal-amplitude", csv.string(), "sine", "--osr", "32"},
+                                   {{"QT_QPA_PLATFORM", "offscreen"}});
+    ASSERT_EQ(figure.status, 0) << figure.err;
+    std::ifstream file(csv);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), table);
+
+    // The first order follows full scale (|u1| <= 1 for every input of 0 to 1); the second
+    // up to 0.4937 around 0.5 (-0.11 dBFS), where the command line finds no overload, and
+    // overloads 1/1024 dB above it.
+    const auto& followed = window.analysis().amplitudes.largest_followed_dbfs;
+    ASSERT_TRUE(followed[0] && followed[1]);
+    EXPECT_EQ(*followed[0], 0.0);
+    const double second = oversampling::amplitude_at(*followed[1]);
+    EXPECT_GT(second, 0.45);
+    EXPECT_LT(second, 0.5);
+    EXPECT_NEAR(second, 0.4937, 0.0001);
+    EXPECT_FALSE(overloads_at(forms::number_text(second), 2));
+    EXPECT_TRUE(overloads_at(forms::number_text(oversampling::amplitude_at(*followed[1] + 1.0 / 1024)), 2));
+    const QList<QPointF> mark = points_of(window, PlotKind::amplitude, oversampling::kFollowed2Series);
+    ASSERT_EQ(mark.size(), 2);
+    EXPECT_EQ(mark[0].x(), *followed[1]);
+}
+
+// The decimation: the sinc² output of --signal-table at every 16th cycle (the window's
+// OSR), drawn as points where the window shows them, and the SQNR of those 128 samples
+// against the input through the same filter, worked here with a plain DFT of the
+// Hann-windowed records, the mean removed, over bins 1 to 64 (the last, real, a quarter).
+TEST(SignalWindow, TheDecimatedSamplesAreEveryOsrthSinc2Output) {
+    for (int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        SignalWindow window(moved_choice(order));
+        const oversampling::Decimation& d = window.analysis().decimation;
+        const auto table = kelvasto_test::run_program(arguments_of("--signal-table", order));
+        ASSERT_EQ(table.status, 0) << table.err;
+        const auto rows = rows_of(table.out);
+        const auto sinc2 = static_cast<std::size_t>(std::ranges::find(rows.front(), std::string("sinc2")) -
+                                                    rows.front().begin());
+        ASSERT_EQ(d.factor, 16);
+        ASSERT_EQ(d.samples.size(), 128U);
+        for (std::size_t j = 0; j < d.samples.size(); ++j)
+            ASSERT_EQ(forms::number_text(d.samples[j]), rows[(j + 1) * 16][sinc2]) << "sample " << j;
+
+        window.set_cycle_window(100, 64);  // cycles 101 to 164: 112, 128, 144 and 160
+        const QList<QPointF> drawn = points_of(window, PlotKind::waveforms, oversampling::kDecimatedSeries);
+        ASSERT_EQ(drawn.size(), 4);
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            const auto cycle = static_cast<std::size_t>(112 + 16 * i);
+            EXPECT_EQ(drawn[i].x(), static_cast<double>(cycle));
+            EXPECT_EQ(drawn[i].y(), d.samples[cycle / 16 - 1]);
+        }
+
+        const std::vector<float>& x = window.analysis().trace.samples;
+        std::vector<double> reference(128), error(128);
+        for (std::size_t j = 0; j < 128; ++j) {
+            const std::size_t n = (j + 1) * 16 - 1;
+            double sum = 0;
+            for (std::size_t k = 0; k < 99 && k <= n; ++k)
+                sum += (50.0 - std::abs(double(k) - 49.0)) * x[n - k];
+            reference[j] = sum / 2500.0;
+            error[j] = d.samples[j] - reference[j];
+        }
+        const auto band_power = [](const std::vector<double>& v) {
+            const std::size_t N = v.size();
+            double mean = 0;
+            for (double e : v) mean += e / double(N);
+            double power = 0;
+            for (std::size_t k = 1; k <= N / 2; ++k) {
+                std::complex<double> bin;
+                for (std::size_t n = 0; n < N; ++n) {
+                    const double w = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(n) / double(N));
+                    bin += (v[n] - mean) * w *
+                           std::polar(1.0, -2 * std::numbers::pi * double(k * n) / double(N));
+                }
+                power += std::norm(bin) * (k == N / 2 ? 0.25 : 1.0);
+            }
+            return power;
+        };
+        ASSERT_TRUE(d.sqnr_db.has_value());
+        EXPECT_NEAR(*d.sqnr_db, 10 * std::log10(band_power(reference) / band_power(error)), 1e-9);
+        EXPECT_TRUE(window.stream_label()->text().contains(QString::number(*d.sqnr_db, 'f', 1)));
+    }
+}
