@@ -81,12 +81,24 @@ class Page:
         return self.shown()
 
     def compose_and_press(self, text):
-        """Composes the text as an input method does, with Enter pressed while the
-        composition is open (which only commits it), then presses Enter."""
+        """Composes the text as an input method does, one character more at a time,
+        with Enter pressed while the composition is open as an input method passes
+        it on (key code 229), which must not convert; then commits it and presses
+        Enter. A conversion during the composition is given as ("pressed while
+        composing", ...)."""
         self.ready_box()
+        self.driver.execute_script(
+            "if (window.presses === undefined)"
+            "  document.addEventListener('kelvasto-report', () => ++window.presses);"
+            "window.presses = 0;")
         for end in range(1, len(text) + 1):
             self.driver.execute_cdp_cmd("Input.imeSetComposition",
                                         {"text": text[:end], "selectionStart": end, "selectionEnd": end})
+        for kind in ("rawKeyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent",
+                                        {"type": kind, "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 229})
+        if self.driver.execute_script("return window.presses;"):
+            return ["pressed while composing", text, None]
         self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
         self.box.send_keys(Keys.ENTER)
         return self.shown()

@@ -5,7 +5,7 @@
 Usage: typed_reports_test.py PAGE KELVASTO [--plant-wrong-line]
 
 Over 2,000 texts, typed with real keys, committed or composed as an input method
-does: random decimals, exponents, full-width forms, refused texts and the edges
+does (Enter pressed during a composition must not convert): random decimals, exponents, full-width forms, refused texts and the edges
 0, 1, -0, 1e-45, 0.99999994 and a text of 98,301 bytes. Each report the page
 draws, line by line, and its copy must equal `kelvasto --report`'s; each refused
 text must get the desktop's message for the refusal the command line gives.
