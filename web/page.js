@@ -168,18 +168,13 @@
       $("refusal-ok").focus();
     }
     form.report.replaceChildren(lines);
+    // Told after every press, for the tests to count.
     document.dispatchEvent(new CustomEvent("kelvasto-report"));
   }
 
   // ---- 解説 -----------------------------------------------------------------
 
   const ex = { built: false, charts: {}, data: null, windowStart: 0 };
-
-  function control(html) {
-    const holder = document.createElement("div");
-    holder.innerHTML = html.trim();
-    return holder.firstChild;
-  }
 
   function buildExplanation() {
     const view = $("explain-view");
@@ -351,17 +346,16 @@
     const steps = settings.bits, at = $("ex-at");
     at.max = String(steps + settings.cycles - 1);
     if (Number(at.value) > Number(at.max)) at.value = at.max;
-    const window = $("ex-window"), width = data.delta_sigma.plot.window;
-    window.hidden = settings.cycles <= width;
-    window.max = String(Math.max(0, settings.cycles - width));
-    ex.windowStart = Math.min(ex.windowStart, Number(window.max));
-    window.setAttribute("aria-label", place(t(SECTION, "%1の図のサイクル"), $("ex-delta_sigma-title").textContent));
+    const cycleWindow = $("ex-window"), width = data.delta_sigma.plot.window;
+    cycleWindow.hidden = settings.cycles <= width;
+    cycleWindow.max = String(Math.max(0, settings.cycles - width));
+    ex.windowStart = Math.min(ex.windowStart, Number(cycleWindow.max));
+    cycleWindow.setAttribute("aria-label", place(t(SECTION, "%1の図のサイクル"), $("ex-delta_sigma-title").textContent));
     drawSar();
     drawDeltaSigma();
     drawTransfer();
     drawResolution();
     updateDiagrams();
-    document.dispatchEvent(new CustomEvent("kelvasto-explained"));
   }
 
   // ---- plots ----------------------------------------------------------------
@@ -660,7 +654,6 @@
     });
     performance.mark("kelvasto-ready");
     document.body.dataset.ready = "true";
-    document.dispatchEvent(new CustomEvent("kelvasto-ready"));
   }
 
   // For the tests and the benchmark: what a press and a change in 解説 run.
