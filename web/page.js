@@ -126,11 +126,14 @@
         press();
       }
     });
+    // Closing the message gives the focus back where the press came from.
     $("refusal-ok").addEventListener("click", () => {
       $("refusal").hidden = true;
-      form.box.focus();
+      (form.pressedFrom || form.box).focus();
     });
-    form.box.focus();
+    // As on the desktop, the control with the lowest tab index, A-D変換, has the focus first.
+    const first = layout.controls.reduce((a, b) => (b.kind !== "label" && b.tab < a.tab ? b : a));
+    $(first.index === undefined ? first.name : `${first.name}-${first.index}`).focus();
     scaleForm1();
   }
 
@@ -165,6 +168,7 @@
       form.lastReport = "";
       $("refusal-text").textContent = result.message;
       $("refusal").hidden = false;
+      form.pressedFrom = document.activeElement;
       $("refusal-ok").focus();
     }
     form.report.replaceChildren(lines);
@@ -589,7 +593,7 @@
       $("ex-input").focus();
     } else {
       scaleForm1();
-      form.box.focus();
+      form.button.focus();
     }
   }
 

@@ -4,7 +4,8 @@
 
 Usage: page_layout_test.py PAGE [--screenshots FOLDER]
 
-The page is opened from file:// with the network off (offline emulation and a
+The page is opened from file:// with the network off, A-D変換 focused first
+as on the desktop (offline emulation and a
 proxy that answers nothing): it must ask for nothing beyond the file and still give
 the report. At 1366×768, 1180×820 and 360×740, in the main view and in 解説, in Japanese
 and in English, the page
@@ -16,6 +17,7 @@ import os
 import sys
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from browser import Page, Tally
 
@@ -60,6 +62,12 @@ def main(arguments):
                                                       "--proxy-bypass-list=<-loopback>"])
     run = page.driver.execute_script
     try:
+        # As on the desktop, A-D変換 has the focus first, and Enter presses it.
+        focused = run("return document.activeElement.id;")
+        page.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        first = page.shown()
+        tally.check(focused == "Command1-0" and first[0] == "report" and len(first[1]) == 7,
+                    lambda: f"the first focus {focused!r}, Enter on it gave {first[:2]}")
         shown = page.type_and_press("0.3")
         asked = run("return performance.getEntriesByType('resource').map((e) => e.name)"
                     ".filter((name) => !name.startsWith('data:') && !name.startsWith('blob:'));")
