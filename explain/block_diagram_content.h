@@ -41,12 +41,12 @@ struct SarDiagram {
 struct DeltaSigmaDiagram {
     int cycle = 0;                            // 1 to M
     Message input;                            // exact
-    Message feedback;                         // the DAC's output this cycle adds: +1, 0 or -1
-    Message difference;                       // input + feedback, exact
+    Message feedback;                         // the DAC's output this cycle subtracts: 1, 0 or -1
+    Message difference;                       // input − feedback, exact
     Message integrator_before;                // exact
     std::optional<Message> integrator_after;  // exact, rounded once to single precision
     std::optional<bool> bit;                  // integrator after ≥ 0
-    std::optional<Message> next_feedback;     // what the DAC gives the next cycle: 0 or -1
+    std::optional<Message> next_feedback;     // what the DAC gives the next cycle: 1 or 0
     std::vector<Message> sentences;           // one a block, for a screen reader, exact values
 };
 

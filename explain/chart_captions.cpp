@@ -35,20 +35,20 @@ Message thresholds_text(const engine::ConversionTrace& trace, int shown) {
 }  // namespace
 
 ChartCaptions sar_staircase_captions() {
-    return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "逐次比較: しきい値の階段")),
+    return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "逐次比較：しきい値の階段")),
             caption(KELVASTO_TRANSLATABLE("explanation::charts", "ステップ")),
             caption(KELVASTO_TRANSLATABLE("explanation::charts", "電圧"))};
 }
 
 ChartCaptions delta_sigma_captions() {
-    return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "ΔΣ: 積分器と出力ビット")),
+    return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "ΔΣ：積分器と出力ビット")),
             caption(KELVASTO_TRANSLATABLE("explanation::charts", "サイクル")),
             caption(KELVASTO_TRANSLATABLE("explanation::charts", "値"))};
 }
 
 ChartCaptions transfer_curve_captions() {
     return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "逐次比較型の変換特性 (入力のまわり)")),
-            caption(KELVASTO_TRANSLATABLE("explanation::charts", "入力 × 2^N (LSB)")),
+            caption(KELVASTO_TRANSLATABLE("explanation::charts", "入力 × 2<sup>N</sup> (LSB)")),
             caption(KELVASTO_TRANSLATABLE("explanation::charts", "コード"))};
 }
 
@@ -58,7 +58,7 @@ Message sar_staircase_summary(const engine::ConversionTrace& trace, int shown_st
                                 thresholds_text(trace, shown)};
     if (!complete) {
         return caption(KELVASTO_TRANSLATABLE("explanation::charts",
-                                             "しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。"),
+                                             "しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値は %3。"),
                        std::move(values));
     }
     const int bits = trace.settings.bits;
@@ -67,8 +67,8 @@ Message sar_staircase_summary(const engine::ConversionTrace& trace, int shown_st
                    eight_digits(engine::code_fraction(trace.final_code, bits)),
                    eight_digits(engine::code_fraction(trace.final_code + 1, bits))});
     return caption(KELVASTO_TRANSLATABLE("explanation::charts",
-                                         "しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。"
-                                         "最終コード %4 (%5) の区間 [%6, %7)。"),
+                                         "しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値は %3。"
+                                         "最終コード %4 (%5) の区間は %6 以上 %7 未満。"),
                    std::move(values));
 }
 
@@ -102,13 +102,13 @@ Message transfer_curve_summary(const engine::ConversionTrace& trace, bool comple
     if (!complete) {
         return caption(KELVASTO_TRANSLATABLE(
                            "explanation::charts",
-                           "変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して"
+                           "変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を LSB 単位の入力に対して"
                            "示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。"),
                        {steps, first, last});
     }
     return caption(KELVASTO_TRANSLATABLE(
                        "explanation::charts",
-                       "変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して"
+                       "変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を LSB 単位の入力に対して"
                        "示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。"
                        "現在の入力 %4 はコード %5 (%6)。"),
                    {steps, first, last, exact_number(exact_decimal(trace.input_voltage)),

@@ -75,19 +75,12 @@ std::string plain_notation(const ExactDigits& exact, int decimals) {
     return text;
 }
 
-// %g's choice of notation, its trailing zeros dropped.
-std::string general_notation(const ExactDigits& exact, int digits) {
+// %g's digits, its trailing zeros dropped, always in plain notation: a reader
+// reads 0.0000976622, never 9.76622e-05.
+std::string general_notation(const ExactDigits& exact) {
     if (exact.digits.empty()) return "0";
-    const int exponent = exact.point - 1;
     const int shown = static_cast<int>(exact.digits.size());
-    if (exponent >= -4 && exponent < digits) return plain_notation(exact, std::max(shown - exact.point, 0));
-    std::string text = exact.negative ? "-" : "";
-    text += exact.digits[0];
-    if (shown > 1) text += '.' + exact.digits.substr(1);
-    const int magnitude = std::abs(exponent);
-    text += exponent < 0 ? "e-" : "e+";
-    if (magnitude < 10) text += '0';
-    return text + std::to_string(magnitude);
+    return plain_notation(exact, std::max(shown - exact.point, 0));
 }
 
 // Infinities and NaN are named in every notation.
@@ -148,7 +141,7 @@ std::string significant(double value, int digits) {
     if (const auto name = named(value)) return *name;
     ExactDigits exact = exact_digits(value);
     round_half_up(exact, digits);
-    return general_notation(exact, digits);
+    return general_notation(exact);
 }
 
 std::string six_digits_kept(double value) {
@@ -156,9 +149,7 @@ std::string six_digits_kept(double value) {
     if (const auto name = named(value)) return *name;
     ExactDigits exact = exact_digits(value);
     round_half_up(exact, kDigits);
-    const std::string text = general_notation(exact, kDigits);
-    const std::size_t end = std::min(text.find('e'), text.size());
-    std::string mantissa = text.substr(0, end);
+    std::string mantissa = general_notation(exact);
     // Zeros after the point until six digits are written; the zero before the point
     // of a nonzero value below 1 does not count.
     int written = 0;
@@ -166,7 +157,7 @@ std::string six_digits_kept(double value) {
     if (!exact.digits.empty() && mantissa.find("0.") == (exact.negative ? 1U : 0U)) --written;
     if (mantissa.find('.') == std::string::npos) mantissa += '.';
     for (; written < kDigits; ++written) mantissa += '0';
-    return mantissa + text.substr(end);
+    return mantissa;
 }
 
 }  // namespace explain

@@ -24,11 +24,12 @@ std::string exact_fraction(std::uint32_t code, int bits);
 std::string short_digits(const std::string& digits);
 // The value's exact digits so cut, for a sentence.
 std::string short_decimal(float value);
-// printf's %.6f and %.{digits}g.
+// printf's %.6f, and %.{digits}g's digits written out in plain notation
+// (0.0000976622, never 9.76622e-05).
 std::string fixed_six(double value);
 std::string significant(double value, int digits);
-// printf's %#.6g: six significant digits with the zeros kept, so that an estimate
-// and its error, written side by side, carry the same number of digits.
+// printf's %#.6g in plain notation: six significant digits with the zeros kept, so
+// that an estimate and its error, written side by side, carry the same number of digits.
 std::string six_digits_kept(double value);
 
 }  // namespace explain

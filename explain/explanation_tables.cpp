@@ -31,13 +31,14 @@ Message remaining_codes(const engine::SarStep& step, int bits) {
     const Message low = exact_number(exact_fraction(lowest, bits));
     const Message high = exact_number(exact_fraction(highest + 1, bits));
     if (open == 0)
-        return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 [%2, %3)"), {whole(lowest), low, high});
-    return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1〜%2 [%3, %4)"),
+        return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 (%2 以上 %3 未満)"),
+                    {whole(lowest), low, high});
+    return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1〜%2 (%3 以上 %4 未満)"),
                 {whole(lowest), whole(highest), low, high});
 }
 
 Message feedback_cell(const engine::ConversionTrace& trace, const engine::Cycle& cycle) {
-    Message value = cycle.feedback > 0 ? verbatim("+1") : whole(cycle.feedback);
+    Message value = subtracted_feedback(cycle.feedback);
     if (cycle.number != 1) return value;
     return cell(KELVASTO_TRANSLATABLE("explanation::tables",
                                       "%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)"),
@@ -70,6 +71,8 @@ Message ratio(long long numerator, long long denominator) {
 
 Message code_over_full_scale(std::uint32_t code, int bits) { return ratio(code, 1LL << bits); }
 
+Message subtracted_feedback(int added) { return whole(-added); }
+
 std::vector<Message> sar_headers() {
     return {cell(KELVASTO_TRANSLATABLE("explanation::tables", "ステップ")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "試行コード (2進)")),
@@ -78,7 +81,7 @@ std::vector<Message> sar_headers() {
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "しきい値 (分数)")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "入力 ≥ しきい値？")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "ビット")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "残りの候補コード [範囲)"))};
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "残りの候補コード (入力の範囲)"))};
 }
 
 std::vector<Message> sar_row(const engine::ConversionTrace& trace, int index) {
@@ -140,7 +143,7 @@ std::vector<Message> comparison_headers() {
     return {cell(KELVASTO_TRANSLATABLE("explanation::tables", "方式")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "推定値")),
             cell(KELVASTO_TRANSLATABLE("explanation::tables", "値")),
-            cell(KELVASTO_TRANSLATABLE("explanation::tables", "量子化誤差 (推定値 − 入力)"))};
+            cell(KELVASTO_TRANSLATABLE("explanation::tables", "誤差 (推定値 − 入力)"))};
 }
 
 Table comparison_table(const engine::ConversionTrace& trace) {
@@ -151,7 +154,7 @@ Table comparison_table(const engine::ConversionTrace& trace) {
     const double stream_estimate = cycles > 0 ? static_cast<double>(trace.ones) / cycles : 0.0;
     return {
         comparison_headers(),
-        {{cell(KELVASTO_TRANSLATABLE("explanation::tables", "逐次比較型 (コード/2^N)")),
+        {{cell(KELVASTO_TRANSLATABLE("explanation::tables", "逐次比較型 (コード/%1)"), {whole(1LL << bits)}),
           code_over_full_scale(trace.final_code, bits), exact_number(exact_fraction(trace.final_code, bits)),
           verbatim(six_digits_kept(sar_estimate - input))},
          {cell(KELVASTO_TRANSLATABLE("explanation::tables", "ΔΣ型 (1 の数÷サイクル数)")),

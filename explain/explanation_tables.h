@@ -33,6 +33,9 @@ Message code_digits(std::uint32_t code, int bits);
 Message ratio(long long numerator, long long denominator);
 // A code over the full-scale count, e.g. "77/256".
 Message code_over_full_scale(std::uint32_t code, int bits);
+// The feedback as the modulator's sum subtracts it, from the cell the cycle adds
+// (0 or -1, +1 left over from an odd code): 0 or 1, -1 for the leftover.
+Message subtracted_feedback(int added);
 
 // Columns: step, trial code in binary and in decimal, the threshold's exact
 // single-precision value and as code/2^N, 入力 ≥ しきい値？, the bit kept or

@@ -47,11 +47,12 @@ Message resolution_sentence(const engine::ConversionTrace& trace, const Resoluti
     };
     return translatable(
         kContext,
-        KELVASTO_TRANSLATABLE("explanation::resolution",
-                              "逐次比較型の誤差は 1 ステップごとに半分 (2^-k) になり、%1 ステップで "
-                              "2^-%1 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 "
-                              "ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は "
-                              "%1 ステップ後 %3、%4 サイクル後 %5 です。"),
+        KELVASTO_TRANSLATABLE(
+            "explanation::resolution",
+            "逐次比較型の誤差は 1 ステップごとに半分 (2<sup>−k</sup>) になり、%1 ステップで "
+            "2<sup>−%1</sup> 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 "
+            "ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は "
+            "%1 ステップ後 %3、%4 サイクル後 %5 です。"),
         {whole(bits), whole(cycles_to_match(bits)), verbatim(significant(last_error(errors.sar), 6)),
          whole(static_cast<long long>(errors.delta_sigma.size())),
          verbatim(significant(last_error(errors.delta_sigma), 6))});

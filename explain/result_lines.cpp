@@ -24,7 +24,7 @@ Message shown_stream(const std::string& stream) {
 Message final_code_line(const engine::ConversionTrace& trace) {
     const int bits = trace.settings.bits;
     return translatable("explanation::results",
-                        KELVASTO_TRANSLATABLE("explanation::results", "最終コード (A-D変換値): %1 = %2 = %3"),
+                        KELVASTO_TRANSLATABLE("explanation::results", "最終コード (A-D変換値)：%1 = %2 = %3"),
                         {code_digits(trace.final_code, bits), code_over_full_scale(trace.final_code, bits),
                          exact_number(exact_fraction(trace.final_code, bits))});
 }
@@ -33,7 +33,7 @@ Message bit_stream_line(const engine::ConversionTrace& trace) {
     std::string stream;
     for (const engine::Cycle& cycle : trace.cycles) stream += engine::bit_digit(cycle.bit);
     return translatable("explanation::results",
-                        KELVASTO_TRANSLATABLE("explanation::results", "ビットストリーム: %1 (1 の数 %2)"),
+                        KELVASTO_TRANSLATABLE("explanation::results", "ビットストリーム：%1 (1 の数 %2)"),
                         {shown_stream(stream), ratio(trace.ones, static_cast<long long>(stream.size()))});
 }
 
@@ -48,7 +48,7 @@ Message reset_stream_line(const engine::ConversionTrace& trace) {
     return translatable(
         "explanation::results",
         KELVASTO_TRANSLATABLE("explanation::results",
-                              "リセット (最初の帰還 0) から始めた場合のビットストリーム: %1 (1 の数 %2)"),
+                              "リセット (最初の帰還 0) から始めた場合のビットストリーム：%1 (1 の数 %2)"),
         {shown_stream(stream), ratio(ones, static_cast<long long>(stream.size()))});
 }
 

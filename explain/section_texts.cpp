@@ -42,8 +42,9 @@ Message delta_sigma_introduction() {
 
 Message comparison_introduction() {
     return text(KELVASTO_TRANSLATABLE("explanation::sections",
-                                      "2 つの方式の推定値を並べ、入力との差 (量子化誤差) "
-                                      "を比べます。逐次比較型はステップを 1 つ増やすと刻みが"
+                                      "2 つの方式の推定値を並べ、入力との差 (誤差) "
+                                      "を比べます。逐次比較型の誤差は量子化誤差、ΔΣ型の誤差は"
+                                      "ビットの平均の誤差です。逐次比較型はステップを 1 つ増やすと刻みが"
                                       "半分になり、ΔΣ型はサイクルを増やすほど刻みが細かくなります。"));
 }
 

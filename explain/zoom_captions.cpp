@@ -17,7 +17,7 @@ ChartCaptions step_zoom_captions() {
 
 ChartCaptions quantisation_error_captions() {
     return {caption(KELVASTO_TRANSLATABLE("explanation::charts", "量子化誤差 (推定値 − 入力)")),
-            caption(KELVASTO_TRANSLATABLE("explanation::charts", "入力 × 2^N (LSB)")),
+            caption(KELVASTO_TRANSLATABLE("explanation::charts", "入力 × 2<sup>N</sup> (LSB)")),
             caption(KELVASTO_TRANSLATABLE("explanation::charts", "誤差 (LSB)"))};
 }
 

@@ -16,12 +16,12 @@ explain::Message diagram_text(const char* source) { return explain::translatable
 DiagramPage sar_diagram_page(const engine::ConversionTrace& trace) {
     return {
         diagram_text(
-            KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図: 逐次比較型、最後のステップ")),
+            KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図：逐次比較型、最後のステップ")),
         explain::sar_diagram(trace, static_cast<int>(trace.steps.size()) - 1, explain::DiagramHiding::none)};
 }
 
 DiagramPage delta_sigma_diagram_page(const engine::ConversionTrace& trace) {
-    return {diagram_text(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図: ΔΣ型、最後のサイクル")),
+    return {diagram_text(KELVASTO_TRANSLATABLE("handout::block_diagram", "ブロック図：ΔΣ型、最後のサイクル")),
             explain::delta_sigma_diagram(trace, static_cast<int>(trace.cycles.size()) - 1,
                                          explain::DiagramHiding::none)};
 }

@@ -32,7 +32,7 @@ Message first_feedback_rule(StreamStart start) {
                : text(KELVASTO_TRANSLATABLE(
                      "handout::worksheet",
                      "メインウィンドウと同じく、サイクル 1 "
-                     "の帰還は逐次比較のコードの最下位ビットが残ったもの: "
+                     "の帰還は逐次比較のコードの最下位ビットが残ったもの。"
                      "最下位ビットが 1 なら -1 (入力に 1 を足す)、0 なら 0。積分器の値 (更新前) は 0"));
 }
 

@@ -25,9 +25,10 @@ Message sentence(const char* source, std::vector<Message> arguments) {
 
 Message number(float value) { return verbatim(short_decimal(value)); }
 
-// The feedback as the sum adds it: a negative one in brackets.
-Message feedback(std::int16_t value) {
-    return value >= 0 ? whole(value) : verbatim("(" + std::to_string(value) + ")");
+// The feedback as the sum subtracts it: a negative one (cycle 1's leftover) in brackets.
+Message feedback(std::int16_t added) {
+    const int subtracted = -added;
+    return subtracted >= 0 ? whole(subtracted) : verbatim("(" + std::to_string(subtracted) + ")");
 }
 
 LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::SarStep& step) {
@@ -46,16 +47,16 @@ LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::S
         sentence(
             KELVASTO_TRANSLATABLE(
                 "explanation::lesson",
-                "ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ ビット%6 は 1 と 0 のどちらですか？"),
+                "ステップ %1/%2：試行コード %3、入力 %5 ≥ しきい値 %4？ ビット%6 は 1 と 0 のどちらですか？"),
             values),
         step.kept
             ? sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
-                                             "ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ はい → "
+                                             "ステップ %1/%2：試行コード %3、入力 %5 ≥ しきい値 %4？ はい → "
                                              "ビット%6 は 1 に確定"),
                        values)
             : sentence(
                   KELVASTO_TRANSLATABLE("explanation::lesson",
-                                        "ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ いいえ → "
+                                        "ステップ %1/%2：試行コード %3、入力 %5 ≥ しきい値 %4？ いいえ → "
                                         "ビット%6 は 0 に確定"),
                   values)};
 }
@@ -63,40 +64,42 @@ LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::S
 // Cycle 1 reads the cell the last comparison left behind, not a fresh zero, and
 // says so.
 Message cycle_question(bool first, std::vector<Message> values) {
-    return first ? sentence(KELVASTO_TRANSLATABLE(
-                                "explanation::lesson",
-                                "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後の"
-                                "ビット) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？"),
-                            std::move(values))
-                 : sentence(KELVASTO_TRANSLATABLE(
-                                "explanation::lesson",
-                                "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めた値 ≥ 0？ "
-                                "出力は 1 と 0 のどちらですか？"),
-                            std::move(values));
+    return first
+               ? sentence(
+                     KELVASTO_TRANSLATABLE(
+                         "explanation::lesson",
+                         "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後の"
+                         "ビットの符号を変えたもの) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？"),
+                     std::move(values))
+               : sentence(KELVASTO_TRANSLATABLE(
+                              "explanation::lesson",
+                              "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めた値 ≥ 0？ "
+                              "出力は 1 と 0 のどちらですか？"),
+                          std::move(values));
 }
 
 Message cycle_sentence(bool first, bool bit, std::vector<Message> values) {
     if (first && bit)
-        return sentence(KELVASTO_TRANSLATABLE(
-                            "explanation::lesson",
-                            "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) "
-                            "を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
+        return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
+                                              "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 "
+                                              "(逐次比較コードの最後のビットの符号を変えたもの) "
+                                              "を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1"),
                         std::move(values));
     if (first)
-        return sentence(KELVASTO_TRANSLATABLE(
-                            "explanation::lesson",
-                            "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) "
-                            "を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0"),
+        return sentence(KELVASTO_TRANSLATABLE("explanation::lesson",
+                                              "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 "
+                                              "(逐次比較コードの最後のビットの符号を変えたもの) "
+                                              "を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0"),
                         std::move(values));
     if (bit)
         return sentence(
             KELVASTO_TRANSLATABLE("explanation::lesson",
-                                  "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ "
+                                  "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めて %6、%6 ≥ "
                                   "0？ はい → 出力 1"),
             std::move(values));
     return sentence(
         KELVASTO_TRANSLATABLE("explanation::lesson",
-                              "サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ "
+                              "サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ "
                               "いいえ → 出力 0"),
         std::move(values));
 }

@@ -26,7 +26,7 @@ Message question_without_threshold(const engine::ConversionTrace& trace, const e
     const int bits = trace.settings.bits;
     return translatable("lesson::LessonState",
                         KELVASTO_TRANSLATABLE("lesson::LessonState",
-                                              "ステップ %1/%2: 試行コード %3、入力 %4 ≥ しきい値？ "
+                                              "ステップ %1/%2：試行コード %3、入力 %4 ≥ しきい値？ "
                                               "しきい値は試行コードから求めてください。ビット%5 は 1 と 0 "
                                               "のどちらですか？"),
                         {whole(step.step), whole(bits), explain::code_digits(step.trial_code, bits),
@@ -101,12 +101,12 @@ Message LessonState::current_text() const {
     return answered_right(index)
                ? translatable(
                      kContext,
-                     KELVASTO_TRANSLATABLE("explanation::lesson", "○ 正解 (あなたの答え: %1、正解: %2): %3"),
+                     KELVASTO_TRANSLATABLE("explanation::lesson", "○ 正解 (あなたの答え %1、正解 %2)：%3"),
                      std::move(values))
-               : translatable(kContext,
-                              KELVASTO_TRANSLATABLE("explanation::lesson",
-                                                    "× 不正解 (あなたの答え: %1、正解: %2): %3"),
-                              std::move(values));
+               : translatable(
+                     kContext,
+                     KELVASTO_TRANSLATABLE("explanation::lesson", "× 不正解 (あなたの答え %1、正解 %2)：%3"),
+                     std::move(values));
 }
 
 Message LessonState::guidance_text() const {
@@ -139,7 +139,7 @@ Message LessonState::summary_text() const {
     if (!finished()) return {};
     if (!predict_) {
         return translatable(kContext,
-                            KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1 段階をすべて見ました"),
+                            KELVASTO_TRANSLATABLE("explanation::lesson", "終了：%1 段階をすべて見ました"),
                             {whole(total())});
     }
     std::optional<Message> missed;
@@ -151,17 +151,17 @@ Message LessonState::summary_text() const {
                         : name;
     }
     if (!missed) {
-        return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。全問正解です"),
+        return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了：%1。全問正解です"),
                             {score_text()});
     }
-    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了: %1。間違えた問題: %2"),
+    return translatable(kContext, KELVASTO_TRANSLATABLE("explanation::lesson", "終了：%1。間違えた問題：%2"),
                         {score_text(), *std::move(missed)});
 }
 
 Message waiting_text() {
     return translatable(kContext, KELVASTO_TRANSLATABLE(
                                       "explanation::lesson",
-                                      "入力電圧を数として読める形 (例: 0.3) で入れると、レッスンがステップ 1 "
+                                      "入力電圧を数として読める形 (例：0.3) で入れると、レッスンがステップ 1 "
                                       "から始まります。"));
 }
 

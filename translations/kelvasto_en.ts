@@ -503,10 +503,6 @@ register (SAR) and control</translation>
         <translation>decision</translation>
     </message>
     <message>
-        <source>判定後: %1</source>
-        <translation>after the decision: %1</translation>
-    </message>
-    <message>
         <source>試行コード %1</source>
         <translation>trial code %1</translation>
     </message>
@@ -531,18 +527,6 @@ register (SAR) and control</translation>
         <translation>integrator</translation>
     </message>
     <message>
-        <source>入力 + 帰還</source>
-        <translation>input + feedback</translation>
-    </message>
-    <message>
-        <source>前: %1</source>
-        <translation>old: %1</translation>
-    </message>
-    <message>
-        <source>後: %1</source>
-        <translation>new: %1</translation>
-    </message>
-    <message>
         <source>出力ビット</source>
         <translation>output bit</translation>
     </message>
@@ -557,6 +541,22 @@ register (SAR) and control</translation>
     <message>
         <source>このサイクルの帰還 v</source>
         <translation>this cycle&apos;s feedback v</translation>
+    </message>
+    <message>
+        <source>判定後：%1</source>
+        <translation>after the decision: %1</translation>
+    </message>
+    <message>
+        <source>入力 − 帰還</source>
+        <translation>input − feedback</translation>
+    </message>
+    <message>
+        <source>前：%1</source>
+        <translation>old: %1</translation>
+    </message>
+    <message>
+        <source>後：%1</source>
+        <translation>new: %1</translation>
     </message>
 </context>
 <context>
@@ -610,12 +610,12 @@ register (SAR) and control</translation>
         <translation>delta-sigma error</translation>
     </message>
     <message>
-        <source>誤差 0 (2^-24 に表示)</source>
-        <translation>error 0 (drawn at 2^-24)</translation>
-    </message>
-    <message>
         <source>最大の誤差 (k/1024)</source>
         <translation>largest error (k/1024)</translation>
+    </message>
+    <message>
+        <source>誤差 0 (2&lt;sup&gt;−24&lt;/sup&gt; に表示)</source>
+        <translation>error 0 (drawn at 2&lt;sup&gt;−24&lt;/sup&gt;)</translation>
     </message>
 </context>
 <context>
@@ -760,36 +760,12 @@ register (SAR) and control</translation>
         <translation>About the input</translation>
     </message>
     <message>
-        <source>入力電圧 (フルスケール 1):</source>
-        <translation>Input voltage (full scale 1):</translation>
-    </message>
-    <message>
-        <source>単精度の値:</source>
-        <translation>Single-precision value:</translation>
-    </message>
-    <message>
-        <source>ビット列 (符号 指数 仮数):</source>
-        <translation>Bits (sign exponent fraction):</translation>
-    </message>
-    <message>
         <source>設定 (この画面のみ)</source>
         <translation>Settings (this window only)</translation>
     </message>
     <message>
         <source>設定</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <source>ビット数:</source>
-        <translation>Bits:</translation>
-    </message>
-    <message>
-        <source>サイクル数:</source>
-        <translation>Cycles:</translation>
-    </message>
-    <message>
-        <source>拡大:</source>
-        <translation>Zoom:</translation>
     </message>
     <message>
         <source>システムに合わせる</source>
@@ -819,16 +795,36 @@ register (SAR) and control</translation>
         <source>%1 数として読める値を入れると、変換の様子を表示します。</source>
         <translation>%1 Enter a value that reads as a number to see how it is converted.</translation>
     </message>
+    <message>
+        <source>入力電圧 (フルスケール 1)：</source>
+        <translation>Input voltage (full scale 1):</translation>
+    </message>
+    <message>
+        <source>単精度の値：</source>
+        <translation>Single-precision value:</translation>
+    </message>
+    <message>
+        <source>ビット列 (符号 指数 仮数)：</source>
+        <translation>Bits (sign exponent fraction):</translation>
+    </message>
+    <message>
+        <source>ビット数：</source>
+        <translation>Bits:</translation>
+    </message>
+    <message>
+        <source>サイクル数：</source>
+        <translation>Cycles:</translation>
+    </message>
+    <message>
+        <source>拡大：</source>
+        <translation>Zoom:</translation>
+    </message>
 </context>
 <context>
     <name>explain::qt::ResolutionSection</name>
     <message>
         <source>誤差の大きさ |推定 − 入力|</source>
         <translation>Size of the error |estimate − input|</translation>
-    </message>
-    <message>
-        <source>分解能と時間: ステップごと・サイクルごとの誤差</source>
-        <translation>Resolution and time: the error after each step and cycle</translation>
     </message>
     <message>
         <source>ステップ k / サイクル m</source>
@@ -857,6 +853,10 @@ register (SAR) and control</translation>
     <message>
         <source>分解能と時間の説明</source>
         <translation>About resolution and time</translation>
+    </message>
+    <message>
+        <source>分解能と時間：ステップごと・サイクルごとの誤差</source>
+        <translation>Resolution and time: the error after each step and cycle</translation>
     </message>
 </context>
 <context>
@@ -942,86 +942,86 @@ register (SAR) and control</translation>
         <translation>PNG image (*.png);;SVG image (*.svg)</translation>
     </message>
     <message>
-        <source>%1 に書き込めませんでした: %2</source>
-        <translation>Could not write %1: %2</translation>
-    </message>
-    <message>
         <source>%1 に保存しました。</source>
         <translation>Saved to %1.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めませんでした：%2</source>
+        <translation>Could not write %1: %2</translation>
     </message>
 </context>
 <context>
     <name>explanation::block_diagram</name>
     <message>
-        <source>入力: 入力電圧 %1 がサンプル＆ホールドに入ります。</source>
+        <source>入力：入力電圧 %1 がサンプル＆ホールドに入ります。</source>
         <translation>Input: the input voltage %1 enters the sample-and-hold.</translation>
     </message>
     <message>
-        <source>サンプル＆ホールド: 変換のあいだ入力を %1 に保ち、比較器へ送ります。</source>
+        <source>サンプル＆ホールド：変換のあいだ入力を %1 に保ち、比較器へ送ります。</source>
         <translation>Sample-and-hold: holds the input at %1 for the whole conversion and passes it to the comparator.</translation>
     </message>
     <message>
-        <source>DAC: 試行コード %1 をしきい値 %2 (%3) に変えて比較器へ送ります。</source>
+        <source>DAC：試行コード %1 をしきい値 %2 (%3) に変えて比較器へ送ります。</source>
         <translation>DAC: turns the trial code %1 into the threshold %2 (%3) and passes it to the comparator.</translation>
     </message>
     <message>
-        <source>DAC: 試行コード %1 をしきい値に変えて比較器へ送ります。しきい値はあなたが求めてください。</source>
+        <source>DAC：試行コード %1 をしきい値に変えて比較器へ送ります。しきい値はあなたが求めてください。</source>
         <translation>DAC: turns the trial code %1 into a threshold and passes it to the comparator. Work out the threshold yourself.</translation>
     </message>
     <message>
-        <source>比較器: 入力 %1 ≥ しきい値 %2 の判定は %3 です。</source>
+        <source>比較器：入力 %1 ≥ しきい値 %2 の判定は %3 です。</source>
         <translation>Comparator: the decision on input %1 ≥ threshold %2 is %3.</translation>
     </message>
     <message>
-        <source>逐次比較レジスタと制御ロジック: ステップ %1 でビット %2 を試し (試行コード %3)、判定 %4 を書いて %5 になります。</source>
+        <source>逐次比較レジスタと制御ロジック：ステップ %1 でビット %2 を試し (試行コード %3)、判定 %4 を書いて %5 になります。</source>
         <translation>Successive-approximation register and control logic: at step %1 it tries bit %2 (trial code %3), writes the decision %4 and then holds %5.</translation>
     </message>
     <message>
-        <source>比較器: 入力 %1 としきい値を比べます。判定はあなたの答えのあとに表示します。</source>
+        <source>比較器：入力 %1 としきい値を比べます。判定はあなたの答えのあとに表示します。</source>
         <translation>Comparator: compares the input %1 with the threshold. The decision is shown after your answer.</translation>
     </message>
     <message>
-        <source>逐次比較レジスタと制御ロジック: ステップ %1 でビット %2 を 1 にして試しています (試行コード %3)。</source>
+        <source>逐次比較レジスタと制御ロジック：ステップ %1 でビット %2 を 1 にして試しています (試行コード %3)。</source>
         <translation>Successive-approximation register and control logic: at step %1 it tries bit %2 set to 1 (trial code %3).</translation>
     </message>
     <message>
-        <source>入力: 入力電圧 %1 が差分ノードに入ります。</source>
+        <source>入力：入力電圧 %1 が差分ノードに入ります。</source>
         <translation>Input: the input voltage %1 enters the difference node.</translation>
     </message>
     <message>
-        <source>差分ノード: 入力 %1 に帰還 %2 を足した %3 を積分器へ送ります。</source>
-        <translation>Difference node: the input %1 plus the feedback %2 gives %3, which goes to the integrator.</translation>
+        <source>差分ノード：入力 %1 から帰還 %2 を引いた %3 を積分器へ送ります。</source>
+        <translation>Difference node: the input %1 minus the feedback %2 gives %3, which goes to the integrator.</translation>
     </message>
     <message>
-        <source>積分器: 前の値 %1 に %2 を足します。更新後の値はあなたの答えのあとに表示します。</source>
+        <source>積分器：前の値 %1 に %2 を足します。更新後の値はあなたの答えのあとに表示します。</source>
         <translation>Integrator: takes its previous value %1 and adds %2. The updated value is shown after your answer.</translation>
     </message>
     <message>
-        <source>比較器: 積分器の値が 0 以上なら 1、負なら 0 を出します。</source>
+        <source>比較器：積分器の値が 0 以上なら 1、負なら 0 を出します。</source>
         <translation>Comparator: if the integrator&apos;s value is 0 or more it outputs 1; if negative, 0.</translation>
     </message>
     <message>
-        <source>出力ビット: サイクル %1 の出力ビットはあなたの答えのあとに表示します。</source>
+        <source>出力ビット：サイクル %1 の出力ビットはあなたの答えのあとに表示します。</source>
         <translation>Output bit: the output bit of cycle %1 is shown after your answer.</translation>
     </message>
     <message>
-        <source>1 ビット DAC: 出力ビットを次のサイクルの帰還 (1 なら -1、0 なら 0) に変えて差分ノードへ戻します。</source>
-        <translation>1-bit DAC: turns the output bit into the next cycle&apos;s feedback (1 gives -1, 0 gives 0) and returns it to the difference node.</translation>
+        <source>1 ビット DAC：出力ビットを次のサイクルの帰還 (1 なら 1、0 なら 0) に変えて差分ノードへ戻します。</source>
+        <translation>1-bit DAC: turns the output bit into the next cycle&apos;s feedback (1 gives 1, 0 gives 0) and returns it to the difference node.</translation>
     </message>
     <message>
-        <source>積分器: 前の値 %1 に %2 を足し、単精度に丸めて %3 になります。</source>
+        <source>積分器：前の値 %1 に %2 を足し、単精度に丸めて %3 になります。</source>
         <translation>Integrator: takes its previous value %1, adds %2 and, rounded to single precision, becomes %3.</translation>
     </message>
     <message>
-        <source>比較器: 積分器の値 %1 が 0 以上なら 1、負なら 0 を出します。出すのは %2 です。</source>
+        <source>比較器：積分器の値 %1 が 0 以上なら 1、負なら 0 を出します。出すのは %2 です。</source>
         <translation>Comparator: if the integrator&apos;s value %1 is 0 or more it outputs 1; if negative, 0. It outputs %2.</translation>
     </message>
     <message>
-        <source>出力ビット: サイクル %1 の出力ビットは %2 です。</source>
+        <source>出力ビット：サイクル %1 の出力ビットは %2 です。</source>
         <translation>Output bit: the output bit of cycle %1 is %2.</translation>
     </message>
     <message>
-        <source>1 ビット DAC: 出力ビット %1 を次のサイクルの帰還 %2 に変えて差分ノードへ戻します。</source>
+        <source>1 ビット DAC：出力ビット %1 を次のサイクルの帰還 %2 に変えて差分ノードへ戻します。</source>
         <translation>1-bit DAC: turns the output bit %1 into the next cycle&apos;s feedback %2 and returns it to the difference node.</translation>
     </message>
 </context>
@@ -1032,20 +1032,12 @@ register (SAR) and control</translation>
         <translation>none</translation>
     </message>
     <message>
-        <source>逐次比較: しきい値の階段</source>
-        <translation>Successive approximation: the threshold staircase</translation>
-    </message>
-    <message>
         <source>ステップ</source>
         <translation>Step</translation>
     </message>
     <message>
         <source>電圧</source>
         <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>ΔΣ: 積分器と出力ビット</source>
-        <translation>Delta-sigma: integrator and output bits</translation>
     </message>
     <message>
         <source>サイクル</source>
@@ -1060,20 +1052,8 @@ register (SAR) and control</translation>
         <translation>Successive-approximation transfer curve (around the input)</translation>
     </message>
     <message>
-        <source>入力 × 2^N (LSB)</source>
-        <translation>Input × 2^N (LSB)</translation>
-    </message>
-    <message>
         <source>コード</source>
         <translation>Code</translation>
-    </message>
-    <message>
-        <source>しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。</source>
-        <translation>Threshold staircase. Input %1. Thresholds of steps 1 to %2: %3.</translation>
-    </message>
-    <message>
-        <source>しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値: %3。最終コード %4 (%5) の区間 [%6, %7)。</source>
-        <translation>Threshold staircase. Input %1. Thresholds of steps 1 to %2: %3. Final code %4 (%5), interval [%6, %7).</translation>
     </message>
     <message>
         <source>ΔΣ型の図。まだサイクルはありません。</source>
@@ -1082,14 +1062,6 @@ register (SAR) and control</translation>
     <message>
         <source>ΔΣ型の図。入力 %1。%2 サイクルで積分器は %3 から %4 の間を動き、出力ビットの 1 は %5 個、平均 %6 は入力との差 %7。</source>
         <translation>Delta-sigma plot. Input %1. Cycles shown: %2. The integrator moves between %3 and %4, the output bit is 1 in %5 of them, and the average %6 differs from the input by %7.</translation>
-    </message>
-    <message>
-        <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。</source>
-        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below.</translation>
-    </message>
-    <message>
-        <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を入力 × 2^N (LSB) に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。現在の入力 %4 はコード %5 (%6)。</source>
-        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against input × 2^N (LSB), with the quantisation error (estimate − input, in LSB) below. The current input %4 gives code %5 (%6).</translation>
     </message>
     <message>
         <source>最後のステップの拡大</source>
@@ -1103,6 +1075,34 @@ register (SAR) and control</translation>
         <source>誤差 (LSB)</source>
         <translation>Error (LSB)</translation>
     </message>
+    <message>
+        <source>逐次比較：しきい値の階段</source>
+        <translation>Successive approximation: the threshold staircase</translation>
+    </message>
+    <message>
+        <source>ΔΣ：積分器と出力ビット</source>
+        <translation>Delta-sigma: integrator and output bits</translation>
+    </message>
+    <message>
+        <source>入力 × 2&lt;sup&gt;N&lt;/sup&gt; (LSB)</source>
+        <translation>Input × 2&lt;sup&gt;N&lt;/sup&gt; (LSB)</translation>
+    </message>
+    <message>
+        <source>しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値は %3。</source>
+        <translation>Threshold staircase. Input %1. Thresholds of steps 1 to %2: %3.</translation>
+    </message>
+    <message>
+        <source>しきい値の階段の図。入力 %1。ステップ 1〜%2 のしきい値は %3。最終コード %4 (%5) の区間は %6 以上 %7 未満。</source>
+        <translation>Threshold staircase. Input %1. Thresholds of steps 1 to %2: %3. Final code %4 (%5), for %6 ≤ input &lt; %7.</translation>
+    </message>
+    <message>
+        <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を LSB 単位の入力に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。</source>
+        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against the input in LSB, with the quantisation error (estimate − input, in LSB) below.</translation>
+    </message>
+    <message>
+        <source>変換特性の図。全 %1 段の階段のうち、コード %2〜%3 の段を LSB 単位の入力に対して示し、その下に量子化誤差 (推定値 − 入力、LSB) を示す。現在の入力 %4 はコード %5 (%6)。</source>
+        <translation>Transfer curve. Of the staircase&apos;s %1 steps, those of codes %2 to %3 are drawn against the input in LSB, with the quantisation error (estimate − input, in LSB) below. The current input %4 gives code %5 (%6).</translation>
+    </message>
 </context>
 <context>
     <name>explanation::lesson</name>
@@ -1111,52 +1111,8 @@ register (SAR) and control</translation>
         <translation>Step %1</translation>
     </message>
     <message>
-        <source>ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ ビット%6 は 1 と 0 のどちらですか？</source>
-        <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? Is bit %6 1 or 0?</translation>
-    </message>
-    <message>
-        <source>ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ はい → ビット%6 は 1 に確定</source>
-        <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? Yes → bit %6 is kept at 1</translation>
-    </message>
-    <message>
-        <source>ステップ %1/%2: 試行コード %3、入力 %5 ≥ しきい値 %4？ いいえ → ビット%6 は 0 に確定</source>
-        <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? No → bit %6 is cleared to 0</translation>
-    </message>
-    <message>
-        <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
-        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5 (the last bit of the successive-approximation code), rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
-    </message>
-    <message>
-        <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
-        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5, rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
-    </message>
-    <message>
-        <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
-        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5 (the last bit of the successive-approximation code), rounded to single precision, is %6. %6 ≥ 0? Yes → output 1</translation>
-    </message>
-    <message>
-        <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 (逐次比較コードの最後のビット) を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0</source>
-        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5 (the last bit of the successive-approximation code), rounded to single precision, is %6. %6 ≥ 0? No → output 0</translation>
-    </message>
-    <message>
-        <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
-        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5, rounded to single precision, is %6. %6 ≥ 0? Yes → output 1</translation>
-    </message>
-    <message>
-        <source>サイクル %1/%2: 積分器 %3 + 入力 %4 + 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0</source>
-        <translation>Cycle %1/%2: integrator %3 + input %4 + feedback %5, rounded to single precision, is %6. %6 ≥ 0? No → output 0</translation>
-    </message>
-    <message>
         <source>サイクル %1</source>
         <translation>Cycle %1</translation>
-    </message>
-    <message>
-        <source>○ 正解 (あなたの答え: %1、正解: %2): %3</source>
-        <translation>✓ Correct (your answer: %1, right answer: %2): %3</translation>
-    </message>
-    <message>
-        <source>× 不正解 (あなたの答え: %1、正解: %2): %3</source>
-        <translation>✗ Wrong (your answer: %1, right answer: %2): %3</translation>
     </message>
     <message>
         <source>最初のビットを予想して、「1」か「0」のボタン (キー 1、0) で答えてください。</source>
@@ -1171,32 +1127,72 @@ register (SAR) and control</translation>
         <translation>%1 answered, %2 correct</translation>
     </message>
     <message>
-        <source>終了: %1 段階をすべて見ました</source>
-        <translation>Finished: you have seen all %1 stages</translation>
-    </message>
-    <message>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>終了: %1。全問正解です</source>
+        <source>ステップ %1/%2：試行コード %3、入力 %5 ≥ しきい値 %4？ ビット%6 は 1 と 0 のどちらですか？</source>
+        <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? Is bit %6 1 or 0?</translation>
+    </message>
+    <message>
+        <source>ステップ %1/%2：試行コード %3、入力 %5 ≥ しきい値 %4？ はい → ビット%6 は 1 に確定</source>
+        <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? Yes → bit %6 is kept at 1</translation>
+    </message>
+    <message>
+        <source>ステップ %1/%2：試行コード %3、入力 %5 ≥ しきい値 %4？ いいえ → ビット%6 は 0 に確定</source>
+        <translation>Step %1/%2: trial code %3. Input %5 ≥ threshold %4? No → bit %6 is cleared to 0</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後のビットの符号を変えたもの) を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
+        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5 (the last bit of the successive-approximation code with its sign changed), rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めた値 ≥ 0？ 出力は 1 と 0 のどちらですか？</source>
+        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5, rounded to single precision: ≥ 0? Is the output 1 or 0?</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後のビットの符号を変えたもの) を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
+        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5 (the last bit of the successive-approximation code with its sign changed), rounded to single precision, is %6. %6 ≥ 0? Yes → output 1</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 (逐次比較コードの最後のビットの符号を変えたもの) を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0</source>
+        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5 (the last bit of the successive-approximation code with its sign changed), rounded to single precision, is %6. %6 ≥ 0? No → output 0</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ はい → 出力 1</source>
+        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5, rounded to single precision, is %6. %6 ≥ 0? Yes → output 1</translation>
+    </message>
+    <message>
+        <source>サイクル %1/%2：積分器 %3 + 入力 %4 − 帰還 %5 を単精度に丸めて %6、%6 ≥ 0？ いいえ → 出力 0</source>
+        <translation>Cycle %1/%2: integrator %3 + input %4 − feedback %5, rounded to single precision, is %6. %6 ≥ 0? No → output 0</translation>
+    </message>
+    <message>
+        <source>○ 正解 (あなたの答え %1、正解 %2)：%3</source>
+        <translation>✓ Correct (your answer: %1, right answer: %2): %3</translation>
+    </message>
+    <message>
+        <source>× 不正解 (あなたの答え %1、正解 %2)：%3</source>
+        <translation>✗ Wrong (your answer: %1, right answer: %2): %3</translation>
+    </message>
+    <message>
+        <source>終了：%1 段階をすべて見ました</source>
+        <translation>Finished: you have seen all %1 stages</translation>
+    </message>
+    <message>
+        <source>終了：%1。全問正解です</source>
         <translation>Finished: %1. Every answer is right.</translation>
     </message>
     <message>
-        <source>終了: %1。間違えた問題: %2</source>
+        <source>終了：%1。間違えた問題：%2</source>
         <translation>Finished: %1. Questions missed: %2</translation>
     </message>
     <message>
-        <source>入力電圧を数として読める形 (例: 0.3) で入れると、レッスンがステップ 1 から始まります。</source>
-        <translation>Enter the input voltage as a number (e.g. 0.3) and the lesson starts at step 1.</translation>
+        <source>入力電圧を数として読める形 (例：0.3) で入れると、レッスンがステップ 1 から始まります。</source>
+        <translation>Enter the input voltage as a number (for example 0.3) and the lesson starts at step 1.</translation>
     </message>
 </context>
 <context>
     <name>explanation::resolution</name>
-    <message>
-        <source>逐次比較型の誤差は 1 ステップごとに半分 (2^-k) になり、%1 ステップで 2^-%1 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は %1 ステップ後 %3、%4 サイクル後 %5 です。</source>
-        <translation>The successive-approximation error halves with each 1-bit step (2^-k): in %1 steps it falls to 2^-%1 or below. The delta-sigma average&apos;s error falls only as 1/m, so to match %1 bits plain averaging needs about %2 cycles. For this input the error after %1 steps is %3, and after %4 cycles %5.</translation>
-    </message>
     <message>
         <source>入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の最大は 1/m の %2 倍以下です。</source>
         <translation>Over the inputs k/1024 (k = 0 to 1024), all %1 of them, the largest delta-sigma error after m cycles is, as a multiple of 1/m, at most %2.</translation>
@@ -1205,31 +1201,35 @@ register (SAR) and control</translation>
         <source>入力 k/1024 (k = 0〜1024) の %1 通りすべてで、m サイクル後の ΔΣ型の誤差の最大は 1/m の %2 倍以下です。1/m を超えるのは逐次比較のコードが 1 で終わる入力で、サイクル 1 がその残った 1 を積分器に足すためです。帰還 0 から始まる入力はどれも 1/m 以下です。</source>
         <translation>Over the inputs k/1024 (k = 0 to 1024), all %1 of them, the largest delta-sigma error after m cycles is, as a multiple of 1/m, at most %2. It exceeds 1/m only for inputs whose successive-approximation code ends in 1, because cycle 1 adds that leftover 1 to the integrator. Every input that starts from feedback 0 stays within 1/m.</translation>
     </message>
+    <message>
+        <source>逐次比較型の誤差は 1 ステップごとに半分 (2&lt;sup&gt;−k&lt;/sup&gt;) になり、%1 ステップで 2&lt;sup&gt;−%1&lt;/sup&gt; 以下になります。ΔΣ型の平均の誤差は 1/m でしか減らないので、%1 ビットに並ぶには平均するだけで約 %2 サイクルかかります。この入力の誤差は %1 ステップ後 %3、%4 サイクル後 %5 です。</source>
+        <translation>The successive-approximation error halves with each 1-bit step (2&lt;sup&gt;−k&lt;/sup&gt;): in %1 steps it falls to 2&lt;sup&gt;−%1&lt;/sup&gt; or below. The delta-sigma average&apos;s error falls only as 1/m, so to match %1 bits plain averaging needs about %2 cycles. For this input the error after %1 steps is %3, and after %4 cycles %5.</translation>
+    </message>
 </context>
 <context>
     <name>explanation::results</name>
     <message>
-        <source>最終コード (A-D変換値): %1 = %2 = %3</source>
-        <translation>Final code (A/D conversion result): %1 = %2 = %3</translation>
+        <source>逐次比較型は %1 ステップで 1/%2 の刻みまで、ΔΣ型は %3 サイクルで 1/%3 の刻みまで入力に近づきます。</source>
+        <translation>In %1 steps the successive-approximation converter comes within a resolution of 1/%2 of the input; in %3 cycles the delta-sigma converter comes within 1/%3.</translation>
     </message>
     <message>
-        <source>ビットストリーム: %1 (1 の数 %2)</source>
+        <source>最終コード (A-D変換値)：%1 = %2 = %3</source>
+        <translation>Final code (A-D conversion result): %1 = %2 = %3</translation>
+    </message>
+    <message>
+        <source>ビットストリーム：%1 (1 の数 %2)</source>
         <translation>Bit stream: %1 (1 bits: %2)</translation>
     </message>
     <message>
-        <source>リセット (最初の帰還 0) から始めた場合のビットストリーム: %1 (1 の数 %2)</source>
+        <source>リセット (最初の帰還 0) から始めた場合のビットストリーム：%1 (1 の数 %2)</source>
         <translation>Bit stream starting from reset (first feedback 0): %1 (1 bits: %2)</translation>
-    </message>
-    <message>
-        <source>逐次比較型は %1 ステップで 1/%2 の刻みまで、ΔΣ型は %3 サイクルで 1/%3 の刻みまで入力に近づきます。</source>
-        <translation>In %1 steps the successive-approximation converter comes within a resolution of 1/%2 of the input; in %3 cycles the delta-sigma converter comes within 1/%3.</translation>
     </message>
 </context>
 <context>
     <name>explanation::sections</name>
     <message>
         <source>A-D変換器は、入力電圧 (フルスケール 1) をディジタルのコードに変えます。入れた数は、まず計算機の単精度の浮動小数点数に丸められます。以下の計算はすべてこの丸めた値で行います。</source>
-        <translation>An A/D converter turns an input voltage (full scale 1) into a digital code. The number you enter is first rounded to the computer&apos;s single-precision floating-point number, and every calculation below uses this rounded value.</translation>
+        <translation>An A-D converter turns an input voltage (full scale 1) into a digital code. The number you enter is first rounded to the computer&apos;s single-precision floating-point number, and every calculation below uses this rounded value.</translation>
     </message>
     <message>
         <source>逐次比較型は、上の桁から 1 ビットずつコードを決めます。各ステップでそのビットを 1 にした試行コードをD-A変換してしきい値を作り、入力 ≥ しきい値 なら 1 に、そうでなければ 0 に確定します。N ステップで N ビットのコードが決まります。</source>
@@ -1240,16 +1240,16 @@ register (SAR) and control</translation>
         <translation>At every cycle the delta-sigma converter adds to its integrator the input minus the feedback (1 if the previous output bit was 1, 0 if it was 0). When the integrator&apos;s value is 0 or more, the output bit is 1. The fraction of output bits that are 1 (count of 1 bits ÷ cycles) is the estimate of the input voltage.</translation>
     </message>
     <message>
-        <source>2 つの方式の推定値を並べ、入力との差 (量子化誤差) を比べます。逐次比較型はステップを 1 つ増やすと刻みが半分になり、ΔΣ型はサイクルを増やすほど刻みが細かくなります。</source>
-        <translation>Here the 2 converters&apos; estimates stand side by side, each with its difference from the input (the quantisation error). Adding 1 step halves the successive-approximation converter&apos;s quantisation step; the delta-sigma converter&apos;s quantisation step grows finer the more cycles it runs.</translation>
-    </message>
-    <message>
         <source>メインウィンドウの最後の「Step」の行は、最後の判定の前の試行コード %1 です。最終コードは最後の判定のあとの %2 なので、最後のビットが 0 に確定したときは両者が違って見えます。</source>
         <translation>The last &quot;Step&quot; line of the main window is the trial code %1, before the last decision. The final code is %2, after the last decision, so when the last bit is cleared to 0 the two differ.</translation>
     </message>
     <message>
         <source>サイクル 1 の帰還は、逐次比較のコード %1 の最下位ビット %2 がレジスタに残ったものです。実際の変調器はリセット (帰還 0) から始まります。「リセットからのストリームも表示」で両方を比べられます。</source>
         <translation>The feedback of cycle 1 is left over in the register from the successive-approximation code %1: its least significant bit %2. A real modulator starts from reset (feedback 0). &quot;Also show the stream from reset&quot; compares the two.</translation>
+    </message>
+    <message>
+        <source>2 つの方式の推定値を並べ、入力との差 (誤差) を比べます。逐次比較型の誤差は量子化誤差、ΔΣ型の誤差はビットの平均の誤差です。逐次比較型はステップを 1 つ増やすと刻みが半分になり、ΔΣ型はサイクルを増やすほど刻みが細かくなります。</source>
+        <translation>Here the 2 converters&apos; estimates stand side by side, each with its difference from the input (its error). The successive-approximation converter&apos;s error is a quantisation error; the delta-sigma converter&apos;s is the error of an average of bits. Adding 1 step halves the successive-approximation converter&apos;s step size; the delta-sigma converter&apos;s steps grow finer the more cycles it runs.</translation>
     </message>
 </context>
 <context>
@@ -1261,14 +1261,6 @@ register (SAR) and control</translation>
     <message>
         <source>いいえ</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>%1 [%2, %3)</source>
-        <translation>%1 [%2, %3)</translation>
-    </message>
-    <message>
-        <source>%1〜%2 [%3, %4)</source>
-        <translation>%1 to %2 [%3, %4)</translation>
     </message>
     <message>
         <source>%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)</source>
@@ -1301,10 +1293,6 @@ register (SAR) and control</translation>
     <message>
         <source>ビット</source>
         <translation>Bit</translation>
-    </message>
-    <message>
-        <source>残りの候補コード [範囲)</source>
-        <translation>Codes still possible [range)</translation>
     </message>
     <message>
         <source>1 に確定</source>
@@ -1359,16 +1347,28 @@ register (SAR) and control</translation>
         <translation>Value</translation>
     </message>
     <message>
-        <source>量子化誤差 (推定値 − 入力)</source>
-        <translation>Quantisation error (estimate − input)</translation>
-    </message>
-    <message>
-        <source>逐次比較型 (コード/2^N)</source>
-        <translation>Successive approximation (code/2^N)</translation>
-    </message>
-    <message>
         <source>ΔΣ型 (1 の数÷サイクル数)</source>
         <translation>Delta-sigma (1 bits ÷ cycles)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 以上 %3 未満)</source>
+        <translation>%1 (%2 ≤ input &lt; %3)</translation>
+    </message>
+    <message>
+        <source>%1〜%2 (%3 以上 %4 未満)</source>
+        <translation>%1 to %2 (%3 ≤ input &lt; %4)</translation>
+    </message>
+    <message>
+        <source>残りの候補コード (入力の範囲)</source>
+        <translation>Codes still possible (input range)</translation>
+    </message>
+    <message>
+        <source>誤差 (推定値 − 入力)</source>
+        <translation>Error (estimate − input)</translation>
+    </message>
+    <message>
+        <source>逐次比較型 (コード/%1)</source>
+        <translation>Successive approximation (code/%1)</translation>
     </message>
 </context>
 <context>
@@ -1440,11 +1440,11 @@ register (SAR) and control</translation>
 <context>
     <name>handout::block_diagram</name>
     <message>
-        <source>ブロック図: 逐次比較型、最後のステップ</source>
+        <source>ブロック図：逐次比較型、最後のステップ</source>
         <translation>Block diagram: successive approximation, last step</translation>
     </message>
     <message>
-        <source>ブロック図: ΔΣ型、最後のサイクル</source>
+        <source>ブロック図：ΔΣ型、最後のサイクル</source>
         <translation>Block diagram: delta-sigma, last cycle</translation>
     </message>
 </context>
@@ -1637,10 +1637,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>The stream starts from reset: in cycle 1 the feedback is 0 and the integrator (before update) is 0</translation>
     </message>
     <message>
-        <source>メインウィンドウと同じく、サイクル 1 の帰還は逐次比較のコードの最下位ビットが残ったもの: 最下位ビットが 1 なら -1 (入力に 1 を足す)、0 なら 0。積分器の値 (更新前) は 0</source>
-        <translation>As in the main window, the feedback of cycle 1 is the successive-approximation code&apos;s leftover last bit: -1 if that bit is 1 (1 is added to the input), 0 if it is 0. The integrator (before update) is 0</translation>
-    </message>
-    <message>
         <source>しきい値 = 試行コード ÷ %1 (%2 ビット)</source>
         <translation>Threshold = trial code ÷ %1 (%2 bits)</translation>
     </message>
@@ -1704,6 +1700,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
     </message>
+    <message>
+        <source>メインウィンドウと同じく、サイクル 1 の帰還は逐次比較のコードの最下位ビットが残ったもの。最下位ビットが 1 なら -1 (入力に 1 を足す)、0 なら 0。積分器の値 (更新前) は 0</source>
+        <translation>As in the main window, the feedback of cycle 1 is the successive-approximation code&apos;s leftover last bit: -1 if that bit is 1 (1 is added to the input), 0 if it is 0. The integrator (before update) is 0</translation>
+    </message>
 </context>
 <context>
     <name>lesson::LessonPanel</name>
@@ -1714,10 +1714,6 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>入力や設定が変わると、レッスンは最初からになります。新しいレッスンを始めますか？</source>
         <translation>A new input or setting starts the lesson again from the beginning. Start a new lesson?</translation>
-    </message>
-    <message>
-        <source>キー: %1</source>
-        <translation>Key: %1</translation>
     </message>
     <message>
         <source>1 ステップずつ表示</source>
@@ -1755,11 +1751,15 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source>先に「1」か「0」で答えてください。%1</source>
         <translation>Answer &quot;1&quot; or &quot;0&quot; first. %1</translation>
     </message>
+    <message>
+        <source>キー：%1</source>
+        <translation>Key: %1</translation>
+    </message>
 </context>
 <context>
     <name>lesson::LessonState</name>
     <message>
-        <source>ステップ %1/%2: 試行コード %3、入力 %4 ≥ しきい値？ しきい値は試行コードから求めてください。ビット%5 は 1 と 0 のどちらですか？</source>
+        <source>ステップ %1/%2：試行コード %3、入力 %4 ≥ しきい値？ しきい値は試行コードから求めてください。ビット%5 は 1 と 0 のどちらですか？</source>
         <translation>Step %1/%2: trial code %3, input %4 ≥ threshold? Work the threshold out from the trial code. Is bit %5 a 1 or a 0?</translation>
     </message>
 </context>
@@ -1834,56 +1834,12 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Input</translation>
     </message>
     <message>
-        <source>形:</source>
-        <translation>Shape:</translation>
-    </message>
-    <message>
-        <source>振幅:</source>
-        <translation>Amplitude:</translation>
-    </message>
-    <message>
-        <source>中心:</source>
-        <translation>Offset:</translation>
-    </message>
-    <message>
-        <source>周期数:</source>
-        <translation>Periods:</translation>
-    </message>
-    <message>
         <source>変換器</source>
         <translation>Converters</translation>
     </message>
     <message>
-        <source>サイクル数:</source>
-        <translation>Cycles:</translation>
-    </message>
-    <message>
-        <source>ΔΣ の次数:</source>
-        <translation>ΔΣ order:</translation>
-    </message>
-    <message>
-        <source>逐次比較のビット数:</source>
-        <translation>Successive-approximation bits:</translation>
-    </message>
-    <message>
         <source>フィルタと表示</source>
         <translation>Filters and view</translation>
-    </message>
-    <message>
-        <source>移動平均の長さ:</source>
-        <translation>Moving average length:</translation>
-    </message>
-    <message>
-        <source>sinc² の長さ:</source>
-        <translation>sinc² length:</translation>
-    </message>
-    <message>
-        <source>表示するサイクル数:</source>
-        <translation>Cycles shown:</translation>
-    </message>
-    <message>
-        <source>拡大:</source>
-        <translation>Zoom:</translation>
     </message>
     <message>
         <source>画像を保存…</source>
@@ -1914,10 +1870,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Save</translation>
     </message>
     <message>
-        <source>保存できませんでした: %1</source>
-        <translation>Could not save: %1</translation>
-    </message>
-    <message>
         <source>%1 に保存しました</source>
         <translation>Saved to %1</translation>
     </message>
@@ -1926,36 +1878,8 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>= %1/%2 of the clock</translation>
     </message>
     <message>
-        <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)</source>
-        <translation>Order-%1 ΔΣ modulator, OSR %2: in-band SQNR %3 dB (an ideal %4-bit successive-approximation converter: %5 dB)</translation>
-    </message>
-    <message>
-        <source>%1 次の ΔΣ 変調器、OSR %2: 入力が動かないのでトーンがなく、帯域内 SQNR はありません</source>
-        <translation>Order-%1 ΔΣ modulator, OSR %2: the input does not move, so there is no tone and no in-band SQNR</translation>
-    </message>
-    <message>
-        <source>%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は動く入力で、その最も低い周波数が信号帯域に入るときだけ求められます</source>
-        <translation>Order-%1 ΔΣ modulator, OSR %2: the in-band SQNR is measured only for an input that moves whose lowest frequency lies in the signal band</translation>
-    </message>
-    <message>
-        <source>逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに 1 クロック。各コードは変換の終わるクロック、標本の %1 クロック後から示します。</source>
-        <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample. Each code is drawn from the clock its conversion ends, %1 clocks after its sample.</translation>
-    </message>
-    <message>
         <source> %1 %2 はサイクル数 %3 では使えないので、%4 を使います。</source>
         <translation> %1 %2 is more than %3 cycles allow: %4 is used.</translation>
-    </message>
-    <message>
-        <source> ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。</source>
-        <translation> From cycle %1 the bit stream repeats the same pattern every %2 cycles (idle tones): the spectrum shows tones instead of noise.</translation>
-    </message>
-    <message>
-        <source> 理想の雑音伝達曲線 |1−z⁻¹|^%1 は電力 1/12 の白色の量子化誤差を整形したもので、ずらさずに描いてあります: クロックの 1/%2 以下のビン (音を除く) で測定 − 理想は平均 %3 dB です。</source>
-        <translation> The ideal noise-transfer curve |1−z⁻¹|^%1 is a white quantisation error of power 1/12 so shaped, drawn unshifted: in the bins up to 1/%2 of the clock (the tone left out), measured − ideal is %3 dB on average.</translation>
-    </message>
-    <message>
-        <source>教科書の線は正弦波の電力 A²/2 を、電力 1/12 の白色の量子化誤差を |1−z⁻¹|^2L で整形して帯域内で足した (1/12)·π^2L/(2L+1)·R^−(2L+1) で割ったものです。実際の 1 ビット変調器の誤差は入力と積分器で決まり白色ではないので、この線形モデルから外れます: 2 次の測定は線より数 dB 下に、ゆっくり動く入力の 1 次は線より上に来ます。</source>
-        <translation>The textbook line is the sine&apos;s power A²/2 over a white quantisation error of power 1/12 shaped by |1−z⁻¹|^2L and summed over the band, (1/12)·π^2L/(2L+1)·R^−(2L+1). A real one-bit modulator&apos;s error is set by its input and its integrators and is not white, so it leaves this linear model: the measured second order lies a few dB below the line, and the first order above it for a slowly moving input.</translation>
     </message>
     <message>
         <source>%1 の図を PNG か SVG で保存</source>
@@ -2009,6 +1933,106 @@ Please install the Debian package fonts-vlgothic.</translation>
         <source> sinc² 間引きフィルタの出力を %1 クロックごとに取った標本 (クロックの 1/%1 の速さ) の帯域内 SQNR は %2 dB です。</source>
         <translation> The samples of the sinc² decimation filter&apos;s output taken every %1 clocks (at 1/%1 of the clock rate) have an in-band SQNR of %2 dB.</translation>
     </message>
+    <message>
+        <source>入力と、ΔΣ 変調器のビット列を平均して戻した信号を重ねた図で、平均すると量子化雑音が減り、戻した信号が入力に重なることを確かめましょう。</source>
+        <translation>The input, with the signal recovered by averaging the ΔΣ modulator&apos;s bit stream drawn over it: averaging lowers the quantisation noise, so check that the recovered signal lies on the input.</translation>
+    </message>
+    <message>
+        <source>ΔΣ 変調器の積分器の値と出力ビットをサイクルごとに描いた図で、入力が大きいところほど出力ビットに 1 が多く並ぶことを見ましょう。</source>
+        <translation>The ΔΣ modulator&apos;s integrators and output bits at each cycle: see how the output bits hold more 1s where the input is larger.</translation>
+    </message>
+    <message>
+        <source>ビット列の周波数ごとの強さを周波数ビン (周波数を細かく区切った区間) ごとに描いた図で、量子化雑音が低い周波数では小さく、高い周波数へ押しやられていること (ノイズシェーピング) を見ましょう。</source>
+        <translation>How strong the bit stream is at each frequency, drawn for each frequency bin (a narrow slice of the frequency axis): see how the quantisation noise is small at low frequencies and pushed up to high ones (noise shaping).</translation>
+    </message>
+    <message>
+        <source>オーバーサンプリング比 (OSR) ごとの帯域内 SQNR を描いた図で、OSR を 2 倍にするごとに SQNR がどれだけ上がるかを 1 次と 2 次で比べましょう。</source>
+        <translation>The in-band SQNR at each oversampling ratio (OSR): compare how much the SQNR rises each time the OSR doubles, first-order against second-order.</translation>
+    </message>
+    <message>
+        <source>入力の振幅ごとの帯域内 SQNR を描いた図で、振幅とともに SQNR が上がり、振幅が大きすぎると変調器が過負荷になって SQNR が下がることを見ましょう。</source>
+        <translation>The in-band SQNR at each amplitude of the input: see how the SQNR rises with the amplitude, and falls once the amplitude is so large that the modulator overloads.</translation>
+    </message>
+    <message>
+        <source>形：</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>振幅：</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>中心：</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>周期数：</source>
+        <translation>Periods:</translation>
+    </message>
+    <message>
+        <source>サイクル数：</source>
+        <translation>Cycles:</translation>
+    </message>
+    <message>
+        <source>ΔΣ の次数：</source>
+        <translation>ΔΣ order:</translation>
+    </message>
+    <message>
+        <source>OSR：</source>
+        <translation>OSR:</translation>
+    </message>
+    <message>
+        <source>逐次比較のビット数：</source>
+        <translation>Successive-approximation bits:</translation>
+    </message>
+    <message>
+        <source>移動平均の長さ：</source>
+        <translation>Moving average length:</translation>
+    </message>
+    <message>
+        <source>sinc² の長さ：</source>
+        <translation>sinc² length:</translation>
+    </message>
+    <message>
+        <source>表示するサイクル数：</source>
+        <translation>Cycles shown:</translation>
+    </message>
+    <message>
+        <source>拡大：</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>保存できませんでした：%1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>%1の ΔΣ 変調器、OSR %2。入力が動かないのでトーンがなく、帯域内の信号対量子化雑音比 (SQNR) はありません</source>
+        <translation>The %1 ΔΣ modulator at OSR %2: the input does not move, so there is no tone and no in-band signal-to-quantisation-noise ratio (SQNR)</translation>
+    </message>
+    <message>
+        <source>%1の ΔΣ 変調器、OSR %2。帯域内の信号対量子化雑音比 (SQNR) は %3 dB (逐次比較型 %4 ビットは理想で %5 dB)</source>
+        <translation>The %1 ΔΣ modulator at OSR %2: in-band signal-to-quantisation-noise ratio (SQNR) %3 dB (an ideal %4-bit successive-approximation converter: %5 dB)</translation>
+    </message>
+    <message>
+        <source>%1の ΔΣ 変調器、OSR %2。帯域内の信号対量子化雑音比 (SQNR) は、動く入力で、その最も低い周波数が信号帯域に入るときだけ求められます</source>
+        <translation>The %1 ΔΣ modulator at OSR %2: the in-band signal-to-quantisation-noise ratio (SQNR) is measured only for an input that moves whose lowest frequency lies in the signal band</translation>
+    </message>
+    <message>
+        <source>逐次比較型は入力を %1 クロックごとに取り込みます。%2 回の比較に %2 クロック、次の標本を取るのに 1 クロックかかります。各コードは変換の終わるクロック、標本の %1 クロック後から示します。</source>
+        <translation>The successive-approximation converter takes the input every %1 clocks: %2 clocks for its %2 comparisons, 1 clock to take the next sample. Each code is drawn from the clock its conversion ends, %1 clocks after its sample.</translation>
+    </message>
+    <message>
+        <source>教科書の線は、正弦波の電力 A&lt;sup&gt;2&lt;/sup&gt;/2 を、電力 1/12 の白色の量子化雑音を |1−z&lt;sup&gt;−1&lt;/sup&gt;|&lt;sup&gt;2L&lt;/sup&gt; で整形して (ノイズシェーピング) 帯域内で足した (1/12)·π&lt;sup&gt;2L&lt;/sup&gt;/(2L+1)·R&lt;sup&gt;−(2L+1)&lt;/sup&gt; で割ったものです。実際の 1 ビット変調器の量子化雑音は入力と積分器で決まり白色ではないので、この線形モデルから外れます。2 次の測定は線より数 dB 下に、ゆっくり動く入力の 1 次は線より上に来ます。</source>
+        <translation>The textbook line is the sine&apos;s power A&lt;sup&gt;2&lt;/sup&gt;/2 over a white quantisation noise of power 1/12 shaped by |1−z&lt;sup&gt;−1&lt;/sup&gt;|&lt;sup&gt;2L&lt;/sup&gt; (noise shaping) and summed over the band, (1/12)·π&lt;sup&gt;2L&lt;/sup&gt;/(2L+1)·R&lt;sup&gt;−(2L+1)&lt;/sup&gt;. A real one-bit modulator&apos;s quantisation noise is set by its input and its integrators and is not white, so it leaves this linear model: the measured second-order points lie a few dB below the line, and the first-order ones above it for a slowly moving input.</translation>
+    </message>
+    <message>
+        <source> ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します (アイドルトーン)。スペクトルには量子化雑音の代わりにトーン (線スペクトル) が立ちます。</source>
+        <translation> From cycle %1 the bit stream repeats the same pattern every %2 cycles (idle tones): the spectrum shows tones (spectral lines) instead of quantisation noise.</translation>
+    </message>
+    <message>
+        <source> 理想の雑音伝達曲線 |1−z&lt;sup&gt;−1&lt;/sup&gt;|&lt;sup&gt;%1&lt;/sup&gt; は電力 1/12 の白色の量子化雑音を整形したもの (ノイズシェーピング) で、ずらさずに描いてあります。クロックの 1/%2 以下の周波数ビン (スペクトルの 1 本ずつの周波数の区間。トーンを除く) で、測定 − 理想は平均 %3 dB です。</source>
+        <translation> The ideal noise-transfer curve |1−z&lt;sup&gt;−1&lt;/sup&gt;|&lt;sup&gt;%1&lt;/sup&gt; is a white quantisation noise of power 1/12 so shaped (noise shaping), drawn unshifted: in the frequency bins (the slices of frequency the spectrum is measured in) up to 1/%2 of the clock, the tone left out, measured − ideal is %3 dB on average.</translation>
+    </message>
 </context>
 <context>
     <name>signal_ui::plots</name>
@@ -2057,40 +2081,12 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>SQNR (dB)</translation>
     </message>
     <message>
-        <source>サイクル %1 から %2: 入力 %3 から %4、移動平均 (長さ %5) と sinc² (長さ %6) で戻した信号、%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持</source>
-        <translation>Cycles %1 to %2: the input from %3 to %4, the signal recovered by the moving average (length %5) and the sinc² filter (length %6), and the values the %7-bit successive-approximation converter took every %8 cycles, held</translation>
-    </message>
-    <message>
-        <source>サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、%4 サイクルごとに繰り返すパターンの始まりに印</source>
-        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark where the pattern repeating every %4 cycles starts</translation>
-    </message>
-    <message>
-        <source>サイクル %1 から %2: %3 次の変調器の積分器と出力ビット</source>
-        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator</translation>
-    </message>
-    <message>
         <source>スペクトルはありません</source>
         <translation>There is no spectrum</translation>
     </message>
     <message>
-        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線はずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域、帯域内 SQNR %4 dB</source>
-        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it unshifted, measured − ideal %2 dB on average. The signal band of OSR %3, in-band SQNR %4 dB</translation>
-    </message>
-    <message>
-        <source>%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線はずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域</source>
-        <translation>Spectrum of the order-%1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it unshifted, measured − ideal %2 dB on average. The signal band of OSR %3</translation>
-    </message>
-    <message>
-        <source>%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、</source>
-        <translation>order %1 from %3 dB at OSR %2 to %5 dB at OSR %4, </translation>
-    </message>
-    <message>
         <source>振幅 %1 の入力は動かず、トーンがないので帯域内 SQNR はありません</source>
         <translation>The input of amplitude %1 does not move: with no tone there is no in-band SQNR</translation>
-    </message>
-    <message>
-        <source>振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB</source>
-        <translation>In-band SQNR at amplitude %1: %2the %3-bit successive-approximation converter %4 dB</translation>
     </message>
     <message>
         <source>入力</source>
@@ -2130,19 +2126,19 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
     <message>
         <source>測定 1 次</source>
-        <translation>Measured, order 1</translation>
+        <translation>Measured, first-order</translation>
     </message>
     <message>
         <source>測定 2 次</source>
-        <translation>Measured, order 2</translation>
+        <translation>Measured, second-order</translation>
     </message>
     <message>
         <source>教科書 1 次</source>
-        <translation>Textbook, order 1</translation>
+        <translation>Textbook, first-order</translation>
     </message>
     <message>
         <source>教科書 2 次</source>
-        <translation>Textbook, order 2</translation>
+        <translation>Textbook, second-order</translation>
     </message>
     <message>
         <source>逐次比較</source>
@@ -2157,10 +2153,6 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>overload begins</translation>
     </message>
     <message>
-        <source>サイクル %1 から %2 の %3 次の変調器の積分器と出力ビット。積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印</source>
-        <translation>Cycles %1 to %2: the integrators and output bits of the order-%3 modulator, with a mark at cycle %5, where an integrator&apos;s magnitude exceeds %4 and the modulator overloads</translation>
-    </message>
-    <message>
         <source>帯域内 SQNR と入力の振幅</source>
         <translation>In-band SQNR against the input&apos;s amplitude</translation>
     </message>
@@ -2171,14 +2163,6 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>一定の入力には振幅がないので、振幅に対する SQNR はありません</source>
         <translation>A constant input has no amplitude, so there is no SQNR against the amplitude</translation>
-    </message>
-    <message>
-        <source>%1 次が追従する最大振幅は %2 (%3 dBFS)。</source>
-        <translation>The largest amplitude the order-%1 modulator follows is %2 (%3 dBFS). </translation>
-    </message>
-    <message>
-        <source>%1 次は最も小さい振幅でも過負荷になります。</source>
-        <translation>The order-%1 modulator overloads even at the smallest amplitude. </translation>
     </message>
     <message>
         <source>OSR %1 の帯域内 SQNR を入力の振幅 %2 dBFS から 0 dBFS (振幅 0.5) まで、1 次と 2 次で。%3</source>
@@ -2203,6 +2187,54 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source>間引いた出力の SQNR %1 dB</source>
         <translation>decimated output: SQNR %1 dB</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2：入力 %3 から %4、移動平均 (長さ %5) と sinc² (長さ %6) で戻した信号、%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持</source>
+        <translation>Cycles %1 to %2: the input from %3 to %4, the signal recovered by the moving average (length %5) and the sinc² filter (length %6), and the values the %7-bit successive-approximation converter took every %8 cycles, held</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2 の%3の変調器の積分器と出力ビット。積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the %3 modulator, with a mark at cycle %5, where an integrator&apos;s magnitude exceeds %4 and the modulator overloads</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2：%3の変調器の積分器と出力ビット、%4 サイクルごとに繰り返すパターンの始まりに印</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the %3 modulator, with a mark where the pattern repeating every %4 cycles starts</translation>
+    </message>
+    <message>
+        <source>サイクル %1 から %2：%3の変調器の積分器と出力ビット</source>
+        <translation>Cycles %1 to %2: the integrators and output bits of the %3 modulator</translation>
+    </message>
+    <message>
+        <source>%1の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線はずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域、帯域内 SQNR %4 dB</source>
+        <translation>Spectrum of the %1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it unshifted, measured − ideal %2 dB on average. The signal band of OSR %3, in-band SQNR %4 dB</translation>
+    </message>
+    <message>
+        <source>%1の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線はずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域</source>
+        <translation>Spectrum of the %1 modulator&apos;s bit stream on a logarithmic frequency axis. The ideal noise-transfer curve is drawn over it unshifted, measured − ideal %2 dB on average. The signal band of OSR %3</translation>
+    </message>
+    <message>
+        <source>%1は OSR %2 で %3 dB から OSR %4 で %5 dB、</source>
+        <translation>%1 from %3 dB at OSR %2 to %5 dB at OSR %4, </translation>
+    </message>
+    <message>
+        <source>振幅 %1 の帯域内 SQNR は、%2逐次比較型 %3 ビットは %4 dB</source>
+        <translation>In-band SQNR at amplitude %1: %2the %3-bit successive-approximation converter %4 dB</translation>
+    </message>
+    <message>
+        <source>1 次</source>
+        <translation>first-order</translation>
+    </message>
+    <message>
+        <source>2 次</source>
+        <translation>second-order</translation>
+    </message>
+    <message>
+        <source>%1が追従する最大振幅は %2 (%3 dBFS)。</source>
+        <translation>The largest amplitude the %1 modulator follows is %2 (%3 dBFS). </translation>
+    </message>
+    <message>
+        <source>%1は最も小さい振幅でも過負荷になります。</source>
+        <translation>The %1 modulator overloads even at the smallest amplitude. </translation>
     </message>
 </context>
 <context>

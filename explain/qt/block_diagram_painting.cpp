@@ -222,7 +222,7 @@ void paint_block_diagram(QPainter& painter, const explain::SarDiagram& d, CellDi
         s.register_cells(cells, trial, d.bits - 1 - d.trial_bit);
     else
         s.text({cells.x(), cells.y() + 16}, trial, Qt::AlignHCenter);
-    s.text(s.at(860, 215), Sketch::tr("判定後: %1").arg(s.value(d.register_after)), Qt::AlignHCenter);
+    s.text(s.at(860, 215), Sketch::tr("判定後：%1").arg(s.value(d.register_after)), Qt::AlignHCenter);
 
     // The register's trial code goes to the DAC, whose threshold comes back to the comparator.
     s.block(560, 300, 130, 60, QStringLiteral("DAC"));
@@ -246,21 +246,22 @@ void paint_block_diagram(QPainter& painter, const explain::DeltaSigmaDiagram& d,
     painter.drawEllipse(node, 22, 22);
     s.text(node + QPointF(0, 6), QStringLiteral("Σ"), Qt::AlignHCenter, true);
     s.text(node + QPointF(-36, -8), QStringLiteral("+"));
-    s.text(node + QPointF(8, 40), QStringLiteral("+"));
+    // The DAC's output is subtracted from the input.
+    s.text(node + QPointF(8, 40), QStringLiteral("−"));
     s.text(node + QPointF(0, -30), Sketch::tr("差分ノード"), Qt::AlignHCenter);
 
     s.block(430, 90, 170, 90, Sketch::tr("積分器"));
     s.wire({node + QPointF(22, 0), s.at(430, 130)});
-    s.text(s.at(262, 120), Sketch::tr("入力 + 帰還"));
+    s.text(s.at(262, 120), Sketch::tr("入力 − 帰還"));
     s.value_text(s.at(262, 155), s.value(d.difference), 160);
-    s.value_text(s.at(515, 140), s.value(d.integrator_before), 160, Qt::AlignHCenter, Sketch::tr("前: %1"));
+    s.value_text(s.at(515, 140), s.value(d.integrator_before), 160, Qt::AlignHCenter, Sketch::tr("前：%1"));
 
     // The integrator after the update against 0: its sign is the bit. The value
     // stands under the integrator, where a long one has room; between the blocks
     // it would run into the comparator.
     s.comparator(740, 100);
     s.wire({s.at(600, 130), s.at(740, 130)});
-    s.value_text(s.at(515, 205), s.value(d.integrator_after), 400, Qt::AlignHCenter, Sketch::tr("後: %1"));
+    s.value_text(s.at(515, 205), s.value(d.integrator_after), 400, Qt::AlignHCenter, Sketch::tr("後：%1"));
     s.text(s.at(732, 195), QStringLiteral("0"), Qt::AlignRight);
 
     // The comparator's bit: this cycle's decision.

@@ -17,6 +17,7 @@
 #include "explain/explanation_tables.h"
 #include "explain/plot_windows.h"
 #include "explain/zoom_captions.h"
+#include "forms/qt/axis_ticks.h"
 #include "forms/qt/chart_style.h"
 #include "inner_chart.h"
 #include "message_text.h"
@@ -93,6 +94,9 @@ void add_captions(QChart& chart, const explain::ChartCaptions& captions) {
     forms::attach_axes(chart, x_axis, y_axis);
 }
 
+// A round step of whole codes, steps or cycles: at least 1.
+double whole_step(double step) { return forms::round_step(std::max(step, 1.0)); }
+
 QValueAxis* axis(const QChart& chart, Qt::Orientation orientation) {
     return qobject_cast<QValueAxis*>(chart.axes(orientation).value(0));
 }
@@ -104,23 +108,11 @@ void set_ranges(const QChart& chart, double x_low, double x_high, double y_low, 
     y_axis->applyNiceNumbers();
 }
 
-// An axis of whole codes or steps from low to high, a tick every few of them.
+// An axis of whole codes or steps from low to high, a tick at the multiples of a
+// round whole step near the one asked.
 void set_whole_axis(QValueAxis* axis, double low, double high, double tick) {
-    axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(low);
-    axis->setTickInterval(std::max(1.0, tick));
+    forms::set_round_ticks(*axis, whole_step(tick));
     axis->setRange(low, high);
-}
-
-// The nearest of 1, 2 and 5 times a power of ten at or above the step, so that
-// cycle ticks fall on whole, round numbers.
-double round_step(double step) {
-    const double power = std::pow(10.0, std::floor(std::log10(std::max(step, 1.0))));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= step) return factor * power;
-    }
-    return 10.0 * power;
 }
 
 template <typename Series>
@@ -216,10 +208,7 @@ std::unique_ptr<QChart> make_delta_sigma_chart() {
     add_keyed_line(*chart, kAverageSeries, kSkyBlue, Qt::DashDotLine);
     add_keyed_line(*chart, kInputSeries, kInputColour, kInputStyle);
     add_captions(*chart, explain::delta_sigma_captions());
-    QValueAxis* cycle_axis = axis(*chart, Qt::Horizontal);
-    cycle_axis->setLabelFormat(QStringLiteral("%d"));
-    cycle_axis->setTickType(QValueAxis::TicksDynamic);
-    cycle_axis->setTickAnchor(0.0);
+    forms::set_round_ticks(*axis(*chart, Qt::Horizontal), 1.0);
     return chart;
 }
 
@@ -383,7 +372,7 @@ void show_cycles(QChart& chart, const engine::ConversionTrace& trace, const Reve
     const auto from = static_cast<double>(window.first);
     const double to = from + window.width;
     set_ranges(chart, from, to, low, high);
-    axis(chart, Qt::Horizontal)->setTickInterval(round_step(window.width / 6.0));
+    axis(chart, Qt::Horizontal)->setTickInterval(whole_step(window.width / 6.0));
     series_named<QLineSeries>(chart, kIntegratorSeries)->replace(integrator);
     series_named<QLineSeries>(chart, kBitSeries)->replace(pulses);
     auto* average_line = series_named<QLineSeries>(chart, kAverageSeries);

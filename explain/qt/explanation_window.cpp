@@ -157,9 +157,9 @@ QGroupBox* ExplanationWindow::make_input_box() {
     auto* input_introduction = new WrappedText(tr("入力の説明"), input_box);
     input_introduction->set_text(message_text(explain::input_introduction()));
     input_form->addRow(input_introduction);
-    input_form->addRow(tr("入力電圧 (フルスケール 1):"), input_);
-    input_form->addRow(tr("単精度の値:"), exact_value_);
-    input_form->addRow(tr("ビット列 (符号 指数 仮数):"), bit_pattern_);
+    input_form->addRow(tr("入力電圧 (フルスケール 1)："), input_);
+    input_form->addRow(tr("単精度の値："), exact_value_);
+    input_form->addRow(tr("ビット列 (符号 指数 仮数)："), bit_pattern_);
     input_form->addRow(refusal_);
     return input_box;
 }
@@ -168,10 +168,10 @@ QGroupBox* ExplanationWindow::make_settings_box() {
     auto* settings_box = new QGroupBox(tr("設定 (この画面のみ)"), this);
     settings_box->setAccessibleName(tr("設定"));
     auto* settings_form = new QFormLayout(settings_box);
-    settings_form->addRow(tr("ビット数:"), bits_);
-    settings_form->addRow(tr("サイクル数:"), cycles_);
+    settings_form->addRow(tr("ビット数："), bits_);
+    settings_form->addRow(tr("サイクル数："), cycles_);
     settings_form->addRow(all_digits_);
-    settings_form->addRow(tr("拡大:"), zoom_);
+    settings_form->addRow(tr("拡大："), zoom_);
     // The same words in both languages, so that a user who cannot read the one
     // shown finds the choice.
     settings_form->addRow(QStringLiteral("言語 / Language:"), language_);

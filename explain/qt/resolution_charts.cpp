@@ -13,6 +13,7 @@
 
 #include "explain/resolution_content.h"
 #include "explanation_charts.h"
+#include "forms/qt/axis_ticks.h"
 #include "forms/qt/chart_style.h"
 #include "message_text.h"
 #include "plot_view.h"
@@ -43,9 +44,9 @@ void add_log_axes(QChart& chart, int last_time, double lowest, const QString& x_
     auto* y = new QLogValueAxis(&chart);
     y->setBase(10);
     y->setRange(std::min(lowest, explain::kZeroErrorLevel) / 2, 2);
-    y->setLabelFormat(QStringLiteral("%.0e"));
     y->setTitleText(ResolutionSection::tr("誤差の大きさ |推定 − 入力|"));
     forms::attach_axes(chart, x, y);
+    forms::label_decades(chart, *y);
 }
 
 double lowest_drawn(const std::vector<explain::ErrorPoint>& points, double lowest) {
@@ -67,7 +68,7 @@ QChartView* chart_view(QWidget* parent, const QString& name) {
 
 std::unique_ptr<QChart> resolution_chart(const engine::ConversionTrace& trace) {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(ResolutionSection::tr("分解能と時間: ステップごと・サイクルごとの誤差"));
+    chart->setTitle(ResolutionSection::tr("分解能と時間：ステップごと・サイクルごとの誤差"));
     const explain::Resolution errors = explain::resolution(trace);
     add_points(*add_keyed_line(*chart, kSarErrorSeries, kBlue, Qt::SolidLine), errors.sar);
     add_points(*add_keyed_line(*chart, kDeltaSigmaErrorSeries, kVermillion, Qt::SolidLine),
@@ -114,7 +115,8 @@ ResolutionSection::ResolutionSection(QWidget* parent)
       sentence_(new QLabel(this)) {
     setAccessibleName(title());
     sentence_->setWordWrap(true);
-    sentence_->setTextFormat(Qt::PlainText);
+    // Its powers of two raise their exponents.
+    sentence_->setTextFormat(Qt::RichText);
     sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sentence_->setAccessibleDescription(tr("分解能と時間の説明"));
     auto* plots = new QHBoxLayout;
@@ -147,7 +149,7 @@ void ResolutionSection::show_trace(const engine::ConversionTrace& trace) {
         follow_font();
         worst_sentence_ = message_text(explain::worst_case_sentence(worst));
     }
-    words += QLatin1Char('\n') + worst_sentence_;
+    words += QStringLiteral("<br>") + worst_sentence_;
     sentence_->setText(words);
     QChart* old = resolution_->chart();
     resolution_->setChart(resolution_chart(trace).release());

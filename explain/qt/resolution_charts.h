@@ -17,10 +17,10 @@ namespace explain::qt {
 // shown translated.
 inline constexpr const char* kSarErrorSeries = KELVASTO_TRANSLATABLE("explain::charts", "逐次比較型の誤差");
 inline constexpr const char* kDeltaSigmaErrorSeries = KELVASTO_TRANSLATABLE("explain::charts", "ΔΣ型の誤差");
-inline constexpr const char* kSarEnvelopeSeries = "2^-k";
+inline constexpr const char* kSarEnvelopeSeries = "2<sup>−k</sup>";
 inline constexpr const char* kDeltaSigmaEnvelopeSeries = "1/m";
 inline constexpr const char* kZeroErrorSeries =
-    KELVASTO_TRANSLATABLE("explain::charts", "誤差 0 (2^-24 に表示)");
+    KELVASTO_TRANSLATABLE("explain::charts", "誤差 0 (2<sup>−24</sup> に表示)");
 inline constexpr const char* kWorstErrorSeries =
     KELVASTO_TRANSLATABLE("explain::charts", "最大の誤差 (k/1024)");
 inline constexpr const char* kDoubleEnvelopeSeries = "2/m";

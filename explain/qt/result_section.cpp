@@ -261,7 +261,7 @@ void ResultSection::ask_and_save_chart() {
 
 void ResultSection::report_save(const QString& path, const std::optional<QString>& failure) {
     if (failure)
-        say(tr("%1 に書き込めませんでした: %2").arg(path, *failure), true);
+        say(tr("%1 に書き込めませんでした：%2").arg(path, *failure), true);
     else
         say(tr("%1 に保存しました。").arg(path), false);
 }

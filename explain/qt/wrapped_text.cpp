@@ -2,6 +2,8 @@
 #include "wrapped_text.h"
 
 #include <QEvent>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
@@ -12,6 +14,24 @@ namespace {
 
 // Wide enough for a short value on one line, narrow enough for any screen.
 constexpr int kShortestLineCharacters = 12;
+// Lines break where Qt's line breaking allows: between words, between Japanese
+// characters but never before 。、」） or after 「（, and between the digits of a
+// number, where a zero-width space lets them. A number too long for a line then
+// never needs breaking anywhere, which would put a following 。 at a line's start.
+constexpr QTextOption::WrapMode kWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
+constexpr QChar kDigitBreak(0x200B);
+
+bool in_number(QChar c) { return c.isDigit() || c == QLatin1Char('.'); }
+
+QString with_digit_breaks(const QString& text) {
+    QString shown;
+    shown.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && in_number(text[i - 1]) && in_number(text[i])) shown += kDigitBreak;
+        shown += text[i];
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -19,7 +39,7 @@ WrappedText::WrappedText(const QString& description, QWidget* parent) : QPlainTe
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFrameShape(QFrame::NoFrame);
-    setWordWrapMode(QTextOption::WrapAnywhere);
+    setWordWrapMode(kWrap);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -32,10 +52,17 @@ WrappedText::WrappedText(const QString& description, QWidget* parent) : QPlainTe
 }
 
 void WrappedText::set_text(const QString& text) {
-    if (text == toPlainText()) return;
-    setPlainText(text);
+    if (text == text_) return;
+    text_ = text;
+    setPlainText(with_digit_breaks(text));
     setAccessibleName(text);
     updateGeometry();
+}
+
+QMimeData* WrappedText::createMimeDataFromSelection() const {
+    auto* copied = new QMimeData;
+    copied->setText(QTextDocumentFragment(textCursor()).toPlainText().remove(kDigitBreak));
+    return copied;
 }
 
 int WrappedText::heightForWidth(int width) const {
@@ -43,7 +70,7 @@ int WrappedText::heightForWidth(int width) const {
     const qreal line_width = width - 2 * margin - contentsMargins().left() - contentsMargins().right();
     QTextLayout layout(toPlainText(), font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAnywhere);
+    option.setWrapMode(kWrap);
     layout.setTextOption(option);
     int lines = 0;
     layout.beginLayout();

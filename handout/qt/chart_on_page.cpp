@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_on_page.h"
 
+#include <QAbstractAxis>
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLegend>
 #include <QLineSeries>
 #include <QScreen>
 #include <QXYSeries>
@@ -54,6 +57,32 @@ bool fits_vector_output(QChart& chart) {
     return true;
 }
 
+// Qt sets a raised exponent (<sup>) at two thirds of its text's whole points; on a
+// page that would fall under the documents' 9 points, so there it is set large
+// enough to come out at its text's own size, still raised.
+QString full_size_exponents(QString text, const QFont& font) {
+    if (!text.contains(QLatin1String("<sup>"))) return text;
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / layout_dpi();
+    const QString size = QString::number(std::ceil(points * 3 / 2));
+    text.replace(QLatin1String("<sup>"), QStringLiteral("<sup><span style=\"font-size:%1pt\">").arg(size));
+    text.replace(QLatin1String("</sup>"), QLatin1String("</span></sup>"));
+    return text;
+}
+
+void keep_exponents_full_size(QChart& chart) {
+    chart.setTitle(full_size_exponents(chart.title(), chart.titleFont()));
+    for (QAbstractAxis* axis : chart.axes())
+        axis->setTitleText(full_size_exponents(axis->titleText(), axis->titleFont()));
+    for (QAbstractSeries* series : chart.series())
+        series->setName(full_size_exponents(series->name(), chart.legend()->font()));
+    for (QAbstractAxis* axis : chart.axes()) {
+        auto* categories = qobject_cast<QCategoryAxis*>(axis);
+        if (categories == nullptr) continue;
+        for (const QString& label : categories->categoriesLabels())
+            categories->replaceLabel(label, full_size_exponents(label, categories->labelsFont()));
+    }
+}
+
 }  // namespace
 
 void paint_chart(QPainter& painter, const QRectF& target, std::unique_ptr<QChart> chart) {
@@ -62,6 +91,7 @@ void paint_chart(QPainter& painter, const QRectF& target, std::unique_ptr<QChart
     QGraphicsScene scene;
     chart->setBackgroundRoundness(0);
     chart->setAnimationOptions(QChart::NoAnimation);
+    keep_exponents_full_size(*chart);
     chart->resize(layout_size);
     QChart* drawn = chart.release();  // the scene owns it from here
     scene.addItem(drawn);

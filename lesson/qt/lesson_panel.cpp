@@ -30,7 +30,7 @@ bool ask_for_new_lesson(QWidget* parent) {
 QPushButton* lesson_button(const QString& text, const QString& name, const QString& key, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(name);
-    button->setAccessibleDescription(LessonPanel::tr("キー: %1").arg(key));
+    button->setAccessibleDescription(LessonPanel::tr("キー：%1").arg(key));
     button->setToolTip(key);
     return button;
 }

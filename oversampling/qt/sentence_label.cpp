@@ -2,6 +2,7 @@
 #include "sentence_label.h"
 
 #include <QFontMetrics>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -26,6 +27,7 @@ SentenceLabel::SentenceLabel(QWidget* parent) : QLabel(parent) {
 void SentenceLabel::check_text() const {
     if (text_ == text() && font_ == font()) return;
     text_ = text();
+    drawn_ = textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(text_).toPlainText() : text_;
     font_ = font();
     answers_.fill({});
     hint_.reset();
@@ -33,7 +35,7 @@ void SentenceLabel::check_text() const {
 }
 
 SentenceLabel::Lines SentenceLabel::laid_out(qreal width) const {
-    QTextLayout layout(text_, font_);
+    QTextLayout layout(drawn_, font_);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);

@@ -42,8 +42,10 @@ private:
         int width = -1;
         int height = 0;
     };
-    // What the answers were laid out for.
+    // What the answers were laid out for: the text, and its characters as drawn (a
+    // rich text's without its tags; a raised exponent is narrower, never wider).
     mutable QString text_;
+    mutable QString drawn_;
     mutable QFont font_;
     // The layout asks at a handful of widths: the last few answers, oldest replaced.
     mutable std::array<Answer, 4> answers_{};

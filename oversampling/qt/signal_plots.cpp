@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drawn_series.h"
+#include "forms/qt/axis_ticks.h"
 #include "forms/qt/chart_style.h"
 #include "spectrum/noise_shaping.h"
 
@@ -39,13 +40,16 @@ using forms::okabe_ito::kYellow;
 constexpr int kLeastSpectrumRuns = 64;
 constexpr int kMostSpectrumRuns = 2400;
 // An axis set to round steps: at most this many spaces between its ticks, each at
-// least this wide.
+// least as wide as the plot's least step.
 constexpr double kMostTicks = 6.0;
-constexpr double kLeastTickStep = 0.5;
+constexpr double kLeastSignalStep = 0.1;
+constexpr double kLeastModulatorStep = 0.5;
 // The level axis ends on a whole step of this many dB below the lowest level, and may
 // stay this many steps lower.
 constexpr double kLevelStep = 20.0;
 constexpr double kSpareLevelSteps = 1.0;
+// The SQNR axis ends on, and is labelled at, whole steps of this many dB.
+constexpr double kSqnrStep = 20.0;
 
 // Known by its name in the program's own words, shown in the run's language.
 void name_series(QAbstractSeries& series, const char* name) {
@@ -160,6 +164,28 @@ QList<QPointF> points_of(const PlotLine& line) {
     return points;
 }
 
+// The range out to whole ticks of a round step, labelled at each. An axis that moves
+// strokes every line again, so the range stays while it holds the values and they fill
+// at least half of it: a small change of the input leaves the axis where it was.
+void set_round_range(Refill& refill, QValueAxis& axis, double low, double high, double least_step) {
+    const bool round = axis.tickType() == QValueAxis::TicksDynamic;
+    const double span = axis.max() - axis.min();
+    if (round && axis.min() <= low && high <= axis.max() && 2.0 * (high - low) >= span) return;
+    double step = least_step;
+    const auto ticks = [&] { return std::ceil(high / step) - std::floor(low / step); };
+    while (ticks() > kMostTicks) step = forms::round_step(step * 1.5);
+    forms::set_round_ticks(axis, step);
+    refill.set_range(axis, std::floor(low / step) * step, std::ceil(high / step) * step);
+}
+
+// The window's cycles, labelled in whole cycles at round steps: near this many of them.
+constexpr double kCycleTicks = 7.0;
+
+void set_cycle_range(Refill& refill, QValueAxis& axis, CycleWindow w) {
+    forms::set_round_ticks(axis, std::max(1.0, forms::round_step(w.count / kCycleTicks)));
+    refill.set_range(axis, w.first, w.first + w.count);
+}
+
 void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     const WaveformLines lines = waveform_lines(a, w);
     Refill refill;
@@ -169,25 +195,10 @@ void fill_signals(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kDecimatedSeries)->set_points(points_of(lines.decimated));
     drawn_named(chart, kSarSeries)->set_points(points_of(lines.sar));
     drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
-    refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
-    refill.set_range(*value_axis(chart, Qt::Vertical), lines.low - 0.05, lines.high + 0.05);
+    set_cycle_range(refill, *value_axis(chart, Qt::Horizontal), w);
+    set_round_range(refill, *value_axis(chart, Qt::Vertical), lines.low - 0.05, lines.high + 0.05,
+                    kLeastSignalStep);
     refill.apply();
-}
-
-// The range out to whole ticks of a round step, labelled at each. An axis that moves
-// strokes every line again, so the range stays while it holds the values and they fill
-// at least half of it: a small change of the input leaves the axis where it was.
-void set_round_range(Refill& refill, QValueAxis& axis, double low, double high) {
-    const bool round = axis.tickType() == QValueAxis::TicksDynamic;
-    const double span = axis.max() - axis.min();
-    if (round && axis.min() <= low && high <= axis.max() && 2.0 * (high - low) >= span) return;
-    double step = kLeastTickStep;
-    const auto ticks = [&] { return std::ceil(high / step) - std::floor(low / step); };
-    while (ticks() > kMostTicks) step *= 2.0;
-    axis.setTickType(QValueAxis::TicksDynamic);
-    axis.setTickAnchor(0.0);
-    axis.setTickInterval(step);
-    refill.set_range(axis, std::floor(low / step) * step, std::ceil(high / step) * step);
 }
 
 void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
@@ -198,9 +209,9 @@ void fill_modulator(QChart& chart, const SignalAnalysis& a, CycleWindow w) {
     drawn_named(chart, kBitSeries)->set_points(points_of(lines.bits));
     drawn_named(chart, kPeriodSeries)->set_points(points_of(lines.repeats));
     drawn_named(chart, kOverloadSeries)->set_points(points_of(lines.overload));
-    refill.set_range(*value_axis(chart, Qt::Horizontal), w.first, w.first + w.count);
+    set_cycle_range(refill, *value_axis(chart, Qt::Horizontal), w);
     set_round_range(refill, *value_axis(chart, Qt::Vertical), lines.low - 0.1,
-                    std::max(lines.high, 1.2) + 0.1);
+                    std::max(lines.high, 1.2) + 0.1, kLeastModulatorStep);
     refill.apply();
 }
 
@@ -268,8 +279,8 @@ void fill_sqnr(QChart& chart, const SignalAnalysis& a) {
         drawn_named(chart, textbook_names[i])->set_points(points_of(lines.textbook[i]));
     }
     drawn_named(chart, kSarLineSeries)->set_points(points_of(lines.successive_approximation));
-    refill.set_range(*value_axis(chart, Qt::Vertical), std::floor(lines.low / 20.0) * 20.0,
-                     std::ceil(lines.high / 20.0) * 20.0);
+    refill.set_range(*value_axis(chart, Qt::Vertical), std::floor(lines.low / kSqnrStep) * kSqnrStep,
+                     std::ceil(lines.high / kSqnrStep) * kSqnrStep);
     refill.apply();
 }
 
@@ -338,10 +349,12 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             add_line(c, kIdealSeries, kVermillion, Qt::DashLine, 2.0);
             auto* x = new QLogValueAxis(&c);
             x->setBase(10.0);
-            x->setLabelFormat(QStringLiteral("%g"));
             x->setMinorTickCount(8);
-            attach_axes(c, x, new QValueAxis(&c), PlotWords::tr("周波数 (クロックに対する比)"),
+            auto* level = new QValueAxis(&c);
+            forms::set_round_ticks(*level, kLevelStep);
+            attach_axes(c, x, level, PlotWords::tr("周波数 (クロックに対する比)"),
                         PlotWords::tr("レベル (dBFS)"));
+            forms::label_decades(c, *x);
             draw_series_apart(c);
             break;
         }
@@ -356,7 +369,9 @@ std::unique_ptr<QChart> make_plot(PlotKind kind) {
             x->setBase(2.0);
             x->setLabelFormat(QStringLiteral("%g"));
             x->setRange(kLeastOsr / 1.2, kMostOsr * 1.2);
-            attach_axes(c, x, new QValueAxis(&c), PlotWords::tr("オーバーサンプリング比 (OSR)"),
+            auto* sqnr = new QValueAxis(&c);
+            forms::set_round_ticks(*sqnr, kSqnrStep);
+            attach_axes(c, x, sqnr, PlotWords::tr("オーバーサンプリング比 (OSR)"),
                         PlotWords::tr("SQNR (dB)"));
             draw_series_apart(c);
             break;
@@ -403,7 +418,7 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
     switch (kind) {
         case PlotKind::waveforms:
             return PlotWords::tr(
-                       "サイクル %1 から %2: 入力 %3 から %4、移動平均 (長さ %5) と "
+                       "サイクル %1 から %2：入力 %3 から %4、移動平均 (長さ %5) と "
                        "sinc² (長さ %6) で戻した信号、"
                        "%7 ビットの逐次比較型が %8 サイクルごとに取った値の保持")
                 .arg(first, last, number(a.trace.lowest, 3), number(a.trace.highest, 3))
@@ -414,36 +429,36 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
         case PlotKind::modulator:
             if (a.trace.overload)
                 return PlotWords::tr(
-                           "サイクル %1 から %2 の %3 次の変調器の積分器と出力ビット。"
+                           "サイクル %1 から %2 の%3の変調器の積分器と出力ビット。"
                            "積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印")
                     .arg(first, last)
-                    .arg(order)
+                    .arg(order_name(order))
                     .arg(engine::kIntegratorBound[static_cast<std::size_t>(order - 1)])
                     .arg(a.trace.overload->first_cycle);
             if (a.period)
                 return PlotWords::tr(
-                           "サイクル %1 から %2: %3 次の変調器の積分器と出力ビット、"
+                           "サイクル %1 から %2：%3の変調器の積分器と出力ビット、"
                            "%4 サイクルごとに繰り返すパターンの始まりに印")
                     .arg(first, last)
-                    .arg(order)
+                    .arg(order_name(order))
                     .arg(a.period->period);
-            return PlotWords::tr("サイクル %1 から %2: %3 次の変調器の積分器と出力ビット")
+            return PlotWords::tr("サイクル %1 から %2：%3の変調器の積分器と出力ビット")
                 .arg(first, last)
-                .arg(order);
+                .arg(order_name(order));
         case PlotKind::spectrum:
             if (a.spectrum.bins() == 0) return PlotWords::tr("スペクトルはありません");
             if (a.sqnr_db)
                 return PlotWords::tr(
-                           "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
+                           "%1の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
                            "ずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域、帯域内 SQNR %4 dB")
-                    .arg(order)
+                    .arg(order_name(order))
                     .arg(number(a.noise_transfer_offset_db))
                     .arg(a.choice.osr)
                     .arg(number(*a.sqnr_db));
             return PlotWords::tr(
-                       "%1 次の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
+                       "%1の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
                        "ずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域")
-                .arg(order)
+                .arg(order_name(order))
                 .arg(number(a.noise_transfer_offset_db))
                 .arg(a.choice.osr);
         case PlotKind::sqnr: {
@@ -455,14 +470,14 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
             for (int o : {1, 2}) {
                 const auto& points = a.measured[static_cast<std::size_t>(o - 1)];
                 if (points.empty()) continue;
-                orders += PlotWords::tr("%1 次は OSR %2 で %3 dB から OSR %4 で %5 dB、")
-                              .arg(o)
+                orders += PlotWords::tr("%1は OSR %2 で %3 dB から OSR %4 で %5 dB、")
+                              .arg(order_name(o))
                               .arg(points.front().osr)
                               .arg(number(points.front().sqnr_db))
                               .arg(points.back().osr)
                               .arg(number(points.back().sqnr_db));
             }
-            return PlotWords::tr("振幅 %1 の帯域内 SQNR: %2逐次比較型 %3 ビットは %4 dB")
+            return PlotWords::tr("振幅 %1 の帯域内 SQNR は、%2逐次比較型 %3 ビットは %4 dB")
                 .arg(a.choice.signal.amplitude)
                 .arg(orders)
                 .arg(a.choice.sar_bits)
@@ -489,11 +504,11 @@ QString largest_followed_sentences(const AmplitudeSweep& sweep) {
     if (sweep.points[0].empty()) return sentences;
     for (int o : {1, 2}) {
         const auto& followed = sweep.largest_followed_dbfs[static_cast<std::size_t>(o - 1)];
-        sentences += followed ? PlotWords::tr("%1 次が追従する最大振幅は %2 (%3 dBFS)。")
-                                    .arg(o)
+        sentences += followed ? PlotWords::tr("%1が追従する最大振幅は %2 (%3 dBFS)。")
+                                    .arg(order_name(o))
                                     .arg(number(amplitude_at(*followed), 4))
                                     .arg(number(*followed, 3))
-                              : PlotWords::tr("%1 次は最も小さい振幅でも過負荷になります。").arg(o);
+                              : PlotWords::tr("%1は最も小さい振幅でも過負荷になります。").arg(order_name(o));
     }
     return sentences;
 }
@@ -512,6 +527,8 @@ void set_plot_font(QChart& chart, const QFont& font) {
         axis->setTitleFont(font);
     }
 }
+
+QString order_name(int order) { return order == 1 ? PlotWords::tr("1 次") : PlotWords::tr("2 次"); }
 
 QGraphicsSimpleTextItem* band_note(const QChart& chart) {
     for (QGraphicsItem* item : chart.childItems()) {

@@ -70,6 +70,9 @@ void set_plot_font(QChart& chart, const QFont& font);
 // The spectrum's note of the in-band SQNR beside the signal band; nullptr on the other plots.
 QGraphicsSimpleTextItem* band_note(const QChart& chart);
 
+// The modulator's order as an adjective: 「1 次」, "first-order".
+QString order_name(int order);
+
 // The plot's series of that name (one of the names above, untranslated), or nullptr.
 // The plots' lines and markers are drawn apart from their series, which hold no
 // points: find_drawn() gives what draws them.

@@ -50,6 +50,30 @@ constexpr const char* kPlotTitles[] = {KELVASTO_TRANSLATABLE("oversampling::Sign
                                        KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "スペクトル"),
                                        KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "SQNR と OSR"),
                                        KELVASTO_TRANSLATABLE("oversampling::SignalWindow", "SQNR と振幅")};
+// Each plot's first sentence: what it draws and what to look for in it.
+constexpr const char* kPlotOpenings[] = {
+    KELVASTO_TRANSLATABLE(
+        "oversampling::SignalWindow",
+        "入力と、ΔΣ 変調器のビット列を平均して戻した信号を重ねた図で、平均すると量子化雑音が減り、"
+        "戻した信号が入力に重なることを確かめましょう。"),
+    KELVASTO_TRANSLATABLE(
+        "oversampling::SignalWindow",
+        "ΔΣ 変調器の積分器の値と出力ビットをサイクルごとに描いた図で、入力が大きいところほど"
+        "出力ビットに 1 が多く並ぶことを見ましょう。"),
+    KELVASTO_TRANSLATABLE(
+        "oversampling::SignalWindow",
+        "ビット列の周波数ごとの強さを周波数ビン (周波数を細かく区切った区間) ごとに描いた図で、"
+        "量子化雑音が低い周波数では小さく、高い周波数へ押しやられていること (ノイズシェーピング) "
+        "を見ましょう。"),
+    KELVASTO_TRANSLATABLE(
+        "oversampling::SignalWindow",
+        "オーバーサンプリング比 (OSR) ごとの帯域内 SQNR を描いた図で、OSR を 2 倍にするごとに "
+        "SQNR がどれだけ上がるかを 1 次と 2 次で比べましょう。"),
+    KELVASTO_TRANSLATABLE(
+        "oversampling::SignalWindow",
+        "入力の振幅ごとの帯域内 SQNR を描いた図で、振幅とともに SQNR が上がり、振幅が大きすぎると変調器が"
+        "過負荷になって SQNR が下がることを見ましょう。")};
+static_assert(std::size(kPlotOpenings) == std::size(kPlotTitles), "one opening sentence a plot");
 // The plots' height at 100 %: two rows of them and the settings fit 768 pixels.
 constexpr int kPlotHeight = 250;
 constexpr int kMostShownCycles = 4096;
@@ -160,6 +184,8 @@ void SignalWindow::set_up_controls() {
     osr_->setAccessibleName(tr("オーバーサンプリング比"));
     shown_cycles_->setSingleStep(64);
     first_cycle_->setAccessibleName(tr("表示の始まりのサイクル"));
+    // Their formulas raise exponents.
+    for (QLabel* sentence : {model_, stream_}) sentence->setTextFormat(Qt::RichText);
     QFont emphasis = result_->font();
     emphasis.setBold(true);
     result_->setFont(emphasis);
@@ -168,33 +194,33 @@ void SignalWindow::set_up_controls() {
 QGroupBox* SignalWindow::make_input_box() {
     auto* input_box = new QGroupBox(tr("入力"), this);
     auto* input_form = new QFormLayout(input_box);
-    input_form->addRow(tr("形:"), shape_);
-    input_form->addRow(tr("振幅:"), amplitude_);
-    input_form->addRow(tr("中心:"), offset_);
+    input_form->addRow(tr("形："), shape_);
+    input_form->addRow(tr("振幅："), amplitude_);
+    input_form->addRow(tr("中心："), offset_);
     auto* periods_row = new QHBoxLayout;
     periods_row->addWidget(periods_);
     periods_row->addWidget(frequency_);
-    input_form->addRow(tr("周期数:"), periods_row);
+    input_form->addRow(tr("周期数："), periods_row);
     return input_box;
 }
 
 QGroupBox* SignalWindow::make_converter_box() {
     auto* converter_box = new QGroupBox(tr("変換器"), this);
     auto* converter_form = new QFormLayout(converter_box);
-    converter_form->addRow(tr("サイクル数:"), cycles_);
-    converter_form->addRow(tr("ΔΣ の次数:"), order_);
-    converter_form->addRow(QStringLiteral("OSR:"), osr_);
-    converter_form->addRow(tr("逐次比較のビット数:"), sar_bits_);
+    converter_form->addRow(tr("サイクル数："), cycles_);
+    converter_form->addRow(tr("ΔΣ の次数："), order_);
+    converter_form->addRow(tr("OSR："), osr_);
+    converter_form->addRow(tr("逐次比較のビット数："), sar_bits_);
     return converter_box;
 }
 
 QGroupBox* SignalWindow::make_view_box() {
     auto* view_box = new QGroupBox(tr("フィルタと表示"), this);
     auto* view_form = new QFormLayout(view_box);
-    view_form->addRow(tr("移動平均の長さ:"), average_length_);
-    view_form->addRow(tr("sinc² の長さ:"), sinc2_length_);
-    view_form->addRow(tr("表示するサイクル数:"), shown_cycles_);
-    view_form->addRow(tr("拡大:"), zoom_);
+    view_form->addRow(tr("移動平均の長さ："), average_length_);
+    view_form->addRow(tr("sinc² の長さ："), sinc2_length_);
+    view_form->addRow(tr("表示するサイクル数："), shown_cycles_);
+    view_form->addRow(tr("拡大："), zoom_);
     return view_box;
 }
 
@@ -309,8 +335,11 @@ QGroupBox* SignalWindow::plot_box(PlotKind kind) {
     buttons->addWidget(png);
     buttons->addWidget(csv);
     buttons->addWidget(copy);
+    auto* opening = new SentenceLabel(box);
+    opening->setText(tr(kPlotOpenings[i]));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(opening);
     layout->addWidget(view, 1);
     layout->addLayout(buttons);
     return box;
@@ -349,7 +378,7 @@ void SignalWindow::save_plot(PlotKind kind, bool table) {
 void SignalWindow::save_plot_as(PlotKind kind, PlotFormat format, const QString& path) {
     const QString file = with_format_suffix(path, format);
     const auto failure = export_plot(kind, format, file);
-    save_status_->setText(failure ? tr("保存できませんでした: %1").arg(*failure)
+    save_status_->setText(failure ? tr("保存できませんでした：%1").arg(*failure)
                                   : tr("%1 に保存しました").arg(file));
 }
 
@@ -473,12 +502,16 @@ void SignalWindow::say_results() {
     const int spacing = sar_sample_spacing(a.choice.sar_bits);
     QString result;
     if (moves(a.choice.signal.shape) && a.trace.silent()) {
-        result = tr("%1 次の ΔΣ 変調器、OSR %2: 入力が動かないのでトーンがなく、帯域内 SQNR はありません")
-                     .arg(order)
-                     .arg(a.choice.osr);
+        result =
+            tr("%1の ΔΣ 変調器、OSR %2。入力が動かないのでトーンがなく、帯域内の信号対量子化雑音比 (SQNR) "
+               "はありません")
+                .arg(order_name(order))
+                .arg(a.choice.osr);
     } else if (a.sqnr_db) {
-        result = tr("%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR %3 dB (逐次比較型 %4 ビットは理想で %5 dB)")
-                     .arg(order)
+        result = tr("%1の ΔΣ 変調器、OSR %2。帯域内の信号対量子化雑音比 (SQNR) は %3 dB (逐次比較型 %4 "
+                    "ビットは理想で "
+                    "%5 dB)")
+                     .arg(order_name(order))
                      .arg(a.choice.osr)
                      .arg(QString::number(*a.sqnr_db, 'f', 1))
                      .arg(a.choice.sar_bits)
@@ -486,24 +519,25 @@ void SignalWindow::say_results() {
                                               a.choice.sar_bits, a.choice.signal.amplitude),
                                           'f', 1));
     } else {
-        result = tr("%1 次の ΔΣ 変調器、OSR %2: 帯域内 SQNR は動く入力で、その最も低い周波数が信号帯域に"
-                    "入るときだけ求められます")
-                     .arg(order)
+        result = tr("%1の ΔΣ 変調器、OSR %2。帯域内の信号対量子化雑音比 (SQNR) は、動く入力で、その最も低い"
+                    "周波数が信号帯域に入るときだけ求められます")
+                     .arg(order_name(order))
                      .arg(a.choice.osr);
     }
     result_->setText(result);
     // A sentence of its own, which a new input leaves as it was: each new text is laid
     // out again, at some microseconds a character in a Japanese font.
     clocks_->setText(
-        tr("逐次比較型は入力を %1 クロックごとに取り込みます: %2 回の比較に %2 クロック、次の標本を取るのに "
-           "1 クロック。各コードは変換の終わるクロック、標本の %1 クロック後から示します。")
+        tr("逐次比較型は入力を %1 クロックごとに取り込みます。%2 回の比較に %2 クロック、次の標本を取るのに "
+           "1 クロックかかります。各コードは変換の終わるクロック、標本の %1 クロック後から示します。")
             .arg(spacing)
             .arg(a.choice.sar_bits));
     model_->setText(
-        tr("教科書の線は正弦波の電力 A²/2 を、電力 1/12 の白色の量子化誤差を |1−z⁻¹|^2L で整形して帯域内で"
-           "足した (1/12)·π^2L/(2L+1)·R^−(2L+1) で割ったものです。実際の 1 ビット変調器の誤差は入力と積分器で"
-           "決まり白色ではないので、この線形モデルから外れます: 2 次の測定は線より数 dB 下に、ゆっくり動く"
-           "入力の 1 次は線より上に来ます。"));
+        tr("教科書の線は、正弦波の電力 A<sup>2</sup>/2 を、電力 1/12 の白色の量子化雑音を "
+           "|1−z<sup>−1</sup>|<sup>2L</sup> で整形して (ノイズシェーピング) 帯域内で足した "
+           "(1/12)·π<sup>2L</sup>/(2L+1)·R<sup>−(2L+1)</sup> で割ったものです。実際の 1 ビット変調器の"
+           "量子化雑音は入力と積分器で決まり白色ではないので、この線形モデルから外れます。2 次の測定は線より"
+           "数 dB 下に、ゆっくり動く入力の 1 次は線より上に来ます。"));
     QString stream;
     if (const auto& overload = a.trace.overload) {
         stream += tr(" サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、"
@@ -522,10 +556,11 @@ void SignalWindow::say_results() {
                       .arg(limited.used);
     }
     if (a.period) {
-        stream += tr(" ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します"
-                     " (アイドルトーン): スペクトルには雑音の代わりに音が立ちます。")
-                      .arg(a.period->first_cycle + 1)
-                      .arg(a.period->period);
+        stream +=
+            tr(" ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します"
+               " (アイドルトーン)。スペクトルには量子化雑音の代わりにトーン (線スペクトル) が立ちます。")
+                .arg(a.period->first_cycle + 1)
+                .arg(a.period->period);
     }
     if (a.stuck) {
         stream += tr(" ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、"
@@ -535,9 +570,9 @@ void SignalWindow::say_results() {
     }
     if (a.spectrum.bins() > 0 && !a.period && !a.stuck) {
         stream +=
-            tr(" 理想の雑音伝達曲線 |1−z⁻¹|^%1 は電力 1/12 の白色の量子化誤差を整形したもので、"
-               "ずらさずに描いてあります: クロックの 1/%2 以下のビン (音を除く) で測定 − 理想は平均 %3 dB "
-               "です。")
+            tr(" 理想の雑音伝達曲線 |1−z<sup>−1</sup>|<sup>%1</sup> は電力 1/12 の白色の量子化雑音を整形した"
+               "もの (ノイズシェーピング) で、ずらさずに描いてあります。クロックの 1/%2 以下の周波数ビン "
+               "(スペクトルの 1 本ずつの周波数の区間。トーンを除く) で、測定 − 理想は平均 %3 dB です。")
                 .arg(2 * order)
                 .arg(8)
                 .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));

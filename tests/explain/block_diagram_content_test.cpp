@@ -47,7 +47,7 @@ TEST(BlockDiagram, ThreeTenthsAtEightBitsStepThreeAndCycleTwo) {
     EXPECT_EQ(text(ds.integrator_before), "0.300000011920928955078125");
     EXPECT_EQ(text(*ds.integrator_after), "-0.39999997615814208984375");
     EXPECT_EQ(ds.bit, false);
-    EXPECT_EQ(text(ds.feedback), "-1");
+    EXPECT_EQ(text(ds.feedback), "1");
     EXPECT_EQ(text(ds.difference), "-0.699999988079071044921875");
     EXPECT_EQ(text(*ds.next_feedback), "0");
 
@@ -58,7 +58,7 @@ TEST(BlockDiagram, ThreeTenthsAtEightBitsStepThreeAndCycleTwo) {
         EXPECT_TRUE(any_holds(sar_text, part)) << part;
     const auto ds_text = texts(ds.sentences);
     EXPECT_EQ(ds_text.size(), 6U);
-    for (const char* part : {"-0.39999997615814208984375", "-0.699999988079071044921875", "帰還 -1"})
+    for (const char* part : {"-0.39999997615814208984375", "-0.699999988079071044921875", "帰還 1 を引いた"})
         EXPECT_TRUE(any_holds(ds_text, part)) << part;
 }
 
@@ -94,17 +94,19 @@ TEST(BlockDiagram, EveryStepAndCycleFollowsTheLoop) {
                 EXPECT_EQ(next.substr(0, place + 1), after.substr(0, place + 1));
             }
         }
+        // As a textbook draws the loop: the DAC's output is subtracted, 1 after a 1 and
+        // 0 after a 0; cycle 1's leftover last bit of the code is added, -1 subtracted.
         float integrator = 0;
-        int feedback = static_cast<int>(trace.final_code & 1);
+        int feedback = -static_cast<int>(trace.final_code & 1);
         for (int i = 0; i < c.settings.cycles; ++i) {
             const auto d = explain::delta_sigma_diagram(trace, i, DiagramHiding::none);
             EXPECT_EQ(value_of(d.integrator_before), integrator);
             EXPECT_EQ(std::stoi(text(d.feedback)), feedback);
-            EXPECT_EQ(value_of(d.difference), static_cast<double>(c.input) + feedback);
+            EXPECT_EQ(value_of(d.difference), static_cast<double>(c.input) - feedback);
             integrator = static_cast<float>(static_cast<double>(integrator) + value_of(d.difference));
             EXPECT_EQ(value_of(*d.integrator_after), integrator);
             EXPECT_EQ(*d.bit, integrator >= 0);
-            feedback = *d.bit ? -1 : 0;
+            feedback = *d.bit ? 1 : 0;
             EXPECT_EQ(std::stoi(text(*d.next_feedback)), feedback);
         }
     }

@@ -67,11 +67,14 @@ TEST(DecimalText, RoundsAndPadsAsTheWindowsCellsRead) {
         {0.0001, "0.000100", "0.0001", "0.0001", "0.000100"},
         {-0.00048272971679687499, "-0.00048273", "-0.00048273", "-0.00048272972", "-0.000483"},
         {0.061227956875, "0.061228", "0.061228", "0.061227957", "0.061228"},
-        {999999.5, "1.00000e+06", "1e+06", "999999.5", "999999.500000"},
-        {-1e-9, "-1.00000e-09", "-1e-09", "-1e-09", "-0.000000"},
+        // Never e-notation: a reader reads the digits in their places.
+        {999999.5, "1000000.", "1000000", "999999.5", "999999.500000"},
+        {-1e-9, "-0.000000001", "-0.000000001", "-0.000000001", "-0.000000"},
         {0.5, "0.500000", "0.5", "0.5", "0.500000"},
-        {1e20, "1.00000e+20", "1e+20", "1e+20", "100000000000000000000.000000"},
-        {-3.4028234663852886e38, "-3.40282e+38", "-3.40282e+38", "-3.4028235e+38",
+        {1e20, "100000000000000000000.", "100000000000000000000", "100000000000000000000",
+         "100000000000000000000.000000"},
+        {-3.4028234663852886e38, "-340282000000000000000000000000000000000.",
+         "-340282000000000000000000000000000000000", "-340282350000000000000000000000000000000",
          "-340282346638528859811704183484516925440.000000"},
         {std::numeric_limits<double>::infinity(), "inf", "inf", "inf", "inf"},
     };
@@ -89,14 +92,14 @@ TEST(ExplanationTables, CellsReadAsTheWindowShowsThem) {
     std::vector<std::string> row;
     for (const Message& cell : sar.rows.at(1)) row.push_back(plain_text(cell));
     EXPECT_EQ(row, (std::vector<std::string>{"2", "01000000", "64", "0.25", "64/256", "はい", "1 に確定",
-                                             "64〜127 [0.25, 0.5)"}));
+                                             "64〜127 (0.25 以上 0.5 未満)"}));
     const explain::Table stream = explain::delta_sigma_table(engine::trace_conversion(0.7f));
     EXPECT_EQ(plain_text(stream.rows.at(0).at(1)),
-              "+1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)");
-    EXPECT_EQ(plain_text(stream.rows.at(1).at(1)), "-1");
+              "-1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)");
+    EXPECT_EQ(plain_text(stream.rows.at(1).at(1)), "1");
     EXPECT_EQ(explain::exact_fraction(77, 8), "0.30078125");
     EXPECT_EQ(plain_text(explain::final_code_line(trace)),
-              "最終コード (A-D変換値): 01001100 = 76/256 = 0.296875");
+              "最終コード (A-D変換値)：01001100 = 76/256 = 0.296875");
     EXPECT_EQ(
         plain_text(explain::comparison_line(trace)),
         "逐次比較型は 8 ステップで 1/256 の刻みまで、ΔΣ型は 30 サイクルで 1/30 の刻みまで入力に近づきます。");
@@ -107,7 +110,7 @@ TEST(ExplanationTables, LongStreamIsShownByItsStart) {
     std::string first_bits;
     for (int i = 0; i < 64; ++i) first_bits += trace.cycles[static_cast<std::size_t>(i)].bit ? '1' : '0';
     EXPECT_EQ(plain_text(explain::bit_stream_line(trace)),
-              "ビットストリーム: " + first_bits + "… (1 の数 " + std::to_string(trace.ones) + "/100)");
+              "ビットストリーム：" + first_bits + "… (1 の数 " + std::to_string(trace.ones) + "/100)");
     const engine::ConversionTrace whole = engine::trace_conversion(0.5f, {8, 64});
     EXPECT_EQ(plain_text(explain::bit_stream_line(whole)).find("…"), std::string::npos);
 }

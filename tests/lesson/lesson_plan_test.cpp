@@ -54,20 +54,21 @@ TEST(LessonPlan, WorkedSentencesForTheDefaultInput) {
     const lesson::LessonPlan plan = lesson::make_lesson_plan(engine::trace_conversion(0.3f));
     ASSERT_EQ(plan.steps.size(), 38u);
     EXPECT_EQ(text(plan.steps[0].sentence),
-              "ステップ 1/8: 試行コード 10000000、入力 0.3000000119… ≥ しきい値 0.5？ いいえ → ビット7 は 0 "
+              "ステップ 1/8：試行コード 10000000、入力 0.3000000119… ≥ しきい値 0.5？ いいえ → ビット7 は 0 "
               "に確定");
     EXPECT_EQ(
         text(plan.steps[1].sentence),
-        "ステップ 2/8: 試行コード 01000000、入力 0.3000000119… ≥ しきい値 0.25？ はい → ビット6 は 1 に確定");
+        "ステップ 2/8：試行コード 01000000、入力 0.3000000119… ≥ しきい値 0.25？ はい → ビット6 は 1 に確定");
     EXPECT_EQ(text(plan.steps[0].question),
-              "ステップ 1/8: 試行コード 10000000、入力 0.3000000119… ≥ しきい値 0.5？ ビット7 は 1 と 0 "
+              "ステップ 1/8：試行コード 10000000、入力 0.3000000119… ≥ しきい値 0.5？ ビット7 は 1 と 0 "
               "のどちらですか？");
     EXPECT_EQ(text(plan.steps[8].sentence),
-              "サイクル 1/30: 積分器 0 + 入力 0.3000000119… + 帰還 0 (逐次比較コードの最後のビット) "
+              "サイクル 1/30：積分器 0 + 入力 0.3000000119… − 帰還 0 "
+              "(逐次比較コードの最後のビットの符号を変えたもの) "
               "を単精度に丸めて 0.3000000119…、"
               "0.3000000119… ≥ 0？ はい → 出力 1");
     EXPECT_EQ(text(plan.steps[9].sentence),
-              "サイクル 2/30: 積分器 0.3000000119… + 入力 0.3000000119… + 帰還 (-1) を単精度に丸めて "
+              "サイクル 2/30：積分器 0.3000000119… + 入力 0.3000000119… − 帰還 1 を単精度に丸めて "
               "-0.3999999761…、-0.3999999761… ≥ 0？ いいえ → 出力 0");
     EXPECT_EQ(text(plan.steps[9].name), "サイクル 2");
     EXPECT_EQ(text(plan.steps[2].name), "ステップ 3");
@@ -77,7 +78,8 @@ TEST(LessonPlan, OddCodeSaysWhereTheFirstFeedbackComesFrom) {
     const engine::ConversionTrace trace = engine::trace_conversion(0.7f);
     ASSERT_EQ(trace.first_feedback, 1);
     const lesson::LessonPlan plan = lesson::make_lesson_plan(trace);
-    EXPECT_TRUE(contains(text(plan.steps[8].sentence), "帰還 1 (逐次比較コードの最後のビット)"));
+    EXPECT_TRUE(
+        contains(text(plan.steps[8].sentence), "帰還 (-1) (逐次比較コードの最後のビットの符号を変えたもの)"));
     EXPECT_FALSE(contains(text(plan.steps[9].sentence), "逐次比較コード"));
 }
 
@@ -126,10 +128,11 @@ TEST(LessonPlan, FollowsTheTraceStepByStep) {
             EXPECT_EQ(step.kind, LessonStep::Kind::cycle);
             EXPECT_EQ(step.number, cycle.number);
             EXPECT_EQ(step.bit, cycle.bit);
-            const std::string feedback = cycle.feedback < 0 ? "(-1)" : std::to_string(cycle.feedback);
+            // Subtracted as a textbook writes it: cycle 1's leftover 1 of the code is -1.
+            const std::string feedback = cycle.feedback > 0 ? "(-1)" : std::to_string(-cycle.feedback);
             std::string sum = "積分器 " + explain::short_decimal(cycle.integrator_before);
             sum += " + " + input;
-            sum += " + 帰還 " + feedback;
+            sum += " − 帰還 " + feedback;
             EXPECT_TRUE(contains(text(step.question), sum)) << text(step.question);
             EXPECT_TRUE(contains(text(step.sentence), sum)) << text(step.sentence);
             const std::string after = explain::short_decimal(cycle.integrator_after);

@@ -33,7 +33,7 @@ TEST(LessonState, StepModeWalksForwardAndBackWithoutAnswers) {
         EXPECT_EQ(state.finished(), i == 4);
     }
     EXPECT_FALSE(state.next());
-    EXPECT_EQ(text(state.summary_text()), "終了: 5 段階をすべて見ました");
+    EXPECT_EQ(text(state.summary_text()), "終了：5 段階をすべて見ました");
     ASSERT_TRUE(state.back());
     EXPECT_EQ(state.shown_cycles(), 1);
     EXPECT_EQ(text(state.summary_text()), "");
@@ -50,11 +50,11 @@ TEST(LessonState, PredictModeWaitsForAnAnswerAndGivesTheVerdict) {
     ASSERT_TRUE(state.answer(true));
     EXPECT_EQ(state.shown(), 1);
     EXPECT_EQ(text(state.current_text()),
-              "× 不正解 (あなたの答え: 1、正解: 0): " + text(state.plan().steps[0].sentence));
+              "× 不正解 (あなたの答え 1、正解 0)：" + text(state.plan().steps[0].sentence));
     EXPECT_EQ(text(state.score_text()), "1問中0問正解");
     ASSERT_TRUE(state.answer(true));
     EXPECT_EQ(text(state.current_text()),
-              "○ 正解 (あなたの答え: 1、正解: 1): " + text(state.plan().steps[1].sentence));
+              "○ 正解 (あなたの答え 1、正解 1)：" + text(state.plan().steps[1].sentence));
     EXPECT_EQ(text(state.score_text()), "2問中1問正解");
 }
 
@@ -84,14 +84,14 @@ TEST(LessonState, SummaryNamesTheMissedSteps) {
         std::set<int> wrong;  // indices into the plan
         const char* summary;
     } cases[] = {
-        {0.3f, {}, {2, 12, 37}, "終了: 38問中35問正解。間違えた問題: ステップ 3、サイクル 5、サイクル 30"},
-        {0.3f, {}, {}, "終了: 38問中38問正解。全問正解です"},
+        {0.3f, {}, {2, 12, 37}, "終了：38問中35問正解。間違えた問題：ステップ 3、サイクル 5、サイクル 30"},
+        {0.3f, {}, {}, "終了：38問中38問正解。全問正解です"},
         {-0.25f,
          {4, 3},
          {0, 1, 2, 3, 4, 5, 6},
-         "終了: 7問中0問正解。間違えた問題: ステップ 1、ステップ 2、"
+         "終了：7問中0問正解。間違えた問題：ステップ 1、ステップ 2、"
          "ステップ 3、ステップ 4、サイクル 1、サイクル 2、サイクル 3"},
-        {1.5f, {16, 1}, {16}, "終了: 17問中16問正解。間違えた問題: サイクル 1"},
+        {1.5f, {16, 1}, {16}, "終了：17問中16問正解。間違えた問題：サイクル 1"},
     };
     for (const auto& c : cases) {
         lesson::LessonState state = lesson(c.input, true, c.settings);
@@ -156,7 +156,7 @@ TEST(LessonState, TheLevelChangesTheOpenQuestionAndNeverStepMode) {
     state.keep_threshold_back(true);
     EXPECT_TRUE(state.hides_threshold());
     EXPECT_EQ(text(state.question_text()),
-              "ステップ 3/8: 試行コード 01100000、入力 0.3000000119… ≥ しきい値？ "
+              "ステップ 3/8：試行コード 01100000、入力 0.3000000119… ≥ しきい値？ "
               "しきい値は試行コードから求めてください。ビット5 は 1 と 0 のどちらですか？");
     state.keep_threshold_back(false);
     EXPECT_FALSE(state.hides_threshold());

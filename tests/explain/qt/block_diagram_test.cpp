@@ -60,7 +60,7 @@ TEST(BlockDiagramFigure, SvgAndTextAlternativeHoldTheTracesValues) {
         EXPECT_TRUE(sar.contains(exact(trace.input_voltage))) << sar.toStdString();
         EXPECT_TRUE(sar.contains(exact(step.threshold)));
         EXPECT_TRUE(sar.contains(QStringLiteral("試行コード ") + code(step.trial_code, c.settings.bits)));
-        EXPECT_TRUE(sar.contains(QStringLiteral("判定後: ") + code(step.code_after, c.settings.bits)));
+        EXPECT_TRUE(sar.contains(QStringLiteral("判定後：") + code(step.code_after, c.settings.bits)));
         EXPECT_TRUE(sar.contains(QStringLiteral("ビット %1 を試す").arg(step.cell)));
         EXPECT_TRUE(
             sar.contains(QStringLiteral("判定") + (step.kept ? QStringLiteral("1") : QStringLiteral("0"))));
@@ -68,14 +68,12 @@ TEST(BlockDiagramFigure, SvgAndTextAlternativeHoldTheTracesValues) {
         const engine::Cycle& cycle = trace.cycles[static_cast<std::size_t>(c.cycle - 1)];
         const QString ds = svg_text(
             *explain::qt::figure_picture("delta-sigma-diagram", trace, {std::nullopt, c.cycle}, true));
-        EXPECT_TRUE(ds.contains(QStringLiteral("前: ") + exact(cycle.integrator_before)));
-        EXPECT_TRUE(ds.contains(QStringLiteral("後: ") + exact(cycle.integrator_after)));
+        EXPECT_TRUE(ds.contains(QStringLiteral("前：") + exact(cycle.integrator_before)));
+        EXPECT_TRUE(ds.contains(QStringLiteral("後：") + exact(cycle.integrator_after)));
         EXPECT_TRUE(ds.contains(QStringLiteral("ΔΣ型  サイクル %1").arg(c.cycle)));
         EXPECT_TRUE(ds.contains(QStringLiteral("出力ビット") +
                                 (cycle.bit ? QStringLiteral("1") : QStringLiteral("0"))));
-        EXPECT_TRUE(
-            ds.contains(QStringLiteral("帰還 v") +
-                        (cycle.feedback > 0 ? QStringLiteral("+1") : QString::number(cycle.feedback))));
+        EXPECT_TRUE(ds.contains(QStringLiteral("帰還 v") + QString::number(-cycle.feedback)));
 
         explain::qt::BlockDiagramView view;
         view.show_diagram(explain::delta_sigma_diagram(trace, c.cycle - 1, explain::DiagramHiding::none));
@@ -109,7 +107,7 @@ TEST(BlockDiagramInLesson, PredictModeKeepsTheDecisionBackUntilAnswered) {
         EXPECT_EQ(explain::plain_text(asked.trial_register), code(step.trial_code, 4).toStdString());
         const QString drawn = svg_text(explain::qt::svg_picture(*section->sar_view(), QStringLiteral("t")));
         EXPECT_TRUE(drawn.contains(QStringLiteral("判定?"))) << drawn.toStdString();
-        EXPECT_TRUE(drawn.contains(QStringLiteral("判定後: ?")));
+        EXPECT_TRUE(drawn.contains(QStringLiteral("判定後：?")));
         EXPECT_FALSE(section->sar_view()->accessibleDescription().contains(QStringLiteral("の判定は")));
         ASSERT_TRUE(panel->answer(step.kept));
     }

@@ -100,7 +100,7 @@ TEST(SarTable, EveryRowAgreesWithTheExactModel) {
                 const std::uint32_t highest = code + (1U << (bits - 1 - i)) - 1;
                 const QString codes =
                     highest == code ? QString::number(code) : QStringLiteral("%1〜%2").arg(code).arg(highest);
-                EXPECT_TRUE(row[7].startsWith(codes + QStringLiteral(" ["))) << row[7].toStdString();
+                EXPECT_TRUE(row[7].startsWith(codes + QStringLiteral(" ("))) << row[7].toStdString();
             }
             EXPECT_EQ(code, ideal_code(input, bits));
             EXPECT_EQ(trace.final_code, code);
@@ -110,11 +110,11 @@ TEST(SarTable, EveryRowAgreesWithTheExactModel) {
 
 TEST(SarTable, IntervalIsWrittenInExactFractionsOfFullScale) {
     const explain::qt::Table table = explain::qt::sar_table(engine::trace_conversion(0.3f));
-    EXPECT_EQ(table.rows[0][7], QStringLiteral("0〜127 [0, 0.5)"));
-    EXPECT_EQ(table.rows[1][7], QStringLiteral("64〜127 [0.25, 0.5)"));
-    EXPECT_EQ(table.rows[7][7], QStringLiteral("76 [0.296875, 0.30078125)"));
+    EXPECT_EQ(table.rows[0][7], QStringLiteral("0〜127 (0 以上 0.5 未満)"));
+    EXPECT_EQ(table.rows[1][7], QStringLiteral("64〜127 (0.25 以上 0.5 未満)"));
+    EXPECT_EQ(table.rows[7][7], QStringLiteral("76 (0.296875 以上 0.30078125 未満)"));
     const explain::qt::Table top = explain::qt::sar_table(engine::trace_conversion(1.5f, {2, 1}));
-    EXPECT_EQ(top.rows[1][7], QStringLiteral("3 [0.75, 1)"));
+    EXPECT_EQ(top.rows[1][7], QStringLiteral("3 (0.75 以上 1 未満)"));
 }
 
 TEST(DeltaSigmaTable, EveryRowAgreesWithTheExactModel) {
@@ -125,16 +125,15 @@ TEST(DeltaSigmaTable, EveryRowAgreesWithTheExactModel) {
         const std::vector<kelvasto_test::ExactCycle> stream = kelvasto_test::exact_cycles(input);
         ASSERT_EQ(table.rows.size(), 30);
         float integrator = 0;
-        int feedback = static_cast<int>(kelvasto_test::exact_code(input) & 1);
+        // The feedback as the sum subtracts it: cycle 1's leftover last bit is added, so -1.
+        int feedback = -static_cast<int>(kelvasto_test::exact_code(input) & 1);
         int ones = 0;
         for (int i = 0; i < 30; ++i) {
             const QStringList& row = table.rows[i];
             ASSERT_EQ(row.size(), table.headers.size());
             const bool bit = stream[static_cast<std::size_t>(i)].bit;
             ones += bit ? 1 : 0;
-            const QString feedback_text = feedback > 0   ? QStringLiteral("+1")
-                                          : feedback < 0 ? QStringLiteral("-1")
-                                                         : QStringLiteral("0");
+            const QString feedback_text = QString::number(feedback);
             EXPECT_EQ(row[0], QString::number(i + 1));
             EXPECT_TRUE(row[1].startsWith(feedback_text)) << row[1].toStdString();
             EXPECT_EQ(read_float(row[2]), integrator);
@@ -146,18 +145,18 @@ TEST(DeltaSigmaTable, EveryRowAgreesWithTheExactModel) {
             EXPECT_EQ(row[6], QString::number(average, 'f', 6));
             EXPECT_NEAR(row[7].toDouble(), average - static_cast<double>(input),
                         1e-5 * std::fabs(average - input));
-            feedback = bit ? -1 : 0;
+            feedback = bit ? 1 : 0;
         }
     }
 }
 
 TEST(DeltaSigmaTable, FirstCycleSaysItsFeedbackIsTheCodesLeftoverBit) {
     const explain::qt::Table odd = explain::qt::delta_sigma_table(engine::trace_conversion(0.7f));
-    EXPECT_EQ(odd.rows[0][1], QStringLiteral("+1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)"));
+    EXPECT_EQ(odd.rows[0][1], QStringLiteral("-1 (逐次比較のコード 10110011 の最下位ビット 1 が残ったもの)"));
     EXPECT_EQ(odd.rows[0][3], QStringLiteral("1.7000000476837158203125"));
     const explain::qt::Table even = explain::qt::delta_sigma_table(engine::trace_conversion(0.3f));
     EXPECT_EQ(even.rows[0][1], QStringLiteral("0 (逐次比較のコード 01001100 の最下位ビット 0 が残ったもの)"));
-    EXPECT_EQ(even.rows[1][1], QStringLiteral("-1"));
+    EXPECT_EQ(even.rows[1][1], QStringLiteral("1"));
     EXPECT_EQ(even.rows[1][2], QStringLiteral("0.300000011920928955078125"));
 }
 
@@ -189,12 +188,19 @@ TEST(ExplanationTables, DefaultSettingsGiveTheMainWindowsReport) {
     }
 }
 
-// The significant digits of a number as written: those of its mantissa from the
-// first one that is not zero, trailing zeros counted; all of them for a zero.
+// The significant digits of a number as written: those from the first one that is
+// not zero, trailing zeros after the point counted; all of them for a zero.
 int significant_digits(const QString& text) {
-    const QString mantissa = text.section(QLatin1Char('e'), 0, 0);
+    // A number too large for a decimal after its point is written out to it: the
+    // zeros after its leading digits only fill places.
+    const bool whole = !text.contains(QLatin1Char('.')) || text.endsWith(QLatin1Char('.'));
+    QString written = text;
+    if (whole) {
+        written.remove(QLatin1Char('.'));
+        while (written.endsWith(QLatin1Char('0')) && written.size() > 1) written.chop(1);
+    }
     int digits = 0, significant = 0;
-    for (const QChar c : mantissa) {
+    for (const QChar c : written) {
         if (!c.isDigit()) continue;
         ++digits;
         if (significant > 0 || c != QLatin1Char('0')) ++significant;
@@ -247,7 +253,7 @@ TEST(ExplanationTables, ComparisonErrorsAreEachEstimateMinusTheInput) {
 
 TEST(ExplanationTables, ComparisonOfTheDefaultInput) {
     const explain::qt::Table table = explain::qt::comparison_table(engine::trace_conversion(0.3f));
-    EXPECT_EQ(table.rows[0], (QStringList{QStringLiteral("逐次比較型 (コード/2^N)"), QStringLiteral("76/256"),
+    EXPECT_EQ(table.rows[0], (QStringList{QStringLiteral("逐次比較型 (コード/256)"), QStringLiteral("76/256"),
                                           QStringLiteral("0.296875"), QStringLiteral("-0.00312501")}));
     EXPECT_EQ(table.rows[1], (QStringList{QStringLiteral("ΔΣ型 (1 の数÷サイクル数)"), QStringLiteral("10/30"),
                                           QStringLiteral("0.333333"), QStringLiteral("0.0333333")}));

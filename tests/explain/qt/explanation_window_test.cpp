@@ -186,7 +186,8 @@ TEST(ExplanationWindow, LongExactValuesAreCutOnScreenAndWholeInTheTipTheCopyAndT
     } cells[] = {
         {1, "0100 1100 1100 1101", "0100110011001101"},
         {3, "0.3000030517…", "0.3000030517578125"},
-        {7, "19660 [0.2999877929…, 0.3000030517…)", "19660 [0.29998779296875, 0.3000030517578125)"},
+        {7, "19660 (0.2999877929… 以上 0.3000030517… 未満)",
+         "19660 (0.29998779296875 以上 0.3000030517578125 未満)"},
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.column);
@@ -432,11 +433,11 @@ TEST(ExplanationWindow, TheSwitchShowsTheStreamFromResetBesideTheWindows) {
         EXPECT_EQ(reset != own, c.odd_code);
         const auto ones = std::count(reset.begin(), reset.end(), '1');
         EXPECT_EQ(window.reset_stream_label()->text().toStdString(),
-                  "リセット (最初の帰還 0) から始めた場合のビットストリーム: " + reset + " (1 の数 " +
+                  "リセット (最初の帰還 0) から始めた場合のビットストリーム：" + reset + " (1 の数 " +
                       std::to_string(ones) + "/30)");
         EXPECT_TRUE(
             window.delta_sigma_section()->result_label()->text().contains(QString::fromStdString(own)));
-        EXPECT_TRUE(cell(window.delta_sigma_section(), 0, 1).startsWith(c.odd_code ? "+1" : "0"));
+        EXPECT_TRUE(cell(window.delta_sigma_section(), 0, 1).startsWith(c.odd_code ? "-1" : "0"));
 
         window.reset_stream_box()->setChecked(false);
         EXPECT_FALSE(window.reset_stream_label()->isVisibleTo(&window));

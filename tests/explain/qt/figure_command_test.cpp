@@ -189,7 +189,7 @@ TEST(FigureCommand, TheSqnrPlotsNumbersAreTheCommandLinesAndTheTextbooks) {
     }
 }
 
-// The time plots show the window's first 128 cycles, their axis labelled 0 to 128.
+// The time plots show the window's first 128 cycles, their axis labelled in whole cycles at round steps.
 TEST(FigureCommand, TheTimePlotsShowTheWindowsFirstCycles) {
     kelvasto_test::Scratch scratch;
     for (const char* name : {"signal-time", "signal-modulator"}) {
@@ -203,7 +203,7 @@ TEST(FigureCommand, TheTimePlotsShowTheWindowsFirstCycles) {
             const std::size_t from = drawn.find('>', at) + 1;
             texts += drawn.substr(from, drawn.find('<', from) - from) + "|";
         }
-        EXPECT_NE(texts.find("|0.0|32.0|64.0|96.0|128.0|"), std::string::npos) << texts;
+        EXPECT_NE(texts.find("|0|20|40|60|80|100|120|"), std::string::npos) << texts;
     }
 }
 

@@ -21,7 +21,7 @@ using kelvasto_test::Scratch;
 using kelvasto_test::slurp;
 
 constexpr const char* kTitleContext = "explain::qt::ResolutionSection";
-constexpr const char* kJapaneseTitle = "分解能と時間: ステップごと・サイクルごとの誤差";
+constexpr const char* kJapaneseTitle = "分解能と時間：ステップごと・サイクルごとの誤差";
 
 // The title as the English catalogue the build compiled gives it.
 std::string english_title() {

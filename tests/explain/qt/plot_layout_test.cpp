@@ -10,6 +10,7 @@
 #include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 #include <QValueAxis>
 #include <memory>
 
@@ -65,7 +66,9 @@ bool is_number(const QString& text) {
 
 QString axis_titles(const QChart& chart) {
     QString titles;
-    for (const QAbstractAxis* axis : chart.axes()) titles += axis->titleText() + QLatin1Char('|');
+    // As drawn: a raised exponent's tags are no characters of it.
+    for (const QAbstractAxis* axis : chart.axes())
+        titles += QTextDocumentFragment::fromHtml(axis->titleText()).toPlainText() + QLatin1Char('|');
     const QChart* inner = explain::qt::inner_chart(chart);
     if (inner != nullptr && inner->isVisible()) titles += axis_titles(*inner);
     return titles;

@@ -137,7 +137,7 @@ TEST(Handout, EachInputEndsWithItsResolutionPlot) {
     const fs::path pdf = scratch / "sheet.pdf";
     ASSERT_EQ(make_document("handout", pdf, "0.3 0.4").status, 0);
     const std::string text = squeezed(pdf_text(pdf));
-    const std::string title = squeezed("分解能と時間: ステップごと・サイクルごとの誤差");
+    const std::string title = squeezed("分解能と時間：ステップごと・サイクルごとの誤差");
     const std::size_t second_input = text.find(squeezed("配布資料　入力電圧 0.4"));
     ASSERT_NE(second_input, std::string::npos);
     const std::size_t first = text.find(title);

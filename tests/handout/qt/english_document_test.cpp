@@ -275,8 +275,8 @@ TEST(Handout, BlockDiagramsStandBeforeTheExactValuesOfTheLastStepAndCycle) {
     ASSERT_EQ(cycle.number, 30);
     const std::string text = squeezed(pdf_text(pdf));
     EXPECT_EQ(kelvasto_test::first_missing_in_order(
-                  text, {"ブロック図:逐次比較型、最後のステップ", "逐次比較型ステップ8/8",
-                         "ブロック図:ΔΣ型、最後のサイクル", "ΔΣ型サイクル30", "正確な値",
+                  text, {"ブロック図：逐次比較型、最後のステップ", "逐次比較型ステップ8/8",
+                         "ブロック図：ΔΣ型、最後のサイクル", "ΔΣ型サイクル30", "正確な値",
                          "入力" + explain::exact_decimal(trace.input_voltage),
                          "しきい値(ステップ8)" + explain::exact_decimal(step.threshold),
                          "積分器の値(サイクル29、更新後)" + explain::exact_decimal(cycle.integrator_before),

@@ -19,7 +19,7 @@ from lesson_atspi import fail as fail_test
 CODE = "01001100"
 STREAM = "100100100100010010010001001001"
 WRONG = {2, 12}  # step 3 and cycle 5 are answered wrong on purpose
-SUMMARY = "終了: 38問中36問正解。間違えた問題: ステップ 3、サイクル 5"
+SUMMARY = "終了：38問中36問正解。間違えた問題：ステップ 3、サイクル 5"
 
 window = sys.argv[1]
 
@@ -46,7 +46,7 @@ focus_window(window)
 answers = CODE + STREAM
 for index, right in enumerate(answers):
     given = right if index not in WRONG else ("1" if right == "0" else "0")
-    verdict = ("○ 正解" if given == right else "× 不正解") + f" (あなたの答え: {given}、正解: {right}): "
+    verdict = ("○ 正解" if given == right else "× 不正解") + f" (あなたの答え {given}、正解 {right})："
     heard.clear()
     key(given)
     if not pump(5, lambda: any(text.startswith(verdict) for text in heard)):

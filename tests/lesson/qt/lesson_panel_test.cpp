@@ -107,7 +107,7 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
         EXPECT_TRUE(verdict.endsWith(QString::fromStdString(step_text(i))));
     }
     EXPECT_EQ(label("lesson_score"), "38問中36問正解");
-    EXPECT_EQ(label("lesson_summary"), "終了: 38問中36問正解。間違えた問題: ステップ 3、サイクル 1");
+    EXPECT_EQ(label("lesson_summary"), "終了：38問中36問正解。間違えた問題：ステップ 3、サイクル 1");
     EXPECT_EQ(label("lesson_question"), "");
 
     // Back never loses an answer.
@@ -123,7 +123,7 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
 TEST_F(LessonPanelTest, ControlsAndVerdictsHaveAccessibleNames) {
     panel_.start(true);
     key(Qt::Key_1);
-    const QString verdict = "× 不正解 (あなたの答え: 1、正解: 0): " + QString::fromStdString(step_text(0));
+    const QString verdict = "× 不正解 (あなたの答え 1、正解 0)：" + QString::fromStdString(step_text(0));
     EXPECT_EQ(label("lesson_sentence"), verdict);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(panel_.findChild<QLabel*>("lesson_sentence"))
                   ->text(QAccessible::Name),

@@ -20,9 +20,9 @@ from lesson_atspi import fail as fail_test
 # 0.3 at 8 bits and 30 cycles, as the report prints them.
 CODE = "01001100"
 STREAM = "100100100100010010010001001001"
-WAITING = "入力電圧を数として読める形 (例: 0.3) で入れると、レッスンがステップ 1 から始まります。"
+WAITING = "入力電圧を数として読める形 (例：0.3) で入れると、レッスンがステップ 1 から始まります。"
 GUIDANCE = "最初のビットを予想して"
-FIRST_VERDICT = "○ 正解 (あなたの答え: 0、正解: 0): "
+FIRST_VERDICT = "○ 正解 (あなたの答え 0、正解 0)："
 
 window = sys.argv[1]
 

@@ -203,7 +203,7 @@ TEST(SignalWindow, TheSqnrIsTheCommandLinesAndEverySettingActsAtOnce) {
         EXPECT_EQ(*window.analysis().sqnr_db, sqnr);
         const QString said = window.result_label()->text();
         EXPECT_TRUE(said.startsWith(QStringLiteral("%1 次").arg(order))) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("SQNR %1 dB").arg(QString::number(sqnr, 'f', 1))))
+        EXPECT_TRUE(said.contains(QStringLiteral("(SQNR) は %1 dB").arg(QString::number(sqnr, 'f', 1))))
             << said.toStdString();
         // Both orders' measured points whatever the order shown.
         EXPECT_EQ(window.analysis().measured[0].size(), window.analysis().measured[1].size());
@@ -514,7 +514,8 @@ TEST(SignalWindow, ASilentToneIsSaidToHaveNoSqnrAndNoneIsDrawn) {
         const QString said = window.result_label()->text();
         EXPECT_EQ(said,
                   QStringLiteral(
-                      "1 次の ΔΣ 変調器、OSR 16: 入力が動かないのでトーンがなく、帯域内 SQNR はありません"));
+                      "1 次の ΔΣ 変調器、OSR 16。入力が動かないのでトーンがなく、帯域内の信号対量子化雑音比 "
+                      "(SQNR) はありません"));
         EXPECT_FALSE(oversampling::band_note(*window.plot_view(PlotKind::spectrum)->chart())->isVisible());
         for (const char* name :
              {oversampling::kMeasured1Series, oversampling::kMeasured2Series, oversampling::kTextbook1Series,
@@ -537,7 +538,8 @@ TEST(SignalWindow, ASilentToneIsSaidToHaveNoSqnrAndNoneIsDrawn) {
         choice.signal.amplitude = 0.25;
         window.set_choice(choice);
         EXPECT_TRUE(window.analysis().sqnr_db.has_value());
-        EXPECT_TRUE(window.result_label()->text().contains(QStringLiteral("帯域内 SQNR ")));
+        EXPECT_TRUE(
+            window.result_label()->text().contains(QStringLiteral("帯域内の信号対量子化雑音比 (SQNR) は ")));
         EXPECT_EQ(points_of(window, PlotKind::sqnr, oversampling::kTextbook1Series).size(), 9);
     }
 }
@@ -599,9 +601,9 @@ TEST(SignalWindow, TheSentencesIdealSqnrAndCurveAreTheTextbooks) {
         const char* sqnr;  // 6.02 N + 1.76 + 20·log10(A/0.5)
         const char* curve;
     } cases[] = {
-        {0.3, 8, 1, "45.5", "|1−z⁻¹|^2"},
-        {0.1, 12, 2, "60.0", "|1−z⁻¹|^4"},
-        {0.45, 4, 1, "24.9", "|1−z⁻¹|^2"},
+        {0.3, 8, 1, "45.5", "|1−z<sup>−1</sup>|<sup>2</sup>"},
+        {0.1, 12, 2, "60.0", "|1−z<sup>−1</sup>|<sup>4</sup>"},
+        {0.45, 4, 1, "24.9", "|1−z<sup>−1</sup>|<sup>2</sup>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sqnr);
@@ -894,7 +896,7 @@ TEST(SignalWindow, EveryPlotSavesAsSvgPngAndCsv) {
         EXPECT_FALSE(std::filesystem::exists(scratch / "noextpng"));
     }
     window.save_plot_as(PlotKind::sqnr, PlotFormat::svg, path("missing/plot.svg"));
-    EXPECT_TRUE(window.save_status_label()->text().startsWith(QStringLiteral("保存できませんでした: ")))
+    EXPECT_TRUE(window.save_status_label()->text().startsWith(QStringLiteral("保存できませんでした：")))
         << "a folder that is not there";
 }
 
