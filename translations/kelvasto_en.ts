@@ -2425,7 +2425,7 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
     <message>
         <source>A-D変換のレポート</source>
-        <translation>A/D conversion report</translation>
+        <translation>A-D conversion report</translation>
     </message>
 </context>
 </TS>
