@@ -24,6 +24,10 @@
 
   const $ = (id) => document.getElementById(id);
   const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+  // The cores set a power as rich text, 2<sup>N</sup>: the page shows it raised and
+  // escapes everything else; a screen reader's text and the canvas's layout take it plain.
+  const rich = (text) => escaped(text).replace(/&lt;(\/?)sup&gt;/g, "<$1sup>");
+  const plain = (text) => String(text).replace(/<\/?sup>/g, "");
   const t = (context, source) => kelvasto.translate(language, context, source);
   const place = (pattern, ...values) => pattern.replace(/%(\d)/g, (m, n) => (n - 1 < values.length ? values[n - 1] : m));
   const fontOf = (points, weight) => `${weight >= 700 ? 700 : 400} ${points}pt ${faces}`;
@@ -188,16 +192,16 @@
       <div class="parts">
         <fieldset id="ex-input-box"><legend data-w="入力"></legend>
           <p id="ex-input-intro"></p>
-          <div class="row"><label for="ex-input" data-w="入力電圧 (フルスケール 1):"></label>
+          <div class="row"><label for="ex-input" data-w="入力電圧 (フルスケール 1)："></label>
             <input type="text" id="ex-input" autocomplete="off" spellcheck="false"></div>
-          <p><span data-w="単精度の値:"></span> <span id="ex-exact" class="digits"></span></p>
-          <p><span data-w="ビット列 (符号 指数 仮数):"></span> <span id="ex-pattern" class="digits"></span></p>
+          <p><span data-w="単精度の値："></span> <span id="ex-exact" class="digits"></span></p>
+          <p><span data-w="ビット列 (符号 指数 仮数)："></span> <span id="ex-pattern" class="digits"></span></p>
           <p id="ex-refusal" class="refused" role="alert" hidden></p>
         </fieldset>
         <fieldset id="ex-settings"><legend data-w="設定 (この画面のみ)"></legend>
-          <div class="row"><label for="ex-bits" data-w="ビット数:"></label>
+          <div class="row"><label for="ex-bits" data-w="ビット数："></label>
             <input type="number" id="ex-bits" min="1" max="16" value="8"></div>
-          <div class="row"><label for="ex-cycles" data-w="サイクル数:"></label>
+          <div class="row"><label for="ex-cycles" data-w="サイクル数："></label>
             <input type="number" id="ex-cycles" min="1" max="4096" value="30"></div>
           <label class="check"><input type="checkbox" id="ex-all"><span data-w="正確な値"></span></label>
         </fieldset>
@@ -313,13 +317,13 @@
     box.shownFirst = first;
     const cells = JSON.parse(kelvasto.tableRows(key, first, count));
     const parts = [`<table aria-rowcount="${rows + 1}"><thead><tr aria-rowindex="1">`];
-    for (const header of box.tableHeaders) parts.push(`<th scope="col">${escaped(header)}</th>`);
+    for (const header of box.tableHeaders) parts.push(`<th scope="col">${rich(header)}</th>`);
     parts.push("</tr></thead><tbody>");
     const spacer = (n) => (n > 0 ? `<tr class="spacer" aria-hidden="true" style="height:${n * box.rowHeight}px"></tr>` : "");
     parts.push(spacer(first));
     cells.forEach((row, i) => {
       parts.push(`<tr class="cells" aria-rowindex="${first + i + 2}">`);
-      row.forEach((cell, j) => parts.push(j === 0 ? `<th scope="row">${escaped(cell)}</th>` : `<td>${escaped(cell)}</td>`));
+      row.forEach((cell, j) => parts.push(j === 0 ? `<th scope="row">${rich(cell)}</th>` : `<td>${rich(cell)}</td>`));
       parts.push("</tr>");
     });
     parts.push(spacer(rows - first - cells.length), "</tbody></table>");
@@ -329,7 +333,7 @@
   function updateExplanation() {
     const settings = explanationSettings();
     const data = JSON.parse(kelvasto.explanation(settings.text, settings.bits, settings.cycles, language, settings.all));
-    for (const key of ["input", "sar", "delta_sigma", "comparison"]) $(`ex-${key}-intro`).textContent = data.introductions[key];
+    for (const key of ["input", "sar", "delta_sigma", "comparison"]) $(`ex-${key}-intro`).innerHTML = rich(data.introductions[key]);
     const refusal = $("ex-refusal");
     if (data.refusal !== undefined) {
       refusal.textContent = place(t(WINDOW, ex.data ? "%1 表示は最後に変換できた値のままです。"
@@ -343,10 +347,10 @@
     $("ex-pattern").textContent = data.bit_pattern;
     for (const key of ["sar", "delta_sigma", "comparison"]) {
       showTable(key, data[key].table);
-      $(`ex-${key}-result`).textContent = data[key].result;
-      $(`ex-${key}-note`).textContent = data[key].note || "";
+      $(`ex-${key}-result`).innerHTML = rich(data[key].result);
+      $(`ex-${key}-note`).innerHTML = rich(data[key].note || "");
     }
-    $("ex-reset").textContent = data.delta_sigma.reset_stream;
+    $("ex-reset").innerHTML = rich(data.delta_sigma.reset_stream);
     const steps = settings.bits, at = $("ex-at");
     at.max = String(steps + settings.cycles - 1);
     if (Number(at.value) > Number(at.max)) at.value = at.max;
@@ -364,7 +368,21 @@
 
   // ---- plots ----------------------------------------------------------------
 
+  // Chart.js writes plain text on its canvas, so the title and the legend stand in
+  // the page beside it, and the axis titles and the decades of a log axis (10<sup>−3</sup>)
+  // are written over their plain forms, which keep their room, by richText below.
   function chart(id, config) {
+    const canvas = $(id), plot = canvas.parentElement;
+    if (!plot.previousElementSibling || !plot.previousElementSibling.classList.contains("chart-title")) {
+      plot.insertAdjacentHTML("beforebegin", '<p class="chart-title"></p>');
+      plot.insertAdjacentHTML("afterend", '<ul class="legend"></ul>');
+    }
+    plot.previousElementSibling.innerHTML = rich(config.options.plugins.title.text);
+    const shown = config.data.datasets.filter((set) => set.label !== "");
+    plot.nextElementSibling.innerHTML = shown.map((set) =>
+      `<li><span class="swatch" style="background:${set.borderColor}"></span>${rich(set.label)}</li>`).join("");
+    config.options.plugins.title.display = false;
+    config.options.plugins.legend.display = false;
     if (ex.charts[id]) {
       const old = ex.charts[id];
       old.data = config.data;
@@ -372,22 +390,94 @@
       old.update("none");
       return old;
     }
-    ex.charts[id] = new Chart($(id), config);
+    ex.charts[id] = new Chart(canvas, Object.assign(config, { plugins: [richText] }));
     return ex.charts[id];
   }
 
+  const MINUS = "\u2212";
+  const decade = (value) => {
+    const power = Math.log10(value);
+    return Math.abs(power - Math.round(power)) < 1e-9 ? Math.round(power) : null;
+  };
+
+  // Text with <sup> parts drawn on the canvas: the raised parts smaller, as a page sets them.
+  function drawRich(context, text, x, y, align) {
+    const parts = String(text).split(/(<sup>.*?<\/sup>)/).filter((part) => part !== "");
+    const size = parseFloat(context.font) || 12;
+    const font = context.font;
+    const raised = font.replace(/[\d.]+px/, `${Math.round(size * 0.7)}px`);
+    const width = (part) => {
+      context.font = part.startsWith("<sup>") ? raised : font;
+      return context.measureText(plain(part)).width;
+    };
+    const total = parts.reduce((sum, part) => sum + width(part), 0);
+    let at = align === "center" ? x - total / 2 : align === "right" ? x - total : x;
+    context.textAlign = "left";
+    for (const part of parts) {
+      const up = part.startsWith("<sup>");
+      context.font = up ? raised : font;
+      context.fillText(plain(part), at, up ? y - size * 0.35 : y);
+      at += context.measureText(plain(part)).width;
+    }
+    context.font = font;
+  }
+
+  const richText = {
+    id: "richText",
+    afterDraw(instance) {
+      const context = instance.ctx;
+      context.save();
+      context.fillStyle = "#444";
+      context.textBaseline = "middle";
+      for (const scale of Object.values(instance.scales)) {
+        const title = scale.options.title;
+        const size = 12;
+        context.font = `${size}px ${faces}`;
+        if (title.display && title.richText) {
+          if (scale.isHorizontal()) {
+            drawRich(context, title.richText, (scale.left + scale.right) / 2, scale.bottom - size * 0.8, "center");
+          } else {
+            context.save();
+            context.translate(scale.left + size * 0.8, (scale.top + scale.bottom) / 2);
+            context.rotate(-Math.PI / 2);
+            drawRich(context, title.richText, 0, 0, "center");
+            context.restore();
+          }
+        }
+        if (scale.type === "logarithmic") {
+          scale.ticks.forEach((tick, i) => {
+            const power = decade(tick.value);
+            if (power === null) return;
+            const label = `10<sup>${power < 0 ? MINUS : ""}${Math.abs(power)}</sup>`;
+            const at = scale.getPixelForTick(i);
+            if (scale.isHorizontal()) drawRich(context, label, at, scale.top + size, "center");
+            else drawRich(context, label, scale.right - 6, at, "right");
+          });
+        }
+      }
+      context.restore();
+    },
+  };
+
+  function axisTitle(text) {
+    // The plain form keeps the room the drawn one takes, and stays unseen.
+    return { display: true, text: plain(text), color: "transparent", richText: text };
+  }
+
   function axes(x, y, xTitle, yTitle, extra = {}) {
+    const logTicks = (axis) => (axis.type === "logarithmic"
+      ? { ticks: { color: "transparent", autoSkip: false,
+        callback: (value) => (decade(value) === null ? "" : `10${decade(value)}`) } } : {});
     return {
-      x: Object.assign({ type: "linear", title: { display: true, text: xTitle } }, x),
-      y: Object.assign({ type: "linear", title: { display: true, text: yTitle } }, y),
+      x: Object.assign({ type: "linear", title: axisTitle(xTitle) }, x, logTicks(x)),
+      y: Object.assign({ type: "linear", title: axisTitle(yTitle) }, y, logTicks(y)),
       ...extra,
     };
   }
 
   function options(title, scales) {
     return { animation: false, responsive: true, maintainAspectRatio: false, parsing: false, normalized: true,
-      plugins: { title: { display: Boolean(title), text: title },
-        legend: { position: "bottom", labels: { filter: (item) => item.text !== "" } } }, scales,
+      plugins: { title: { display: false, text: title }, legend: { display: false } }, scales,
       elements: { point: { radius: 0 } } };
   }
 
@@ -395,7 +485,7 @@
     Object.assign({ label, data, borderColor: colour, backgroundColor: colour, borderWidth: 1.5 }, more);
 
   function describe(id, captions, summary) {
-    $(id).setAttribute("aria-label", `${captions.title}。${summary}`);
+    $(id).setAttribute("aria-label", plain(`${captions.title}。${summary}`));
   }
 
   function drawSar() {
@@ -470,17 +560,17 @@
     const envelope = (list) => list.map((y, i) => ({ x: i + 1, y }));
     const zeros = [...r.sar.zeros, ...r.delta_sigma.zeros].map((x) => ({ x, y: r.zero_level }));
     const log = { type: "logarithmic" };
-    const title = t(RESOLUTION, "分解能と時間: ステップごと・サイクルごとの誤差");
+    const title = t(RESOLUTION, "分解能と時間：ステップごと・サイクルごとの誤差");
     chart("ex-resolution-plot", { type: "line", data: { datasets: [
       line(t(CHARTS, "逐次比較型の誤差"), points(r.sar), "#1f5fbf", { pointRadius: 2 }),
       line(t(CHARTS, "ΔΣ型の誤差"), points(r.delta_sigma), "#3a9a3a", { pointRadius: 1 }),
-      line("2^-k", envelope(r.sar_envelope), "#1f5fbf", { borderDash: [4, 4] }),
+      line("2<sup>−k</sup>", envelope(r.sar_envelope), "#1f5fbf", { borderDash: [4, 4] }),
       line("1/m", envelope(r.delta_sigma_envelope), "#3a9a3a", { borderDash: [4, 4] }),
-      line(t(CHARTS, "誤差 0 (2^-24 に表示)"), zeros, "#c00000", { showLine: false, pointRadius: 4 }),
+      line(t(CHARTS, "誤差 0 (2<sup>−24</sup> に表示)"), zeros, "#c00000", { showLine: false, pointRadius: 4 }),
     ] }, options: options(title, axes(log, log, t(RESOLUTION, "ステップ k / サイクル m"),
       t(RESOLUTION, "誤差の大きさ |推定 − 入力|"))) });
-    $("ex-resolution-plot").setAttribute("aria-label", `${title}。${r.sentence}`);
-    $("ex-resolution-sentence").textContent = r.sentence;
+    $("ex-resolution-plot").setAttribute("aria-label", plain(`${title}。${r.sentence}`));
+    $("ex-resolution-sentence").innerHTML = rich(r.sentence);
     const worstTitle = t(RESOLUTION, "入力 k/1024 すべてでの ΔΣ型の最大の誤差");
     const worst = points(r.worst);
     chart("ex-worst-plot", { type: "line", data: { datasets: [
@@ -489,8 +579,8 @@
       line("2/m", envelope(r.delta_sigma_envelope.map((y) => 2 * y)), "#7a7a7a", { borderDash: [2, 2] }),
     ] }, options: options(worstTitle, axes(log, log, t(RESOLUTION, "サイクル m"),
       t(RESOLUTION, "誤差の大きさ |推定 − 入力|"))) });
-    $("ex-worst-plot").setAttribute("aria-label", `${worstTitle}。${r.worst_sentence}`);
-    $("ex-worst-sentence").textContent = r.worst_sentence;
+    $("ex-worst-plot").setAttribute("aria-label", plain(`${worstTitle}。${r.worst_sentence}`));
+    $("ex-worst-sentence").innerHTML = rich(r.worst_sentence);
   }
 
   // ---- block diagrams ---------------------------------------------------------
@@ -523,7 +613,7 @@
       svgBlock(730, 60, 260, 170, t(SKETCH, "逐次比較レジスタ\n制御ロジック")) +
       svgWire([[600, 160], [730, 160]], true) + svgText(612, 150, t(SKETCH, "判定"), "start", true) +
       svgText(612, 185, bitText(d.decision), "start", true) +
-      svgText(860, 215, place(t(SKETCH, "判定後: %1"), valueOf(d.register_after)), "middle") +
+      svgText(860, 215, place(t(SKETCH, "判定後：%1"), valueOf(d.register_after)), "middle") +
       svgBlock(560, 300, 130, 60, "DAC") + svgWire([[860, 230], [860, 330], [690, 330]]) +
       svgText(700, 320, place(t(SKETCH, "試行コード %1"), d.trial_register)) +
       svgText(700, 352, place(t(SKETCH, "ビット %1 を試す"), d.trial_bit)) +
@@ -537,13 +627,14 @@
       svgText(10, 24, place(t(SKETCH, "ΔΣ型  サイクル %1"), d.cycle), "start", true) +
       svgText(10, 120, t(SKETCH, "入力")) + svgText(10, 160, d.input) +
       svgWire([[10, 130], [208, 130]]) + `<circle cx="230" cy="130" r="22" fill="none" stroke="#333"/>` +
-      svgText(230, 136, "Σ", "middle", true) + svgText(194, 122, "+") + svgText(238, 170, "+") +
+      // The DAC's output is subtracted from the input.
+      svgText(230, 136, "Σ", "middle", true) + svgText(194, 122, "+") + svgText(238, 170, "−") +
       svgText(230, 100, t(SKETCH, "差分ノード"), "middle") +
       svgBlock(430, 90, 170, 90, t(SKETCH, "積分器")) + svgWire([[252, 130], [430, 130]]) +
-      svgText(262, 120, t(SKETCH, "入力 + 帰還")) + svgText(262, 155, d.difference) +
-      svgText(515, 140, place(t(SKETCH, "前: %1"), d.before), "middle") +
+      svgText(262, 120, t(SKETCH, "入力 − 帰還")) + svgText(262, 155, d.difference) +
+      svgText(515, 140, place(t(SKETCH, "前：%1"), d.before), "middle") +
       svgComparator(740, 100) + svgWire([[600, 130], [740, 130]]) +
-      svgText(515, 205, place(t(SKETCH, "後: %1"), valueOf(d.after)), "middle") + svgText(732, 195, "0", "end") +
+      svgText(515, 205, place(t(SKETCH, "後：%1"), valueOf(d.after)), "middle") + svgText(732, 195, "0", "end") +
       svgBlock(900, 130, 90, 60, t(SKETCH, "出力ビット")) + svgWire([[840, 160], [900, 160]], true) +
       svgText(945, 183, bitText(d.bit), "middle", true) +
       svgBlock(560, 300, 170, 60, t(SKETCH, "1 ビット DAC")) + svgWire([[945, 190], [945, 330], [730, 330]]) +
@@ -563,8 +654,8 @@
     $("ex-ds-diagram").innerHTML = deltaSigmaSvg(d.delta_sigma);
     $("ex-sar-diagram").setAttribute("aria-label", t(DIAGRAMS, "逐次比較型のブロック図"));
     $("ex-ds-diagram").setAttribute("aria-label", t(DIAGRAMS, "ΔΣ型のブロック図"));
-    $("ex-sar-sentences").innerHTML = d.sar.sentences.map((s) => `<li>${escaped(s)}</li>`).join("");
-    $("ex-ds-sentences").innerHTML = d.delta_sigma.sentences.map((s) => `<li>${escaped(s)}</li>`).join("");
+    $("ex-sar-sentences").innerHTML = d.sar.sentences.map((s) => `<li>${rich(s)}</li>`).join("");
+    $("ex-ds-sentences").innerHTML = d.delta_sigma.sentences.map((s) => `<li>${rich(s)}</li>`).join("");
   }
 
   // ---- the page ---------------------------------------------------------------
