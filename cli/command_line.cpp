@@ -118,6 +118,10 @@ const OptionSpec kOptions[] = {
      KELVASTO_TRANSLATABLE("cli::options", "--figure: ブロック図のサイクル (最後)")},
     {"--predict", 0, 0, "", std::nullopt, Values::none, "",
      KELVASTO_TRANSLATABLE("cli::options", "--lesson: 生徒が各ビットを予想します")},
+    {"--classroom", 0, 0, "", std::nullopt, Values::none, "",
+     KELVASTO_TRANSLATABLE("cli::options",
+                           "--explain、--lesson、--signal: この実行だけの授業用表示\n(大きな文字、太い線、"
+                           "読みやすい数)。保存しません")},
     {"--from-last-bit", 0, 0, "", std::nullopt, Values::none, "",
      KELVASTO_TRANSLATABLE("cli::options",
                            "--handout、--worksheet: ΔΣ型をリセットからではなく、\nメインウィンドウと同じく"
@@ -520,6 +524,10 @@ void Parser::add_run_options(Request& request, const OptionChoice& choice) {
             ->needs(mode_option(Mode::lesson))
             ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     }
+    if (choice.has("--classroom")) {
+        app.add_flag("--classroom", request.classroom, said(find_option("--classroom")->help))
+            ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    }
     // Needs one of two modes, which CLI11 cannot say: checked once the mode is known.
     if (choice.has("--from-last-bit")) {
         from_last_bit_option =
@@ -739,6 +747,10 @@ Request read_command_line(const std::vector<std::string>& arguments) {
                                       {setting->get_name()})};
         }
     }
+    if (request.classroom && request.mode != Mode::explain && request.mode != Mode::lesson &&
+        request.mode != Mode::signal)
+        throw UsageError{said(KELVASTO_TRANSLATABLE(
+            "cli::usage", "--classroom には --explain、--lesson か --signal が要ります"))};
     if (given(parser.input_option)) request.input = unmark(parser.input);
     const bool signal_mode = request.mode == Mode::signal_table || request.mode == Mode::spectrum ||
                              request.mode == Mode::signal || names_signal_figure(request);

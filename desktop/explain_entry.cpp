@@ -9,6 +9,7 @@
 #include "explain/qt/figure_command.h"
 #include "explain_documents.h"
 #include "explain_signal.h"
+#include "forms/qt/classroom_display.h"
 #include "forms/qt/program_name.h"
 #include "forms/system_reason.h"
 #include "handout/qt/document_command.h"
@@ -43,6 +44,7 @@ lesson::PrepareWindow connect_requests(ExplanationSignal& signal_window) {
 std::unique_ptr<QApplication> open_speaking(const request::Request& request, const OpenToolkit& open) {
     auto application = open();
     language::speak(language::language_of_run(request.language));
+    if (request.classroom) forms::show_classroom_for_run();
     return application;
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explain_signal.h"
 
+#include <QCheckBox>
 #include <memory>
 
 #include "explain/qt/explanation_window.h"
+#include "forms/qt/classroom_display.h"
 #include "forms/qt/window_zoom.h"
 #include "language/qt/spoken_language.h"
 #include "oversampling/qt/signal_window.h"
@@ -15,6 +17,7 @@ namespace {
 oversampling::SignalWindow* made_window() {
     auto* made = new oversampling::SignalWindow;
     forms::remember_zoom(*made->zoom_box(), oversampling::SignalWindow::kZoomKey);
+    forms::remember_classroom(*made->classroom_box(), oversampling::SignalWindow::kClassroomKey);
     made->setAttribute(Qt::WA_DeleteOnClose);
     return made;
 }
@@ -46,6 +49,7 @@ void ExplanationSignal::speak_again() {
     const oversampling::CycleWindow shown = old->cycle_window();
     window_->set_cycle_window(shown.first, shown.count);
     window_->set_zoom(old->zoom());
+    window_->classroom_box()->setChecked(old->classroom_box()->isChecked());
     window_->restoreGeometry(old->saveGeometry());
     // Shown before the old one goes, so that the application never has no window.
     if (old->isVisible()) window_->show();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/reading_number.h"
+
 namespace explain {
 
 // The numbers of the explanation as their digits read, the same in every language
@@ -24,6 +26,9 @@ std::string exact_fraction(std::uint32_t code, int bits);
 std::string short_digits(const std::string& digits);
 // The value's exact digits so cut, for a sentence.
 std::string short_decimal(float value);
+// The numbers as a student reads them (授業用表示), for the lesson's sentences as for the tables.
+using forms::reading_value;
+using forms::threshold_reading;
 // printf's %.6f, and %.{digits}g's digits written out in plain notation
 // (0.0000976622, never 9.76622e-05).
 std::string fixed_six(double value);

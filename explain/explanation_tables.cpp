@@ -4,6 +4,7 @@
 #include "decimal_text.h"
 #include "engine/binary_code.h"
 #include "engine/successive_approximation.h"
+#include "forms/reading_number.h"
 
 namespace explain {
 
@@ -22,14 +23,19 @@ Message yes_no(bool yes) {
                : cell(KELVASTO_TRANSLATABLE("explanation::tables", "いいえ"));
 }
 
+// code/2^N, read beside the input as a threshold is.
+Message threshold_number(std::uint32_t code, int bits, float input) {
+    return read_as(exact_number(exact_fraction(code, bits)), forms::threshold_reading(code, bits, input));
+}
+
 // After a step, the bits below it are still open: every code from code_after up to
 // code_after with all of them set is still possible.
-Message remaining_codes(const engine::SarStep& step, int bits) {
+Message remaining_codes(const engine::SarStep& step, int bits, float input) {
     const std::uint32_t open = (std::uint32_t{1} << (bits - step.step)) - 1;
     const std::uint32_t lowest = step.code_after;
     const std::uint32_t highest = step.code_after + open;
-    const Message low = exact_number(exact_fraction(lowest, bits));
-    const Message high = exact_number(exact_fraction(highest + 1, bits));
+    const Message low = threshold_number(lowest, bits, input);
+    const Message high = threshold_number(highest + 1, bits, input);
     if (open == 0)
         return cell(KELVASTO_TRANSLATABLE("explanation::tables", "%1 (%2 以上 %3 未満)"),
                     {whole(lowest), low, high});
@@ -43,6 +49,10 @@ Message feedback_cell(const engine::ConversionTrace& trace, const engine::Cycle&
     return cell(KELVASTO_TRANSLATABLE("explanation::tables",
                                       "%1 (逐次比較のコード %2 の最下位ビット %3 が残ったもの)"),
                 {value, code_digits(trace.final_code, trace.settings.bits), whole(trace.first_feedback)});
+}
+
+Message integrator_value(float value) {
+    return read_as(exact_number(exact_decimal(value)), forms::reading_value(value));
 }
 
 }  // namespace
@@ -90,12 +100,13 @@ std::vector<Message> sar_row(const engine::ConversionTrace& trace, int index) {
     return {whole(step.step),
             code_digits(step.trial_code, bits),
             whole(step.trial_code),
-            exact_number(exact_decimal(step.threshold)),
+            read_as(exact_number(exact_decimal(step.threshold)),
+                    forms::threshold_reading(step.trial_code, bits, trace.input_voltage)),
             code_over_full_scale(step.trial_code, bits),
             yes_no(step.kept),
             step.kept ? cell(KELVASTO_TRANSLATABLE("explanation::tables", "1 に確定"))
                       : cell(KELVASTO_TRANSLATABLE("explanation::tables", "0 に確定")),
-            remaining_codes(step, bits)};
+            remaining_codes(step, bits, trace.input_voltage)};
 }
 
 Table sar_table(const engine::ConversionTrace& trace) {
@@ -121,8 +132,8 @@ std::vector<Message> delta_sigma_row(const engine::ConversionTrace& trace, const
     const engine::Cycle& cycle = trace.cycles.at(static_cast<std::size_t>(index));
     return {whole(cycle.number),
             feedback_cell(trace, cycle),
-            exact_number(exact_decimal(cycle.integrator_before)),
-            exact_number(exact_decimal(cycle.integrator_after)),
+            integrator_value(cycle.integrator_before),
+            integrator_value(cycle.integrator_after),
             verbatim(std::string(1, engine::bit_digit(cycle.bit))),
             whole(average.ones),
             verbatim(fixed_six(average.average)),

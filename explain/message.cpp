@@ -5,7 +5,9 @@
 
 namespace explain {
 
-Message verbatim(std::string text) { return {nullptr, nullptr, {}, std::move(text)}; }
+Message verbatim(std::string text) {
+    return {nullptr, nullptr, {}, std::move(text), Message::Digits::plain, {}};
+}
 
 Message whole(long long number) { return verbatim(std::to_string(number)); }
 
@@ -15,8 +17,13 @@ Message exact_number(std::string digits) {
     return number;
 }
 
+Message read_as(Message number, std::string reading) {
+    number.reading = std::move(reading);
+    return number;
+}
+
 Message translatable(const char* context, const char* source, std::vector<Message> arguments) {
-    return {context, source, std::move(arguments), {}};
+    return {context, source, std::move(arguments), {}, Message::Digits::plain, {}};
 }
 
 std::string substitute(std::string_view pattern, const std::vector<std::string>& arguments) {

@@ -27,6 +27,9 @@ struct Message {
     std::vector<Message> arguments;
     std::string text;  // a verbatim text as it stands
     Digits digits = Digits::plain;
+    // A verbatim number as a student reads it in 授業用表示 (forms/reading_number.h):
+    // "0.3000" for 0.300000011920928955078125. Empty where the text is read as it stands.
+    std::string reading;
 
     bool verbatim() const { return source == nullptr; }
 };
@@ -36,6 +39,8 @@ Message verbatim(std::string text);
 Message whole(long long number);
 // An exact decimal's every digit ("0.300000011920928955078125").
 Message exact_number(std::string digits);
+// The number with its reading (Message::reading) beside it.
+Message read_as(Message number, std::string reading);
 // A marked source text and its arguments.
 Message translatable(const char* context, const char* source, std::vector<Message> arguments = {});
 

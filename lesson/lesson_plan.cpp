@@ -23,7 +23,17 @@ Message sentence(const char* source, std::vector<Message> arguments) {
     return translatable(kContext, source, std::move(arguments));
 }
 
-Message number(float value) { return verbatim(short_decimal(value)); }
+// An input, an integrator or a sum, with its reading at four decimals.
+Message number(float value) {
+    return explain::read_as(verbatim(short_decimal(value)), explain::reading_value(value));
+}
+
+// A trial code's threshold, read with as many decimals as tell it from the input.
+Message threshold(const engine::ConversionTrace& trace, const engine::SarStep& step) {
+    return explain::read_as(
+        verbatim(short_decimal(step.threshold)),
+        explain::threshold_reading(step.trial_code, trace.settings.bits, trace.input_voltage));
+}
 
 // The feedback as the sum subtracts it: a negative one (cycle 1's leftover) in brackets.
 Message feedback(std::int16_t added) {
@@ -36,7 +46,7 @@ LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::S
     const std::vector<Message> values{whole(step.step),
                                       whole(bits),
                                       code_digits(step.trial_code, bits),
-                                      number(step.threshold),
+                                      threshold(trace, step),
                                       number(trace.input_voltage),
                                       whole(step.cell)};
     return {

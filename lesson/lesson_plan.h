@@ -23,7 +23,8 @@ struct LessonStep {
 
 // Every decision of one conversion in the order a lesson reveals them: the N
 // comparisons, then the cycles. Built from the trace only, so each number in a
-// sentence is the one the converter used; numbers are written by short_decimal.
+// sentence is the one the converter used; numbers are written by short_decimal,
+// with their readings for 授業用表示 beside them (explain::Message::reading).
 struct LessonPlan {
     engine::ConversionTrace trace;
     std::vector<LessonStep> steps;

@@ -41,6 +41,19 @@ PlotLine overload_mark(const engine::SignalTrace& t, CycleWindow w, double low, 
 
 }  // namespace
 
+CycleWindow opening_window(const engine::SignalSettings& settings, int most_shown) {
+    const int start_up = std::max(settings.filter_length - 1, 2 * (settings.sinc2_length - 1));
+    const std::size_t bin = settings.lowest_bin();
+    int count = kConstantView;
+    if (bin > 0) {
+        const auto period =
+            static_cast<int>(std::ceil(static_cast<double>(settings.cycles) / static_cast<double>(bin)));
+        count = (period + kViewStep - 1) / kViewStep * kViewStep;
+    }
+    count = std::min({count, most_shown, settings.cycles});
+    return {std::clamp(start_up, 0, settings.cycles - count), count};
+}
+
 WaveformLines waveform_lines(const SignalAnalysis& a, CycleWindow w) {
     const engine::SignalTrace& t = a.trace;
     // The shown cycles' filters and held steps made here from the stream and the input:

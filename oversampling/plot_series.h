@@ -14,6 +14,15 @@ struct CycleWindow {
     int count = 256;
 };
 
+// The time plots' first view of a record: past the filters' start-up (the moving
+// average is whole from cycle L, the sinc² from cycle 2L'-1), then one whole period of
+// the input's lowest frequency, rounded up to a step of the view's length, at most
+// most_shown cycles; a constant has no period and shows kConstantView. The view ends
+// inside the record.
+inline constexpr int kViewStep = 64;
+inline constexpr int kConstantView = 256;
+CycleWindow opening_window(const engine::SignalSettings& settings, int most_shown);
+
 // A point of a plotted line, in the axes' values.
 struct PlotPoint {
     double x = 0;

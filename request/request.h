@@ -50,6 +50,7 @@ struct Request {
     std::optional<int> cycle;  // --figure: the block diagram's cycle (1 to M), else the last
     Format format = Format::text;
     bool predict = false;                 // --lesson: the student predicts each step
+    bool classroom = false;               // --explain, --lesson, --signal: 授業用表示 for this run
     bool from_last_bit = false;           // --handout, --worksheet: the stream starts as the main window's
     std::optional<std::string> language;  // --lang: the language of this run, not saved
     std::string error;                    // usage_error: what was wrong, one line

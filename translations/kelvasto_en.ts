@@ -284,6 +284,12 @@ takes a SHAPE for TEXT; --figure list names them;
 needs no display</translation>
     </message>
     <message>
+        <source>--explain、--lesson、--signal: この実行だけの授業用表示
+(大きな文字、太い線、読みやすい数)。保存しません</source>
+        <translation>--explain, --lesson, --signal: the classroom display for this
+run only (large text, wide lines, numbers easy to read). Not saved</translation>
+    </message>
+    <message>
         <source>--handout、--worksheet: ΔΣ型をリセットからではなく、
 メインウィンドウと同じく逐次比較のコードの
 最下位ビットから始めます</source>
@@ -458,6 +464,10 @@ code&apos;s last bit, as the main window does</translation>
     <message>
         <source>ファイル名 %1 は正しい UTF-8 ではありません</source>
         <translation>the file name %1 is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>--classroom には --explain、--lesson か --signal が要ります</source>
+        <translation>--classroom needs --explain, --lesson or --signal</translation>
     </message>
     <message>
         <source>--from-last-bit には --handout か --worksheet が要ります</source>
@@ -1372,6 +1382,21 @@ register (SAR) and control</translation>
     </message>
 </context>
 <context>
+    <name>forms::ClassroomDisplay</name>
+    <message>
+        <source>授業用表示</source>
+        <translation>Classroom display</translation>
+    </message>
+    <message>
+        <source>授業用表示 (大きな文字、太い線、読みやすい数)</source>
+        <translation>Classroom display (large text, wide lines, numbers easy to read)</translation>
+    </message>
+    <message>
+        <source>教室の後ろの席からも読める大きな文字と太い線で表示します。解説とレッスンの値は小数第 4 位まで (しきい値は入力と区別できる桁まで) で示します。</source>
+        <translation>Large text and wide lines that the back row of a classroom can read. The explanation and the lesson show values to four decimals (thresholds to as many as tell them from the input).</translation>
+    </message>
+</context>
+<context>
     <name>forms::FormServices</name>
     <message>
         <source>コピー</source>
@@ -1918,6 +1943,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>SQNR and OSR</translation>
     </message>
     <message>
+        <source>表示する図</source>
+        <translation>Plot shown</translation>
+    </message>
+    <message>
         <source> ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、アイドルトーンではありません。</source>
         <translation> From cycle %1 to the end every bit is %2: the same bit over and over, not an idle tone.</translation>
     </message>
@@ -2032,6 +2061,10 @@ Please install the Debian package fonts-vlgothic.</translation>
     <message>
         <source> 理想の雑音伝達曲線 |1−z&lt;sup&gt;−1&lt;/sup&gt;|&lt;sup&gt;%1&lt;/sup&gt; は電力 1/12 の白色の量子化雑音を整形したもの (ノイズシェーピング) で、ずらさずに描いてあります。クロックの 1/%2 以下の周波数ビン (スペクトルの 1 本ずつの周波数の区間。トーンを除く) で、測定 − 理想は平均 %3 dB です。</source>
         <translation> The ideal noise-transfer curve |1−z&lt;sup&gt;−1&lt;/sup&gt;|&lt;sup&gt;%1&lt;/sup&gt; is a white quantisation noise of power 1/12 so shaped (noise shaping), drawn unshifted: in the frequency bins (the slices of frequency the spectrum is measured in) up to 1/%2 of the clock, the tone left out, measured − ideal is %3 dB on average.</translation>
+    </message>
+    <message>
+        <source>表示する図：</source>
+        <translation>Plot shown:</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "block_diagram_section.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -65,17 +67,19 @@ BlockDiagramSection::BlockDiagramSection(QWidget* parent)
     for (const int speed : kSpeeds) speed_->addItem(tr("毎秒 %1").arg(speed), speed);
     speed_->setCurrentIndex(kFirstSpeed);
 
-    auto* walk = new QHBoxLayout;
-    walk->addWidget(slider_, 1);
-    walk->addWidget(position_);
-    walk->addWidget(play_);
-    walk->addWidget(speed_);
-    auto* diagrams = new QHBoxLayout;
-    diagrams->addWidget(sar_);
-    diagrams->addWidget(delta_sigma_);
+    walk_ = new QHBoxLayout;
+    walk_->addWidget(slider_, 1);
+    walk_->addWidget(position_);
+    walk_->addWidget(play_);
+    walk_->addWidget(speed_);
+    diagrams_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    diagrams_->addWidget(sar_);
+    diagrams_->addWidget(delta_sigma_);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(walk);
-    layout->addLayout(diagrams);
+    layout->addLayout(walk_);
+    layout->addLayout(diagrams_);
+    // The least width is minimumSizeHint's, which allows for the diagrams going one under the other.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     connect(slider_, &QSlider::valueChanged, this, &BlockDiagramSection::follow_slider);
     connect(play_, &QPushButton::toggled, this, &BlockDiagramSection::play);
@@ -101,6 +105,24 @@ void BlockDiagramSection::show_trace(const engine::ConversionTrace& trace,
     const QSignalBlocker block(slider_);
     slider_->setRange(0, static_cast<int>(trace.steps.size() + trace.cycles.size()) - 1);
     follow_slider();
+}
+
+// Side by side where both fit at their smallest, else one under the other, so that
+// the section never asks for more width than the window has at a large zoom.
+void BlockDiagramSection::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    const int both = sar_->minimumSizeHint().width() + delta_sigma_->minimumSizeHint().width() +
+                     diagrams_->spacing() + contentsMargins().left() + contentsMargins().right();
+    const auto direction = both <= event->size().width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (diagrams_->direction() != direction) diagrams_->setDirection(direction);
+}
+
+QSize BlockDiagramSection::minimumSizeHint() const {
+    // One under the other, it needs only the wider diagram's width and the walk's.
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int wider = std::max({sar_->minimumSizeHint().width(), delta_sigma_->minimumSizeHint().width(),
+                                walk_->minimumSize().width()});
+    return {wider + margins.left() + margins.right(), QGroupBox::minimumSizeHint().height()};
 }
 
 void BlockDiagramSection::set_digits(CellDigits digits) {

@@ -8,6 +8,7 @@
 #include "engine/conversion_trace.h"
 #include "reveal.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -46,6 +47,11 @@ public:
     QComboBox* speed_box() const { return speed_; }
     QTimer* timer() const { return timer_; }
 
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void show_place(const DiagramPlace& place);
     void follow_slider();
@@ -59,6 +65,8 @@ private:
     QComboBox* speed_;
     QLabel* position_;
     QTimer* timer_;
+    QBoxLayout* walk_;
+    QBoxLayout* diagrams_;  // side by side, or one under the other on a narrow window
     std::optional<engine::ConversionTrace> trace_;
     bool in_lesson_ = false;
 };

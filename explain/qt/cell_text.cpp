@@ -12,10 +12,19 @@ std::string every_digit(const explain::Message& verbatim) { return explain::show
 
 std::string short_form(const explain::Message& verbatim) { return explain::shown_digits(verbatim, false); }
 
+std::string reading_form(const explain::Message& verbatim) {
+    return verbatim.reading.empty() ? short_form(verbatim) : verbatim.reading;
+}
+
 }  // namespace
 
 QString cell_text(const explain::Message& cell, CellDigits digits) {
-    return message_text(cell, digits == CellDigits::shortened ? short_form : every_digit);
+    switch (digits) {
+        case CellDigits::shortened: return message_text(cell, short_form);
+        case CellDigits::all: return message_text(cell, every_digit);
+        case CellDigits::reading: return message_text(cell, reading_form);
+    }
+    return message_text(cell);
 }
 
 }  // namespace explain::qt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explanation_window.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -20,7 +22,10 @@
 #include "explain/result_lines.h"
 #include "explain/section_texts.h"
 #include "forms/number_text.h"
+#include "forms/qt/chart_style.h"
+#include "forms/qt/classroom_display.h"
 #include "forms/qt/refusal_text.h"
+#include "forms/qt/wrapping_layout.h"
 #include "language/ui_language.h"
 #include "message_text.h"
 
@@ -109,6 +114,7 @@ ExplanationWindow::ExplanationWindow(const QString& text, engine::ConverterSetti
       cycles_(setting_box(this, engine::ConverterSettings::kMinCycles, engine::ConverterSettings::kMaxCycles,
                           settings.cycles, tr("サイクル数"))),
       all_digits_(new QCheckBox(tr("正確な値"), this)),
+      classroom_(forms::classroom_box(this)),
       zoom_(forms::zoom_box(this, tr("拡大"))),
       language_(new QComboBox(this)),
       language_note_(new QLabel(tr("設定を保存できないので、この言語は今回だけです"), this)),
@@ -144,7 +150,10 @@ void ExplanationWindow::name_controls() {
     setWindowTitle(tr("解説 - Kelvasto"));
     setAccessibleName(tr("解説"));
     input_->setAccessibleName(tr("入力電圧"));
-    refusal_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    // By palette, not by style sheet, so that the label follows the window's font.
+    QPalette red = refusal_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
+    refusal_->setPalette(red);
     handout_button_->setAccessibleName(tr("配布資料を PDF で保存"));
     worksheet_button_->setAccessibleName(tr("ワークシートを PDF で保存"));
     signal_button_->setAccessibleName(tr("動く入力の窓 信号 を開く"));
@@ -170,7 +179,13 @@ QGroupBox* ExplanationWindow::make_settings_box() {
     auto* settings_form = new QFormLayout(settings_box);
     settings_form->addRow(tr("ビット数："), bits_);
     settings_form->addRow(tr("サイクル数："), cycles_);
-    settings_form->addRow(all_digits_);
+    // 授業用表示 beside 正確な値, both about how the numbers read: a row of its own would
+    // push the lesson's sentences down.
+    auto* digits_row = new QHBoxLayout;
+    digits_row->addWidget(all_digits_);
+    digits_row->addWidget(classroom_);
+    digits_row->addStretch();
+    settings_form->addRow(digits_row);
     settings_form->addRow(tr("拡大："), zoom_);
     // The same words in both languages, so that a user who cannot read the one
     // shown finds the choice.
@@ -179,6 +194,8 @@ QGroupBox* ExplanationWindow::make_settings_box() {
     language_note_->setWordWrap(true);
     language_note_->hide();
     language_->setAccessibleName(QStringLiteral("言語 / Language"));
+    // As wide as its longest name at every zoom, not only at the first.
+    language_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     language_->addItem(tr("システムに合わせる"), QString());
     for (const std::string_view code : language::spoken_languages()) {
         const QString language = QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
@@ -214,10 +231,12 @@ QVBoxLayout* ExplanationWindow::make_document_buttons() {
 QWidget* ExplanationWindow::make_head(QGroupBox* input_box, QGroupBox* settings_box, QVBoxLayout* documents) {
     auto* head = new QWidget;
     auto* head_layout = new QVBoxLayout(head);
-    auto* top = new QHBoxLayout;
-    top->addWidget(input_box, 3);
-    top->addWidget(settings_box, 1);
-    top->addLayout(documents);
+    // Side by side where the window is wide enough, else one below the other, so that
+    // no control is cut at the right: the input takes the room the others leave.
+    auto* top = new forms::WrappingLayout;
+    top->add_flexible_widget(input_box);
+    top->addWidget(settings_box);
+    top->add_layout(documents);
     head_layout->addLayout(top);
     head_layout->addLayout(lesson_area_);
     head_layout->addStretch();
@@ -262,10 +281,10 @@ void ExplanationWindow::connect_controls() {
     connect(handout_button_, &QPushButton::clicked, this, &ExplanationWindow::handoutRequested);
     connect(worksheet_button_, &QPushButton::clicked, this, &ExplanationWindow::worksheetRequested);
     connect(signal_button_, &QPushButton::clicked, this, &ExplanationWindow::signalRequested);
-    connect(all_digits_, &QCheckBox::toggled, this, [this](bool all) {
-        for (ResultSection* section : {sar_, delta_sigma_, comparison_})
-            section->set_digits(all ? CellDigits::all : CellDigits::shortened);
-        diagrams_->set_digits(all ? CellDigits::all : CellDigits::shortened);
+    connect(all_digits_, &QCheckBox::toggled, this, &ExplanationWindow::apply_digits);
+    connect(classroom_, &QCheckBox::toggled, this, [this] {
+        apply_zoom();
+        apply_digits();
     });
     connect(zoom_, &QSpinBox::valueChanged, this, &ExplanationWindow::apply_zoom);
     connect(language_, &QComboBox::currentIndexChanged, this,
@@ -304,9 +323,25 @@ void ExplanationWindow::set_zoom(int percent) { zoom_->setValue(percent); }
 int ExplanationWindow::zoom() const { return zoom_->value(); }
 
 void ExplanationWindow::apply_zoom() {
-    forms::apply_zoom(*this, unzoomed_font_, zoom());
+    const bool classroom = classroom_->isChecked();
+    forms::apply_zoom(*this, classroom ? forms::classroom_font(unzoomed_font_, *this) : unzoomed_font_,
+                      zoom());
     for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->follow_font();
+    for (QChartView* view : findChildren<QChartView*>())
+        forms::widen_lines(*view->chart(), classroom ? forms::kClassroomLineWidth : 0.0);
     emit zoomChanged(zoom());
+}
+
+CellDigits ExplanationWindow::shown_digits() const {
+    if (all_digits_->isChecked()) return CellDigits::all;
+    return classroom_->isChecked() ? CellDigits::reading : CellDigits::shortened;
+}
+
+void ExplanationWindow::apply_digits() {
+    const CellDigits digits = shown_digits();
+    for (ResultSection* section : {sar_, delta_sigma_, comparison_}) section->set_digits(digits);
+    diagrams_->set_digits(digits);
+    emit digitsChanged();
 }
 
 QString ExplanationWindow::input_text() const { return input_->text(); }

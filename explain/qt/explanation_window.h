@@ -77,6 +77,8 @@ public:
     static constexpr int kZoomStep = forms::kZoomStep;
     // The user's settings keep the zoom under this key (forms::remember_zoom).
     static constexpr const char* kZoomKey = "explanation/zoom";
+    // And 授業用表示 under this one (forms::remember_classroom).
+    static constexpr const char* kClassroomKey = "explanation/classroom";
 
     // The language chosen in the settings: a code of language::spoken_languages(), or
     // empty to follow the desktop's. Setting it tells nobody.
@@ -96,6 +98,11 @@ public:
     QSpinBox* bits_box() const { return bits_; }
     QSpinBox* cycles_box() const { return cycles_; }
     QCheckBox* all_digits_box() const { return all_digits_; }
+    // 授業用表示 (forms/qt/classroom_display.h): larger text, wider lines and the
+    // tables' numbers as a student reads them, unless every digit is asked for.
+    QCheckBox* classroom_box() const { return classroom_; }
+    // How the tables, and a lesson's sentences, write their numbers now.
+    CellDigits shown_digits() const;
     QSpinBox* zoom_box() const { return zoom_; }
     QComboBox* language_box() const { return language_; }
     QLabel* language_note_label() const { return language_note_; }
@@ -120,6 +127,8 @@ signals:
     // A new trace is shown: the text or a setting changed to something good.
     void conversionChanged();
     void zoomChanged(int percent);
+    // 授業用表示 or 正確な値 changed: shown_digits() tells how numbers are written now.
+    void digitsChanged();
     // The user chose another language in the settings (empty: the desktop's). The
     // window's texts stay in the language it was made in: whoever opened it makes
     // it again.
@@ -142,6 +151,7 @@ private:
 
     void convert();
     void apply_zoom();
+    void apply_digits();
     void open_within_screen();
     void show_refusal(const QString& reason);
     void show_trace();
@@ -153,6 +163,7 @@ private:
     QSpinBox* bits_;
     QSpinBox* cycles_;
     QCheckBox* all_digits_;
+    QCheckBox* classroom_;
     QSpinBox* zoom_;
     QComboBox* language_;
     QLabel* language_note_;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@ namespace {
 
 // Rows measured for the column widths beyond those in sight.
 constexpr int kRowsMeasured = 64;
+// The screen's width a plot leaves for the window's frame, margins and scroll bar.
+constexpr int kScreenMargin = 120;
 
 void add_shortcut(QWidget* widget, QKeySequence::StandardKey key, const QString& text,
                   const std::function<void()>& act) {
@@ -150,8 +153,14 @@ void ResultSection::add_result(QWidget* widget) { results_->addWidget(widget); }
 void ResultSection::follow_font() {
     const double scale = font().pointSizeF() / QApplication::font().pointSizeF();
     const QSize smallest = smallest_chart_size(chart_kind_);
-    chart_view_->setMinimumSize(qRound(smallest.width() * scale), qRound(smallest.height() * scale));
+    // Never wider than the screen leaves room for, so that the section's words wrap
+    // at the window's width rather than run past it.
+    const int room = screen()->availableGeometry().width() - kScreenMargin;
+    chart_view_->setMinimumSize(std::min(qRound(smallest.width() * scale), room),
+                                qRound(smallest.height() * scale));
     set_chart_font(*chart_, font());
+    // The header takes the platform's header font unless given the section's.
+    table_->horizontalHeader()->setFont(font());
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     fit_columns();
 }
@@ -173,11 +182,14 @@ void ResultSection::resizeEvent(QResizeEvent* event) {
 }
 
 void ResultSection::choose_direction() {
-    // Side by side when every column and the plot at its smallest fit, and the
-    // table keeps at least twice the plot's smallest width; else the plot goes under
-    // the table. Neither depends on the direction, so it cannot swing.
+    // Side by side when every column and the plot at its share fit (the room is shared
+    // in proportion, so the plot takes a third more than its smallest), and the table
+    // keeps at least twice the plot's smallest width; else the plot goes under the
+    // table. Neither depends on the direction, so it cannot swing.
     const int plot = chart_view_->minimumWidth();
-    const bool side_by_side = width() >= std::max(columns_width_, 2 * plot) + plot + 4 * layout()->spacing();
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const bool side_by_side = width() - margins.left() - margins.right() >=
+                              std::max(columns_width_, 2 * plot) + plot * 4 / 3 + 4 * layout()->spacing();
     const auto direction = side_by_side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (table_and_chart_->direction() != direction) table_and_chart_->setDirection(direction);
 }

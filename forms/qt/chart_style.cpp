@@ -3,6 +3,8 @@
 
 #include <QChart>
 #include <QPen>
+#include <QXYSeries>
+#include <algorithm>
 
 namespace forms {
 
@@ -16,6 +18,19 @@ QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour, Qt:
     series->setPen(pen);
     chart.addSeries(series);
     return series;
+}
+
+void widen_lines(QChart& chart, double least_width) {
+    // The width a line was made with, kept on the series the first time it is widened.
+    static constexpr const char* kMadeWidth = "madeLineWidth";
+    for (QAbstractSeries* series : chart.series()) {
+        auto* line = qobject_cast<QXYSeries*>(series);
+        if (line == nullptr || line->pen().style() == Qt::NoPen) continue;
+        if (!line->property(kMadeWidth).isValid()) line->setProperty(kMadeWidth, line->pen().widthF());
+        QPen pen = line->pen();
+        pen.setWidthF(std::max(line->property(kMadeWidth).toDouble(), least_width));
+        line->setPen(pen);
+    }
 }
 
 void attach_axes(QChart& chart, QAbstractAxis* x, QAbstractAxis* y) {

@@ -27,6 +27,10 @@ inline const QColor kYellow(240, 228, 66);
 QLineSeries* add_line(QChart& chart, const char* name, const QColor& colour,
                       Qt::PenStyle style = Qt::SolidLine, double width = 2.0);
 
+// Every line of the chart at least that wide, or, with 0, as wide as it was made:
+// for 授業用表示 (forms/qt/classroom_display.h). Lines drawn with no pen stay so.
+void widen_lines(QChart& chart, double least_width);
+
 // The axes added at the bottom and the left, each attached to every series so far.
 void attach_axes(QChart& chart, QAbstractAxis* x, QAbstractAxis* y);
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "printed_form.h"
-#include "twips.h"
 
 namespace forms {
 
@@ -111,9 +110,9 @@ private:
 
     // Where the character at the index of the piece stands on the screen.
     QRect cell_of(const TextPiece& piece, int index, const QFontMetricsF& metrics) const {
-        const QPointF corner(twips_to_pixels(piece.twips.x(), *form_) +
+        const QPointF corner(piece.twips.x() * form_->pixels_per_twip() +
                                  metrics.horizontalAdvance(piece.lead + piece.text.left(index)),
-                             twips_to_pixels(piece.twips.y(), *form_));
+                             piece.twips.y() * form_->pixels_per_twip());
         const QSizeF size(metrics.horizontalAdvance(piece.text.mid(index, 1)), metrics.height());
         return {form_->mapToGlobal(corner.toPoint()), size.toSize()};
     }

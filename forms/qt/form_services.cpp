@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -19,6 +20,7 @@
 #include "printed_form.h"
 #include "saved_file.h"
 #include "widget_png.h"
+#include "window_zoom.h"
 
 namespace forms {
 
@@ -29,6 +31,7 @@ FormServices::FormServices(PrintedForm& form) : QObject(&form), form_(form) {
     add_service(tr("コピー"), QKeySequence::Copy, &FormServices::copy_text);
     add_service(tr("画像を保存…"), QKeySequence::Save, &FormServices::save_picture);
     add_service(tr("印刷…"), QKeySequence::Print, &FormServices::print_form);
+    add_zoom_keys();
     form.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&form, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { context_menu()->popup(form_.mapToGlobal(position)); });
@@ -52,6 +55,20 @@ void FormServices::add_service(const QString& text, QKeySequence::StandardKey ke
     connect(action, &QAction::triggered, this, run);
     form_.addAction(action);
     services_.push_back(action);
+}
+
+// The whole form larger or smaller by the standard zoom keys, for a projector: for
+// this run only, so nothing is kept.
+void FormServices::add_zoom_keys() {
+    const auto bind = [this](const QKeySequence& key, auto zoom_of) {
+        auto* shortcut = new QShortcut(key, &form_);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, zoom_of] { form_.set_zoom(zoom_of(form_.zoom())); });
+    };
+    bind(QKeySequence::ZoomIn, [](int percent) { return percent + kZoomStep; });
+    bind(QKeySequence::ZoomOut, [](int percent) { return percent - kZoomStep; });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_0), [](int) { return kLeastZoom; });
 }
 
 QMenu* FormServices::context_menu() {

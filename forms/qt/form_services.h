@@ -20,8 +20,9 @@ class PrintedForm;
 
 // What the run time offers on every form's surface, as a text box offers its own
 // edit menu: copy the printed text, save the form's picture, print the form, from
-// the standard keys and from the surface's context menu. The form needs no code
-// of its own for any of it.
+// the standard keys and from the surface's context menu; and the standard zoom keys
+// with Ctrl+0, which scale the whole form (PrintedForm::set_zoom). The form needs no
+// code of its own for any of it.
 class FormServices : public QObject {
     Q_DECLARE_TR_FUNCTIONS(forms::FormServices)
 
@@ -48,6 +49,7 @@ protected:
 
 private:
     void add_service(const QString& text, QKeySequence::StandardKey key, void (FormServices::*run)());
+    void add_zoom_keys();
     void write_picture(const QString& path);
     void paint_on_printer();
     void show_failure(const QString& text);

@@ -7,19 +7,25 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "enter_presses_button.h"
 #include "form_services.h"
 #include "japanese_fonts.h"
 #include "twips.h"
+#include "window_zoom.h"
 
 namespace forms {
 
 namespace {
+
+// Room kept right of the widest printed line when a zoomed form widens for it.
+constexpr double kRightRoomTwips = 60.0;
 
 QWidget* create_control(const ControlSettings& settings, QWidget* form, QObject* enter_filter) {
     const QString caption = QString::fromStdString(settings.caption);
@@ -48,29 +54,27 @@ QWidget* create_control(const ControlSettings& settings, QWidget* form, QObject*
 
 }  // namespace
 
-FormWidget::FormWidget(const FormSettings& settings, QWidget* parent) : PrintedForm(parent) {
+FormWidget::FormWidget(const FormSettings& settings, QWidget* parent)
+    : PrintedForm(parent), settings_(settings) {
     setObjectName(QString::fromStdString(settings.name));
     setWindowTitle(QString::fromStdString(settings.caption));
-    setFont(font_from_setting(settings.font));
+    setFont(zoomed_font(settings.font));
     setAutoFillBackground(true);
     move(twips_to_whole_pixels(settings.left, *this), twips_to_whole_pixels(settings.top, *this));
     resize(twips_to_whole_pixels(settings.width, *this), twips_to_whole_pixels(settings.height, *this));
-    build_controls(settings);
+    build_controls();
+    lay_out_at_zoom();
     install_form_services(*this, settings);
 }
 
-void FormWidget::build_controls(const FormSettings& settings) {
+void FormWidget::build_controls() {
     std::vector<std::pair<int, QWidget*>> focus_order;
     auto* enter_filter = new EnterPressesButton(this);
-    for (const ControlSettings& entry : settings.controls) {
+    for (const ControlSettings& entry : settings_.controls) {
         QWidget* widget = create_control(entry, this, enter_filter);
         widget->setObjectName(QString::fromStdString(entry.name));
         if (entry.index) widget->setProperty(kIndexProperty, *entry.index);
-        QFont font = font_from_setting(entry.font ? *entry.font : form_font_setting(kControlDefaultPoints));
-        widget->setFont(font);
-        widget->setGeometry(twips_to_whole_pixels(entry.left, *this), twips_to_whole_pixels(entry.top, *this),
-                            twips_to_whole_pixels(entry.width, *this),
-                            twips_to_whole_pixels(entry.height, *this));
+        controls_.push_back(widget);
         if (widget->focusPolicy() != Qt::NoFocus) focus_order.emplace_back(entry.tab_index, widget);
     }
     std::stable_sort(focus_order.begin(), focus_order.end(),
@@ -80,6 +84,60 @@ void FormWidget::build_controls(const FormSettings& settings) {
     }
     // The control with the lowest tab index has the focus when the form first shows.
     if (!focus_order.empty()) focus_order.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+QFont FormWidget::zoomed_font(const FontSetting& setting) const {
+    QFont font = font_from_setting(setting);
+    font.setPointSizeF(setting.points * zoom() / 100.0);
+    return font;
+}
+
+int FormWidget::zoomed_pixels(int twips) const {
+    return static_cast<int>(std::lround(twips * pixels_per_twip()));
+}
+
+void FormWidget::lay_out_at_zoom() {
+    setFont(zoomed_font(settings_.font));
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlSettings& entry = settings_.controls[i];
+        controls_[i]->setFont(
+            zoomed_font(entry.font ? *entry.font : form_font_setting(kControlDefaultPoints)));
+        controls_[i]->setGeometry(zoomed_pixels(entry.left), zoomed_pixels(entry.top),
+                                  zoomed_pixels(entry.width), zoomed_pixels(entry.height));
+    }
+}
+
+QSize FormWidget::size_at_zoom() const { return (unzoomed_size_ * (zoom() / 100.0)).toSize(); }
+
+void FormWidget::follow_zoom(int old_percent) {
+    if (!unzoomed_size_.isValid()) unzoomed_size_ = QSizeF(size()) * (100.0 / old_percent);
+    lay_out_at_zoom();
+    forget_print_metrics();
+    resize_for_zoom(size_at_zoom());
+    if (zoom() == kLeastZoom) return;
+    PrintMetrics& metrics = print_metrics();
+    for (const Run& run : runs_)
+        keep_in_sight(run.twips.x() / metrics.twips_per_pixel + metrics.font.horizontalAdvance(run.text));
+}
+
+// Text grows a little more than the twips between the runs as the font grows (its
+// advances are whole pixels at every size), so a zoomed form widens to keep its
+// printed lines whole, with the room a form keeps right of them.
+void FormWidget::keep_in_sight(double right_edge) {
+    const int needed = static_cast<int>(std::ceil(right_edge + kRightRoomTwips * pixels_per_twip()));
+    if (needed > width()) resize_for_zoom({needed, height()});
+}
+
+void FormWidget::resize_for_zoom(QSize size) {
+    zoom_size_ = size;
+    resize(size);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A size the user gave the window is a new size at 100 %; the zoom's own keeps it.
+    if (unzoomed_size_.isValid() && event->size() != zoom_size_)
+        unzoomed_size_ = QSizeF(event->size()) * (100.0 / zoom());
 }
 
 bool FormWidget::event(QEvent* event) {
@@ -112,7 +170,7 @@ void FormWidget::forget_print_metrics() {
 
 FormWidget::PrintMetrics& FormWidget::print_metrics() const {
     if (!print_metrics_)
-        print_metrics_.emplace(PrintMetrics{pixels_to_twips(1.0, *this), QFontMetricsF(font(), this), {}});
+        print_metrics_.emplace(PrintMetrics{1.0 / pixels_per_twip(), QFontMetricsF(font(), this), {}});
     return *print_metrics_;
 }
 
@@ -133,6 +191,7 @@ float FormWidget::draw_text(float x, float y, Rgb colour, std::string_view text)
     if (persistent_drawing()) drop_transient_runs();
     runs_.push_back({QPointF(x, y), QColor(colour.red, colour.green, colour.blue), std::move(qtext),
                      persistent_drawing()});
+    if (zoom() != kLeastZoom) keep_in_sight(x / metrics.twips_per_pixel + width);
     update();
     return static_cast<float>(width * metrics.twips_per_pixel);
 }

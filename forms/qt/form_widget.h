@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QScreen>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -38,6 +39,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void follow_zoom(int old_percent) override;
 
     float line_height() const override;
     float draw_text(float x, float y, Rgb colour, std::string_view text) override;
@@ -60,13 +63,26 @@ private:
     };
     PrintMetrics& print_metrics() const;
 
-    void build_controls(const FormSettings& settings);
+    void build_controls();
+    // Every control's place and font, and the form's font, from the settings at the zoom.
+    void lay_out_at_zoom();
+    QFont zoomed_font(const FontSetting& setting) const;
+    int zoomed_pixels(int twips) const;
+    QSize size_at_zoom() const;
+    // Widens the form, if need be, to show a printed line ending at right_edge pixels.
+    void keep_in_sight(double right_edge);
+    void resize_for_zoom(QSize size);
     void drop_transient_runs();
     // The twips per pixel follow the screen the window is on and its dpi.
     void watch_screen();
     void follow_screen(QScreen* screen);
     void forget_print_metrics();
 
+    const FormSettings settings_;
+    std::vector<QWidget*> controls_;  // in the order of settings_.controls
+    // The window's size at 100 %, in pixels, from the first zoom on.
+    QSizeF unzoomed_size_;
+    QSize zoom_size_;  // the size the zoom last gave the window
     std::vector<Run> runs_;
     mutable std::optional<PrintMetrics> print_metrics_;
     QPointer<QWindow> watched_window_;

@@ -32,8 +32,24 @@ public:
     // The printed runs a repaint draws again, in twips, in the order printed.
     virtual std::vector<PrintedRun> printed_runs() const = 0;
 
+    // The form's scale in percent, as a display of that much higher resolution would
+    // show it: every twip position, size and font alike. 100 until the user zooms;
+    // held for the run only.
+    int zoom() const { return zoom_; }
+    // Brought into kLeastZoom to kMostZoom (forms/qt/window_zoom.h).
+    void set_zoom(int percent);
+    // Pixels of the form for one twip at its dpi and zoom.
+    double pixels_per_twip() const;
+
     // The property that carries a control array element's index.
     static constexpr const char* kIndexProperty = "controlIndex";
+
+protected:
+    // The zoom changed: the form lays itself out again at the new scale.
+    virtual void follow_zoom(int old_percent) = 0;
+
+private:
+    int zoom_ = 100;
 };
 
 // The form's printed text, top line first, each line ended by a line feed: the

@@ -64,6 +64,11 @@ LessonLink::LessonLink(ExplanationWindow& window)
     if (window_.trace()) panel_->set_trace(*window_.trace());
     remember_conversion();
     connect(panel_, &LessonPanel::lessonChanged, this, &LessonLink::show_lesson);
+    const auto follow_digits = [this] {
+        panel_->set_reading(window_.shown_digits() == explain::qt::CellDigits::reading);
+    };
+    follow_digits();
+    connect(&window_, &ExplanationWindow::digitsChanged, this, follow_digits);
     connect(&window_, &ExplanationWindow::conversionChanged, this, &LessonLink::conversion_changed);
 }
 

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
+#include "explain/qt/cell_text.h"
 #include "explain/qt/message_text.h"
 
 namespace lesson {
@@ -192,7 +194,7 @@ bool LessonPanel::next() {
     if (lesson_->awaiting_answer()) {
         // Said aloud too, so that a student who cannot see the buttons knows why nothing moved.
         announce(question_,
-                 tr("先に「1」か「0」で答えてください。%1").arg(message_text(lesson_->question_text())));
+                 tr("先に「1」か「0」で答えてください。%1").arg(written(lesson_->question_text())));
         return false;
     }
     if (!lesson_->next()) return false;
@@ -228,20 +230,32 @@ void LessonPanel::show_state() {
     for (QLabel* label : {question_, summary_}) label->setVisible(on);
     if (!on) {
         for (QLabel* label : {question_, summary_, score_}) label->clear();
-        sentence_->setStyleSheet(QString());
+        sentence_->setPalette(QPalette());
         announce(sentence_, wanted() ? message_text(waiting_text()) : QString());
         return;
     }
-    announce(sentence_,
-             message_text(lesson_->shown() == 0 ? lesson_->guidance_text() : lesson_->current_text()));
+    announce(sentence_, written(lesson_->shown() == 0 ? lesson_->guidance_text() : lesson_->current_text()));
     // The colour goes with the ○ or × the verdict starts with, never alone.
     const std::optional<bool> verdict = lesson_->current_verdict();
-    sentence_->setStyleSheet(!verdict   ? QString()
-                             : *verdict ? QStringLiteral("color: #006400;")
-                                        : QStringLiteral("color: #c00000;"));
-    announce(question_, message_text(lesson_->question_text()));
-    if (predicting) announce(score_, message_text(lesson_->score_text()));
-    announce(summary_, message_text(lesson_->summary_text()));
+    // By palette, not by style sheet, so that the sentence keeps the window's font.
+    QPalette colour;
+    if (verdict)
+        colour.setColor(QPalette::WindowText, *verdict ? QColor(0x00, 0x64, 0x00) : QColor(0xc0, 0x00, 0x00));
+    sentence_->setPalette(colour);
+    announce(question_, written(lesson_->question_text()));
+    if (predicting) announce(score_, written(lesson_->score_text()));
+    announce(summary_, written(lesson_->summary_text()));
+}
+
+void LessonPanel::set_reading(bool reading) {
+    if (reading == reading_) return;
+    reading_ = reading;
+    show_state();
+}
+
+QString LessonPanel::written(const explain::Message& message) const {
+    return reading_ ? explain::qt::cell_text(message, explain::qt::CellDigits::reading)
+                    : message_text(message);
 }
 
 void LessonPanel::announce(QLabel* label, const QString& text) {

@@ -55,6 +55,11 @@ public:
     bool back();
     bool answer(bool bit);
 
+    // Numbers in the sentences as a student reads them (授業用表示): inputs and
+    // integrators at four decimals, thresholds as far as tells them from the input.
+    // Off, they are written as the explanation's short form.
+    void set_reading(bool reading);
+
 signals:
     // Something else is shown: the lesson started, stopped, or moved.
     void lessonChanged();
@@ -68,6 +73,7 @@ private:
     void restart();
     void show_state();
     void announce(QLabel* label, const QString& text);
+    QString written(const explain::Message& message) const;
 
     QCheckBox* step_mode_;
     QCheckBox* predict_mode_;
@@ -84,6 +90,7 @@ private:
     std::optional<engine::ConversionTrace> trace_;
     std::optional<LessonState> lesson_;
     std::function<bool(QWidget*)> confirm_;
+    bool reading_ = false;
 };
 
 }  // namespace lesson

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "explain/qt/explanation_window.h"
+#include "forms/qt/classroom_display.h"
 #include "forms/qt/window_zoom.h"
 #include "language/qt/spoken_language.h"
 #include "lesson/lesson_state.h"
@@ -62,6 +63,7 @@ std::unique_ptr<ExplanationWindow> LessonWindow::made(const QString& text,
                                                       engine::ConverterSettings settings) {
     auto window = std::make_unique<ExplanationWindow>(text, settings);
     forms::remember_zoom(*window->zoom_box(), ExplanationWindow::kZoomKey);
+    forms::remember_classroom(*window->classroom_box(), ExplanationWindow::kClassroomKey);
     window->set_language_choice(choice_ ? *choice_ : saved_choice());
     window->set_language_kept(kept_);
     QObject::connect(window.get(), &ExplanationWindow::languageChosen, window.get(),
@@ -82,6 +84,7 @@ void LessonWindow::speak_again(const QString& language) {
     std::unique_ptr<ExplanationWindow> window = made(old.input_text(), old.settings());
     window->set_zoom(old.zoom());
     window->all_digits_box()->setChecked(old.all_digits_box()->isChecked());
+    window->classroom_box()->setChecked(old.classroom_box()->isChecked());
     window->reset_stream_box()->setChecked(old.reset_stream_box()->isChecked());
     window->restoreGeometry(old.saveGeometry());
     LessonPanel* panel = window->findChild<LessonPanel*>();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "forms/qt/classroom_display.h"
 #include "forms/qt/window_zoom.h"
 #include "signal_window.h"
 
@@ -11,6 +12,7 @@ namespace oversampling {
 int run_signal_window(const SignalChoice& choice) {
     SignalWindow window(choice);
     forms::remember_zoom(*window.zoom_box(), SignalWindow::kZoomKey);
+    forms::remember_classroom(*window.classroom_box(), SignalWindow::kClassroomKey);
     window.show();
     return QApplication::exec();
 }

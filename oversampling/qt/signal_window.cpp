@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -23,6 +24,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "forms/qt/chart_style.h"
+#include "forms/qt/classroom_display.h"
+#include "forms/qt/wrapping_layout.h"
 #include "language/qt/spoken_language.h"
 #include "language/translatable.h"
 #include "plot_export.h"
@@ -78,8 +82,8 @@ static_assert(std::size(kPlotOpenings) == std::size(kPlotTitles), "one opening s
 constexpr int kPlotHeight = 250;
 constexpr int kMostShownCycles = 4096;
 const QSize kFrameRoom(16, 40);
-// Large enough for every plot at 100 %; a smaller screen gets its free area.
-const QSize kLargestOpening(1600, 1000);
+// The window takes the screen's free area, whatever its size: the plots use the room.
+const QSize kLargestOpening(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
 QScrollArea* scrolling(QWidget* content) {
     auto* area = new QScrollArea;
@@ -147,6 +151,8 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
       sinc2_length_(whole_box(this, 1, engine::SignalSettings::kMaxCycles, tr("sinc² の長さ"))),
       sar_bits_(whole_box(this, 1, 16, tr("逐次比較のビット数"))),
       zoom_(forms::zoom_box(this, tr("拡大"))),
+      classroom_(forms::classroom_box(this)),
+      plot_choice_(new QComboBox(this)),
       shown_cycles_(whole_box(this, 16, kMostShownCycles, tr("表示するサイクル数"))),
       first_cycle_(new QScrollBar(Qt::Horizontal, this)),
       result_(new SentenceLabel(this)),
@@ -165,7 +171,7 @@ SignalWindow::SignalWindow(const SignalChoice& choice, QWidget* parent)
     QWidget* head = make_head(input_box, converter_box, view_box, words);
     lay_out_parts(head, make_plots());
     set_choice(choice);
-    shown_cycles_->setValue(128);
+    show_opening_cycles();
     connect_controls();
     apply_zoom();
     analyse();
@@ -177,6 +183,9 @@ void SignalWindow::set_up_controls() {
     setAccessibleName(tr("信号"));
     for (const auto& s : kShapeNames) shape_->addItem(tr(s.name), static_cast<int>(s.shape));
     shape_->setAccessibleName(tr("入力の形"));
+    // As wide as their longest item at every zoom, not only at the first.
+    for (QComboBox* box : {shape_, cycles_, osr_, plot_choice_})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     add_powers_of_two(cycles_, engine::SignalSettings::kMinCycles, engine::SignalSettings::kMaxCycles);
     cycles_->setAccessibleName(tr("サイクル数"));
     set_unit(order_, tr("%1 次"));
@@ -220,7 +229,16 @@ QGroupBox* SignalWindow::make_view_box() {
     view_form->addRow(tr("移動平均の長さ："), average_length_);
     view_form->addRow(tr("sinc² の長さ："), sinc2_length_);
     view_form->addRow(tr("表示するサイクル数："), shown_cycles_);
-    view_form->addRow(tr("拡大："), zoom_);
+    // 授業用表示 beside the zoom, both about how large the window reads: a row of its
+    // own would make every settings box a row taller.
+    auto* zoom_row = new QHBoxLayout;
+    zoom_row->addWidget(zoom_);
+    zoom_row->addWidget(classroom_);
+    view_form->addRow(tr("拡大："), zoom_row);
+    view_form->addRow(tr("表示する図："), plot_choice_);
+    plot_choice_->setAccessibleName(tr("表示する図"));
+    for (const char* title : kPlotTitles) plot_choice_->addItem(tr(title));
+    view_form->setRowVisible(plot_choice_, false);
     return view_box;
 }
 
@@ -233,11 +251,13 @@ QWidget* SignalWindow::make_sentences() {
 QWidget* SignalWindow::make_head(QGroupBox* input_box, QGroupBox* converter_box, QGroupBox* view_box,
                                  QWidget* words) {
     auto* head = new QWidget;
-    auto* head_layout = new QHBoxLayout(head);
+    // The sentences beside the settings where the window is wide enough, else below
+    // them at the window's width, so that none is ever cut at its right.
+    auto* head_layout = new forms::WrappingLayout(head);
     head_layout->addWidget(input_box);
     head_layout->addWidget(converter_box);
     head_layout->addWidget(view_box);
-    head_layout->addWidget(words, 1);
+    head_layout->add_flexible_widget(words);
     head_layout->setContentsMargins(0, 0, 0, 0);
     return head;
 }
@@ -288,6 +308,8 @@ void SignalWindow::connect_controls() {
     connect(shown_cycles_, &QSpinBox::valueChanged, this, &SignalWindow::redraw);
     connect(first_cycle_, &QScrollBar::valueChanged, this, &SignalWindow::redraw);
     connect(zoom_, &QSpinBox::valueChanged, this, &SignalWindow::apply_zoom);
+    connect(classroom_, &QCheckBox::toggled, this, &SignalWindow::apply_zoom);
+    connect(plot_choice_, &QComboBox::currentIndexChanged, this, &SignalWindow::choose_plots);
     forms::bind_zoom_keys(*this, *zoom_);
 }
 
@@ -592,13 +614,58 @@ void SignalWindow::set_zoom(int percent) { zoom_->setValue(percent); }
 int SignalWindow::zoom() const { return zoom_->value(); }
 
 void SignalWindow::apply_zoom() {
-    const QFont zoomed = forms::apply_zoom(*this, unzoomed_font_, zoom());
+    const bool classroom = classroom_->isChecked();
+    const QFont zoomed = forms::apply_zoom(
+        *this, classroom ? forms::classroom_font(unzoomed_font_, *this) : unzoomed_font_, zoom());
+    // The plots grow with their words, so that their legends keep their place.
+    const double growth = zoomed.pointSizeF() / unzoomed_font_.pointSizeF();
     for (QChartView* view : views_) {
         set_plot_font(*view->chart(), zoomed);
-        view->setMinimumHeight(kPlotHeight * zoom() / 100);
+        forms::widen_lines(*view->chart(), classroom ? forms::kClassroomLineWidth : 0.0);
+        view->setMinimumHeight(static_cast<int>(kPlotHeight * growth));
     }
     fit_frequency_label();
+    choose_plots();
+    // Split again once the parts are laid out in the new font.
+    if (parts_sized_) QMetaObject::invokeMethod(this, &SignalWindow::split_parts, Qt::QueuedConnection);
     emit zoomChanged(zoom());
+}
+
+// Where the screen cannot hold two rows of plots under the settings, 授業用表示 shows
+// one plot at a time, the one chosen beside the settings.
+void SignalWindow::choose_plots() {
+    const QWidget* head = static_cast<QScrollArea*>(parts_->widget(0))->widget();
+    const int two_rows = 2 * views_.front()->minimumHeight() + head->sizeHint().height();
+    const bool one_at_a_time = classroom_->isChecked() && screen()->availableGeometry().height() < two_rows;
+    auto* view_form = static_cast<QFormLayout*>(plot_choice_->parentWidget()->layout());
+    view_form->setRowVisible(plot_choice_, one_at_a_time);
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const bool shown = !one_at_a_time || static_cast<int>(i) == plot_choice_->currentIndex();
+        views_[i]->parentWidget()->setVisible(shown);
+    }
+    // The plot shown alone takes the whole width: the grid's other columns give it their room.
+    auto* grid = static_cast<QGridLayout*>(views_.front()->parentWidget()->parentWidget()->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(
+        grid->indexOf(views_.at(static_cast<std::size_t>(plot_choice_->currentIndex()))->parentWidget()),
+        &row, &column, &rows, &columns);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnStretch(c, !one_at_a_time || (c >= column && c < column + columns) ? 1 : 0);
+    // The cycles' scroll bar goes with the time plots.
+    const auto chosen = static_cast<std::size_t>(plot_choice_->currentIndex());
+    first_cycle_->setVisible(!one_at_a_time || kPlots.at(chosen) == PlotKind::waveforms ||
+                             kPlots.at(chosen) == PlotKind::modulator);
+}
+
+void SignalWindow::show_opening_cycles() {
+    const engine::SignalSettings settings = choice().signal;
+    CycleWindow opening = opening_window(settings, kMostShownCycles);
+    // An overload said in the sentences is in sight from its start, start-up or not.
+    if (const auto& overload = analysis().trace.overload; overload && overload->first_cycle <= opening.first)
+        opening.first = 0;
+    shown_cycles_->setValue(opening.count);
+    first_cycle_->setRange(0, settings.cycles - opening.count);
+    first_cycle_->setValue(opening.first);
 }
 
 void SignalWindow::fit_frequency_label() {
@@ -614,11 +681,31 @@ void SignalWindow::fit_frequency_label() {
         metrics.height() + margins.top() + margins.bottom());
 }
 
-void SignalWindow::open_within_screen() {
-    forms::open_within_screen(*this, kLargestOpening, kFrameRoom);
-    // The settings as tall as they need, the plots the rest.
-    const int head = static_cast<QScrollArea*>(parts_->widget(0))->widget()->sizeHint().height() + 4;
-    parts_->setSizes({head, std::max(height() - head, kPlotHeight)});
+void SignalWindow::open_within_screen() { forms::open_within_screen(*this, kLargestOpening, kFrameRoom); }
+
+void SignalWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (parts_sized_) return;
+    // Split once the controls are polished: their sizes before are not the ones shown.
+    parts_sized_ = true;
+    layout()->activate();
+    split_parts();
+}
+
+// The settings and sentences as tall as they need at the window's width, as far as
+// the time plots leave room, but always down to the end of the first sentence, the
+// summary; the plots take the rest.
+void SignalWindow::split_parts() {
+    const QWidget* head = static_cast<QScrollArea*>(parts_->widget(0))->widget();
+    const QMargins margins = layout()->contentsMargins();
+    const int total = std::max(parts_->height(), height() - margins.top() - margins.bottom());
+    const int width = std::max(parts_->width(), this->width() - margins.left() - margins.right());
+    const auto* row = static_cast<const forms::WrappingLayout*>(head->layout());
+    const QRect words = row->place_at_width(row->count() - 1, width);
+    const int summary_end = words.top() + result_->heightForWidth(words.width());
+    const int plots = views_.front()->parentWidget()->minimumSizeHint().height() + parts_->handleWidth();
+    const int shown = std::min(head->heightForWidth(width), std::max(summary_end, total - plots)) + 4;
+    parts_->setSizes({shown, std::max(total - shown, kPlotHeight)});
 }
 
 }  // namespace oversampling

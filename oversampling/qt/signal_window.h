@@ -11,6 +11,7 @@
 #include "signal_plots.h"
 
 class QChartView;
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -56,6 +57,11 @@ public:
     // from 解説's own: the projector's plots and 解説's text are zoomed for different reasons.
     static constexpr const char* kZoomKey = "signal/zoom";
     QSpinBox* zoom_box() const { return zoom_; }
+    // 授業用表示 (forms/qt/classroom_display.h), kept under kClassroomKey.
+    static constexpr const char* kClassroomKey = "signal/classroom";
+    QCheckBox* classroom_box() const { return classroom_; }
+    // Under 授業用表示 on a screen too small for every plot: which one is shown.
+    QComboBox* plot_choice_box() const { return plot_choice_; }
 
     static constexpr std::array<PlotKind, 5> kPlots{PlotKind::waveforms, PlotKind::modulator,
                                                     PlotKind::spectrum, PlotKind::sqnr, PlotKind::amplitude};
@@ -82,6 +88,9 @@ public:
 signals:
     void zoomChanged(int percent);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The parts of the window, in the order it is made: the order of the focus chain.
     void set_up_controls();
@@ -101,8 +110,11 @@ private:
     void draw_plot(PlotKind kind);
     void say_results();
     void apply_zoom();
+    void choose_plots();
+    void show_opening_cycles();
     void fit_frequency_label();
     void open_within_screen();
+    void split_parts();
     QGroupBox* plot_box(PlotKind kind);
     void save_plot(PlotKind kind, bool table);
     // A box whose value the cycles bound: the value wanted, the one used and the most allowed.
@@ -127,6 +139,8 @@ private:
     QSpinBox* sinc2_length_;
     QSpinBox* sar_bits_;
     QSpinBox* zoom_;
+    QCheckBox* classroom_;
+    QComboBox* plot_choice_;
     QSpinBox* shown_cycles_;
     QScrollBar* first_cycle_;
     QLabel* result_;
@@ -144,6 +158,7 @@ private:
     int wanted_average_length_ = 1;
     int wanted_sinc2_length_ = 1;
     bool filling_ = false;
+    bool parts_sized_ = false;  // from the opening size on, a zoom splits the parts again
     int spectrum_columns_ = 0;  // the spectrum's area's width it was last drawn for
 };
 

@@ -81,6 +81,9 @@ TEST(CommandLine, ReadsTheSettingsAndFormat) {
     EXPECT_EQ(defaults.settings, engine::ConverterSettings{});
     EXPECT_EQ(defaults.format, Format::text);
     EXPECT_TRUE(parse_command_line({"--lesson", "--predict"}).predict);
+    for (const char* mode : {"--explain", "--lesson", "--signal"})
+        EXPECT_TRUE(parse_command_line({mode, "--classroom"}).classroom) << mode;
+    EXPECT_FALSE(parse_command_line({"--explain"}).classroom);
     // The documents' stream from reset unless told to start as the main window's.
     EXPECT_FALSE(parse_command_line({"--worksheet", "w.pdf", "0.7"}).from_last_bit);
     for (const auto& mode : {"--worksheet", "--handout"}) {
@@ -138,6 +141,9 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsWithTheirReason) {
         {{"--version=3"}, "--version takes no value"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--lesson", "--predict=1"}, "--predict takes no value"},
+        {{"--classroom"}, "--classroom needs --explain, --lesson or --signal"},
+        {{"--screenshot", "f.png", "--classroom"}, "--classroom needs --explain, --lesson or --signal"},
+        {{"--explain", "--classroom", "--classroom"}, "--classroom is given more than once"},
         {{"--bits", "8.5", "--report", "0.3"}, "--bits: Value 8.5 is not a whole number"},
         {{"--bits", "0x8", "--report", "0.3"}, "--bits: Value 0x8 is not a whole number"},
         {{"--format", "xml", "--report", "0.3"}, "--format: xml not in {text,csv,json}"},

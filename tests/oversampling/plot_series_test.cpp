@@ -201,4 +201,37 @@ TEST(PlotSeries, SqnrLinesSpanTheRatiosAndTheRangeHoldsThem) {
     EXPECT_GE(lines.high, 20.0);
 }
 
+// The time plots open on a whole period of the input, every filter past its start-up.
+TEST(PlotSeries, TheOpeningViewHoldsAWholePeriodPastTheFiltersStartUp) {
+    struct Case {
+        engine::SignalShape shape;
+        double frequency;
+        int cycles, average, sinc2;
+        CycleWindow expected;
+    };
+    using engine::SignalShape;
+    for (const Case& c : {
+             // 65536/31 = 2114.06 cycles a period, rounded up to 34 steps of 64; sinc² whole from 2·63.
+             Case{SignalShape::sine, 31.0 / 65536.0, 65536, 64, 64, {126, 2176}},
+             Case{SignalShape::triangle, 0.25, 1024, 200, 8, {199, 64}},
+             // One period over the whole record is more than the view can hold.
+             Case{SignalShape::step, 0.01, 65536, 64, 64, {126, 4096}},
+             Case{SignalShape::constant, 0.01, 65536, 16, 64, {126, 256}},
+             // A record too short for the start-up and the view: the view ends at its end.
+             Case{SignalShape::sine, 1.0 / 64.0, 64, 64, 64, {0, 64}},
+         }) {
+        engine::SignalSettings settings;
+        settings.shape = c.shape;
+        settings.frequency = c.frequency;
+        settings.cycles = c.cycles;
+        settings.filter_length = c.average;
+        settings.sinc2_length = c.sinc2;
+        const CycleWindow view = oversampling::opening_window(settings, 4096);
+        EXPECT_EQ(view.first, c.expected.first) << c.cycles << " " << c.frequency;
+        EXPECT_EQ(view.count, c.expected.count) << c.cycles << " " << c.frequency;
+        if (settings.lowest_bin() > 0 && view.count < 4096 && view.count < c.cycles)
+            EXPECT_GE(view.count, static_cast<double>(c.cycles) / static_cast<double>(settings.lowest_bin()));
+    }
+}
+
 }  // namespace

@@ -36,6 +36,21 @@ for _ in $(seq 50); do
 done
 [[ $red != 0 ]] || fail "no red ink after pressing the button"
 
+# Ctrl+plus twice, as a user types it: the whole window half as large again, its
+# report drawn in it as before (the same share of red ink).
+size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
+before_size=$(size)
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+plus ctrl+plus
+for _ in $(seq 50); do [[ $(size) != "$before_size" ]] && break; sleep 0.1; done
+read -r width height < <(size | tr x ' ')
+read -r old_width old_height < <(echo "$before_size" | tr x ' ')
+((height == old_height * 3 / 2 && width >= old_width * 3 / 2 && width <= old_width * 3 / 2 + 12)) ||
+    fail "Ctrl+plus twice made ${before_size} into ${width}x${height}"
+zoomed_red=$(red_share)
+awk -v a="$red" -v b="$zoomed_red" 'BEGIN { exit !(b > a * 0.8 && b < a * 1.25) }' ||
+    fail "the report's red ink went from $red to $zoomed_red of the window"
+
 /usr/bin/python3 "$here/close_window.py" "$window"
 status=0
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done

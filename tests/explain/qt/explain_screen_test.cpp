@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChartView>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
@@ -88,6 +89,28 @@ TEST(ExplainOnScreen, OnAScreen1920WideEveryColumnLiesInsideItsTablesView) {
             const QRect in_window(table->mapTo(&window, QPoint(0, 0)), table->size());
             EXPECT_LE(in_window.right(), window.width());
             EXPECT_GE(in_window.left(), 0);
+        }
+    }
+}
+
+// On every screen: a plot stands beside its table only where the table keeps every
+// column in view; else it goes under the table.
+TEST(ExplainOnScreen, APlotBesideItsTableNeverCutsTheTablesColumns) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(name_of(c));
+        ExplanationWindow window(QString::fromLatin1(c.text), c.settings);
+        open(window, c);
+        window.set_reveal(std::nullopt);
+        QTest::qWait(50);
+        for (const explain::qt::ResultSection* section :
+             {window.sar_section(), window.delta_sigma_section()}) {
+            SCOPED_TRACE(section->title().toStdString());
+            const QTableView* table = section->table_view();
+            const QWidget* plot = section->chart_view();
+            const bool beside =
+                plot->mapTo(section, QPoint(0, 0)).x() > table->mapTo(section, QPoint(0, 0)).x();
+            if (!beside) continue;
+            EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "the plot stands beside a cut table";
         }
     }
 }

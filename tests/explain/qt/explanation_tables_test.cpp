@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/conversion_report.h"
+#include "explain/decimal_text.h"
+#include "explain/explanation_tables.h"
+#include "explain/qt/cell_text.h"
 #include "explain/qt/exact_decimal.h"
 #include "forms/number_text.h"
 #include "forms/text_surface.h"
@@ -271,6 +274,45 @@ TEST(ExplanationTables, TsvAndCsvKeepEveryCellApart) {
     const QStringList lines = explain::qt::tsv_text(sar).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[1].split(QLatin1Char('\t')), sar.rows[0]);
+}
+
+// 授業用表示 reads the tables' numbers as a student does: thresholds at four decimals,
+// or as many as tell them from the input, integrators rounded to four with their
+// sign; every copy keeps every digit.
+TEST(ExplanationTables, TheClassroomDisplayReadsThresholdsAndIntegratorsAsAStudentDoes) {
+    using explain::qt::cell_text;
+    using explain::qt::CellDigits;
+    const engine::ConversionTrace trace = engine::trace_conversion(0.3F, {16, 64});
+    const explain::Table sar = explain::sar_table(trace);
+    // 0.5, 0.25, 0.375, 0.3125, 0.28125, 0.296875, ... 19661/65536 = 0.30000305 beside 0.30000001.
+    const std::vector<std::string> first_thresholds{"0.5000", "0.2500", "0.3750",
+                                                    "0.3125", "0.2813", "0.2969"};
+    for (std::size_t i = 0; i < first_thresholds.size(); ++i)
+        EXPECT_EQ(cell_text(sar.rows[i][3], CellDigits::reading).toStdString(), first_thresholds[i]) << i;
+    EXPECT_EQ(cell_text(sar.rows[15][3], CellDigits::reading).toStdString(), "0.300003");
+    EXPECT_EQ(cell_text(sar.rows[15][3], CellDigits::all).toStdString(), "0.3000030517578125");
+    EXPECT_EQ(cell_text(sar.rows[0][7], CellDigits::reading).toStdString(),
+              "0〜32767 (0.0000 以上 0.5000 未満)");
+
+    const explain::Table cycles = explain::delta_sigma_table(trace);
+    int negative = 0;
+    for (std::size_t i = 0; i < trace.cycles.size(); ++i) {
+        for (const auto& [column, value] : {std::pair{2, trace.cycles[i].integrator_before},
+                                            std::pair{3, trace.cycles[i].integrator_after}}) {
+            const std::string read =
+                cell_text(cycles.rows[i][static_cast<std::size_t>(column)], CellDigits::reading)
+                    .toStdString();
+            SCOPED_TRACE(read);
+            ASSERT_EQ(read.size() - read.find('.') - 1, 4U) << "four decimals";
+            EXPECT_LE(std::fabs(std::strtod(read.c_str(), nullptr) - static_cast<double>(value)), 0.00005);
+            EXPECT_EQ(read.front() == '-', value < 0.0F) << "the sign kept";
+            negative += value < 0.0F ? 1 : 0;
+        }
+    }
+    EXPECT_GT(negative, 0);
+    EXPECT_EQ(explain::qt::table_text(cycles).rows[1][2].toStdString(),
+              explain::exact_decimal(trace.cycles[1].integrator_before))
+        << "a copy keeps every digit";
 }
 
 }  // namespace

@@ -39,17 +39,17 @@ def fail(test, message):
     sys.exit(1)
 
 
-def find_window(test):
+def find_window(test, title="解説"):
     for _ in range(200):
         desktop = pyatspi.Registry.getDesktop(0)
         for application in desktop:
             if application is None:
                 continue
             for frame in application:
-                if frame is not None and frame.name.startswith("解説"):
+                if frame is not None and frame.name.startswith(title):
                     return frame
         time.sleep(0.1)
-    fail(test, "no window named 解説 on the accessibility bus")
+    fail(test, f"no window named {title} on the accessibility bus")
 
 
 def descendants(node):

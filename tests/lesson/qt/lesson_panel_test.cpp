@@ -101,9 +101,8 @@ TEST_F(LessonPanelTest, PredictModeByKeysScoresAndSummarises) {
         const QString verdict = label("lesson_sentence");
         EXPECT_TRUE(verdict.startsWith(given == right ? "○ 正解" : "× 不正解")) << verdict.toStdString();
         // Green for ○, red for ×: the colour with the sign, never instead of it.
-        EXPECT_TRUE(panel_.findChild<QLabel*>("lesson_sentence")
-                        ->styleSheet()
-                        .contains(given == right ? "#006400" : "#c00000"));
+        EXPECT_EQ(panel_.findChild<QLabel*>("lesson_sentence")->palette().color(QPalette::WindowText),
+                  QColor(given == right ? "#006400" : "#c00000"));
         EXPECT_TRUE(verdict.endsWith(QString::fromStdString(step_text(i))));
     }
     EXPECT_EQ(label("lesson_score"), "38問中36問正解");

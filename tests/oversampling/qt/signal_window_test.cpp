@@ -9,14 +9,17 @@
 #include <QAccessible>
 #include <QAreaSeries>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineSeries>
 #include <QSettings>
 #include <QSpinBox>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "forms/qt/classroom_display.h"
 #include "forms/qt/user_settings.h"
 #include "forms/qt/window_zoom.h"
 #include "oversampling/plot_tables.h"
@@ -921,6 +925,52 @@ TEST(SignalWindow, ItsZoomIsRememberedApartFromTheExplanations) {
     SignalWindow unremembered;
     EXPECT_EQ(unremembered.zoom(), SignalWindow::kLeastZoom)
         << "a window not asked to remember reads nothing";
+}
+
+// 授業用表示 on the offscreen screen of 800×600, too small for two rows of plots at
+// its text's size: one plot at a time, the one chosen, its lines three pixels wide.
+// It is kept apart from 解説's, and off the window is as it was made.
+TEST(SignalWindow, TheClassroomDisplayShowsOnePlotAtATimeOnASmallScreenAndIsKept) {
+    const kelvasto_test::Scratch scratch;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(scratch.folder()));
+    const auto shown_plots = [](const SignalWindow& window) {
+        std::vector<PlotKind> shown;
+        for (PlotKind kind : SignalWindow::kPlots)
+            if (window.plot_view(kind)->isVisibleTo(&window)) shown.push_back(kind);
+        return shown;
+    };
+    {
+        SignalWindow window;
+        forms::remember_classroom(*window.classroom_box(), SignalWindow::kClassroomKey);
+        ASSERT_FALSE(window.classroom_box()->isChecked());
+        EXPECT_EQ(shown_plots(window).size(), SignalWindow::kPlots.size());
+        EXPECT_FALSE(window.plot_choice_box()->isVisibleTo(&window));
+        window.classroom_box()->click();
+        EXPECT_EQ(shown_plots(window), std::vector{PlotKind::waveforms});
+        EXPECT_TRUE(window.plot_choice_box()->isVisibleTo(&window));
+        EXPECT_GE(QFontInfo(window.result_label()->font()).pixelSize(), 20);
+        window.plot_choice_box()->setCurrentIndex(2);
+        EXPECT_EQ(shown_plots(window), std::vector{PlotKind::spectrum});
+        for (PlotKind kind : SignalWindow::kPlots) {
+            for (const QAbstractSeries* series : window.plot_view(kind)->chart()->series()) {
+                const auto* line = qobject_cast<const QXYSeries*>(series);
+                if (line != nullptr && line->pen().style() != Qt::NoPen)
+                    EXPECT_GE(line->pen().widthF(), 3.0) << series->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(forms::user_settings()->value(QStringLiteral("signal/classroom")).toBool());
+    EXPECT_FALSE(forms::user_settings()->value(QStringLiteral("explanation/classroom")).toBool());
+    SignalWindow again;
+    forms::remember_classroom(*again.classroom_box(), SignalWindow::kClassroomKey);
+    EXPECT_TRUE(again.classroom_box()->isChecked());
+    again.classroom_box()->click();
+    EXPECT_EQ(shown_plots(again).size(), SignalWindow::kPlots.size());
+    EXPECT_LT(QFontInfo(again.result_label()->font()).pixelSize(), 20);
+    const auto* integrator =
+        qobject_cast<const QXYSeries*>(again.plot_view(PlotKind::modulator)->chart()->series().front());
+    EXPECT_EQ(integrator->pen().widthF(), 1.5) << "the width the line was made with";
 }
 
 }  // namespace
