@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "conversion_record.h"
 
-#include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/successive_approximation.h"
 #include "forms/exact_decimal.h"
 #include "forms/number_text.h"
+#include "forms/shortest_text.h"
 
 namespace cli {
 
@@ -28,20 +27,6 @@ Estimates estimates_of(const engine::ConversionTrace& trace) {
     const double stream = static_cast<double>(trace.ones) / trace.settings.cycles;
     return {sar, stream, sar - value, stream - value};
 }
-
-// The shortest text that reads back as the same double, held in place: a sweep
-// writes four a row.
-class ShortestText {
-public:
-    explicit ShortestText(double number)
-        : size_(static_cast<std::size_t>(
-              std::to_chars(digits_.data(), digits_.data() + digits_.size(), number).ptr - digits_.data())) {}
-    operator std::string_view() const { return {digits_.data(), size_}; }
-
-private:
-    std::array<char, 32> digits_{};  // only the first size_ are ever read
-    std::size_t size_;
-};
 
 void write_trial_codes(CheckedOutput& out, const engine::ConversionTrace& trace) {
     for (const auto& step : trace.steps) {
@@ -80,9 +65,9 @@ void write_csv_row(CheckedOutput& out, std::string_view text, const engine::Conv
     out << ',' << engine::BinaryCode(trace.final_code, trace.settings.bits) << ','
         << forms::whole_number_text(trace.final_code) << ','
         << forms::whole_number_text(trace.settings.cycles) << ',' << BitStreamText(trace) << ','
-        << forms::whole_number_text(trace.ones) << ',' << ShortestText(e.sar) << ','
-        << ShortestText(e.sar_error) << ',' << ShortestText(e.stream) << ',' << ShortestText(e.stream_error)
-        << '\n';
+        << forms::whole_number_text(trace.ones) << ',' << forms::ShortestText(e.sar) << ','
+        << forms::ShortestText(e.sar_error) << ',' << forms::ShortestText(e.stream) << ','
+        << forms::ShortestText(e.stream_error) << '\n';
 }
 
 void write_json_line(CheckedOutput& out, std::string_view text, const engine::ConversionTrace& trace) {
@@ -107,9 +92,10 @@ void write_json_line(CheckedOutput& out, std::string_view text, const engine::Co
     // The estimates end the object in the CSV's shortest form: the library would
     // write a whole double as 0.0 or 1.0. Every such text is a JSON number, -0 too.
     object.pop_back();  // the closing brace
-    out << object << ",\"sar_estimate\":" << ShortestText(e.sar)
-        << ",\"sar_error\":" << ShortestText(e.sar_error) << ",\"stream_estimate\":" << ShortestText(e.stream)
-        << ",\"stream_error\":" << ShortestText(e.stream_error) << "}\n";
+    out << object << ",\"sar_estimate\":" << forms::ShortestText(e.sar)
+        << ",\"sar_error\":" << forms::ShortestText(e.sar_error)
+        << ",\"stream_estimate\":" << forms::ShortestText(e.stream)
+        << ",\"stream_error\":" << forms::ShortestText(e.stream_error) << "}\n";
 }
 
 }  // namespace cli

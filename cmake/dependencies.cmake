@@ -5,12 +5,14 @@
 # Python writes the terminal's lines from the catalogues (language/said_table.py), on
 # the host, also for a cross build; the tests' scripts run on it too.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-# The threads kept for the program's life (parallel/).
-find_package(Threads REQUIRED)
+# The threads kept for the program's life (parallel/); the browser edition has none.
+if(NOT EMSCRIPTEN)
+  find_package(Threads REQUIRED)
+endif()
 
 # utfcpp is header-only, and its own folder holds nothing else, so Debian's copy
 # serves the Windows cross build as well without mixing in other host headers.
-find_path(UTFCPP_INCLUDE_DIR utf8/checked.h PATH_SUFFIXES utf8cpp NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_path(UTFCPP_INCLUDE_DIR utf8/checked.h HINTS /usr/include PATH_SUFFIXES utf8cpp NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 if(CMAKE_CROSSCOMPILING)
   # Debian's header-only CLI11 and nlohmann-json, without the rest of the host's
@@ -23,9 +25,20 @@ if(CMAKE_CROSSCOMPILING)
   target_include_directories(CLI11::CLI11 INTERFACE ${host_headers})
   add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
   target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${host_headers})
+  # {fmt} as Debian ships it for the host, header-only, and the header-only fast_float:
+  # the same number formatting and parsing as the native build's, for Windows and the web.
+  file(CREATE_LINK /usr/include/fmt ${host_headers}/fmt SYMBOLIC)
+  file(CREATE_LINK /usr/include/fast_float ${host_headers}/fast_float SYMBOLIC)
+  add_library(fmt::fmt-header-only INTERFACE IMPORTED)
+  target_include_directories(fmt::fmt-header-only INTERFACE ${host_headers})
+  target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1)
+  add_library(FastFloat::fast_float INTERFACE IMPORTED)
+  target_include_directories(FastFloat::fast_float INTERFACE ${host_headers})
 else()
   find_package(CLI11 CONFIG REQUIRED)
   find_package(nlohmann_json 3 REQUIRED)
+  find_package(fmt 9 CONFIG REQUIRED)
+  find_package(FastFloat CONFIG REQUIRED)
 endif()
 
 if(NOT CMAKE_CROSSCOMPILING)

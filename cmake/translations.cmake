@@ -20,7 +20,7 @@ file(RELATIVE_PATH KELVASTO_CATALOGUES_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
 
 # Every folder whose texts a user reads, Form1's own excepted, and how lupdate reads
 # them: the build's catalogue update and the catalogue test use both.
-set(KELVASTO_TRANSLATED_FOLDERS cli desktop explain forms handout language lesson oversampling)
+set(KELVASTO_TRANSLATED_FOLDERS cli desktop explain forms handout language lesson oversampling web)
 # The content's tables mark their texts with their own macro; a catalogue holds no
 # line numbers, so that it changes only when a text does.
 set(KELVASTO_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=KELVASTO_TRANSLATABLE -locations none -no-obsolete)

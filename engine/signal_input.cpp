@@ -107,7 +107,7 @@ void shape_values(const SignalSettings& settings, std::size_t first, std::span<d
     // A loop of its own for each shape, so that those of a few operations a cycle run
     // several cycles at a time.
     switch (settings.shape) {
-        case SignalShape::constant: std::ranges::fill(values, 0.0); break;
+        case SignalShape::constant: std::fill(values.begin(), values.end(), 0.0); break;
         case SignalShape::sine:
             for (std::size_t i = 0; i < values.size(); ++i)
                 values[i] = std::sin(2.0 * std::numbers::pi * phase_at(i));

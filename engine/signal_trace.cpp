@@ -34,9 +34,9 @@ void clock_signal(const SignalSettings& settings, std::span<const float> samples
     if (samples.data() != trace.samples.data()) trace.samples.assign(samples.begin(), samples.end());
     // The extremes' values, not where they lie: the table's range and the plots' axes
     // need no more, and minmax finds both in one pass.
-    const auto [lowest, highest] = std::ranges::minmax(trace.samples);
-    trace.lowest = lowest;
-    trace.highest = highest;
+    const auto [lowest, highest] = std::minmax_element(trace.samples.begin(), trace.samples.end());
+    trace.lowest = *lowest;
+    trace.highest = *highest;
     trace.moving_average.clear();
     trace.sinc2.clear();
     trace.integrators.resize(samples.size());

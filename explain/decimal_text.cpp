@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decimal_text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "engine/binary_code.h"
@@ -30,10 +31,7 @@ struct ExactDigits {
 ExactDigits exact_digits(double value) {
     if (value == 0) return {};  // -0 too: no sign
     // 767 significant digits hold every double exactly.
-    std::array<char, 800> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::scientific, 770);
-    const std::string text(buffer.data(), result.ptr);
+    const std::string text = fmt::format("{:.770e}", std::fabs(value));
     const std::size_t e = text.find('e');
     ExactDigits exact{std::signbit(value), text.substr(0, 1) + text.substr(2, e - 2),
                       std::atoi(text.c_str() + e + 1) + 1};
@@ -97,7 +95,9 @@ std::optional<std::string> named(double value) {
 std::string exact_decimal(float value) { return forms::ExactDecimal(value).text(); }
 
 std::string bit_pattern(float value) {
-    std::string pattern = engine::BinaryCode(std::bit_cast<std::uint32_t>(value), 32).text();
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::string pattern = engine::BinaryCode(bits, 32).text();
     pattern.insert(9, 1, ' ');  // after the exponent
     pattern.insert(1, 1, ' ');  // after the sign
     return pattern;

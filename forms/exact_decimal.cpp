@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact_decimal.h"
 
-#include <array>
+#include <fmt/format.h>
+
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace forms {
 
@@ -30,17 +31,15 @@ ExactDecimal::ExactDecimal(float value) {
     auto significand = static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 53));
     exponent = significand == 0 ? 0 : exponent - 53 + std::countr_zero(significand);
     const int fraction_digits = exponent < 0 ? -exponent : 0;  // at most 149
-    const auto result = std::to_chars(digits_.data(), digits_.data() + digits_.size(),
-                                      static_cast<double>(value), std::chars_format::fixed, fraction_digits);
-    size_ = static_cast<std::size_t>(result.ptr - digits_.data());
+    size_ = fmt::format_to_n(digits_.data(), digits_.size(), "{:.{}f}", static_cast<double>(value),
+                             fraction_digits)
+                .size;
 }
 
 std::string single_bits_hex(float value) {
-    std::array<char, 8> hex{};
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    const auto result = std::to_chars(hex.data(), hex.data() + hex.size(), bits, 16);
-    const std::string digits(hex.data(), result.ptr);
-    return "0x" + std::string(8 - digits.size(), '0') + digits;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return fmt::format("0x{:08x}", bits);
 }
 
 }  // namespace forms

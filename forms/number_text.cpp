@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_text.h"
 
+#include <fast_float/fast_float.h>
 #include <utf8/unchecked.h>
+
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 #include <utility>
 
+#include "shortest_text.h"
 #include "utf8.h"
 
 namespace forms {
@@ -34,69 +38,42 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The number in plain ASCII, checked against the grammar and rewritten in the one
-// form that std::from_chars reads: [-]digits[.digits][e[-]digits].
+// form that fast_float reads: [-]digits[.digits][e[-]digits].
 struct CanonicalNumber {
     std::string text;
-    bool all_digits_zero = true;
-    // True when the magnitude is at least 1, judged from the digits and exponent
-    // alone; tells overflow from underflow when the conversion is out of range.
-    bool at_least_one = false;
 };
 
 bool canonicalise(std::string_view ascii, CanonicalNumber& out) {
     std::size_t pos = 0;
     const std::size_t end = ascii.size();
     auto peek = [&] { return pos < end ? ascii[pos] : '\0'; };
+    auto digits = [&] {
+        std::size_t count = 0;
+        for (; is_digit(peek()); ++count) out.text += ascii[pos++];
+        return count;
+    };
 
     if (peek() == '+' || peek() == '-') {
         if (peek() == '-') out.text += '-';
         ++pos;
     }
-    std::int64_t significant_integer_digits = 0;
-    std::int64_t zeros_after_point = 0;  // leading zeros of the fraction before any other digit
-    std::size_t mantissa_digits = 0;
-    while (is_digit(peek())) {
-        if (peek() != '0') out.all_digits_zero = false;
-        if (!out.all_digits_zero) ++significant_integer_digits;
-        out.text += ascii[pos++];
-        ++mantissa_digits;
-    }
+    std::size_t mantissa_digits = digits();
     if (peek() == '.') {
         out.text += ascii[pos++];
-        while (is_digit(peek())) {
-            if (peek() != '0') out.all_digits_zero = false;
-            if (out.all_digits_zero) ++zeros_after_point;
-            out.text += ascii[pos++];
-            ++mantissa_digits;
-        }
+        mantissa_digits += digits();
     }
     if (mantissa_digits == 0) return false;
 
-    std::int64_t exponent = 0;
     if (peek() == 'e' || peek() == 'E') {
         out.text += 'e';
         ++pos;
-        bool negative = false;
         if (peek() == '+' || peek() == '-') {
-            negative = peek() == '-';
-            if (negative) out.text += '-';
+            if (peek() == '-') out.text += '-';
             ++pos;
         }
-        if (!is_digit(peek())) return false;
-        constexpr std::int64_t kSaturation = 1'000'000'000;
-        while (is_digit(peek())) {
-            if (exponent < kSaturation) exponent = exponent * 10 + (peek() - '0');
-            out.text += ascii[pos++];
-        }
-        if (negative) exponent = -exponent;
+        if (digits() == 0) return false;
     }
-    if (pos != end) return false;
-
-    // The value lies in [10^(order-1), 10^order).
-    const std::int64_t order =
-        significant_integer_digits > 0 ? significant_integer_digits + exponent : exponent - zeros_after_point;
-    out.at_least_one = order > 0;
-    return true;
+    return pos == end;
 }
 
 SingleFromText refused(NumberRefusal why) { return {false, 0.0f, why}; }
@@ -158,16 +135,10 @@ SingleFromText text_to_single(std::string_view text) {
     float value = 0.0f;
     const char* first = number.text.data();
     const char* last = first + number.text.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        if (number.at_least_one && !number.all_digits_zero) {
-            return refused(NumberRefusal::too_large);
-        }
-        // Too small for single precision: the nearest value is a zero of the same sign.
-        value = number.text.front() == '-' ? -0.0f : 0.0f;
-    } else if (ec != std::errc() || ptr != last) {
-        return refused(NumberRefusal::not_a_number);
-    }
+    const auto [ptr, ec] = fast_float::from_chars(first, last, value, fast_float::chars_format::general);
+    if (ec != std::errc() || ptr != last) return refused(NumberRefusal::not_a_number);
+    // Out of range, fast_float gives an infinity, or a zero of the same sign.
+    if (std::isinf(value)) return refused(NumberRefusal::too_large);
     return {true, value, NumberRefusal::not_a_number};
 }
 
@@ -187,15 +158,8 @@ WholeNumberText::WholeNumberText(long number) {
     size_ = static_cast<std::size_t>(result.ptr - digits_.data());
 }
 
-std::string number_text(double number) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
-    return {buffer.data(), result.ptr};
-}
+std::string number_text(double number) { return std::string(ShortestText(number).view()); }
 
-std::string float_text(float number) {
-    std::array<char, 32> digits{};
-    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr};
-}
+std::string float_text(float number) { return std::string(ShortestText(number).view()); }
 
 }  // namespace forms

@@ -17,7 +17,9 @@ std::string& chosen() {
 std::string_view pattern_of(std::string_view source) {
     for (const SaidCatalogue& catalogue : said_catalogues()) {
         if (catalogue.language != chosen()) continue;
-        const auto found = std::ranges::lower_bound(catalogue.entries, source, {}, &SaidEntry::source);
+        const auto found =
+            std::lower_bound(catalogue.entries.begin(), catalogue.entries.end(), source,
+                             [](const SaidEntry& entry, std::string_view s) { return entry.source < s; });
         if (found != catalogue.entries.end() && found->source == source) return found->text;
     }
     return source;

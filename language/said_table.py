@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the terminal's lines in every language Kelvasto speaks.
 
-Usage: said_table.py OUTPUT.cpp CATALOGUE.ts...
+Usage: said_table.py [--every-context] OUTPUT.cpp CATALOGUE.ts...
 
 The command line links no toolkit, so it cannot read the compiled catalogues the
 windows use, and the desktop half writes its lines before its toolkit starts: this
@@ -12,6 +12,10 @@ translations/kelvasto_LANG.ts into a table compiled into the language library. E
 entry must be finished: an unfinished one fails the build with a line naming it.
 A line is looked up by its Japanese source alone, so one source must have one
 translation in each catalogue, whatever its context.
+
+With --every-context it writes every context's entries instead, looked up by context
+and source: the browser edition's table, which has no toolkit to translate its
+windows' texts either.
 """
 import os
 import sys
@@ -29,13 +33,14 @@ def language_of(catalogue):
     return name.removeprefix("kelvasto_")
 
 
-def entries_of(catalogue):
-    """The catalogue's entries for the terminal as {source: translation}."""
+def entries_of(catalogue, prefixes=PREFIXES, by_context=False):
+    """The catalogue's entries of the contexts with the prefixes as {source: translation},
+    or as {(context, source): translation} by_context."""
     entries = {}
     problems = []
     for context in ET.parse(catalogue).getroot().iter("context"):
         name = context.findtext("name") or ""
-        if not name.startswith(PREFIXES):
+        if not name.startswith(prefixes):
             continue
         for message in context.iter("message"):
             source = message.findtext("source") or ""
@@ -45,12 +50,13 @@ def entries_of(catalogue):
                 continue
             text = (translation.text or "") if translation is not None else ""
             where = f"{catalogue}: {name}: {source!r}"
+            key = (name, source) if by_context else source
             if kind == "unfinished" or not text:
                 problems.append(f"{where} is unfinished")
-            elif source in entries and entries[source] != text:
-                problems.append(f"{where} has two translations: {entries[source]!r} and {text!r}")
+            elif key in entries and entries[key] != text:
+                problems.append(f"{where} has two translations: {entries[key]!r} and {text!r}")
             else:
-                entries[source] = text
+                entries[key] = text
     if problems:
         raise Unfinished("\n".join(problems))
     return entries
@@ -71,10 +77,31 @@ def literal(text):
     return '"' + "".join(out) + '"'
 
 
-def table(catalogues):
+class Kind:
+    """One kind of table: its C++ names, which entries it takes and how it keys them."""
+
+    def __init__(self, made_by, entry, catalogue, function, by_context):
+        self.made_by, self.entry, self.catalogue, self.function = made_by, entry, catalogue, function
+        self.by_context = by_context
+
+    def entries(self, catalogue):
+        if self.by_context:
+            return entries_of(catalogue, prefixes="", by_context=True)
+        return entries_of(catalogue)
+
+    def fields(self, key):
+        return key if self.by_context else (key,)
+
+
+TERMINAL = Kind("language/said_table.py", "SaidEntry", "SaidCatalogue", "said_catalogues", False)
+EVERY_CONTEXT = Kind("language/said_table.py --every-context", "ContextEntry", "ContextCatalogue",
+                     "context_catalogues", True)
+
+
+def table(catalogues, kind=TERMINAL):
     lines = [
         "// SPDX-License-Identifier: GPL-3.0-or-later",
-        "// Made by the build from translations/kelvasto_*.ts by language/said_table.py.",
+        f"// Made by the build from translations/kelvasto_*.ts by {kind.made_by}.",
         '#include "language/said_table.h"',
         "",
         "namespace language {",
@@ -84,15 +111,16 @@ def table(catalogues):
     languages = []
     for catalogue in sorted(catalogues):
         language = language_of(catalogue)
-        entries = entries_of(catalogue)
-        # Sorted by the bytes of their sources, as the look-up searches them.
-        ordered = sorted(entries.items(), key=lambda entry: entry[0].encode("utf-8"))
+        # Sorted by the bytes of their keys (context, then source), as the look-up searches them.
+        ordered = sorted(kind.entries(catalogue).items(),
+                         key=lambda entry: tuple(part.encode("utf-8") for part in kind.fields(entry[0])))
         if ordered:
-            lines.append(f"constexpr SaidEntry k_{language}[] = {{")
-            lines += [f"    {{{literal(source)}, {literal(text)}}}," for source, text in ordered]
+            lines.append(f"constexpr {kind.entry} k_{language}[] = {{")
+            lines += [f"    {{{', '.join(literal(part) for part in kind.fields(key))}, {literal(text)}}},"
+                      for key, text in ordered]
             lines.append("};")
         languages.append((language, f"k_{language}" if ordered else "{}"))
-    lines.append("constexpr SaidCatalogue kCatalogues[] = {")
+    lines.append(f"constexpr {kind.catalogue} kCatalogues[] = {{")
     lines += [f'    {{"{language}", {entries}}},' for language, entries in languages]
     if not languages:
         lines.append("    {},")
@@ -101,7 +129,7 @@ def table(catalogues):
         "",
         "}  // namespace",
         "",
-        "std::span<const SaidCatalogue> said_catalogues() {",
+        f"std::span<const {kind.catalogue}> {kind.function}() {{",
         f"    return std::span(kCatalogues).first({len(languages)});",
         "}",
         "",
@@ -112,12 +140,15 @@ def table(catalogues):
 
 
 def main(arguments):
+    every_context = arguments[:1] == ["--every-context"]
+    if every_context:
+        arguments = arguments[1:]
     if len(arguments) < 2:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
     output, catalogues = arguments[0], arguments[1:]
     try:
-        text = table(catalogues)
+        text = table(catalogues, EVERY_CONTEXT if every_context else TERMINAL)
     except Unfinished as problems:
         print(f"said_table.py: the terminal's lines are not all translated:\n{problems}", file=sys.stderr)
         return 1

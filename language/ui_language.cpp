@@ -6,7 +6,8 @@
 namespace language {
 
 bool speaks(std::string_view language) {
-    return std::ranges::find(spoken_languages(), language) != spoken_languages().end();
+    return std::find(spoken_languages().begin(), spoken_languages().end(), language) !=
+           spoken_languages().end();
 }
 
 std::string language_of_tag(std::string_view tag) {

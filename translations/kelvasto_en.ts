@@ -2527,4 +2527,39 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>no installed font covers Japanese, so Japanese text shows as empty boxes; the Debian package fonts-vlgothic provides one</translation>
     </message>
 </context>
+<context>
+    <name>web::page</name>
+    <message>
+        <source>解説を開く</source>
+        <translation>Open the explanation</translation>
+    </message>
+    <message>
+        <source>メイン画面に戻る</source>
+        <translation>Back to the main window</translation>
+    </message>
+    <message>
+        <source>レポートをコピー</source>
+        <translation>Copy the report</translation>
+    </message>
+    <message>
+        <source>レポートをコピーしました。</source>
+        <translation>The report has been copied.</translation>
+    </message>
+    <message>
+        <source>コピーできませんでした。表示された文字を選んでコピーしてください。</source>
+        <translation>Could not copy. Select the text shown and copy it.</translation>
+    </message>
+    <message>
+        <source>%1の表をコピーしました。</source>
+        <translation>The %1 table has been copied.</translation>
+    </message>
+    <message>
+        <source>メイン画面</source>
+        <translation>Main window</translation>
+    </message>
+    <message>
+        <source>A-D変換のレポート</source>
+        <translation>A-D conversion report</translation>
+    </message>
+</context>
 </TS>

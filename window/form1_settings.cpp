@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1_settings.h"
 
-#include "forms/qt/japanese_fonts.h"
+#include "forms/form_fonts.h"
 
 namespace window {
 

@@ -21,8 +21,4 @@ enum class CellDigits {
 // verbatim text stands as it is.
 QString cell_text(const explain::Message& cell, CellDigits digits);
 
-// A binary code grouped by four digits when it has more than eight; the groups are
-// counted from the least significant digit, as nibbles are.
-std::string grouped_code(const std::string& code);
-
 }  // namespace explain::qt

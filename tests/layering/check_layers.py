@@ -46,6 +46,8 @@ ALLOWED = {
     "desktop": {"request", "window", "explain", "explain/qt", "lesson", "lesson/qt", "handout", "handout/qt", "oversampling", "oversampling/qt", "spectrum", "engine",
                 "forms", "forms/qt", "language", "language/qt"},
     "cli": {"request", "engine", "forms", "language", "spectrum"},
+    # The browser edition's binding: the cores and Form1's layout, no toolkit.
+    "web": {"window", "explain", "engine", "forms", "language"},
 }
 
 # The converters and their trace stay bare of any drawing: of engine/, only the

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include "engine/conversion_trace.h"
+#include "explain/cell_digits.h"
 #include "explain/decimal_text.h"
 #include "explain/qt/block_diagram_section.h"
 #include "explain/qt/cell_text.h"
@@ -36,7 +37,7 @@ QString exact(float value) { return QString::fromStdString(explain::exact_decima
 
 // A code as the diagram writes it: grouped by four past eight digits.
 QString code(std::uint32_t value, int bits) {
-    return QString::fromStdString(explain::qt::grouped_code(
+    return QString::fromStdString(explain::grouped_code(
         QString::number(value, 2).rightJustified(bits, QLatin1Char('0')).toStdString()));
 }
 

@@ -1,0 +1,35 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Puts the browser edition together as one self-contained file.
+
+Usage: assemble_page.py OUTPUT.html PAGE.html PAGE.css PAGE.js CHART.js MODULE.js
+
+The page's markers /*PAGE_CSS*/, /*CHART_JS*/, /*MODULE_JS*/ and /*PAGE_JS*/ are
+replaced by the files' texts, so that the page opens from file:// with nothing
+beside it and no network.
+"""
+import sys
+
+
+def main(arguments):
+    if len(arguments) != 6:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    output, page, css, script, chart, module = arguments
+    text = open(page, encoding="utf-8").read()
+    for marker, part in (("/*PAGE_CSS*/", css), ("/*CHART_JS*/", chart), ("/*MODULE_JS*/", module),
+                         ("/*PAGE_JS*/", script)):
+        if text.count(marker) != 1:
+            print(f"assemble_page.py: {page} must hold {marker} once", file=sys.stderr)
+            return 1
+        inlined = open(part, encoding="utf-8").read()
+        # A script's text must not end its own element early.
+        inlined = inlined.replace("</script", "<\\/script")
+        text = text.replace(marker, inlined)
+    with open(output, "w", encoding="utf-8") as file:
+        file.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

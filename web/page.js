@@ -1,0 +1,757 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition's page: Form1 and 解説 drawn from what the cores give
+// (web/kelvasto_web.cpp). Every text of the explanation, every number and every
+// line of the report comes from the cores; the page only lays them out.
+"use strict";
+
+(function () {
+  const TWIPS_PER_PIXEL = 15;  // at 96 dpi, as the desktop lays Form1 out
+  const RIGHT_MARGIN_TWIPS = 60;  // room right of the widest report line, as the desktop keeps
+  const LANGUAGE_KEY = "kelvasto.language";
+  const WINDOW = "explain::qt::ExplanationWindow";
+  const SECTION = "explain::qt::ResultSection";
+  const DIAGRAMS = "explain::qt::BlockDiagramSection";
+  const RESOLUTION = "explain::qt::ResolutionSection";
+  const SKETCH = "explain::BlockDiagram";
+  const CHARTS = "explain::charts";
+  const PAGE = "web::page";
+
+  const faces = getComputedStyle(document.documentElement).getPropertyValue("--japanese").trim();
+  const measure = document.createElement("canvas").getContext("2d");
+  let formFont = "";
+  let kelvasto = null;
+  let language = "ja";
+
+  const $ = (id) => document.getElementById(id);
+  const escaped = (text) => String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+  // The cores set a power as rich text, 2<sup>N</sup>: the page shows it raised and
+  // escapes everything else; a screen reader's text and the canvas's layout take it plain.
+  const rich = (text) => escaped(text).replace(/&lt;(\/?)sup&gt;/g, "<$1sup>");
+  const plain = (text) => String(text).replace(/<\/?sup>/g, "");
+  const t = (context, source) => kelvasto.translate(language, context, source);
+  const place = (pattern, ...values) => pattern.replace(/%(\d)/g, (m, n) => (n - 1 < values.length ? values[n - 1] : m));
+  const fontOf = (points, weight) => `${weight >= 700 ? 700 : 400} ${points}pt ${faces}`;
+
+  function say(text) {
+    $("page-status").textContent = text;
+  }
+
+  async function copied(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+      return true;
+    } catch (error) {
+      // Where the clipboard may not be written directly, a selected text is copied.
+      const area = document.createElement("textarea");
+      area.value = text;
+      area.setAttribute("readonly", "");
+      area.style.position = "fixed";
+      area.style.opacity = "0";
+      document.body.appendChild(area);
+      area.select();
+      const done = document.execCommand("copy");
+      area.remove();
+      return done;
+    }
+  }
+
+  // ---- Form1 --------------------------------------------------------------
+
+  const form = { layout: null, width: 0, height: 0, box: null, button: null, report: null, lastReport: "" };
+
+  function textWidthTwips(text) {
+    measure.font = formFont;
+    return measure.measureText(text).width * TWIPS_PER_PIXEL;
+  }
+
+  function lineHeightTwips() {
+    measure.font = formFont;
+    const m = measure.measureText("Ag");
+    return (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) * TWIPS_PER_PIXEL;
+  }
+
+  function buildForm1() {
+    const layout = JSON.parse(kelvasto.form1Layout());
+    form.layout = layout;
+    formFont = fontOf(layout.font.points, layout.font.weight);
+    const root = $("form1");
+    root.style.font = formFont;
+    root.setAttribute("role", "group");
+    root.setAttribute("aria-label", layout.caption);
+    for (const c of layout.controls) {
+      let element;
+      if (c.kind === "text_box") {
+        element = document.createElement("input");
+        element.type = "text";
+        element.value = layout.text;
+        element.autocomplete = "off";
+        element.spellcheck = false;
+        form.box = element;
+      } else if (c.kind === "push_button") {
+        element = document.createElement("button");
+        element.type = "button";
+        element.textContent = c.caption;
+        form.button = element;
+      } else {
+        element = document.createElement("div");
+        element.className = "label";
+        element.textContent = c.caption;
+      }
+      element.classList.add("control");
+      element.id = c.index === undefined ? c.name : `${c.name}-${c.index}`;
+      const font = c.font || { points: 9, weight: 400 };
+      element.style.font = fontOf(font.points, font.weight);
+      element.style.left = `${c.left / TWIPS_PER_PIXEL}px`;
+      element.style.top = `${c.top / TWIPS_PER_PIXEL}px`;
+      element.style.width = `${c.width / TWIPS_PER_PIXEL}px`;
+      element.style.height = `${c.height / TWIPS_PER_PIXEL}px`;
+      root.appendChild(element);
+    }
+    form.box.setAttribute("aria-labelledby", "Label1-1");
+    form.report = document.createElement("div");
+    form.report.id = "report";
+    form.report.setAttribute("role", "log");
+    form.report.setAttribute("aria-live", "polite");
+    root.appendChild(form.report);
+
+    // The desktop opens wide enough for the widest line of the report of 0.3.
+    const sample = JSON.parse(kelvasto.press(layout.text));
+    let widest = 0;
+    for (const run of sample.runs) widest = Math.max(widest, run.x + textWidthTwips(run.text));
+    form.width = Math.max(layout.width, Math.ceil((widest + RIGHT_MARGIN_TWIPS) / TWIPS_PER_PIXEL) * TWIPS_PER_PIXEL);
+    form.height = layout.height;
+    root.style.width = `${form.width / TWIPS_PER_PIXEL}px`;
+    root.style.height = `${form.height / TWIPS_PER_PIXEL}px`;
+
+    form.button.addEventListener("click", press);
+    form.box.addEventListener("keydown", (event) => {
+      if (event.key === "Enter" && !event.isComposing && event.keyCode !== 229) {
+        event.preventDefault();
+        press();
+      }
+    });
+    // Closing the message gives the focus back where the press came from.
+    $("refusal-ok").addEventListener("click", () => {
+      $("refusal").hidden = true;
+      (form.pressedFrom || form.box).focus();
+    });
+    // As on the desktop, the control with the lowest tab index, A-D変換, has the focus first.
+    const first = layout.controls.reduce((a, b) => (b.kind !== "label" && b.tab < a.tab ? b : a));
+    $(first.index === undefined ? first.name : `${first.name}-${first.index}`).focus();
+    scaleForm1();
+  }
+
+  // Form1 as a whole, scaled alike in both directions to the room the screen gives.
+  function scaleForm1() {
+    const frame = $("form1-frame");
+    const width = form.width / TWIPS_PER_PIXEL + 2, height = form.height / TWIPS_PER_PIXEL + 2;
+    const roomWidth = document.querySelector("main").clientWidth - 16;
+    const roomHeight = window.innerHeight - document.querySelector(".bar").offsetHeight - 32;
+    const scale = Math.max(0.5, Math.min(roomWidth / width, Math.max(roomHeight, 200) / height));
+    $("form1").style.transform = `scale(${scale})`;
+    frame.style.width = `${width * scale}px`;
+    frame.style.height = `${height * scale}px`;
+  }
+
+  function press() {
+    const result = JSON.parse(kelvasto.press(form.box.value));
+    const lines = document.createDocumentFragment();
+    if (result.ok) {
+      for (const run of result.runs) {
+        const span = document.createElement("span");
+        span.className = "run";
+        span.style.left = `${run.x / TWIPS_PER_PIXEL}px`;
+        span.style.top = `${run.y / TWIPS_PER_PIXEL}px`;
+        span.style.color = run.colour;
+        span.textContent = run.text;
+        lines.appendChild(span);
+      }
+      form.lastReport = result.report;
+      $("refusal").hidden = true;
+    } else {
+      form.lastReport = "";
+      $("refusal-text").textContent = result.message;
+      $("refusal").hidden = false;
+      form.pressedFrom = document.activeElement;
+      $("refusal-ok").focus();
+    }
+    form.report.replaceChildren(lines);
+    // Told after every press, for the tests to count.
+    document.dispatchEvent(new CustomEvent("kelvasto-report"));
+  }
+
+  // ---- 解説 -----------------------------------------------------------------
+
+  const ex = { built: false, charts: {}, data: null, windowStart: 0 };
+
+  function buildExplanation() {
+    const view = $("explain-view");
+    view.className = "explain";
+    view.innerHTML = `
+      <h1 id="explain-title"></h1>
+      <div class="parts">
+        <fieldset id="ex-input-box"><legend data-w="入力"></legend>
+          <p id="ex-input-intro"></p>
+          <div class="row"><label for="ex-input" data-w="入力電圧 (フルスケール 1)："></label>
+            <input type="text" id="ex-input" autocomplete="off" spellcheck="false"></div>
+          <p><span data-w="単精度の値："></span> <span id="ex-exact" class="digits"></span></p>
+          <p><span data-w="ビット列 (符号 指数 仮数)："></span> <span id="ex-pattern" class="digits"></span></p>
+          <p id="ex-refusal" class="refused" role="alert" hidden></p>
+        </fieldset>
+        <fieldset id="ex-settings"><legend data-w="設定 (この画面のみ)"></legend>
+          <div class="row"><label for="ex-bits" data-w="ビット数："></label>
+            <input type="number" id="ex-bits" min="1" max="16" value="8"></div>
+          <div class="row"><label for="ex-cycles" data-w="サイクル数："></label>
+            <input type="number" id="ex-cycles" min="1" max="4096" value="30"></div>
+          <label class="check"><input type="checkbox" id="ex-all"><span data-w="正確な値"></span></label>
+        </fieldset>
+      </div>
+      ${["sar", "delta_sigma", "comparison"].map((key) => `
+      <section id="ex-${key}" aria-labelledby="ex-${key}-title">
+        <h2 id="ex-${key}-title"></h2>
+        <p id="ex-${key}-intro"></p>
+        <div class="row"><button type="button" id="ex-${key}-copy"></button></div>
+        <div class="table-box" tabindex="0" id="ex-${key}-table"></div>
+        ${key === "delta_sigma" ? `<label class="check"><input type="checkbox" id="ex-reset-box"><span data-w="リセットからのストリームも表示"></span></label>
+        <p id="ex-reset" class="digits" hidden></p>` : ""}
+        <div class="plot"><canvas id="ex-${key}-plot" role="img"></canvas></div>
+        ${key === "delta_sigma" ? `<input type="range" id="ex-window" min="0" max="0" value="0" hidden>` : ""}
+        ${key !== "delta_sigma" ? `<div class="plot small"><canvas id="ex-${key}-under" role="img"></canvas></div>` : ""}
+        <p id="ex-${key}-result" class="digits"></p>
+        <p id="ex-${key}-note"></p>
+      </section>`).join("")}
+      <section id="ex-diagrams" aria-labelledby="ex-diagrams-title">
+        <h2 id="ex-diagrams-title"></h2>
+        <div class="row"><label for="ex-at" id="ex-at-label"></label></div>
+        <input type="range" id="ex-at" min="0" max="0" value="0">
+        <div class="diagram" id="ex-sar-diagram" role="img"></div>
+        <ul id="ex-sar-sentences"></ul>
+        <div class="diagram" id="ex-ds-diagram" role="img"></div>
+        <ul id="ex-ds-sentences"></ul>
+      </section>
+      <section id="ex-resolution" aria-labelledby="ex-resolution-title">
+        <h2 id="ex-resolution-title"></h2>
+        <div class="plot"><canvas id="ex-resolution-plot" role="img"></canvas></div>
+        <p id="ex-resolution-sentence"></p>
+        <div class="plot"><canvas id="ex-worst-plot" role="img"></canvas></div>
+        <p id="ex-worst-sentence"></p>
+      </section>`;
+    $("ex-input").value = form.box.value;
+    for (const id of ["ex-input", "ex-bits", "ex-cycles"]) $(id).addEventListener("input", updateExplanation);
+    $("ex-all").addEventListener("change", updateExplanation);
+    $("ex-reset-box").addEventListener("change", () => ($("ex-reset").hidden = !$("ex-reset-box").checked));
+    $("ex-at").addEventListener("input", updateDiagrams);
+    $("ex-window").addEventListener("input", () => {
+      ex.windowStart = Number($("ex-window").value);
+      drawDeltaSigma();
+    });
+    for (const key of ["sar", "delta_sigma", "comparison"]) {
+      $(`ex-${key}-table`).addEventListener("scroll", () => requestAnimationFrame(() => drawRows(key)));
+      $(`ex-${key}-copy`).addEventListener("click", async () => {
+        const settings = explanationSettings();
+        const text = kelvasto.tableCopy(settings.text, settings.bits, settings.cycles, language, key);
+        const title = $(`ex-${key}-title`).textContent;
+        say((await copied(text)) ? place(t(PAGE, "%1の表をコピーしました。"), title)
+          : t(PAGE, "コピーできませんでした。表示された文字を選んでコピーしてください。"));
+      });
+    }
+    ex.built = true;
+  }
+
+  function wordExplanation() {
+    document.querySelectorAll("#explain-view [data-w]").forEach((e) => (e.textContent = t(WINDOW, e.dataset.w)));
+    $("explain-title").textContent = t(WINDOW, "解説");
+    $("ex-input").setAttribute("aria-label", t(WINDOW, "入力電圧"));
+    $("ex-all").setAttribute("aria-label", t(WINDOW, "表に正確な値をすべての桁で表示"));
+    $("ex-reset-box").setAttribute("aria-label", t(WINDOW, "リセット (最初の帰還 0) から始めた場合のストリームも表示"));
+    const titles = { sar: "逐次比較型", delta_sigma: "ΔΣ型", comparison: "比較" };
+    for (const [key, title] of Object.entries(titles)) {
+      const word = t(WINDOW, title);
+      $(`ex-${key}-title`).textContent = word;
+      $(`ex-${key}-copy`).textContent = t(SECTION, "表をコピー");
+      $(`ex-${key}-copy`).setAttribute("aria-label", place(t(SECTION, "%1の表をコピー"), word));
+      $(`ex-${key}-table`).setAttribute("aria-label", place(t(SECTION, "%1の表"), word));
+    }
+    $("ex-diagrams-title").textContent = t(DIAGRAMS, "ブロック図");
+    $("ex-at").setAttribute("aria-label", t(DIAGRAMS, "ステップとサイクル"));
+    $("ex-resolution-title").textContent = t(RESOLUTION, "分解能と時間");
+  }
+
+  function explanationSettings() {
+    const whole = (id, low, high) => Math.min(high, Math.max(low, Math.round(Number($(id).value)) || low));
+    return { text: $("ex-input").value, bits: whole("ex-bits", 1, 16), cycles: whole("ex-cycles", 1, 4096),
+      all: $("ex-all").checked };
+  }
+
+  // A table's rows are asked of the core a screenful at a time, so that 4,096 cycles
+  // cost no more than a view of them; the table tells a screen reader how many rows
+  // it has and where each shown row stands.
+  const SPARE_ROWS = 30;
+
+  function showTable(key, table) {
+    const box = $(`ex-${key}-table`);
+    box.dataset.rows = String(table.rows);
+    box.tableHeaders = table.headers;
+    box.shownFirst = -1;
+    drawRows(key, true);
+    // The spacers stand for rows of the height a shown row has in this face.
+    const row = box.querySelector("tr.cells");
+    const height = row ? row.getBoundingClientRect().height : 0;
+    if (height > 0 && Math.abs(height - box.rowHeight) > 0.01) {
+      box.rowHeight = height;
+      drawRows(key, true);
+    }
+  }
+
+  function drawRows(key, again = false) {
+    const box = $(`ex-${key}-table`);
+    const rows = Number(box.dataset.rows);
+    const head = box.querySelector("thead");
+    box.rowHeight = box.rowHeight || 27;
+    const headHeight = head ? head.offsetHeight : box.rowHeight;
+    const count = Math.ceil(box.clientHeight / box.rowHeight) + 2 * SPARE_ROWS;
+    // A shorter table than the one shown before starts within its rows.
+    const first = Math.max(0, Math.min(rows - count,
+      Math.floor((box.scrollTop - headHeight) / box.rowHeight) - SPARE_ROWS));
+    if (!again && first === box.shownFirst) return;
+    box.shownFirst = first;
+    const cells = JSON.parse(kelvasto.tableRows(key, first, count));
+    const parts = [`<table aria-rowcount="${rows + 1}"><thead><tr aria-rowindex="1">`];
+    for (const header of box.tableHeaders) parts.push(`<th scope="col">${rich(header)}</th>`);
+    parts.push("</tr></thead><tbody>");
+    const spacer = (n) => (n > 0 ? `<tr class="spacer" aria-hidden="true" style="height:${n * box.rowHeight}px"></tr>` : "");
+    parts.push(spacer(first));
+    cells.forEach((row, i) => {
+      parts.push(`<tr class="cells" aria-rowindex="${first + i + 2}">`);
+      row.forEach((cell, j) => parts.push(j === 0 ? `<th scope="row">${rich(cell)}</th>` : `<td>${rich(cell)}</td>`));
+      parts.push("</tr>");
+    });
+    parts.push(spacer(rows - first - cells.length), "</tbody></table>");
+    box.innerHTML = parts.join("");
+  }
+
+  function updateExplanation() {
+    const settings = explanationSettings();
+    const data = JSON.parse(kelvasto.explanation(settings.text, settings.bits, settings.cycles, language, settings.all));
+    for (const key of ["input", "sar", "delta_sigma", "comparison"]) $(`ex-${key}-intro`).innerHTML = rich(data.introductions[key]);
+    const refusal = $("ex-refusal");
+    if (data.refusal !== undefined) {
+      refusal.textContent = place(t(WINDOW, ex.data ? "%1 表示は最後に変換できた値のままです。"
+        : "%1 数として読める値を入れると、変換の様子を表示します。"), data.refusal);
+      refusal.hidden = false;
+      return;
+    }
+    refusal.hidden = true;
+    ex.data = data;
+    $("ex-exact").textContent = data.exact_value;
+    $("ex-pattern").textContent = data.bit_pattern;
+    for (const key of ["sar", "delta_sigma", "comparison"]) {
+      showTable(key, data[key].table);
+      $(`ex-${key}-result`).innerHTML = rich(data[key].result);
+      $(`ex-${key}-note`).innerHTML = rich(data[key].note || "");
+    }
+    $("ex-reset").innerHTML = rich(data.delta_sigma.reset_stream);
+    const steps = settings.bits, at = $("ex-at");
+    at.max = String(steps + settings.cycles - 1);
+    if (Number(at.value) > Number(at.max)) at.value = at.max;
+    const cycleWindow = $("ex-window"), width = data.delta_sigma.plot.window;
+    cycleWindow.hidden = settings.cycles <= width;
+    cycleWindow.max = String(Math.max(0, settings.cycles - width));
+    ex.windowStart = Math.min(ex.windowStart, Number(cycleWindow.max));
+    cycleWindow.setAttribute("aria-label", place(t(SECTION, "%1の図のサイクル"), $("ex-delta_sigma-title").textContent));
+    drawSar();
+    drawDeltaSigma();
+    drawTransfer();
+    drawResolution();
+    updateDiagrams();
+  }
+
+  // ---- plots ----------------------------------------------------------------
+
+  // Chart.js writes plain text on its canvas, so the title and the legend stand in
+  // the page beside it, and the axis titles and the decades of a log axis (10<sup>−3</sup>)
+  // are written over their plain forms, which keep their room, by richText below.
+  function chart(id, config) {
+    const canvas = $(id), plot = canvas.parentElement;
+    if (!plot.previousElementSibling || !plot.previousElementSibling.classList.contains("chart-title")) {
+      plot.insertAdjacentHTML("beforebegin", '<p class="chart-title"></p>');
+      plot.insertAdjacentHTML("afterend", '<ul class="legend"></ul>');
+    }
+    plot.previousElementSibling.innerHTML = rich(config.options.plugins.title.text);
+    const shown = config.data.datasets.filter((set) => set.label !== "");
+    plot.nextElementSibling.innerHTML = shown.map((set) =>
+      `<li><span class="swatch" style="background:${set.borderColor}"></span>${rich(set.label)}</li>`).join("");
+    config.options.plugins.title.display = false;
+    config.options.plugins.legend.display = false;
+    if (ex.charts[id]) {
+      const old = ex.charts[id];
+      old.data = config.data;
+      old.options = config.options;
+      old.update("none");
+      return old;
+    }
+    ex.charts[id] = new Chart(canvas, Object.assign(config, { plugins: [richText] }));
+    return ex.charts[id];
+  }
+
+  const MINUS = "\u2212";
+  const decade = (value) => {
+    const power = Math.log10(value);
+    return Math.abs(power - Math.round(power)) < 1e-9 ? Math.round(power) : null;
+  };
+
+  // Text with <sup> parts drawn on the canvas: the raised parts smaller, as a page sets them.
+  function drawRich(context, text, x, y, align) {
+    const parts = String(text).split(/(<sup>.*?<\/sup>)/).filter((part) => part !== "");
+    const size = parseFloat(context.font) || 12;
+    const font = context.font;
+    const raised = font.replace(/[\d.]+px/, `${Math.round(size * 0.7)}px`);
+    const width = (part) => {
+      context.font = part.startsWith("<sup>") ? raised : font;
+      return context.measureText(plain(part)).width;
+    };
+    const total = parts.reduce((sum, part) => sum + width(part), 0);
+    let at = align === "center" ? x - total / 2 : align === "right" ? x - total : x;
+    context.textAlign = "left";
+    for (const part of parts) {
+      const up = part.startsWith("<sup>");
+      context.font = up ? raised : font;
+      context.fillText(plain(part), at, up ? y - size * 0.35 : y);
+      at += context.measureText(plain(part)).width;
+    }
+    context.font = font;
+  }
+
+  const richText = {
+    id: "richText",
+    afterDraw(instance) {
+      const context = instance.ctx;
+      context.save();
+      context.fillStyle = "#444";
+      context.textBaseline = "middle";
+      for (const scale of Object.values(instance.scales)) {
+        const title = scale.options.title;
+        const size = 12;
+        context.font = `${size}px ${faces}`;
+        if (title.display && title.richText) {
+          if (scale.isHorizontal()) {
+            drawRich(context, title.richText, (scale.left + scale.right) / 2, scale.bottom - size * 0.8, "center");
+          } else {
+            context.save();
+            context.translate(scale.left + size * 0.8, (scale.top + scale.bottom) / 2);
+            context.rotate(-Math.PI / 2);
+            drawRich(context, title.richText, 0, 0, "center");
+            context.restore();
+          }
+        }
+        if (scale.type === "logarithmic") {
+          scale.ticks.forEach((tick, i) => {
+            const power = decade(tick.value);
+            if (power === null) return;
+            const label = `10<sup>${power < 0 ? MINUS : ""}${Math.abs(power)}</sup>`;
+            const at = scale.getPixelForTick(i);
+            if (scale.isHorizontal()) drawRich(context, label, at, scale.top + size, "center");
+            else drawRich(context, label, scale.right - 6, at, "right");
+          });
+        }
+      }
+      context.restore();
+    },
+  };
+
+  function axisTitle(text) {
+    // The plain form keeps the room the drawn one takes, and stays unseen.
+    return { display: true, text: plain(text), color: "transparent", richText: text };
+  }
+
+  function axes(x, y, xTitle, yTitle, extra = {}) {
+    const logTicks = (axis) => (axis.type === "logarithmic"
+      ? { ticks: { color: "transparent", autoSkip: false,
+        callback: (value) => (decade(value) === null ? "" : `10${decade(value)}`) } } : {});
+    return {
+      x: Object.assign({ type: "linear", title: axisTitle(xTitle) }, x, logTicks(x)),
+      y: Object.assign({ type: "linear", title: axisTitle(yTitle) }, y, logTicks(y)),
+      ...extra,
+    };
+  }
+
+  function options(title, scales) {
+    return { animation: false, responsive: true, maintainAspectRatio: false, parsing: false, normalized: true,
+      plugins: { title: { display: false, text: title }, legend: { display: false } }, scales,
+      elements: { point: { radius: 0 } } };
+  }
+
+  const line = (label, data, colour, more = {}) =>
+    Object.assign({ label, data, borderColor: colour, backgroundColor: colour, borderWidth: 1.5 }, more);
+
+  function describe(id, captions, summary) {
+    $(id).setAttribute("aria-label", plain(`${captions.title}。${summary}`));
+  }
+
+  function drawSar() {
+    const plot = ex.data.sar.plot, caps = plot.captions;
+    const stairs = [];
+    plot.thresholds.forEach((height, i) => stairs.push({ x: i, y: height }, { x: i + 1, y: height }));
+    const n = plot.thresholds.length;
+    const datasets = [
+      line(t(CHARTS, "しきい値"), stairs, "#1f5fbf"),
+      line(t(CHARTS, "入力"), [{ x: 0, y: plot.input }, { x: n, y: plot.input }], "#c00000"),
+      line(t(CHARTS, "最終コードの区間"), [{ x: 0, y: plot.interval[1] }, { x: n, y: plot.interval[1] }], "#3a9a3a",
+        { fill: "+1", backgroundColor: "rgba(58,154,58,0.25)", borderWidth: 0.5 }),
+      line("", [{ x: 0, y: plot.interval[0] }, { x: n, y: plot.interval[0] }], "#3a9a3a", { borderWidth: 0.5 }),
+    ];
+    chart("ex-sar-plot", { type: "line", data: { datasets },
+      options: options(caps.title, axes({ min: 0, max: n }, { min: 0, max: 1 }, caps.x, caps.y)) });
+    describe("ex-sar-plot", caps, plot.summary);
+    // The last steps drawn again inside the codes that were left before them.
+    const z = plot.zoom;
+    const zoomed = stairs.filter((p) => p.x >= z.first - 1 && p.x <= z.last);
+    chart("ex-sar-under", { type: "line", data: { datasets: [
+      line(t(CHARTS, "しきい値"), zoomed, "#1f5fbf"),
+      line(t(CHARTS, "入力"), [{ x: z.first - 1, y: plot.input }, { x: z.last, y: plot.input }], "#c00000"),
+    ] }, options: options("", axes({ min: z.first - 1, max: z.last }, { min: z.low, max: z.high }, caps.x, caps.y)) });
+    describe("ex-sar-under", caps, plot.summary);
+  }
+
+  function drawDeltaSigma() {
+    const plot = ex.data.delta_sigma.plot, caps = plot.captions;
+    const cycles = plot.bits.length, width = Math.min(plot.window, cycles);
+    const first = cycles > plot.window ? ex.windowStart : 0, last = first + width;
+    const integrator = [], pulses = [], average = [];
+    integrator.push({ x: first, y: plot.integrator[first] });
+    for (let i = first; i < last; ++i) {
+      integrator.push({ x: i + 1, y: plot.integrator[i + 1] });
+      pulses.push({ x: i, y: plot.bits[i] }, { x: i + 1, y: plot.bits[i] });
+      average.push({ x: i + 1, y: plot.average[i] });
+    }
+    const datasets = [
+      line(t(CHARTS, "積分器"), integrator, "#1f5fbf"),
+      line(t(CHARTS, "出力ビット"), pulses, "#7a7a7a"),
+      line(t(CHARTS, "平均"), average, "#3a9a3a"),
+      line(t(CHARTS, "入力"), [{ x: first, y: plot.input }, { x: last, y: plot.input }], "#c00000"),
+    ];
+    chart("ex-delta_sigma-plot", { type: "line", data: { datasets },
+      options: options(caps.title, axes({ min: first, max: last }, {}, caps.x, caps.y)) });
+    $("ex-window").value = String(first);
+    describe("ex-delta_sigma-plot", caps, plot.summary);
+  }
+
+  function drawTransfer() {
+    const plot = ex.data.comparison.plot, caps = plot.captions;
+    const xy = (points) => points.map(([x, y]) => ({ x, y }));
+    chart("ex-comparison-plot", { type: "line", data: { datasets: [
+      line(t(CHARTS, "出力コード"), xy(plot.staircase), "#1f5fbf"),
+      line(t(CHARTS, "現在の入力"), [{ x: plot.marker[0], y: plot.marker[1] }], "#c00000",
+        { showLine: false, pointRadius: 5 }),
+    ] }, options: options(caps.title, axes({ min: plot.low, max: plot.high }, { min: plot.low, max: plot.high },
+      caps.x, caps.y)) });
+    describe("ex-comparison-plot", caps, plot.summary);
+    const marker = plot.marker_error ? [{ x: plot.marker_error[0], y: plot.marker_error[1] }] : [];
+    chart("ex-comparison-under", { type: "line", data: { datasets: [
+      line(t(CHARTS, "量子化誤差"), xy(plot.error), "#1f5fbf"),
+      line(t(CHARTS, "現在の入力の誤差"), marker, "#c00000", { showLine: false, pointRadius: 5 }),
+    ] }, options: options("", axes({ min: plot.low, max: plot.high }, { min: -1.1, max: 0.6 }, caps.x, "LSB")) });
+    describe("ex-comparison-under", caps, plot.summary);
+  }
+
+  function drawResolution() {
+    const r = ex.data.resolution;
+    const points = (list) => list.time.map((x, i) => ({ x, y: list.drawn[i] }));
+    const envelope = (list) => list.map((y, i) => ({ x: i + 1, y }));
+    const zeros = [...r.sar.zeros, ...r.delta_sigma.zeros].map((x) => ({ x, y: r.zero_level }));
+    const log = { type: "logarithmic" };
+    const title = t(RESOLUTION, "分解能と時間：ステップごと・サイクルごとの誤差");
+    chart("ex-resolution-plot", { type: "line", data: { datasets: [
+      line(t(CHARTS, "逐次比較型の誤差"), points(r.sar), "#1f5fbf", { pointRadius: 2 }),
+      line(t(CHARTS, "ΔΣ型の誤差"), points(r.delta_sigma), "#3a9a3a", { pointRadius: 1 }),
+      line("2<sup>−k</sup>", envelope(r.sar_envelope), "#1f5fbf", { borderDash: [4, 4] }),
+      line("1/m", envelope(r.delta_sigma_envelope), "#3a9a3a", { borderDash: [4, 4] }),
+      line(t(CHARTS, "誤差 0 (2<sup>−24</sup> に表示)"), zeros, "#c00000", { showLine: false, pointRadius: 4 }),
+    ] }, options: options(title, axes(log, log, t(RESOLUTION, "ステップ k / サイクル m"),
+      t(RESOLUTION, "誤差の大きさ |推定 − 入力|"))) });
+    $("ex-resolution-plot").setAttribute("aria-label", plain(`${title}。${r.sentence}`));
+    $("ex-resolution-sentence").innerHTML = rich(r.sentence);
+    const worstTitle = t(RESOLUTION, "入力 k/1024 すべてでの ΔΣ型の最大の誤差");
+    const worst = points(r.worst);
+    chart("ex-worst-plot", { type: "line", data: { datasets: [
+      line(t(CHARTS, "最大の誤差 (k/1024)"), worst, "#3a9a3a"),
+      line("1/m", envelope(r.delta_sigma_envelope), "#7a7a7a", { borderDash: [4, 4] }),
+      line("2/m", envelope(r.delta_sigma_envelope.map((y) => 2 * y)), "#7a7a7a", { borderDash: [2, 2] }),
+    ] }, options: options(worstTitle, axes(log, log, t(RESOLUTION, "サイクル m"),
+      t(RESOLUTION, "誤差の大きさ |推定 − 入力|"))) });
+    $("ex-worst-plot").setAttribute("aria-label", plain(`${worstTitle}。${r.worst_sentence}`));
+    $("ex-worst-sentence").innerHTML = rich(r.worst_sentence);
+  }
+
+  // ---- block diagrams ---------------------------------------------------------
+
+  function svgText(x, y, text, anchor = "start", bold = false) {
+    return `<text x="${x}" y="${y}" text-anchor="${anchor}"${bold ? ' font-weight="700"' : ""}>${escaped(text)}</text>`;
+  }
+  function svgBlock(x, y, w, h, label) {
+    const lines = label.split("\n");
+    return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="#f4f7fc" stroke="#333"/>` +
+      lines.map((l, i) => svgText(x + w / 2, y + h / 2 + (i - (lines.length - 1) / 2) * 18 + 5, l, "middle")).join("");
+  }
+  function svgWire(points, current = false) {
+    return `<polyline points="${points.map((p) => p.join(",")).join(" ")}" fill="none" stroke="${current ? "#c00000" : "#333"}" stroke-width="${current ? 3 : 1.5}"/>`;
+  }
+  function svgComparator(x, y) {
+    return `<polygon points="${x},${y} ${x},${y + 120} ${x + 100},${y + 60}" fill="#f4f7fc" stroke="#333"/>` +
+      svgText(x + 50, y + 140, t(SKETCH, "比較器"), "middle");
+  }
+  const bitText = (bit) => (bit === null ? "?" : bit ? "1" : "0");
+  const valueOf = (value) => (value === null ? "" : value);
+
+  function sarSvg(d) {
+    return `<svg viewBox="0 0 1000 380" xmlns="http://www.w3.org/2000/svg">` +
+      svgText(10, 24, place(t(SKETCH, "逐次比較型  ステップ %1 / %2"), d.step, d.bits), "start", true) +
+      svgText(10, 120, t(SKETCH, "入力")) + svgText(10, 160, d.input) +
+      svgWire([[10, 130], [170, 130]]) + svgBlock(170, 95, 120, 70, t(SKETCH, "サンプル＆\nホールド")) +
+      svgComparator(500, 100) + svgWire([[290, 130], [500, 130]]) +
+      svgText(300, 120, t(SKETCH, "保持した入力")) + svgText(300, 155, d.held) +
+      svgBlock(730, 60, 260, 170, t(SKETCH, "逐次比較レジスタ\n制御ロジック")) +
+      svgWire([[600, 160], [730, 160]], true) + svgText(612, 150, t(SKETCH, "判定"), "start", true) +
+      svgText(612, 185, bitText(d.decision), "start", true) +
+      svgText(860, 215, place(t(SKETCH, "判定後：%1"), valueOf(d.register_after)), "middle") +
+      svgBlock(560, 300, 130, 60, "DAC") + svgWire([[860, 230], [860, 330], [690, 330]]) +
+      svgText(700, 320, place(t(SKETCH, "試行コード %1"), d.trial_register)) +
+      svgText(700, 352, place(t(SKETCH, "ビット %1 を試す"), d.trial_bit)) +
+      svgWire([[560, 330], [460, 330], [460, 190], [500, 190]]) +
+      svgText(450, 320, t(SKETCH, "しきい値 (DAC の出力)"), "end") + svgText(450, 352, valueOf(d.threshold), "end") +
+      "</svg>";
+  }
+
+  function deltaSigmaSvg(d) {
+    return `<svg viewBox="0 0 1000 380" xmlns="http://www.w3.org/2000/svg">` +
+      svgText(10, 24, place(t(SKETCH, "ΔΣ型  サイクル %1"), d.cycle), "start", true) +
+      svgText(10, 120, t(SKETCH, "入力")) + svgText(10, 160, d.input) +
+      svgWire([[10, 130], [208, 130]]) + `<circle cx="230" cy="130" r="22" fill="none" stroke="#333"/>` +
+      // The DAC's output is subtracted from the input.
+      svgText(230, 136, "Σ", "middle", true) + svgText(194, 122, "+") + svgText(238, 170, "−") +
+      svgText(230, 100, t(SKETCH, "差分ノード"), "middle") +
+      svgBlock(430, 90, 170, 90, t(SKETCH, "積分器")) + svgWire([[252, 130], [430, 130]]) +
+      svgText(262, 120, t(SKETCH, "入力 − 帰還")) + svgText(262, 155, d.difference) +
+      svgText(515, 140, place(t(SKETCH, "前：%1"), d.before), "middle") +
+      svgComparator(740, 100) + svgWire([[600, 130], [740, 130]]) +
+      svgText(515, 205, place(t(SKETCH, "後：%1"), valueOf(d.after)), "middle") + svgText(732, 195, "0", "end") +
+      svgBlock(900, 130, 90, 60, t(SKETCH, "出力ビット")) + svgWire([[840, 160], [900, 160]], true) +
+      svgText(945, 183, bitText(d.bit), "middle", true) +
+      svgBlock(560, 300, 170, 60, t(SKETCH, "1 ビット DAC")) + svgWire([[945, 190], [945, 330], [730, 330]]) +
+      svgText(740, 320, t(SKETCH, "次の帰還")) + svgText(740, 352, valueOf(d.next_feedback)) +
+      svgWire([[560, 330], [230, 330], [230, 152]]) +
+      svgText(250, 320, t(SKETCH, "このサイクルの帰還 v")) + svgText(250, 352, d.feedback) + "</svg>";
+  }
+
+  function updateDiagrams() {
+    const settings = explanationSettings();
+    const at = Number($("ex-at").value);
+    const d = JSON.parse(kelvasto.diagrams(settings.text, settings.bits, settings.cycles, language, settings.all, at));
+    if (d === null) return;
+    $("ex-at-label").textContent = at < settings.bits ? place(t(DIAGRAMS, "ステップ %1"), at + 1)
+      : place(t(DIAGRAMS, "サイクル %1"), at - settings.bits + 1);
+    $("ex-sar-diagram").innerHTML = sarSvg(d.sar);
+    $("ex-ds-diagram").innerHTML = deltaSigmaSvg(d.delta_sigma);
+    $("ex-sar-diagram").setAttribute("aria-label", t(DIAGRAMS, "逐次比較型のブロック図"));
+    $("ex-ds-diagram").setAttribute("aria-label", t(DIAGRAMS, "ΔΣ型のブロック図"));
+    $("ex-sar-sentences").innerHTML = d.sar.sentences.map((s) => `<li>${rich(s)}</li>`).join("");
+    $("ex-ds-sentences").innerHTML = d.delta_sigma.sentences.map((s) => `<li>${rich(s)}</li>`).join("");
+  }
+
+  // ---- the page ---------------------------------------------------------------
+
+  function loadChartLibrary() {
+    const source = $("chart-library");
+    const script = document.createElement("script");
+    script.textContent = source.textContent;
+    source.remove();
+    document.head.appendChild(script);
+  }
+
+  function showView(explaining) {
+    if (explaining && !ex.built) {
+      loadChartLibrary();
+      buildExplanation();
+      wordExplanation();
+    }
+    $("main-view").hidden = explaining;
+    $("explain-view").hidden = !explaining;
+    $("copy-report").hidden = explaining;
+    wordPage();
+    if (explaining) {
+      $("ex-input").value = form.box.value;
+      updateExplanation();
+      $("ex-input").focus();
+    } else {
+      scaleForm1();
+      form.button.focus();
+    }
+  }
+
+  function wordPage() {
+    document.documentElement.lang = language;
+    const explaining = !$("explain-view").hidden;
+    $("view-switch").textContent = t(PAGE, explaining ? "メイン画面に戻る" : "解説を開く");
+    $("copy-report").textContent = t(PAGE, "レポートをコピー");
+    $("main-heading").textContent = t(PAGE, "メイン画面");
+    form.report.setAttribute("aria-label", t(PAGE, "A-D変換のレポート"));
+  }
+
+  function chooseLanguage(initial) {
+    const select = $("language");
+    const saved = localStorage.getItem(LANGUAGE_KEY) || "";
+    if (initial) {
+      select.append(new Option(t(WINDOW, "システムに合わせる"), ""));
+      const names = { ja: "日本語", en: "English" };
+      for (const code of JSON.parse(kelvasto.spokenLanguages())) select.append(new Option(names[code] || code, code));
+      select.value = saved;
+    }
+    language = kelvasto.chosenLanguage(saved, JSON.stringify(navigator.languages || [navigator.language]));
+    select.options[0].text = t(WINDOW, "システムに合わせる");
+  }
+
+  async function start() {
+    if (typeof WebAssembly !== "object") {
+      $("main-view").hidden = true;
+      $("no-wasm").hidden = false;
+      return;
+    }
+    kelvasto = await createKelvasto({
+      form1TextWidth: (text) => textWidthTwips(text),
+      form1LineHeight: () => lineHeightTwips(),
+    });
+    chooseLanguage(true);
+    buildForm1();
+    wordPage();
+    $("language").addEventListener("change", () => {
+      const choice = $("language").value;
+      try {
+        if (choice) localStorage.setItem(LANGUAGE_KEY, choice);
+        else localStorage.removeItem(LANGUAGE_KEY);
+      } catch (error) {
+        // Storage refused: the choice holds for this visit only.
+      }
+      chooseLanguage(false);
+      wordPage();
+      if (ex.built) {
+        wordExplanation();
+        if (!$("explain-view").hidden) updateExplanation();
+      }
+    });
+    $("view-switch").addEventListener("click", () => showView($("explain-view").hidden));
+    $("copy-report").addEventListener("click", async () => {
+      if (!form.lastReport) return;
+      say((await copied(form.lastReport)) ? t(PAGE, "レポートをコピーしました。")
+        : t(PAGE, "コピーできませんでした。表示された文字を選んでコピーしてください。"));
+    });
+    window.addEventListener("resize", () => {
+      if ($("explain-view").hidden) scaleForm1();
+    });
+    performance.mark("kelvasto-ready");
+    document.body.dataset.ready = "true";
+  }
+
+  // For the tests and the benchmark: what a press and a change in 解説 run.
+  window.kelvastoPage = { press, showView, updateExplanation, report: () => form.lastReport };
+  start();
+})();
