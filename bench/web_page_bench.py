@@ -12,7 +12,10 @@ Usage: web_page_bench.py PAGE [RUNS]
 - 解説 at 16 bits and 4,096 cycles: a new input, every section, table, plot and
   diagram filled again, until the next frame is painted; and the same for a new
   number of cycles (4,095 and 4,096 in turn), which also takes the worst case over
-  the inputs k/1024 again.
+  the inputs k/1024 again;
+- 信号 at 65,536 cycles: one setting changed back and forth (as the desktop's
+  BM_SignalSettingChanged_65536 changes it), everything analysed again and every
+  plot drawn, until the next frame is painted.
 """
 import os
 import statistics
@@ -52,6 +55,27 @@ EXPLANATION = """
       done(times);
     })();"""
 
+SIGNAL = """
+    const done = arguments[arguments.length - 1];
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    (async () => {
+      const times = [];
+      const box = document.getElementById(arguments[1]);
+      for (let i = 0; i < arguments[0]; ++i) {
+        await frame();
+        const start = performance.now();
+        box.value = String(arguments[2][i % 2]);
+        box.dispatchEvent(new Event('input'));
+        await frame();
+        times.push(performance.now() - start);
+      }
+      done(times);
+    })();"""
+# Each setting as the desktop's benchmark moves it: from the default and back.
+SIGNAL_CHANGES = [("shape", "sg-shape", ["triangle", "sine"]), ("amplitude", "sg-amplitude", [0.35, 0.3]),
+                  ("periods", "sg-periods", [37, 31]), ("order", "sg-order", [2, 1]), ("osr", "sg-osr", [128, 64]),
+                  ("sar_bits", "sg-bits", [10, 8])]
+
 
 def load_times(page_file, runs, throttle):
     times = []
@@ -85,6 +109,11 @@ def main(arguments):
             EXPLANATION, 20, "ex-input", ["0.4", "0.3"])
         results["解説 update at 16 bits, 4095 and 4096 cycles in turn (ms)"] = page.driver.execute_async_script(
             EXPLANATION, 20, "ex-cycles", ["4095", "4096"])
+        page.driver.find_element("id", "signal-switch").click()
+        page.wait_for("return kelvastoPage.signalData() !== null", 60)
+        for name, box, values in SIGNAL_CHANGES:
+            results[f"信号 at 65536 cycles, {name} changed (ms)"] = page.driver.execute_async_script(
+                SIGNAL, 20, box, values)
     finally:
         page.close()
     for name, times in results.items():

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spectrum.h"
 
-#include <fftw3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "real_transform.h"
 
 namespace spectrum {
 
@@ -34,28 +34,18 @@ KELVASTO_ALSO_FOR_AVX2 void windowed_power(const double* __restrict parts, std::
 }  // namespace
 
 struct Analyser::Plan {
+    explicit Plan(std::size_t n) : length(n), transform(n) {}
     std::size_t length;
-    // The record is copied in and its bins come out in the same place: the transform
-    // then works in half the memory of one from the record to a buffer of bins, and at
-    // 65,536 samples runs faster by more than the copy costs.
-    fftw_complex* bins;
-    fftw_plan plan;
+    RealTransform transform;
 };
 
-Analyser::Analyser(std::size_t length) : plan_(std::make_unique<Plan>()) {
+Analyser::Analyser(std::size_t length) {
     if (length < 8 || length % 2 != 0)
         throw std::invalid_argument("a spectrum needs an even length of 8 or more");
-    Plan& p = *plan_;
-    p.length = length;
-    p.bins = fftw_alloc_complex(length / 2 + 1);
-    // Planned by estimate: measuring would cost a one-off command more than the transform.
-    p.plan = fftw_plan_dft_r2c_1d(static_cast<int>(length), &p.bins[0][0], p.bins, FFTW_ESTIMATE);
+    plan_ = std::make_unique<Plan>(length);
 }
 
-Analyser::~Analyser() {
-    fftw_destroy_plan(plan_->plan);
-    fftw_free(plan_->bins);
-}
+Analyser::~Analyser() = default;
 
 namespace {
 
@@ -96,8 +86,8 @@ void Analyser::run_error(std::span<const double> bits, std::span<const double> i
 template <class Fill>
 void Analyser::run_on(Fill fill, Spectrum& out) {
     Plan& p = *plan_;
-    fill(&p.bins[0][0]);
-    fftw_execute(p.plan);
+    fill(p.transform.record());
+    double* x = p.transform.run();
 
     // Both the mean and the window are applied to the transform, where they cost one
     // pass over the bins instead of two over the record: the mean is all of bin 0,
@@ -106,18 +96,17 @@ void Analyser::run_on(Fill fill, Spectrum& out) {
     // images X[-1] = conj X[1] and X[N/2 + 1] = conj X[N/2 - 1].
     const std::size_t bins = p.length / 2 + 1;
     const std::size_t last = bins - 1;
-    fftw_complex* x = p.bins;
-    x[0][0] = x[0][1] = 0.0;
+    x[0] = x[1] = 0.0;
     // A one-sided amplitude is 2 |X| / sum(w), the window's sum being N/2; full
     // scale is amplitude 0.5.
     const double scale = 2.0 / (static_cast<double>(p.length) / 2.0) / 0.5;
     const double to_power = scale * scale;
     out.power.resize(bins);
-    windowed_power(&x[0][0], last, to_power, out.power.data());
+    windowed_power(x, last, to_power, out.power.data());
     // The two ends meet their mirror images and are real; they have no image to fold
     // into their one-sided amplitude, hence the quarter.
-    const double first = -0.5 * x[1][0];
-    const double end = 0.5 * x[last][0] - 0.5 * x[last - 1][0];
+    const double first = -0.5 * x[2];
+    const double end = 0.5 * x[2 * last] - 0.5 * x[2 * (last - 1)];
     out.power.front() = first * first * to_power / 4.0;
     out.power.back() = end * end * to_power / 4.0;
 }

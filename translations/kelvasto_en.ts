@@ -2534,6 +2534,10 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Open the explanation</translation>
     </message>
     <message>
+        <source>信号を開く</source>
+        <translation>Open Signals</translation>
+    </message>
+    <message>
         <source>メイン画面に戻る</source>
         <translation>Back to the main window</translation>
     </message>

@@ -15,6 +15,8 @@
   const SKETCH = "explain::BlockDiagram";
   const CHARTS = "explain::charts";
   const PAGE = "web::page";
+  const SIGNALS = "oversampling::SignalWindow";
+  const PLOTS = "signal_ui::plots";
 
   const faces = getComputedStyle(document.documentElement).getPropertyValue("--japanese").trim();
   const measure = document.createElement("canvas").getContext("2d");
@@ -371,7 +373,7 @@
   // Chart.js writes plain text on its canvas, so the title and the legend stand in
   // the page beside it, and the axis titles and the decades of a log axis (10<sup>−3</sup>)
   // are written over their plain forms, which keep their room, by richText below.
-  function chart(id, config) {
+  function chart(id, config, extraPlugins = []) {
     const canvas = $(id), plot = canvas.parentElement;
     if (!plot.previousElementSibling || !plot.previousElementSibling.classList.contains("chart-title")) {
       plot.insertAdjacentHTML("beforebegin", '<p class="chart-title"></p>');
@@ -390,7 +392,7 @@
       old.update("none");
       return old;
     }
-    ex.charts[id] = new Chart(canvas, Object.assign(config, { plugins: [richText] }));
+    ex.charts[id] = new Chart(canvas, Object.assign(config, { plugins: [richText, ...extraPlugins] }));
     return ex.charts[id];
   }
 
@@ -583,6 +585,170 @@
     $("ex-worst-sentence").innerHTML = rich(r.worst_sentence);
   }
 
+
+  // ---- 信号 -----------------------------------------------------------------
+
+  const sg = { built: false, data: null };
+  const SHAPES = [["sine", "正弦波"], ["triangle", "三角波"], ["step", "ステップ"], ["constant", "一定"]];
+  const powersOfTwo = (least, most) => { const v = []; for (let n = least; n <= most; n *= 2) v.push(n); return v; };
+  // The spectrum's runs of bins, one a column of the plot, within the desktop's bounds.
+  const spectrumRuns = () => Math.min(2400, Math.max(64, Math.ceil($("sg-spectrum-plot").parentElement.clientWidth)));
+
+  function buildSignals() {
+    const view = $("signal-view");
+    view.className = "explain";
+    const number = (id, label, min, max, step, value) =>
+      `<div class="row"><label for="${id}" data-s="${label}"></label>
+        <input type="number" id="${id}" min="${min}" max="${max}" step="${step}" value="${value}"></div>`;
+    const choice = (id, label, values, value) =>
+      `<div class="row"><label for="${id}" data-s="${label}"></label><select id="${id}">${values.map((v) =>
+        `<option value="${v}"${v === value ? " selected" : ""}>${v}</option>`).join("")}</select></div>`;
+    const plot = (key, title) => `<section id="sg-${key}"><h2 data-s="${title}"></h2>
+        <div class="plot"><canvas id="sg-${key}-plot" role="img"></canvas></div></section>`;
+    view.innerHTML = `
+      <h1 id="sg-title"></h1>
+      <div class="signal-settings">
+        <fieldset><legend data-s="入力"></legend>
+          <div class="row"><label for="sg-shape" data-s="形："></label><select id="sg-shape">${SHAPES.map(([v]) =>
+            `<option value="${v}"></option>`).join("")}</select></div>
+          ${number("sg-amplitude", "振幅：", 0, 1, 0.05, 0.3)}
+          ${number("sg-offset", "中心：", -1, 2, 0.05, 0.5)}
+          ${number("sg-periods", "周期数：", 1, 32768, 1, 31)}
+        </fieldset>
+        <fieldset><legend data-s="変換器"></legend>
+          ${choice("sg-cycles", "サイクル数：", powersOfTwo(64, 65536), 65536)}
+          ${number("sg-order", "ΔΣ の次数：", 1, 2, 1, 1)}
+          ${choice("sg-osr", "OSR：", powersOfTwo(4, 1024), 64)}
+          ${number("sg-bits", "逐次比較のビット数：", 1, 16, 1, 8)}
+        </fieldset>
+        <fieldset><legend data-s="フィルタと表示"></legend>
+          ${number("sg-average", "移動平均の長さ：", 1, 65536, 1, 64)}
+          ${number("sg-sinc2", "sinc² の長さ：", 1, 65536, 1, 64)}
+          ${number("sg-shown", "表示するサイクル数：", 16, 4096, 16, 256)}
+          <input type="range" id="sg-first" min="0" max="0" value="0">
+        </fieldset>
+      </div>
+      <div id="sg-sentences" role="status" aria-live="polite">
+        <p id="sg-result"></p><p id="sg-stream"></p><p id="sg-clocks"></p><p id="sg-model"></p></div>
+      <div class="signal-plots">
+        ${plot("waveform", "入力と復元")}${plot("modulator", "変調器")}${plot("spectrum", "スペクトル")}
+        ${plot("sqnr", "SQNR と OSR")}${plot("amplitude", "SQNR と振幅")}
+      </div>`;
+    for (const id of ["sg-shape", "sg-amplitude", "sg-offset", "sg-periods", "sg-cycles", "sg-order", "sg-osr",
+      "sg-bits", "sg-average", "sg-sinc2", "sg-shown"]) {
+      $(id).addEventListener("input", () => updateSignals(true));
+    }
+    $("sg-first").addEventListener("input", () => updateSignals(false));
+    sg.built = true;
+  }
+
+  function wordSignals() {
+    $("sg-title").textContent = t(SIGNALS, "信号");
+    for (const element of $("signal-view").querySelectorAll("[data-s]")) element.textContent = t(SIGNALS, element.dataset.s);
+    SHAPES.forEach(([, name], i) => { $("sg-shape").options[i].text = t(SIGNALS, name); });
+    $("sg-first").setAttribute("aria-label", t(SIGNALS, "表示の始まりのサイクル"));
+  }
+
+  function signalSettings(opening) {
+    const value = (id) => Number($(id).value);
+    return { shape: $("sg-shape").value, amplitude: value("sg-amplitude"), offset: value("sg-offset"),
+      periods: value("sg-periods"), cycles: value("sg-cycles"), order: value("sg-order"), osr: value("sg-osr"),
+      sar_bits: value("sg-bits"), filter_length: value("sg-average"), sinc2_length: value("sg-sinc2"),
+      first: opening ? -1 : value("sg-first"), count: value("sg-shown"), runs: spectrumRuns() };
+  }
+
+  // Every change of a setting analyses again at once and opens the time plots where the
+  // desktop opens them; moving the window only redraws.
+  function updateSignals(opening) {
+    const data = JSON.parse(kelvasto.signalView(JSON.stringify(signalSettings(opening)), language));
+    if (data.error) return;
+    sg.data = data;
+    const first = $("sg-first");
+    first.max = String(data.window.cycles - data.window.count);
+    first.step = String(Math.max(1, Math.floor(data.window.count / 8)));
+    first.value = String(data.window.first);
+    for (const key of ["result", "stream", "clocks", "model"]) $(`sg-${key}`).innerHTML = rich(data.sentences[key]);
+    drawSignals();
+    document.dispatchEvent(new CustomEvent("kelvasto-signal"));
+  }
+
+  const pairs = (flatLine) => {
+    const points = new Array(flatLine.length / 2);
+    for (let i = 0; i < points.length; ++i) points[i] = { x: flatLine[2 * i], y: flatLine[2 * i + 1] };
+    return points;
+  };
+  const marks = (label, flatLine, colour, shape = "circle") =>
+    line(label, pairs(flatLine), colour, { showLine: false, pointRadius: 3, pointStyle: shape });
+
+  // The band 0 to its edge shaded behind the spectrum, as the desktop shades it.
+  const bandShade = {
+    id: "bandShade",
+    beforeDatasetsDraw(instance) {
+      const edge = instance.config.options.bandEdge;
+      if (!edge) return;
+      const { ctx, chartArea, scales } = instance;
+      const right = Math.min(scales.x.getPixelForValue(edge), chartArea.right);
+      ctx.save();
+      ctx.fillStyle = "rgba(0,158,115,0.15)";
+      ctx.fillRect(chartArea.left, chartArea.top, right - chartArea.left, chartArea.bottom - chartArea.top);
+      ctx.restore();
+    },
+  };
+
+  function drawSignals() {
+    const d = sg.data, w = d.window;
+    const span = { min: w.first, max: w.first + w.count };
+    const time = t(PLOTS, "サイクル");
+    chart("sg-waveform-plot", { type: "line", data: { datasets: [
+      line(t(PLOTS, "入力"), pairs(d.waveform.input), "#d55e00", { borderDash: [6, 3], borderWidth: 2 }),
+      line(t(PLOTS, "移動平均"), pairs(d.waveform.average), "#0072b2"),
+      line(t(PLOTS, "sinc² 間引きフィルタ"), pairs(d.waveform.sinc2), "#009e73", { borderDash: [8, 3, 2, 3], borderWidth: 2 }),
+      marks(t(PLOTS, "間引いた出力 (OSR クロックごと)"), d.waveform.decimated, "#009e73"),
+      line(t(PLOTS, "逐次比較 (保持)"), pairs(d.waveform.sar), "#000000", { borderDash: [2, 3], borderWidth: 2 }),
+      line(d.waveform.overload.length ? t(PLOTS, "過負荷の始まり") : "", pairs(d.waveform.overload), "#d55e00", { borderWidth: 2.5 }),
+    ] }, options: options(t(PLOTS, "入力とビット列から戻した信号"),
+      axes(span, { min: d.waveform.low, max: d.waveform.high }, time, t(PLOTS, "値 (フルスケール 1)"))) });
+    const modulator = [line(t(PLOTS, "積分器 1"), pairs(d.modulator.integrator_1), "#0072b2")];
+    if (d.modulator.integrator_2.length) {
+      modulator.push(line(t(PLOTS, "積分器 2"), pairs(d.modulator.integrator_2), "#56b4e9", { borderDash: [6, 3] }));
+    }
+    modulator.push(line(t(PLOTS, "出力ビット"), pairs(d.modulator.bits), "#000000", { borderWidth: 1 }));
+    if (d.modulator.repeats.length) modulator.push(marks(t(PLOTS, "繰り返しの始まり"), d.modulator.repeats, "#e69f00", "triangle"));
+    if (d.modulator.overload.length) modulator.push(line(t(PLOTS, "過負荷の始まり"), pairs(d.modulator.overload), "#d55e00", { borderWidth: 2.5 }));
+    chart("sg-modulator-plot", { type: "line", data: { datasets: modulator }, options: options(t(PLOTS, "積分器と出力ビット"),
+      axes(span, { min: d.modulator.low, max: d.modulator.high }, time, t(PLOTS, "値"))) });
+    const s = d.spectrum;
+    const spectrumOptions = options(t(PLOTS, "ビット列のスペクトル"), axes(
+      { type: "logarithmic", min: s.lowest_frequency, max: 0.5 },
+      { min: Math.floor(s.lowest / 20) * 20 - 20, max: 10 }, t(PLOTS, "周波数 (クロックに対する比)"), t(PLOTS, "レベル (dBFS)")));
+    spectrumOptions.bandEdge = s.band_edge;
+    chart("sg-spectrum-plot", { type: "line", data: { datasets: [
+      line(s.band_edge ? t(PLOTS, "信号帯域") : "", [], "rgba(0,158,115,0.3)"),
+      line(t(PLOTS, "ビット列のスペクトル"), pairs(s.levels), "#0072b2", { borderWidth: 1 }),
+      line(t(PLOTS, "理想の雑音伝達"), pairs(s.ideal), "#d55e00", { borderDash: [6, 3], borderWidth: 2 }),
+    ] }, options: spectrumOptions }, [bandShade]);
+    const q = d.sqnr;
+    chart("sg-sqnr-plot", { type: "line", data: { datasets: [
+      marks(t(PLOTS, "測定 1 次"), q.measured[0], "#0072b2"),
+      marks(t(PLOTS, "測定 2 次"), q.measured[1], "#d55e00", "rect"),
+      line(t(PLOTS, "教科書 1 次"), pairs(q.textbook[0]), "#0072b2", { borderDash: [6, 3] }),
+      line(t(PLOTS, "教科書 2 次"), pairs(q.textbook[1]), "#d55e00", { borderDash: [8, 3, 2, 3] }),
+      line(q.successive_approximation.length ? t(PLOTS, "逐次比較") : "", pairs(q.successive_approximation), "#000000", { borderDash: [2, 3], borderWidth: 2 }),
+    ] }, options: options(t(PLOTS, "帯域内 SQNR とオーバーサンプリング比"), axes({ type: "logarithmic", min: 4, max: 1024 },
+      { min: q.low, max: q.high }, t(PLOTS, "オーバーサンプリング比 (OSR)"), t(PLOTS, "SQNR (dB)"))) });
+    const am = d.amplitude;
+    chart("sg-amplitude-plot", { type: "line", data: { datasets: [
+      marks(t(PLOTS, "測定 1 次"), am.measured[0], "#0072b2"),
+      marks(t(PLOTS, "測定 2 次"), am.measured[1], "#d55e00", "rect"),
+      line(am.followed[0].length ? t(PLOTS, "1 次が追従する最大振幅") : "", pairs(am.followed[0]), "#0072b2", { borderDash: [6, 3], borderWidth: 2 }),
+      line(am.followed[1].length ? t(PLOTS, "2 次が追従する最大振幅") : "", pairs(am.followed[1]), "#d55e00", { borderDash: [8, 3, 2, 3], borderWidth: 2 }),
+    ] }, options: options(t(PLOTS, "帯域内 SQNR と入力の振幅"), axes({}, { min: am.low, max: am.high },
+      t(PLOTS, "入力の振幅 (dBFS)"), t(PLOTS, "SQNR (dB)"))) });
+    for (const key of ["waveform", "modulator", "spectrum", "sqnr", "amplitude"]) {
+      $(`sg-${key}-plot`).setAttribute("aria-label", plain(`${$(`sg-${key}`).querySelector("h2").textContent}。${d.sentences.result}`));
+    }
+  }
+
   // ---- block diagrams ---------------------------------------------------------
 
   function svgText(x, y, text, anchor = "start", bold = false) {
@@ -668,30 +834,45 @@
     document.head.appendChild(script);
   }
 
-  function showView(explaining) {
-    if (explaining && !ex.built) {
-      loadChartLibrary();
+  // The page's three views: "main" (Form1), "explain" (解説) and "signal" (信号); true
+  // and false stand for 解説 and Form1.
+  function showView(asked) {
+    const view = asked === true ? "explain" : asked === false ? "main" : asked;
+    if (view !== "main" && typeof Chart === "undefined") loadChartLibrary();
+    if (view === "explain" && !ex.built) {
       buildExplanation();
       wordExplanation();
     }
-    $("main-view").hidden = explaining;
-    $("explain-view").hidden = !explaining;
-    $("copy-report").hidden = explaining;
+    if (view === "signal" && !sg.built) {
+      buildSignals();
+      wordSignals();
+    }
+    $("main-view").hidden = view !== "main";
+    $("explain-view").hidden = view !== "explain";
+    $("signal-view").hidden = view !== "signal";
+    $("copy-report").hidden = view !== "main";
     wordPage();
-    if (explaining) {
+    if (view === "explain") {
       $("ex-input").value = form.box.value;
       updateExplanation();
       $("ex-input").focus();
+    } else if (view === "signal") {
+      updateSignals(sg.data === null);
+      $("sg-shape").focus();
     } else {
       scaleForm1();
       form.button.focus();
     }
   }
 
+  const shownView = () => ($("main-view").hidden ? ($("explain-view").hidden ? "signal" : "explain") : "main");
+
   function wordPage() {
     document.documentElement.lang = language;
-    const explaining = !$("explain-view").hidden;
-    $("view-switch").textContent = t(PAGE, explaining ? "メイン画面に戻る" : "解説を開く");
+    const view = shownView();
+    $("view-switch").textContent = t(PAGE, view === "main" ? "解説を開く" : "メイン画面に戻る");
+    $("signal-switch").textContent = t(PAGE, "信号を開く");
+    $("signal-switch").hidden = view === "signal";
     $("copy-report").textContent = t(PAGE, "レポートをコピー");
     $("main-heading").textContent = t(PAGE, "メイン画面");
     form.report.setAttribute("aria-label", t(PAGE, "A-D変換のレポート"));
@@ -737,21 +918,27 @@
         wordExplanation();
         if (!$("explain-view").hidden) updateExplanation();
       }
+      if (sg.built) {
+        wordSignals();
+        if (!$("signal-view").hidden) updateSignals(false);
+      }
     });
-    $("view-switch").addEventListener("click", () => showView($("explain-view").hidden));
+    $("view-switch").addEventListener("click", () => showView(shownView() === "main" ? "explain" : "main"));
+    $("signal-switch").addEventListener("click", () => showView("signal"));
     $("copy-report").addEventListener("click", async () => {
       if (!form.lastReport) return;
       say((await copied(form.lastReport)) ? t(PAGE, "レポートをコピーしました。")
         : t(PAGE, "コピーできませんでした。表示された文字を選んでコピーしてください。"));
     });
     window.addEventListener("resize", () => {
-      if ($("explain-view").hidden) scaleForm1();
+      if (!$("main-view").hidden) scaleForm1();
     });
     performance.mark("kelvasto-ready");
     document.body.dataset.ready = "true";
   }
 
   // For the tests and the benchmark: what a press and a change in 解説 run.
-  window.kelvastoPage = { press, showView, updateExplanation, report: () => form.lastReport };
+  window.kelvastoPage = { press, showView, updateExplanation, updateSignals, report: () => form.lastReport,
+    signalData: () => sg.data, signalTable: (which) => kelvasto.signalTable(which) };
   start();
 })();

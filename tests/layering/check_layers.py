@@ -47,7 +47,7 @@ ALLOWED = {
                 "forms", "forms/qt", "language", "language/qt"},
     "cli": {"request", "engine", "forms", "language", "spectrum"},
     # The browser edition's binding: the cores and Form1's layout, no toolkit.
-    "web": {"window", "explain", "engine", "forms", "language"},
+    "web": {"window", "explain", "engine", "forms", "language", "oversampling", "spectrum", "lesson", "handout"},
 }
 
 # The converters and their trace stay bare of any drawing: of engine/, only the
