@@ -2534,6 +2534,26 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>Open the explanation</translation>
     </message>
     <message>
+        <source>レッスンを開く</source>
+        <translation>Open the lesson</translation>
+    </message>
+    <message>
+        <source>提出用の結果</source>
+        <translation>Your result to hand in</translation>
+    </message>
+    <message>
+        <source>結果をコピー</source>
+        <translation>Copy the result</translation>
+    </message>
+    <message>
+        <source>結果を印刷</source>
+        <translation>Print the result</translation>
+    </message>
+    <message>
+        <source>結果をコピーしました。</source>
+        <translation>The result was copied.</translation>
+    </message>
+    <message>
         <source>信号を開く</source>
         <translation>Open Signals</translation>
     </message>

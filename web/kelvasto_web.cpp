@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's one binding to the cores: Form1's layout and report, the
-// explanation's content, 信号's analysis and plots, and the catalogues' texts, each
-// handed to the page as JSON.
+// explanation's content, the lesson, 信号's analysis and plots, and the catalogues'
+// texts, each handed to the page as JSON.
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 
@@ -35,6 +35,8 @@
 #include "language/said_table.h"
 #include "language/translatable.h"
 #include "language/ui_language.h"
+#include "lesson/lesson_plan.h"
+#include "lesson/lesson_state.h"
 #include "oversampling/plot_series.h"
 #include "oversampling/plot_tables.h"
 #include "oversampling/signal_analysis.h"
@@ -55,6 +57,11 @@ using nlohmann::json;
 [[maybe_unused]] constexpr const char* kPageWords[] = {
     KELVASTO_TRANSLATABLE("web::page", "解説を開く"),
     KELVASTO_TRANSLATABLE("web::page", "信号を開く"),
+    KELVASTO_TRANSLATABLE("web::page", "レッスンを開く"),
+    KELVASTO_TRANSLATABLE("web::page", "提出用の結果"),
+    KELVASTO_TRANSLATABLE("web::page", "結果をコピー"),
+    KELVASTO_TRANSLATABLE("web::page", "結果を印刷"),
+    KELVASTO_TRANSLATABLE("web::page", "結果をコピーしました。"),
     KELVASTO_TRANSLATABLE("web::page", "メイン画面に戻る"),
     KELVASTO_TRANSLATABLE("web::page", "レポートをコピー"),
     KELVASTO_TRANSLATABLE("web::page", "レポートをコピーしました。"),
@@ -475,6 +482,81 @@ std::string table_copy(const std::string& text, int bits, int cycles, const std:
     return tsv_of(explain::comparison_table(trace));
 }
 
+// ---- the lesson --------------------------------------------------------------
+
+std::optional<lesson::LessonState> g_lesson;
+bool g_reading = false;
+
+std::string short_form(const explain::Message& verbatim) { return explain::shown_digits(verbatim, false); }
+std::string reading_or_short(const explain::Message& verbatim) {
+    return verbatim.reading.empty() ? short_form(verbatim) : verbatim.reading;
+}
+
+// A lesson's words as the desktop's lesson writes them; in 授業用表示 each number as read.
+std::string lesson_text(const explain::Message& message) {
+    return explain::rendered(message, pattern_in_language, g_reading ? reading_or_short : short_form);
+}
+
+std::string lesson_view() {
+    if (!g_lesson) return "null";
+    const lesson::LessonState& l = *g_lesson;
+    const std::optional<bool> verdict = l.shown_verdict();
+    return json{{"shown", l.shown()},
+                {"total", l.total()},
+                {"finished", l.finished()},
+                {"predicting", l.predicting()},
+                {"awaiting_threshold", l.awaiting_threshold()},
+                {"awaiting_answer", l.awaiting_answer()},
+                {"sentence", lesson_text(l.shown_text())},
+                {"verdict", verdict ? json(*verdict) : json(nullptr)},
+                {"question", lesson_text(l.question_text())},
+                {"score", lesson_text(l.score_text())},
+                {"answered", l.answered()},
+                {"correct", l.correct()},
+                {"summary", lesson_text(l.summary_text())}}
+        .dump();
+}
+
+// A new lesson on the text, from reset as the desktop's lesson starts; null for a
+// text that reads as no number.
+std::string lesson_start(const std::string& text, int bits, int cycles, int asked, bool predict, bool harder,
+                         const std::string& language) {
+    g_language = language;
+    const forms::SingleFromText input = forms::text_to_single(text);
+    if (!input.ok) {
+        g_lesson.reset();
+        return "null";
+    }
+    const engine::ConversionTrace trace =
+        engine::trace_conversion(input.value, {bits, cycles}, engine::StreamStart::reset);
+    g_lesson.emplace(lesson::make_lesson_plan(trace, asked), predict, harder);
+    return lesson_view();
+}
+
+// One act of the student's: "next", "back", "one", "zero", "threshold" (typed), "level"
+// (typed "1" for the harder level), "reading" (typed "1" for 授業用表示), "words"
+// (the page's language changed), as the desktop's lesson takes them.
+std::string lesson_act(const std::string& act, const std::string& typed, const std::string& language) {
+    g_language = language;
+    if (!g_lesson) return "null";
+    bool done = true;
+    if (act == "next")
+        done = g_lesson->next();
+    else if (act == "back")
+        done = g_lesson->back();
+    else if (act == "one" || act == "zero")
+        done = !g_lesson->awaiting_threshold() && g_lesson->answer(act == "one");
+    else if (act == "threshold")
+        done = g_lesson->answer_threshold(typed).has_value();
+    else if (act == "level")
+        g_lesson->keep_threshold_back(typed == "1");
+    else if (act == "reading")
+        g_reading = typed == "1";
+    json view = json::parse(lesson_view());
+    view["done"] = done;
+    return view.dump();
+}
+
 // ---- 信号 ------------------------------------------------------------------
 
 constexpr const char* kSignalWindow = "oversampling::SignalWindow";
@@ -734,6 +816,8 @@ EMSCRIPTEN_BINDINGS(kelvasto) {
     emscripten::function("tableRows", &table_rows);
     emscripten::function("diagrams", &diagrams);
     emscripten::function("signalView", &signal_view);
+    emscripten::function("lessonStart", &lesson_start);
+    emscripten::function("lessonAct", &lesson_act);
     emscripten::function("signalTable", &signal_table);
     emscripten::function("translate", &translate);
     emscripten::function("spokenLanguages", &spoken_languages);

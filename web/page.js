@@ -17,6 +17,8 @@
   const PAGE = "web::page";
   const SIGNALS = "oversampling::SignalWindow";
   const PLOTS = "signal_ui::plots";
+  const LESSON = "lesson::LessonPanel";
+  const CLASSROOM = "forms::ClassroomDisplay";
 
   const faces = getComputedStyle(document.documentElement).getPropertyValue("--japanese").trim();
   const measure = document.createElement("canvas").getContext("2d");
@@ -586,6 +588,146 @@
   }
 
 
+  // ---- the lesson -----------------------------------------------------------
+
+  const ls = { built: false, state: null };
+
+  function buildLesson() {
+    const view = $("lesson-view");
+    view.className = "explain";
+    view.innerHTML = `
+      <h1 id="ls-title"></h1>
+      <fieldset class="no-print"><legend data-l="レッスン"></legend>
+        <div class="row"><label for="ls-input" data-x="入力電圧 (フルスケール 1)："></label>
+          <input type="text" id="ls-input" autocomplete="off" spellcheck="false" value="0.3"></div>
+        <div class="row"><label for="ls-bits" data-x="ビット数："></label>
+          <input type="number" id="ls-bits" min="1" max="16" value="8">
+          <label for="ls-cycles" data-x="サイクル数："></label>
+          <input type="number" id="ls-cycles" min="1" max="4096" value="30">
+          <label for="ls-asked" data-l="質問するサイクル数："></label>
+          <input type="number" id="ls-asked" min="1" max="4096" value="8"></div>
+        <div class="row">
+          <label class="check"><input type="checkbox" id="ls-predict" checked><span data-l="予想モード"></span></label>
+          <label class="check"><input type="checkbox" id="ls-harder"><span data-l="しきい値も自分で求める"></span></label>
+          <label class="check"><input type="checkbox" id="ls-classroom"><span data-c="授業用表示"></span></label>
+        </div>
+      </fieldset>
+      <p id="ls-sentence" role="status" aria-live="polite"></p>
+      <p id="ls-question"></p>
+      <div class="row no-print" id="ls-threshold-row" hidden>
+        <label for="ls-threshold" data-l="しきい値："></label>
+        <input type="text" id="ls-threshold" autocomplete="off" spellcheck="false" inputmode="decimal">
+        <button type="button" id="ls-threshold-button" data-l="しきい値を答える"></button></div>
+      <div class="lesson-answers no-print">
+        <button type="button" id="ls-back" data-l="戻る"></button>
+        <button type="button" id="ls-one" class="answer">1</button>
+        <button type="button" id="ls-zero" class="answer">0</button>
+        <button type="button" id="ls-next" data-l="次へ"></button>
+      </div>
+      <p id="ls-score" aria-live="polite"></p>
+      <p id="ls-summary"></p>
+      <div id="ls-result-box" hidden>
+        <h2 data-p="提出用の結果"></h2>
+        <p id="ls-result"></p>
+        <div class="row no-print"><button type="button" id="ls-copy" data-p="結果をコピー"></button>
+          <button type="button" id="ls-print" data-p="結果を印刷"></button></div>
+      </div>`;
+    for (const id of ["ls-input", "ls-bits", "ls-cycles", "ls-asked", "ls-predict", "ls-harder"]) {
+      $(id).addEventListener("change", startLesson);
+    }
+    $("ls-harder").addEventListener("change", () => actLesson("level", $("ls-harder").checked ? "1" : "0"));
+    $("ls-classroom").addEventListener("change", () => {
+      document.body.classList.toggle("classroom", $("ls-classroom").checked);
+      actLesson("reading", $("ls-classroom").checked ? "1" : "0");
+    });
+    $("ls-back").addEventListener("click", () => actLesson("back"));
+    $("ls-next").addEventListener("click", () => actLesson("next"));
+    $("ls-one").addEventListener("click", () => actLesson("one"));
+    $("ls-zero").addEventListener("click", () => actLesson("zero"));
+    const typed = () => {
+      if (actLesson("threshold", $("ls-threshold").value.normalize("NFKC").trim())) $("ls-threshold").value = "";
+    };
+    $("ls-threshold-button").addEventListener("click", typed);
+    $("ls-threshold").addEventListener("keydown", (event) => {
+      if (event.key === "Enter" && !event.isComposing && event.keyCode !== 229) {
+        event.preventDefault();
+        typed();
+      }
+    });
+    // As on the desktop: 1 and 0 answer, Enter goes on, anywhere but in a box being typed into.
+    document.addEventListener("keydown", (event) => {
+      if ($("lesson-view").hidden || event.isComposing || event.ctrlKey || event.metaKey || event.altKey) return;
+      const target = event.target;
+      if (target.tagName === "INPUT" && (target.type === "text" || target.type === "number")) return;
+      const act = { 1: "one", 0: "zero", Enter: "next" }[event.key];
+      // Enter on a button of the lesson's own goes on as on the desktop; on another, it presses it.
+      if (!act || (target.tagName === "BUTTON" && !target.closest(".lesson-answers"))) return;
+      event.preventDefault();
+      actLesson(act);
+    });
+    $("ls-copy").addEventListener("click", async () => {
+      say((await copied(lessonResult())) ? t(PAGE, "結果をコピーしました。")
+        : t(PAGE, "コピーできませんでした。表示された文字を選んでコピーしてください。"));
+    });
+    $("ls-print").addEventListener("click", () => window.print());
+    ls.built = true;
+  }
+
+  function wordLesson() {
+    $("ls-title").textContent = t(LESSON, "レッスン");
+    const view = $("lesson-view");
+    for (const e of view.querySelectorAll("[data-l]")) e.textContent = t(LESSON, e.dataset.l);
+    for (const e of view.querySelectorAll("[data-x]")) e.textContent = t(WINDOW, e.dataset.x);
+    for (const e of view.querySelectorAll("[data-c]")) e.textContent = t(CLASSROOM, e.dataset.c);
+    for (const e of view.querySelectorAll("[data-p]")) e.textContent = t(PAGE, e.dataset.p);
+    $("ls-one").setAttribute("aria-label", t(LESSON, "答え 1"));
+    $("ls-zero").setAttribute("aria-label", t(LESSON, "答え 0"));
+    $("ls-threshold").placeholder = t(LESSON, "例：3/8");
+  }
+
+  function startLesson() {
+    const number = (id) => Number($(id).value);
+    const state = kelvasto.lessonStart($("ls-input").value, number("ls-bits"), number("ls-cycles"), number("ls-asked"),
+      $("ls-predict").checked, $("ls-harder").checked, language);
+    if ($("ls-classroom").checked) kelvasto.lessonAct("reading", "1", language);
+    showLesson(JSON.parse(state));
+  }
+
+  // One act of the student's through the lesson core; whether it was taken.
+  function actLesson(act, typed = "") {
+    const state = JSON.parse(kelvasto.lessonAct(act, typed, language));
+    showLesson(state);
+    return state !== null && state.done;
+  }
+
+  // The score and the decisions missed, as a short text for the school's platform.
+  function lessonResult() {
+    const s = ls.state;
+    return s ? `${$("ls-input").value}\n${s.summary}` : "";
+  }
+
+  function showLesson(state) {
+    ls.state = state;
+    const on = state !== null;
+    for (const id of ["ls-back", "ls-next"]) $(id).hidden = !on;
+    const predicting = on && state.predicting;
+    for (const id of ["ls-one", "ls-zero"]) $(id).hidden = !predicting;
+    $("ls-threshold-row").hidden = !(on && state.awaiting_threshold);
+    const sentence = $("ls-sentence");
+    sentence.innerHTML = on ? rich(state.sentence) : "";
+    sentence.classList.toggle("right", on && state.verdict === true);
+    sentence.classList.toggle("wrong", on && state.verdict === false);
+    $("ls-question").innerHTML = on ? rich(state.question) : "";
+    $("ls-score").innerHTML = predicting ? rich(state.score) : "";
+    $("ls-summary").innerHTML = on ? rich(state.summary) : "";
+    const ended = on && state.finished;
+    $("ls-result-box").hidden = !ended;
+    $("ls-result").innerHTML = ended ? rich(lessonResult()) : "";
+    if (on && state.awaiting_threshold && !$("lesson-view").hidden &&
+      document.activeElement !== $("ls-threshold")) $("ls-threshold").focus();
+    document.dispatchEvent(new CustomEvent("kelvasto-lesson"));
+  }
+
   // ---- 信号 -----------------------------------------------------------------
 
   const sg = { built: false, data: null };
@@ -834,8 +976,8 @@
     document.head.appendChild(script);
   }
 
-  // The page's three views: "main" (Form1), "explain" (解説) and "signal" (信号); true
-  // and false stand for 解説 and Form1.
+  // The page's views: "main" (Form1), "explain" (解説), "lesson" and "signal" (信号);
+  // true and false stand for 解説 and Form1.
   function showView(asked) {
     const view = asked === true ? "explain" : asked === false ? "main" : asked;
     if (view !== "main" && typeof Chart === "undefined") loadChartLibrary();
@@ -847,7 +989,12 @@
       buildSignals();
       wordSignals();
     }
+    if (view === "lesson" && !ls.built) {
+      buildLesson();
+      wordLesson();
+    }
     $("main-view").hidden = view !== "main";
+    $("lesson-view").hidden = view !== "lesson";
     $("explain-view").hidden = view !== "explain";
     $("signal-view").hidden = view !== "signal";
     $("copy-report").hidden = view !== "main";
@@ -859,13 +1006,19 @@
     } else if (view === "signal") {
       updateSignals(sg.data === null);
       $("sg-shape").focus();
+    } else if (view === "lesson") {
+      if (ls.state === null) {
+        $("ls-input").value = form.box.value;
+        startLesson();
+      }
+      $("ls-one").hidden ? $("ls-next").focus() : $("ls-one").focus();
     } else {
       scaleForm1();
       form.button.focus();
     }
   }
 
-  const shownView = () => ($("main-view").hidden ? ($("explain-view").hidden ? "signal" : "explain") : "main");
+  const shownView = () => ["main", "explain", "lesson", "signal"].find((view) => !$(`${view}-view`).hidden);
 
   function wordPage() {
     document.documentElement.lang = language;
@@ -873,6 +1026,8 @@
     $("view-switch").textContent = t(PAGE, view === "main" ? "解説を開く" : "メイン画面に戻る");
     $("signal-switch").textContent = t(PAGE, "信号を開く");
     $("signal-switch").hidden = view === "signal";
+    $("lesson-switch").textContent = t(PAGE, "レッスンを開く");
+    $("lesson-switch").hidden = view === "lesson";
     $("copy-report").textContent = t(PAGE, "レポートをコピー");
     $("main-heading").textContent = t(PAGE, "メイン画面");
     form.report.setAttribute("aria-label", t(PAGE, "A-D変換のレポート"));
@@ -918,6 +1073,10 @@
         wordExplanation();
         if (!$("explain-view").hidden) updateExplanation();
       }
+      if (ls.built) {
+        wordLesson();
+        if (ls.state !== null) actLesson("words");
+      }
       if (sg.built) {
         wordSignals();
         if (!$("signal-view").hidden) updateSignals(false);
@@ -925,6 +1084,7 @@
     });
     $("view-switch").addEventListener("click", () => showView(shownView() === "main" ? "explain" : "main"));
     $("signal-switch").addEventListener("click", () => showView("signal"));
+    $("lesson-switch").addEventListener("click", () => showView("lesson"));
     $("copy-report").addEventListener("click", async () => {
       if (!form.lastReport) return;
       say((await copied(form.lastReport)) ? t(PAGE, "レポートをコピーしました。")
@@ -939,6 +1099,6 @@
 
   // For the tests and the benchmark: what a press and a change in 解説 run.
   window.kelvastoPage = { press, showView, updateExplanation, updateSignals, report: () => form.lastReport,
-    signalData: () => sg.data, signalTable: (which) => kelvasto.signalTable(which) };
+    signalData: () => sg.data, lessonState: () => ls.state, lessonResult, signalTable: (which) => kelvasto.signalTable(which) };
   start();
 })();
