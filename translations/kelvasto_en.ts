@@ -2554,6 +2554,26 @@ Please install the Debian package fonts-vlgothic.</translation>
         <translation>The result was copied.</translation>
     </message>
     <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷するもの</source>
+        <translation>What to print</translation>
+    </message>
+    <message>
+        <source>ワークシートと解答</source>
+        <translation>The worksheet and its key</translation>
+    </message>
+    <message>
+        <source>配布資料</source>
+        <translation>The handout</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
         <source>信号を開く</source>
         <translation>Open Signals</translation>
     </message>

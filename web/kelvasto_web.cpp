@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's one binding to the cores: Form1's layout and report, the
-// explanation's content, the lesson, 信号's analysis and plots, and the catalogues'
-// texts, each handed to the page as JSON.
+// explanation's content, the lesson, the handout's and worksheet's content, 信号's
+// analysis and plots, and the catalogues' texts, each handed to the page as JSON.
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 
@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/conversion_report.h"
@@ -32,6 +33,10 @@
 #include "forms/printing_surface.h"
 #include "forms/refusal_words.h"
 #include "forms/text_surface.h"
+#include "handout/converted_input.h"
+#include "handout/document_parts.h"
+#include "handout/handout_content.h"
+#include "handout/worksheet_content.h"
 #include "language/said_table.h"
 #include "language/translatable.h"
 #include "language/ui_language.h"
@@ -62,6 +67,11 @@ using nlohmann::json;
     KELVASTO_TRANSLATABLE("web::page", "結果をコピー"),
     KELVASTO_TRANSLATABLE("web::page", "結果を印刷"),
     KELVASTO_TRANSLATABLE("web::page", "結果をコピーしました。"),
+    KELVASTO_TRANSLATABLE("web::page", "印刷"),
+    KELVASTO_TRANSLATABLE("web::page", "印刷するもの"),
+    KELVASTO_TRANSLATABLE("web::page", "ワークシートと解答"),
+    KELVASTO_TRANSLATABLE("web::page", "配布資料"),
+    KELVASTO_TRANSLATABLE("web::page", "印刷…"),
     KELVASTO_TRANSLATABLE("web::page", "メイン画面に戻る"),
     KELVASTO_TRANSLATABLE("web::page", "レポートをコピー"),
     KELVASTO_TRANSLATABLE("web::page", "レポートをコピーしました。"),
@@ -557,6 +567,93 @@ std::string lesson_act(const std::string& act, const std::string& typed, const s
     return view.dump();
 }
 
+// ---- the handout and the worksheet -------------------------------------------
+
+json texts_of(const std::vector<explain::Message>& messages) {
+    json texts = json::array();
+    for (const explain::Message& message : messages) texts.push_back(text_of(message));
+    return texts;
+}
+
+json table_of(const explain::Table& table) {
+    json rows = json::array();
+    for (const auto& row : table.rows) rows.push_back(texts_of(row));
+    return {{"headers", texts_of(table.headers)}, {"rows", rows}};
+}
+
+// A part of a document as the page lays it out; the pictures are named for the page
+// to draw from the explanation's content.
+struct PartJson {
+    json operator()(const handout::Heading& p) const {
+        return {{"kind", "heading"},
+                {"title", text_of(p.title)},
+                {"settings", text_of(p.settings)},
+                {"start", text_of(p.start)}};
+    }
+    json operator()(const handout::WindowAndEstimates& p) const {
+        return {{"kind", "estimates"}, {"caption", text_of(p.caption)}, {"table", table_of(p.estimates)}};
+    }
+    json operator()(const handout::TableSection& p) const {
+        return {{"kind", "table"},
+                {"caption", text_of(p.caption)},
+                {"table", table_of(p.table)},
+                {"blank_columns", p.blank_columns},
+                {"write_in", p.rows_to_write_in}};
+    }
+    json operator()(const handout::Plots&) const { return {{"kind", "plots"}}; }
+    json operator()(const handout::ResolutionPlot&) const { return {{"kind", "resolution"}}; }
+    json operator()(const handout::DiagramPage& p) const {
+        return {{"kind", "diagram"}, {"caption", text_of(p.caption)}};
+    }
+    json operator()(const handout::Rules& p) const {
+        return {{"kind", "rules"}, {"caption", text_of(p.caption)}, {"rules", texts_of(p.rules)}};
+    }
+    json operator()(const handout::Paragraph& p) const {
+        return {{"kind", "paragraph"}, {"text", text_of(p.text)}};
+    }
+    json operator()(const handout::Answers& p) const {
+        return {{"kind", "answers"},
+                {"caption", text_of(p.caption)},
+                {"labels", texts_of(p.labels)},
+                {"values", texts_of(p.values)}};
+    }
+};
+
+// The handout ("handout") or the worksheet with its key ("worksheet") for the texts
+// (a JSON list), part by part as the desktop's PDF holds them; the refusal's words
+// for a text that is no number.
+std::string document(const std::string& kind, const std::string& texts_json, int bits, int cycles,
+                     const std::string& language) {
+    g_language = language;
+    std::vector<handout::ConvertedInput> inputs;
+    try {
+        inputs =
+            handout::convert_inputs(json::parse(texts_json).get<std::vector<std::string>>(), {bits, cycles});
+    } catch (const engine::InputError& error) {
+        const forms::RefusalWords reason = forms::refusal_reason_words(error.refusal());
+        return json{
+            {"refusal", explain::substitute(std::string(translated(language, reason.context, reason.source)),
+                                            {reason.argument})}}
+            .dump(-1, ' ', false, json::error_handler_t::replace);
+    } catch (const std::invalid_argument&) {
+        return json{{"refusal", ""}}.dump();
+    }
+    const handout::Document content =
+        kind == "handout" ? handout::handout_content(inputs) : handout::worksheet_content(inputs);
+    json pages = json::array();
+    for (const handout::InputPages& unit : content.pages) {
+        json parts = json::array();
+        for (const handout::Part& part : unit.parts) parts.push_back(std::visit(PartJson{}, part));
+        pages.push_back({{"input", unit.input},
+                         {"text", inputs[unit.input].text},
+                         {"footer", text_of(unit.footer)},
+                         {"header_fields", texts_of(unit.header_fields)},
+                         {"parts", parts}});
+    }
+    return json{{"title", text_of(content.title)}, {"pages", pages}}.dump(-1, ' ', false,
+                                                                          json::error_handler_t::replace);
+}
+
 // ---- 信号 ------------------------------------------------------------------
 
 constexpr const char* kSignalWindow = "oversampling::SignalWindow";
@@ -817,6 +914,7 @@ EMSCRIPTEN_BINDINGS(kelvasto) {
     emscripten::function("diagrams", &diagrams);
     emscripten::function("signalView", &signal_view);
     emscripten::function("lessonStart", &lesson_start);
+    emscripten::function("document", &document);
     emscripten::function("lessonAct", &lesson_act);
     emscripten::function("signalTable", &signal_table);
     emscripten::function("translate", &translate);

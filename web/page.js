@@ -19,6 +19,7 @@
   const PLOTS = "signal_ui::plots";
   const LESSON = "lesson::LessonPanel";
   const CLASSROOM = "forms::ClassroomDisplay";
+  const SAVING = "handout::saving";
 
   const faces = getComputedStyle(document.documentElement).getPropertyValue("--japanese").trim();
   const measure = document.createElement("canvas").getContext("2d");
@@ -728,6 +729,143 @@
     document.dispatchEvent(new CustomEvent("kelvasto-lesson"));
   }
 
+  // ---- printed pages ----------------------------------------------------------
+
+  const pr = { built: false };
+
+  function buildPrinting() {
+    const view = $("print-view");
+    view.className = "explain";
+    view.innerHTML = `
+      <h1 id="pr-title"></h1>
+      <fieldset><legend id="pr-legend"></legend>
+        <div class="row"><label class="check"><input type="radio" name="pr-kind" value="worksheet" checked>
+          <span id="pr-worksheet"></span></label>
+          <label class="check"><input type="radio" name="pr-kind" value="handout"><span id="pr-handout"></span></label></div>
+        <div class="row"><label for="pr-input" data-x="入力電圧 (フルスケール 1)："></label>
+          <input type="text" id="pr-input" autocomplete="off" spellcheck="false" value="0.3"></div>
+        <div class="row"><label for="pr-bits" data-x="ビット数："></label>
+          <input type="number" id="pr-bits" min="1" max="16" value="8">
+          <label for="pr-cycles" data-x="サイクル数："></label>
+          <input type="number" id="pr-cycles" min="1" max="4096" value="30"></div>
+        <div class="row"><button type="button" id="pr-print"></button></div>
+        <p id="pr-refusal" class="refused" role="alert" hidden></p>
+      </fieldset>
+      <div class="sheets" id="pr-sheets"></div>`;
+    for (const element of view.querySelectorAll("input")) element.addEventListener("change", layOutDocument);
+    $("pr-print").addEventListener("click", () => window.print());
+    pr.built = true;
+  }
+
+  function wordPrinting() {
+    $("pr-title").textContent = t(PAGE, "印刷");
+    $("pr-legend").textContent = t(PAGE, "印刷するもの");
+    $("pr-worksheet").textContent = t(PAGE, "ワークシートと解答");
+    $("pr-handout").textContent = t(PAGE, "配布資料");
+    $("pr-print").textContent = t(PAGE, "印刷…");
+    for (const e of $("print-view").querySelectorAll("[data-x]")) e.textContent = t(WINDOW, e.dataset.x);
+  }
+
+  function tableHtml(table, blank = [], writeIn = false) {
+    const head = `<thead><tr>${table.headers.map((h) => `<th>${rich(h)}</th>`).join("")}</tr></thead>`;
+    const rows = table.rows.map((row) => `<tr${writeIn ? ' class="write"' : ""}>${row.map((cell, j) =>
+      `<td>${blank.includes(j) ? "" : rich(cell)}</td>`).join("")}</tr>`);
+    return { head, rows };
+  }
+
+  // A part as blocks that may each go on a new page: a table's rows one by one, under
+  // its header row again on each page it runs on to.
+  function partBlocks(part) {
+    switch (part.kind) {
+      case "heading":
+        return [`<h2>${rich(part.title)}</h2><p>${rich(part.settings)}</p><p>${rich(part.start)}</p>`];
+      case "paragraph": return [`<p>${rich(part.text)}</p>`];
+      case "rules":
+        return [`<h3>${rich(part.caption)}</h3><ul class="rules">${part.rules.map((r) => `<li>${rich(r)}</li>`).join("")}</ul>`];
+      case "answers":
+        return [`<h3>${rich(part.caption)}</h3><table class="answers">${part.labels.map((label, i) =>
+          `<tr class="write"><td>${rich(label)}</td><td>${part.values.length ? rich(part.values[i]) : ""}</td></tr>`).join("")}</table>`];
+      case "table":
+      case "estimates": {
+        const { head, rows } = tableHtml(part.table, part.blank_columns || [], part.write_in);
+        return [{ caption: `<h3>${rich(part.caption)}</h3>`, head, rows }];
+      }
+      default: return [];
+    }
+  }
+
+  function layOutDocument() {
+    const kind = $("print-view").querySelector("input[name=pr-kind]:checked").value;
+    const data = JSON.parse(kelvasto.document(kind, JSON.stringify([$("pr-input").value]), Number($("pr-bits").value),
+      Number($("pr-cycles").value), language));
+    const refusal = $("pr-refusal");
+    refusal.hidden = data.refusal === undefined;
+    if (data.refusal !== undefined) {
+      refusal.textContent = data.refusal;
+      return;
+    }
+    const sheets = $("pr-sheets");
+    sheets.replaceChildren();
+    for (const unit of data.pages) {
+      const pages = [];
+      const newPage = () => {
+        const sheet = document.createElement("div");
+        sheet.className = "sheet";
+        if (unit.header_fields.length) {
+          sheet.insertAdjacentHTML("beforeend", `<div class="fields">${unit.header_fields.map((f, i) =>
+            `<span${i === 3 ? ' class="name"' : ""}>${rich(f)}</span>`).join("")}</div>`);
+        }
+        sheet.insertAdjacentHTML("beforeend", '<div class="body"></div><div class="foot"></div>');
+        sheets.appendChild(sheet);
+        pages.push(sheet);
+        return sheet.querySelector(".body");
+      };
+      let body = newPage();
+      const fits = () => body.scrollHeight <= body.clientHeight;
+      for (const part of unit.parts) {
+        for (const block of partBlocks(part)) {
+          if (typeof block === "string") {
+            body.insertAdjacentHTML("beforeend", block);
+            if (!fits() && body.children.length > 1) {
+              body.lastElementChild.remove();
+              body = newPage();
+              body.insertAdjacentHTML("beforeend", block);
+            }
+            continue;
+          }
+          body.insertAdjacentHTML("beforeend", block.caption);
+          let table = null;
+          const startTable = () => {
+            body.insertAdjacentHTML("beforeend", `<table>${block.head}<tbody></tbody></table>`);
+            table = body.lastElementChild.tBodies[0];
+          };
+          startTable();
+          for (const row of block.rows) {
+            table.insertAdjacentHTML("beforeend", row);
+            if (!fits()) {
+              table.lastElementChild.remove();
+              // A caption left alone at the foot of a page goes over with its table.
+              if (table.children.length === 0) {
+                body.lastElementChild.remove();
+                body.lastElementChild.remove();
+                body = newPage();
+                body.insertAdjacentHTML("beforeend", block.caption);
+              } else {
+                body = newPage();
+              }
+              startTable();
+              table.insertAdjacentHTML("beforeend", row);
+            }
+          }
+        }
+      }
+      pages.forEach((sheet, i) => {
+        sheet.querySelector(".foot").textContent = place(t("handout::pages", "%1 — %2 / %3"), unit.footer, i + 1, pages.length);
+      });
+    }
+    document.dispatchEvent(new CustomEvent("kelvasto-document"));
+  }
+
   // ---- 信号 -----------------------------------------------------------------
 
   const sg = { built: false, data: null };
@@ -976,7 +1114,8 @@
     document.head.appendChild(script);
   }
 
-  // The page's views: "main" (Form1), "explain" (解説), "lesson" and "signal" (信号);
+  // The page's views: "main" (Form1), "explain" (解説), "lesson", "signal" (信号) and
+  // "print" (the handout and the worksheet);
   // true and false stand for 解説 and Form1.
   function showView(asked) {
     const view = asked === true ? "explain" : asked === false ? "main" : asked;
@@ -989,12 +1128,17 @@
       buildSignals();
       wordSignals();
     }
+    if (view === "print" && !pr.built) {
+      buildPrinting();
+      wordPrinting();
+    }
     if (view === "lesson" && !ls.built) {
       buildLesson();
       wordLesson();
     }
     $("main-view").hidden = view !== "main";
     $("lesson-view").hidden = view !== "lesson";
+    $("print-view").hidden = view !== "print";
     $("explain-view").hidden = view !== "explain";
     $("signal-view").hidden = view !== "signal";
     $("copy-report").hidden = view !== "main";
@@ -1006,6 +1150,10 @@
     } else if (view === "signal") {
       updateSignals(sg.data === null);
       $("sg-shape").focus();
+    } else if (view === "print") {
+      $("pr-input").value = form.box.value;
+      layOutDocument();
+      $("pr-print").focus();
     } else if (view === "lesson") {
       if (ls.state === null) {
         $("ls-input").value = form.box.value;
@@ -1018,7 +1166,7 @@
     }
   }
 
-  const shownView = () => ["main", "explain", "lesson", "signal"].find((view) => !$(`${view}-view`).hidden);
+  const shownView = () => ["main", "explain", "lesson", "signal", "print"].find((view) => !$(`${view}-view`).hidden);
 
   function wordPage() {
     document.documentElement.lang = language;
@@ -1028,6 +1176,8 @@
     $("signal-switch").hidden = view === "signal";
     $("lesson-switch").textContent = t(PAGE, "レッスンを開く");
     $("lesson-switch").hidden = view === "lesson";
+    $("print-switch").textContent = t(PAGE, "印刷");
+    $("print-switch").hidden = view === "print";
     $("copy-report").textContent = t(PAGE, "レポートをコピー");
     $("main-heading").textContent = t(PAGE, "メイン画面");
     form.report.setAttribute("aria-label", t(PAGE, "A-D変換のレポート"));
@@ -1073,6 +1223,10 @@
         wordExplanation();
         if (!$("explain-view").hidden) updateExplanation();
       }
+      if (pr.built) {
+        wordPrinting();
+        if (!$("print-view").hidden) layOutDocument();
+      }
       if (ls.built) {
         wordLesson();
         if (ls.state !== null) actLesson("words");
@@ -1099,6 +1253,6 @@
 
   // For the tests and the benchmark: what a press and a change in 解説 run.
   window.kelvastoPage = { press, showView, updateExplanation, updateSignals, report: () => form.lastReport,
-    signalData: () => sg.data, lessonState: () => ls.state, lessonResult, signalTable: (which) => kelvasto.signalTable(which) };
+    layOutDocument, signalData: () => sg.data, lessonState: () => ls.state, lessonResult, signalTable: (which) => kelvasto.signalTable(which) };
   start();
 })();
