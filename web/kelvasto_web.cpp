@@ -480,16 +480,38 @@ std::string explanation(const std::string& text, int bits, int cycles, const std
     return page.dump();
 }
 
-// One table of 解説 as its copy gives it: "sar", "delta_sigma" or "comparison".
+// The table as the desktop saves it as CSV, but for the byte-order mark the page puts
+// before it: a cell quoted where it holds a comma, a quote or a line break, CR LF a row.
+std::string csv_of(const explain::Table& table) {
+    auto cell = [](const explain::Message& message) {
+        std::string text = text_of(message);
+        if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+        std::string quoted = "\"";
+        for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + '"';
+    };
+    std::string text;
+    auto line = [&](const std::vector<explain::Message>& cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) text += (i > 0 ? "," : "") + cell(cells[i]);
+        text += "\r\n";
+    };
+    line(table.headers);
+    for (const auto& row : table.rows) line(row);
+    return text;
+}
+
+// One table of 解説 as its copy gives it ("tsv") or its Save writes it ("csv"): "sar",
+// "delta_sigma" or "comparison".
 std::string table_copy(const std::string& text, int bits, int cycles, const std::string& language,
-                       const std::string& which) {
+                       const std::string& which, const std::string& format) {
     g_language = language;
     const forms::SingleFromText input = forms::text_to_single(text);
     if (!input.ok) return {};
     const engine::ConversionTrace trace = engine::trace_conversion(input.value, {bits, cycles});
-    if (which == "sar") return tsv_of(explain::sar_table(trace));
-    if (which == "delta_sigma") return tsv_of(explain::delta_sigma_table(trace));
-    return tsv_of(explain::comparison_table(trace));
+    const explain::Table table = which == "sar"           ? explain::sar_table(trace)
+                                 : which == "delta_sigma" ? explain::delta_sigma_table(trace)
+                                                          : explain::comparison_table(trace);
+    return format == "csv" ? csv_of(table) : tsv_of(table);
 }
 
 // ---- the lesson --------------------------------------------------------------

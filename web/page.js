@@ -60,6 +60,30 @@
     }
   }
 
+  // A download of the file as the desktop's Save names it.
+  function download(name, blob) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    document.dispatchEvent(new CustomEvent("kelvasto-download", { detail: { name, size: blob.size } }));
+  }
+  const downloadText = (name, text) => download(name, new Blob([text], { type: "text/csv" }));
+  // A plot as PNG on white, as the desktop saves it: the canvas itself is transparent.
+  function downloadPlot(name, canvasId) {
+    const canvas = $(canvasId), picture = document.createElement("canvas");
+    picture.width = canvas.width;
+    picture.height = canvas.height;
+    const context = picture.getContext("2d");
+    context.fillStyle = "#fff";
+    context.fillRect(0, 0, picture.width, picture.height);
+    context.drawImage(canvas, 0, 0);
+    picture.toBlob((blob) => download(name, blob), "image/png");
+  }
+
   // ---- Form1 --------------------------------------------------------------
 
   const form = { layout: null, width: 0, height: 0, box: null, button: null, report: null, lastReport: "" };
@@ -215,7 +239,8 @@
       <section id="ex-${key}" aria-labelledby="ex-${key}-title">
         <h2 id="ex-${key}-title"></h2>
         <p id="ex-${key}-intro"></p>
-        <div class="row"><button type="button" id="ex-${key}-copy"></button></div>
+        <div class="row"><button type="button" id="ex-${key}-copy"></button>
+          <button type="button" id="ex-${key}-csv"></button><button type="button" id="ex-${key}-png"></button></div>
         <div class="table-box" tabindex="0" id="ex-${key}-table"></div>
         ${key === "delta_sigma" ? `<label class="check"><input type="checkbox" id="ex-reset-box"><span data-w="リセットからのストリームも表示"></span></label>
         <p id="ex-reset" class="digits" hidden></p>` : ""}
@@ -251,10 +276,18 @@
       drawDeltaSigma();
     });
     for (const key of ["sar", "delta_sigma", "comparison"]) {
+      // Saved under the desktop's names: sar.csv, sar.png, ….
+      $(`ex-${key}-csv`).addEventListener("click", () => {
+        const settings = explanationSettings();
+        // With the byte-order mark the desktop's CSV of a table starts with, for spreadsheets.
+        download(`${key}.csv`, new Blob([new Uint8Array([0xef, 0xbb, 0xbf]),
+          kelvasto.tableCopy(settings.text, settings.bits, settings.cycles, language, key, "csv")], { type: "text/csv" }));
+      });
+      $(`ex-${key}-png`).addEventListener("click", () => downloadPlot(`${key}.png`, `ex-${key}-plot`));
       $(`ex-${key}-table`).addEventListener("scroll", () => requestAnimationFrame(() => drawRows(key)));
       $(`ex-${key}-copy`).addEventListener("click", async () => {
         const settings = explanationSettings();
-        const text = kelvasto.tableCopy(settings.text, settings.bits, settings.cycles, language, key);
+        const text = kelvasto.tableCopy(settings.text, settings.bits, settings.cycles, language, key, "tsv");
         const title = $(`ex-${key}-title`).textContent;
         say((await copied(text)) ? place(t(PAGE, "%1の表をコピーしました。"), title)
           : t(PAGE, "コピーできませんでした。表示された文字を選んでコピーしてください。"));
@@ -274,6 +307,8 @@
       const word = t(WINDOW, title);
       $(`ex-${key}-title`).textContent = word;
       $(`ex-${key}-copy`).textContent = t(SECTION, "表をコピー");
+      $(`ex-${key}-csv`).textContent = t(SECTION, "表を CSV で保存…");
+      $(`ex-${key}-png`).textContent = t(SECTION, "図を保存…");
       $(`ex-${key}-copy`).setAttribute("aria-label", place(t(SECTION, "%1の表をコピー"), word));
       $(`ex-${key}-table`).setAttribute("aria-label", place(t(SECTION, "%1の表"), word));
     }
@@ -869,6 +904,9 @@
   // ---- 信号 -----------------------------------------------------------------
 
   const sg = { built: false, data: null };
+  // Each plot: its place in the page, the desktop's name for its files, its table.
+  const SIGNAL_PLOTS = [["waveform", "signals", "time"], ["modulator", "modulator", "time"],
+    ["spectrum", "spectrum", "spectrum"], ["sqnr", "sqnr", "sqnr"], ["amplitude", "amplitude", "amplitude"]];
   const SHAPES = [["sine", "正弦波"], ["triangle", "三角波"], ["step", "ステップ"], ["constant", "一定"]];
   const powersOfTwo = (least, most) => { const v = []; for (let n = least; n <= most; n *= 2) v.push(n); return v; };
   // The spectrum's runs of bins, one a column of the plot, within the desktop's bounds.
@@ -884,7 +922,9 @@
       `<div class="row"><label for="${id}" data-s="${label}"></label><select id="${id}">${values.map((v) =>
         `<option value="${v}"${v === value ? " selected" : ""}>${v}</option>`).join("")}</select></div>`;
     const plot = (key, title) => `<section id="sg-${key}"><h2 data-s="${title}"></h2>
-        <div class="plot"><canvas id="sg-${key}-plot" role="img"></canvas></div></section>`;
+        <div class="plot"><canvas id="sg-${key}-plot" role="img"></canvas></div>
+        <div class="row"><button type="button" id="sg-${key}-png" data-s="画像を保存…"></button>
+          <button type="button" id="sg-${key}-csv" data-s="CSV を保存…"></button></div></section>`;
     view.innerHTML = `
       <h1 id="sg-title"></h1>
       <div class="signal-settings">
@@ -919,6 +959,11 @@
       $(id).addEventListener("input", () => updateSignals(true));
     }
     $("sg-first").addEventListener("input", () => updateSignals(false));
+    // Saved under the desktop's names, signal_signals.png and so on, each CSV the desktop's table.
+    for (const [key, name, table] of SIGNAL_PLOTS) {
+      $(`sg-${key}-png`).addEventListener("click", () => downloadPlot(`signal_${name}.png`, `sg-${key}-plot`));
+      $(`sg-${key}-csv`).addEventListener("click", () => downloadText(`signal_${name}.csv`, kelvasto.signalTable(table)));
+    }
     sg.built = true;
   }
 
@@ -1247,12 +1292,25 @@
     window.addEventListener("resize", () => {
       if (!$("main-view").hidden) scaleForm1();
     });
+    // From a web server the page offers its manifest and keeps itself for use offline;
+    // from file:// there is nothing beside it to ask for.
+    if (location.protocol === "https:" || location.protocol === "http:") {
+      const manifest = document.createElement("link");
+      manifest.rel = "manifest";
+      manifest.href = "manifest.json";
+      document.head.appendChild(manifest);
+      if ("serviceWorker" in navigator) navigator.serviceWorker.register("service_worker.js").catch(() => {});
+    }
     performance.mark("kelvasto-ready");
     document.body.dataset.ready = "true";
   }
 
   // For the tests and the benchmark: what a press and a change in 解説 run.
   window.kelvastoPage = { press, showView, updateExplanation, updateSignals, report: () => form.lastReport,
+    tableText: (key) => {
+      const settings = explanationSettings();
+      return kelvasto.tableCopy(settings.text, settings.bits, settings.cycles, language, key, "tsv");
+    },
     layOutDocument, signalData: () => sg.data, lessonState: () => ls.state, lessonResult, signalTable: (which) => kelvasto.signalTable(which) };
   start();
 })();
