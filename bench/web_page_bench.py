@@ -13,6 +13,9 @@ Usage: web_page_bench.py PAGE [RUNS]
   diagram filled again, until the next frame is painted; and the same for a new
   number of cycles (4,095 and 4,096 in turn), which also takes the worst case over
   the inputs k/1024 again;
+- a lesson step with the CPU throttled 4×: an answer in 予想モード on 0.3 at 16 bits,
+  the verdict, the question and the score written and laid out (the frame that shows
+  it comes at the display's next refresh, so the work must fit in one, 16 ms);
 - 信号 at 65,536 cycles: one setting changed back and forth (as the desktop's
   BM_SignalSettingChanged_65536 changes it), everything analysed again and every
   plot drawn, until the next frame is painted.
@@ -71,6 +74,25 @@ SIGNAL = """
       }
       done(times);
     })();"""
+LESSON = """
+    const done = arguments[arguments.length - 1];
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    (async () => {
+      const times = [];
+      kelvastoPage.showView('lesson');
+      for (let i = 0; i < arguments[0]; ++i) {
+        if (i % 16 === 0) {
+          document.getElementById('ls-bits').value = '16';
+          document.getElementById('ls-input').dispatchEvent(new Event('change'));
+        }
+        await frame();
+        const start = performance.now();
+        document.getElementById(i % 3 ? 'ls-one' : 'ls-zero').click();
+        document.body.offsetHeight;
+        times.push(performance.now() - start);
+      }
+      done(times);
+    })();"""
 # Each setting as the desktop's benchmark moves it: from the default and back.
 SIGNAL_CHANGES = [("shape", "sg-shape", ["triangle", "sine"]), ("amplitude", "sg-amplitude", [0.35, 0.3]),
                   ("periods", "sg-periods", [37, 31]), ("order", "sg-order", [2, 1]), ("osr", "sg-osr", [128, 64]),
@@ -109,6 +131,9 @@ def main(arguments):
             EXPLANATION, 20, "ex-input", ["0.4", "0.3"])
         results["解説 update at 16 bits, 4095 and 4096 cycles in turn (ms)"] = page.driver.execute_async_script(
             EXPLANATION, 20, "ex-cycles", ["4095", "4096"])
+        page.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        results["lesson step, CPU throttled 4x (ms)"] = page.driver.execute_async_script(LESSON, 64)
+        page.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         page.driver.find_element("id", "signal-switch").click()
         page.wait_for("return kelvastoPage.signalData() !== null", 60)
         for name, box, values in SIGNAL_CHANGES:

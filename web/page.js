@@ -921,7 +921,7 @@
     const choice = (id, label, values, value) =>
       `<div class="row"><label for="${id}" data-s="${label}"></label><select id="${id}">${values.map((v) =>
         `<option value="${v}"${v === value ? " selected" : ""}>${v}</option>`).join("")}</select></div>`;
-    const plot = (key, title) => `<section id="sg-${key}"><h2 data-s="${title}"></h2>
+    const plot = (key, title) => `<section id="sg-${key}-box"><h2 data-s="${title}"></h2>
         <div class="plot"><canvas id="sg-${key}-plot" role="img"></canvas></div>
         <div class="row"><button type="button" id="sg-${key}-png" data-s="画像を保存…"></button>
           <button type="button" id="sg-${key}-csv" data-s="CSV を保存…"></button></div></section>`;
@@ -1070,7 +1070,7 @@
     ] }, options: options(t(PLOTS, "帯域内 SQNR と入力の振幅"), axes({}, { min: am.low, max: am.high },
       t(PLOTS, "入力の振幅 (dBFS)"), t(PLOTS, "SQNR (dB)"))) });
     for (const key of ["waveform", "modulator", "spectrum", "sqnr", "amplitude"]) {
-      $(`sg-${key}-plot`).setAttribute("aria-label", plain(`${$(`sg-${key}`).querySelector("h2").textContent}。${d.sentences.result}`));
+      $(`sg-${key}-plot`).setAttribute("aria-label", plain(`${$(`sg-${key}-box`).querySelector("h2").textContent}。${d.sentences.result}`));
     }
   }
 

@@ -149,8 +149,13 @@ def main(arguments):
                 row = cli_rows[len(cli_rows) // 3]
                 row["level_dbfs"] = str(float(row["level_dbfs"]) + 2e-6)
             check_spectrum(tally, name, page_rows, cli_rows, data)
-            # The sentences are there, and the overload or idle tone said where the stream has one.
             tally.check(data["sentences"]["result"] != "", lambda: f"{name}: no result sentence")
+            # Every plot drawn to its end: each names itself and its result for a screen reader.
+            labels = page.driver.execute_script("""
+                return ['waveform', 'modulator', 'spectrum', 'sqnr', 'amplitude'].map(
+                  (key) => document.getElementById(`sg-${key}-plot`).getAttribute('aria-label') || '');""")
+            tally.check(all(data["sentences"]["result"].split("。")[0] in label for label in labels),
+                        lambda: f"{name}: plots' names {labels}")
     finally:
         page.close()
     code = tally.result()
