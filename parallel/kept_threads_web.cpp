@@ -9,6 +9,8 @@ KeptThreads::KeptThreads(std::size_t most) : most_(most) {}
 
 KeptThreads::~KeptThreads() = default;
 
+// By value as the threads' start takes it, to keep the work: here none is kept.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void KeptThreads::start(std::function<void()> /*work*/) {}
 
 KeptThreads& kept_threads() {
