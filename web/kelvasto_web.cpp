@@ -391,8 +391,7 @@ json optional_text(const std::optional<explain::Message>& message) {
     return message ? json(cell_of(*message)) : json(nullptr);
 }
 
-json sar_diagram_of(const engine::ConversionTrace& trace, int step_index) {
-    const explain::SarDiagram d = explain::sar_diagram(trace, step_index, explain::DiagramHiding::none);
+json sar_diagram_json(const explain::SarDiagram& d) {
     json sentences = json::array();
     for (const explain::Message& sentence : d.sentences) sentences.push_back(text_of(sentence));
     return {{"step", d.step},
@@ -407,9 +406,7 @@ json sar_diagram_of(const engine::ConversionTrace& trace, int step_index) {
             {"sentences", sentences}};
 }
 
-json delta_sigma_diagram_of(const engine::ConversionTrace& trace, int cycle_index) {
-    const explain::DeltaSigmaDiagram d =
-        explain::delta_sigma_diagram(trace, cycle_index, explain::DiagramHiding::none);
+json delta_sigma_diagram_json(const explain::DeltaSigmaDiagram& d) {
     json sentences = json::array();
     for (const explain::Message& sentence : d.sentences) sentences.push_back(text_of(sentence));
     return {{"cycle", d.cycle},
@@ -434,8 +431,10 @@ std::string diagrams(const std::string& text, int bits, int cycles, const std::s
     const engine::ConversionTrace trace = engine::trace_conversion(input.value, {bits, cycles});
     const int steps = static_cast<int>(trace.steps.size());
     at = std::clamp(at, 0, steps + cycles - 1);
-    return json{{"sar", sar_diagram_of(trace, std::min(at, steps - 1))},
-                {"delta_sigma", delta_sigma_diagram_of(trace, std::max(at - steps, 0))}}
+    return json{{"sar", sar_diagram_json(explain::sar_diagram(trace, std::min(at, steps - 1),
+                                                              explain::DiagramHiding::none))},
+                {"delta_sigma", delta_sigma_diagram_json(explain::delta_sigma_diagram(
+                                    trace, std::max(at - steps, 0), explain::DiagramHiding::none))}}
         .dump();
 }
 
@@ -625,7 +624,12 @@ struct PartJson {
     json operator()(const handout::Plots&) const { return {{"kind", "plots"}}; }
     json operator()(const handout::ResolutionPlot&) const { return {{"kind", "resolution"}}; }
     json operator()(const handout::DiagramPage& p) const {
-        return {{"kind", "diagram"}, {"caption", text_of(p.caption)}};
+        json page{{"kind", "diagram"}, {"caption", text_of(p.caption)}};
+        if (const auto* sar = std::get_if<explain::SarDiagram>(&p.diagram))
+            page["sar"] = sar_diagram_json(*sar);
+        else
+            page["delta_sigma"] = delta_sigma_diagram_json(std::get<explain::DeltaSigmaDiagram>(p.diagram));
+        return page;
     }
     json operator()(const handout::Rules& p) const {
         return {{"kind", "rules"}, {"caption", text_of(p.caption)}, {"rules", texts_of(p.rules)}};

@@ -825,6 +825,8 @@
         const { head, rows } = tableHtml(part.table, part.blank_columns || [], part.write_in);
         return [{ caption: `<h3>${rich(part.caption)}</h3>`, head, rows }];
       }
+      case "diagram":
+        return [`<h3>${rich(part.caption)}</h3><div class="diagram">${part.sar ? sarSvg(part.sar) : deltaSigmaSvg(part.delta_sigma)}</div>`];
       default: return [];
     }
   }
