@@ -80,7 +80,7 @@ template <handout::DocumentKind kind>
 int run_document(const request::Request& request, const OpenToolkit& open) {
     const auto inputs = handout::read_document_inputs(
         request.texts, request.settings,
-        request.from_last_bit ? handout::StreamStart::from_last_bit : handout::StreamStart::from_reset);
+        request.from_last_bit ? engine::StreamStart::last_bit : engine::StreamStart::reset);
     if (!inputs) return 2;
     const auto application = open_speaking(request, open);
     return handout::write_document(kind, request.file, *inputs);

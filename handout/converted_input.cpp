@@ -6,17 +6,6 @@
 
 namespace handout {
 
-void restart_stream_from_reset(engine::ConversionTrace& trace) {
-    trace.cycles.clear();
-    trace.ones = 0;
-    trace.first_feedback = 0;
-    const float input = trace.input_voltage;
-    engine::run_modulator(1, {&input, 1}, trace.settings.cycles, 0, [&](const engine::ModulatorCycle& cycle) {
-        trace.cycles.push_back({cycle.number, cycle.feedback, cycle.before[0], cycle.after[0], cycle.bit});
-        trace.ones += cycle.bit ? 1 : 0;
-    });
-}
-
 std::vector<ConvertedInput> convert_inputs(const std::vector<std::string>& texts,
                                            engine::ConverterSettings settings, StreamStart start) {
     settings.require_valid();
@@ -27,9 +16,7 @@ std::vector<ConvertedInput> convert_inputs(const std::vector<std::string>& texts
     for (const std::string& text : given) {
         const forms::SingleFromText read = forms::text_to_single(text);
         if (!read.ok) throw engine::InputError(text, read.refusal);
-        ConvertedInput input{text, engine::trace_conversion(read.value, settings), start};
-        if (start == StreamStart::from_reset) restart_stream_from_reset(input.trace);
-        inputs.push_back(std::move(input));
+        inputs.push_back({text, engine::trace_conversion(read.value, settings, start), start});
     }
     return inputs;
 }

@@ -49,7 +49,7 @@ explain::Message input_footer(const explain::Message& kind, const ConvertedInput
 }
 
 explain::Message stream_start_text(StreamStart start) {
-    return start == StreamStart::from_reset
+    return start == StreamStart::reset
                ? explain::translatable(
                      kContext, KELVASTO_TRANSLATABLE(
                                    "handout::heading",

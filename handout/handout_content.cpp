@@ -46,7 +46,7 @@ Document handout_content(const std::vector<ConvertedInput>& inputs) {
             WindowAndEstimates{window_shown, text(KELVASTO_TRANSLATABLE("handout::handout", "比較")),
                                reading_comparison_table(trace)}};
         // The picture is the window's own press, whose stream starts as the window's does.
-        if (window_shown && inputs[i].start == StreamStart::from_reset) {
+        if (window_shown && inputs[i].start == StreamStart::reset) {
             parts.emplace_back(Paragraph{text(KELVASTO_TRANSLATABLE(
                 "handout::handout",
                 "左の画面はメインウィンドウのボタンを押したところです。メインウィンドウの ΔΣ型は、逐次比較の"

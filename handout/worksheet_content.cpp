@@ -25,7 +25,7 @@ Message text(const char* source, std::vector<Message> arguments = {}) {
 Message full_scale(const engine::ConversionTrace& trace) { return whole(1LL << trace.settings.bits); }
 
 Message first_feedback_rule(StreamStart start) {
-    return start == StreamStart::from_reset
+    return start == StreamStart::reset
                ? text(KELVASTO_TRANSLATABLE("handout::worksheet",
                                             "リセットから始めるので、サイクル 1 の帰還は 0、積分器の値 "
                                             "(更新前) は 0"))

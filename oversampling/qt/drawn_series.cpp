@@ -2,6 +2,7 @@
 #include "drawn_series.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLogValueAxis>
@@ -79,7 +80,6 @@ DrawnSeries::DrawnSeries(QChart& chart, QXYSeries& series)
       y_axis_(axis_of(series, Qt::Vertical)),
       area_(chart.plotArea()) {
     setZValue(kSeriesZ);
-    name_in_legend(false);
     connect(&chart, &QChart::plotAreaChanged, this, &DrawnSeries::follow_area);
     // A new range moves every point: drawn again, placed at the next paint.
     for (QAbstractAxis* axis : series.attachedAxes()) {
@@ -90,15 +90,22 @@ DrawnSeries::DrawnSeries(QChart& chart, QXYSeries& series)
     }
 }
 
+// Only on a change: a marker shown again before the legend is laid out (a figure drawn
+// without a window) keeps no room for its label. The marker's own isVisible() cannot
+// tell, since it is false in a plot not yet shown.
 void DrawnSeries::name_in_legend(bool named) {
+    if (named == named_in_legend_) return;
+    named_in_legend_ = named;
     for (QLegendMarker* marker : chart_.legend()->markers(&series_)) marker->setVisible(named);
+    // The legend keeps a hidden marker's room until its layout is done again.
+    chart_.legend()->layout()->invalidate();
 }
 
 void DrawnSeries::set_points(QList<QPointF> points) {
-    if (points == points_) return;
     // The legend names only what is drawn: no overload mark where none overloads, no second
     // integrator for the first order.
-    if (points.isEmpty() != points_.isEmpty()) name_in_legend(!points.isEmpty());
+    name_in_legend(!points.isEmpty());
+    if (points == points_) return;
     points_ = std::move(points);
     placed_ = false;
     update();

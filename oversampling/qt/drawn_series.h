@@ -69,6 +69,7 @@ private:
     QList<QPointF> places_;  // the points on the plot, for the frame placed_for
     Frame placed_for_;
     bool placed_ = false;
+    bool named_in_legend_ = true;  // its legend marker shown, as Qt Charts first shows it
     QRectF area_;
 };
 

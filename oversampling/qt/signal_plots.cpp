@@ -3,6 +3,7 @@
 
 #include <QAreaSeries>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineSeries>
@@ -47,6 +48,8 @@ constexpr double kLeastModulatorStep = 0.5;
 // The level axis ends on a whole step of this many dB below the lowest level, and may
 // stay this many steps lower.
 constexpr double kLevelStep = 20.0;
+// The level axis' upper end, in dBFS: a full-scale tone stands just under it.
+constexpr double kLevelTop = 10.0;
 constexpr double kSpareLevelSteps = 1.0;
 // The SQNR axis ends on, and is labelled at, whole steps of this many dB.
 constexpr double kSqnrStep = 20.0;
@@ -224,6 +227,16 @@ double level_floor(const QValueAxis& axis, double lowest) {
     return kept <= needed && needed - kept <= kSpareLevelSteps * kLevelStep ? kept : needed;
 }
 
+// The level axis' step: kLevelStep, or a rounder one where the plot is too low for its
+// labels two lines apart, since Qt Charts writes crowded labels as "...".
+double level_step(const QChart& chart, const QValueAxis& axis, double bottom) {
+    const double label = QFontMetricsF(axis.labelsFont()).height();
+    const double most = std::max(3.0, std::floor(chart.plotArea().height() / (2.0 * label)));
+    double step = kLevelStep;
+    while ((kLevelTop - bottom) / step > most) step = forms::round_step(step * 1.5);
+    return step;
+}
+
 void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     const int runs = std::clamp(static_cast<int>(std::ceil(chart.plotArea().width())), kLeastSpectrumRuns,
                                 kMostSpectrumRuns);
@@ -232,16 +245,19 @@ void fill_spectrum(QChart& chart, const SignalAnalysis& a) {
     QList<QPointF> band_top, band_bottom;
     std::optional<std::pair<double, double>> x_range, y_range;
     if (!lines.levels.empty()) {
-        const double bottom = level_floor(*value_axis(chart, Qt::Vertical), lines.lowest);
+        QValueAxis& level = *value_axis(chart, Qt::Vertical);
+        const double bottom = level_floor(level, lines.lowest);
+        if (const double step = level_step(chart, level, bottom); step != level.tickInterval())
+            forms::set_round_ticks(level, step);
         // A band narrower than the first bin is not drawn: a log axis has no place for 0.
         if (lines.band_edge > 0.0) {
             for (double f : {lines.lowest_frequency, lines.band_edge}) {
-                band_top.append({f, 10.0});
+                band_top.append({f, kLevelTop});
                 band_bottom.append({f, bottom});
             }
         }
         x_range = {lines.lowest_frequency, 0.5};
-        y_range = {bottom, 10.0};
+        y_range = {bottom, kLevelTop};
     }
     Refill refill;
     drawn_named(chart, kLevelSeries)->set_points(levels);

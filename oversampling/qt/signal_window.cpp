@@ -324,14 +324,16 @@ QGroupBox* SignalWindow::plot_box(PlotKind kind) {
     view->setFocusPolicy(Qt::StrongFocus);
     views_[i] = view;
     if (kind == PlotKind::spectrum) {
-        // Its runs of bins are a pixel column wide: a new width draws it again. Queued,
-        // as the area changes while the plot is being laid out.
+        // Its runs of bins are a pixel column wide and its level labels as many as its
+        // height holds: a new size draws it again. Queued, as the area changes while the
+        // plot is being laid out.
         connect(
             view->chart(), &QChart::plotAreaChanged, this,
             [this, view](const QRectF& area) {
-                const int columns = static_cast<int>(std::ceil(area.width()));
-                if (columns == spectrum_columns_ || filling_ || analysis().trace.samples.empty()) return;
-                spectrum_columns_ = columns;
+                const QSize size(static_cast<int>(std::ceil(area.width())),
+                                 static_cast<int>(std::ceil(area.height())));
+                if (size == spectrum_size_ || filling_ || analysis().trace.samples.empty()) return;
+                spectrum_size_ = size;
                 fill_plot(*view->chart(), PlotKind::spectrum, analysis(), cycle_window());
             },
             Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -159,7 +160,7 @@ private:
     int wanted_sinc2_length_ = 1;
     bool filling_ = false;
     bool parts_sized_ = false;  // from the opening size on, a zoom splits the parts again
-    int spectrum_columns_ = 0;  // the spectrum's area's width it was last drawn for
+    QSize spectrum_size_;       // the spectrum's area's size it was last drawn for
 };
 
 }  // namespace oversampling

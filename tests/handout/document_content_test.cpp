@@ -150,7 +150,7 @@ TEST(DocumentHeading, NamesTheInputTheSettingsAndTheStartAndCutsALongText) {
     EXPECT_EQ(explain::plain_text(heading.start),
               "ΔΣ型はリセットから始めます (積分器の値 0、サイクル 1 の帰還 0)。");
     const handout::ConvertedInput window =
-        handout::convert_inputs({"0.3"}, {}, handout::StreamStart::from_last_bit)[0];
+        handout::convert_inputs({"0.3"}, {}, engine::StreamStart::last_bit)[0];
     EXPECT_NE(explain::plain_text(handout::input_heading(name, window).start).find("最下位ビット"),
               std::string::npos);
     EXPECT_EQ(source_of(heading.title), "%1　入力電圧 %2");

@@ -40,9 +40,8 @@ const KeyCase kKeyCases[] = {{"0.3", {}}, {"0.7", {}}, {"0.61803", {12, 40}}, {"
 // after rounded half up on its exact value, its sign the output bit, the ones so far.
 TEST(ReadingTables, TheKeysIntegratorsAreTheModelsRoundedAsTheRuleBoxSays) {
     for (const KeyCase& c : kKeyCases) {
-        for (const handout::StreamStart start :
-             {handout::StreamStart::from_reset, handout::StreamStart::from_last_bit}) {
-            const bool reset = start == handout::StreamStart::from_reset;
+        for (const handout::StreamStart start : {engine::StreamStart::reset, engine::StreamStart::last_bit}) {
+            const bool reset = start == engine::StreamStart::reset;
             SCOPED_TRACE(testing::Message()
                          << c.text << " at " << c.settings.bits << " bits, " << c.settings.cycles
                          << " cycles, " << (reset ? "reset" : "last bit"));
@@ -126,7 +125,7 @@ TEST(WorksheetAnswers, TheKeyGivesTheCodeTheStreamAndBothEstimatesAndTheRulesNam
                                         "10/30 = 0.3333"}));
     // 0.7's code 179 is odd: the window's cycle 1 starts by adding its last bit.
     const handout::ConvertedInput window =
-        handout::convert_inputs({"0.7"}, {}, handout::StreamStart::from_last_bit)[0];
+        handout::convert_inputs({"0.7"}, {}, engine::StreamStart::last_bit)[0];
     EXPECT_EQ(window.trace.cycles[0].feedback, 1);
     EXPECT_EQ(handout::subtracted_feedback(window.trace.cycles[0]), "-1");
     auto rules_text = [](const handout::ConvertedInput& input) {

@@ -105,8 +105,7 @@ std::vector<Message> content(const engine::ConversionTrace& trace) {
                 explain::worst_case_sentence(explain::worst_delta_sigma_errors(trace.settings))});
     add_diagrams(texts, trace);
     add_lesson(texts, trace);
-    for (const handout::StreamStart start :
-         {handout::StreamStart::from_reset, handout::StreamStart::from_last_bit}) {
+    for (const handout::StreamStart start : {engine::StreamStart::reset, engine::StreamStart::last_bit}) {
         const handout::ConvertedInput input{"0.3", trace, start};
         add(texts, handout::worksheet_rules(input));
         const handout::Heading heading = handout::input_heading(explain::verbatim("Kelvasto"), input);

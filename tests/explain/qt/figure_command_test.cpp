@@ -190,19 +190,56 @@ TEST(FigureCommand, TheSqnrPlotsNumbersAreTheCommandLinesAndTheTextbooks) {
 }
 
 // The time plots show the window's first 128 cycles, their axis labelled in whole cycles at round steps.
+// Every text an SVG draws, each followed by "|".
+std::string svg_texts(const std::filesystem::path& svg) {
+    std::string texts;
+    const std::string drawn = contents(svg);
+    for (std::size_t at = drawn.find("<text"); at != std::string::npos; at = drawn.find("<text", at + 1)) {
+        const std::size_t from = drawn.find('>', at) + 1;
+        texts += drawn.substr(from, drawn.find('<', from) - from) + "|";
+    }
+    return texts;
+}
+
+// A figure's legend names each line it draws, and no line the input leaves empty.
+TEST(FigureCommand, ALegendNamesEachLineDrawnAndNoOther) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<const char*> named, not_named;
+    } cases[] = {
+        // Names the plots' titles do not hold.
+        {{"signal-time", "sine"},
+         {"移動平均", "sinc² 間引きフィルタ", "逐次比較 (保持)"},
+         {"過負荷の始まり"}},
+        {{"signal-modulator", "sine"}, {"積分器 1"}, {"積分器 2", "過負荷の始まり"}},
+        {{"signal-modulator", "constant", "--offset", "1.2", "--order", "2"},
+         {"積分器 1", "積分器 2", "過負荷の始まり"},
+         {"繰り返しの始まり"}},
+        {{"signal-spectrum", "sine"}, {"信号帯域", "理想の雑音伝達"}, {}},
+    };
+    kelvasto_test::Scratch scratch;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments[1]);
+        const auto svg = scratch / "figure.svg";
+        std::vector<std::string> arguments{"--figure", c.arguments.front(), svg.string()};
+        arguments.insert(arguments.end(), c.arguments.begin() + 1, c.arguments.end());
+        ASSERT_EQ(run_program(arguments, kOffscreen).status, 0);
+        // A line of mixed scripts is written in runs of one font each.
+        std::string texts = svg_texts(svg);
+        std::erase(texts, '|');
+        for (const char* name : c.named)
+            EXPECT_NE(texts.find(name), std::string::npos) << name << ": " << texts;
+        for (const char* name : c.not_named) EXPECT_EQ(texts.find(name), std::string::npos) << name;
+    }
+}
+
 TEST(FigureCommand, TheTimePlotsShowTheWindowsFirstCycles) {
     kelvasto_test::Scratch scratch;
     for (const char* name : {"signal-time", "signal-modulator"}) {
         SCOPED_TRACE(name);
         const auto svg = scratch / (std::string(name) + ".svg");
         ASSERT_EQ(run_program({"--figure", name, svg.string(), "sine"}, kOffscreen).status, 0);
-        std::string texts;
-        const std::string drawn = contents(svg);
-        for (std::size_t at = drawn.find("<text"); at != std::string::npos;
-             at = drawn.find("<text", at + 1)) {
-            const std::size_t from = drawn.find('>', at) + 1;
-            texts += drawn.substr(from, drawn.find('<', from) - from) + "|";
-        }
+        const std::string texts = svg_texts(svg);
         EXPECT_NE(texts.find("|0|20|40|60|80|100|120|"), std::string::npos) << texts;
     }
 }

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -485,6 +486,29 @@ TEST(SignalWindow, ALegendNamesOnlyWhatIsDrawn) {
     EXPECT_TRUE(legend_names(overloaded, PlotKind::waveforms).contains(overload));
     EXPECT_TRUE(legend_names(overloaded, PlotKind::modulator).contains(overload));
     EXPECT_TRUE(legend_names(overloaded, PlotKind::modulator).contains(second));
+}
+
+// A constant's spectrum falls some 200 dB; in a low plot Qt Charts writes labels that
+// crowd each other as "...", so the level axis takes a rounder step there.
+TEST(SignalWindow, TheLevelLabelsOfALowSpectrumStandApart) {
+    SignalChoice choice = moved_choice(1);
+    choice.signal.shape = engine::SignalShape::constant;
+    choice.signal.amplitude = 0;
+    choice.signal.offset = 0.4;
+    SignalWindow window(choice);
+    QChartView& view = *window.plot_view(PlotKind::spectrum);
+    view.setFixedSize(440, 240);
+    window.show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const QChart& chart = *view.chart();
+    const auto* level = qobject_cast<const QValueAxis*>(chart.axes(Qt::Vertical).front());
+    ASSERT_NE(level, nullptr);
+    const double step = level->tickInterval();
+    const double labels = std::floor(level->max() / step) - std::ceil(level->min() / step) + 1;
+    const double height = QFontMetricsF(level->labelsFont()).height();
+    EXPECT_LE(labels * height, chart.plotArea().height())
+        << labels << " labels of " << height << " px in " << chart.plotArea().height() << " px";
+    EXPECT_LE(level->min(), -150.0);  // the fall is still shown whole
 }
 
 TEST(SignalWindow, AnOverloadIsClockedSaidAndMarked) {
