@@ -1243,6 +1243,20 @@
     select.options[0].text = t(WINDOW, "システムに合わせる");
   }
 
+  // The module's WebAssembly from the hexadecimal digits the page carries it in.
+  function moduleBinary() {
+    const source = $("module-wasm"), digits = source.textContent.trim();
+    source.remove();
+    const value = new Uint8Array(128);
+    for (let i = 0; i < 10; ++i) value[48 + i] = i;
+    for (let i = 0; i < 6; ++i) value[97 + i] = 10 + i;
+    const bytes = new Uint8Array(digits.length / 2);
+    for (let i = 0; i < bytes.length; ++i) {
+      bytes[i] = (value[digits.charCodeAt(2 * i)] << 4) | value[digits.charCodeAt(2 * i + 1)];
+    }
+    return bytes;
+  }
+
   async function start() {
     if (typeof WebAssembly !== "object") {
       $("main-view").hidden = true;
@@ -1250,6 +1264,7 @@
       return;
     }
     kelvasto = await createKelvasto({
+      wasmBinary: moduleBinary(),
       form1TextWidth: (text) => textWidthTwips(text),
       form1LineHeight: () => lineHeightTwips(),
     });
