@@ -22,9 +22,9 @@ from selenium.webdriver.common.keys import Keys
 from browser import Page, Tally
 
 SCREENS = [(1366, 768), (1180, 820), (360, 740)]
-OWN_CONTROLS = ("header button:not([hidden]), header select, #explain-view button, #explain-view select, "
-                "#explain-view input[type=number], #explain-view input[type=text], #explain-view input[type=range], "
-                "#explain-view .check")
+# In every view the page lays out itself: 解説, the lesson, 信号 and the printing's settings.
+OWN_CONTROLS = ("header button:not([hidden]), header select, .explain button, .explain select, "
+                ".explain input[type=number], .explain input[type=text], .explain input[type=range], .explain .check")
 
 
 def problems_in_view(page, view):
@@ -105,10 +105,12 @@ def main(arguments):
             try:
                 choose_language(page, language)
                 page.type_and_press("0.3")
-                for view in ("main", "explain"):
+                for view in ("main", "explain", "lesson", "signal", "print"):
                     if view == "explain":
                         page.driver.find_element(By.ID, "view-switch").click()
                         page.wait_for("return document.getElementById('ex-sar-table').textContent.length > 0")
+                    elif view != "main":
+                        page.driver.execute_script("kelvastoPage.showView(arguments[0]);", view)
                     found = problems_in_view(page, view)
                     tally.check(not found, lambda: f"{view} in {language} at {width}x{height}: " + "; ".join(found))
                     # Japanese, the program's own language, in the pictures.
