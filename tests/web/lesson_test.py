@@ -86,6 +86,9 @@ def run_lesson(tally, page, program, harder):
             shown = state(page)
             tally.check(shown["sentence"].startswith("○" if typed == right else "×"),
                         lambda: f"{how}: threshold {typed} for step {i + 1}: {shown['sentence']}")
+        row = page.driver.find_element(By.ID, "ls-threshold-row")
+        asked = harder and i < BITS
+        tally.check(not row.is_displayed() or asked, lambda: f"{how}: the threshold's box shows at decision {i + 1}")
         answer = bit != (i in WRONG_BITS)
         if harder:
             page.driver.find_element(By.ID, "ls-one" if answer else "ls-zero").click()
