@@ -17,8 +17,9 @@ Usage: web_page_bench.py PAGE [RUNS]
   the verdict, the question and the score written and laid out (the frame that shows
   it comes at the display's next refresh, so the work must fit in one, 16 ms);
 - 信号 at 65,536 cycles: one setting changed back and forth (as the desktop's
-  BM_SignalSettingChanged_65536 changes it), everything analysed again and every
-  plot drawn, until the next frame is painted.
+  BM_SignalSettingChanged_65536 changes it), analysed again and drawn, until the next
+  frame is painted; and until the SQNR against the amplitude, swept after the rest
+  is drawn, is painted too.
 """
 import os
 import statistics
@@ -62,7 +63,7 @@ SIGNAL = """
     const done = arguments[arguments.length - 1];
     const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
     (async () => {
-      const times = [];
+      const times = [], settled = [];
       const box = document.getElementById(arguments[1]);
       for (let i = 0; i < arguments[0]; ++i) {
         await frame();
@@ -71,8 +72,12 @@ SIGNAL = """
         box.dispatchEvent(new Event('input'));
         await frame();
         times.push(performance.now() - start);
+        // The sweep of the amplitudes, drawn after the rest: until its plot is on the screen.
+        while (!kelvastoPage.signalSettled()) await frame();
+        await frame();
+        settled.push(performance.now() - start);
       }
-      done(times);
+      done([times, settled]);
     })();"""
 LESSON = """
     const done = arguments[arguments.length - 1];
@@ -137,8 +142,9 @@ def main(arguments):
         page.driver.find_element("id", "signal-switch").click()
         page.wait_for("return kelvastoPage.signalData() !== null", 60)
         for name, box, values in SIGNAL_CHANGES:
-            results[f"信号 at 65536 cycles, {name} changed (ms)"] = page.driver.execute_async_script(
-                SIGNAL, 20, box, values)
+            drawn, settled = page.driver.execute_async_script(SIGNAL, 20, box, values)
+            results[f"信号 at 65536 cycles, {name} changed, drawn (ms)"] = drawn
+            results[f"信号 at 65536 cycles, {name} changed, the amplitudes' plot too (ms)"] = settled
     finally:
         page.close()
     for name, times in results.items():

@@ -254,7 +254,10 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice, PartRe
     SignalAnalysis& analysis = orders_[shown];
     Running running;
     // The sweep reads the settings alone: it runs beside everything else from the start.
-    if (!swept_ || !same_sweep(swept_->first, choice.signal) || swept_->second != choice.osr) {
+    const bool sweep_due =
+        !swept_ || !same_sweep(swept_->first, choice.signal) || swept_->second != choice.osr;
+    sweep_pending_ = sweep_due && !choice.sweep_amplitudes;
+    if (sweep_due && choice.sweep_amplitudes) {
         swept_ = {choice.signal, choice.osr};
         sweeper_.plan(choice.signal.cycles);
         running.sweep.emplace(

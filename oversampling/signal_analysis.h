@@ -24,6 +24,10 @@ struct SignalChoice {
     engine::SignalSettings signal;
     int osr = 64;
     int sar_bits = 8;
+    // Whether a change that moves the SQNR against the amplitude sweeps it again at once.
+    // A front end on one thread asks for the rest first, draws it, then asks again with
+    // the sweep; meanwhile the analysis keeps the last sweep (amplitudes_pending()).
+    bool sweep_amplitudes = true;
 };
 
 // The ratios whose measured SQNR the window plots: powers of two whose band holds the
@@ -107,6 +111,9 @@ public:
     const SignalAnalysis& analyse(const SignalChoice& choice, PartReady ready);
     // The last analysis; one of no cycles before the first.
     const SignalAnalysis& current() const { return orders_[shown_]; }
+    // Whether the last analysis left a sweep of the amplitudes due (sweep_amplitudes off):
+    // its amplitudes are then those of an earlier choice.
+    bool amplitudes_pending() const { return sweep_pending_; }
 
 private:
     // A transform of one length, one for each of the two orders run at once.
@@ -147,6 +154,7 @@ private:
     Decimator decimator_;
     std::optional<std::pair<engine::SignalSettings, int>> swept_;
     AmplitudeSweep sweep_;
+    bool sweep_pending_ = false;
 };
 
 }  // namespace oversampling

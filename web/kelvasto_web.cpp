@@ -832,7 +832,8 @@ json signal_sentences(const oversampling::SignalAnalysis& a, const std::vector<L
 
 // 信号 for the page's settings (JSON: shape, amplitude, offset, periods, cycles, order,
 // osr, sar_bits, filter_length, sinc2_length; the window first and count, first -1 for
-// the opening view; runs, the spectrum's columns): every plot's lines and the sentences.
+// the opening view; runs, the spectrum's columns; sweep false to leave the sweep of the
+// amplitudes for a second call): every plot's lines and the sentences.
 std::string signal_view(const std::string& settings_json, const std::string& language) {
     g_language = language;
     const json in = json::parse(settings_json);
@@ -856,6 +857,7 @@ std::string signal_view(const std::string& settings_json, const std::string& lan
     s.sinc2_length = limited[2].used;
     choice.osr = in.at("osr").get<int>();
     choice.sar_bits = in.at("sar_bits").get<int>();
+    choice.sweep_amplitudes = in.value("sweep", true);
     const oversampling::SignalAnalysis* analysis = nullptr;
     try {
         analysis = &signal_analyser().analyse(choice);
@@ -913,6 +915,7 @@ std::string signal_view(const std::string& settings_json, const std::string& lan
                 {"followed", {flat(am.followed[0]), flat(am.followed[1])}},
                 {"low", am.low},
                 {"high", am.high}}},
+              {"sweep_pending", signal_analyser().amplitudes_pending()},
               {"sqnr_db", a.sqnr_db ? json(*a.sqnr_db) : json(nullptr)},
               {"decimated_sqnr_db", a.decimation.sqnr_db ? json(*a.decimation.sqnr_db) : json(nullptr)},
               {"sentences", signal_sentences(a, limited)}};

@@ -985,10 +985,19 @@
   }
 
   // Every change of a setting analyses again at once and opens the time plots where the
-  // desktop opens them; moving the window only redraws.
-  function updateSignals(opening) {
-    const data = JSON.parse(kelvasto.signalView(JSON.stringify(signalSettings(opening)), language));
+  // desktop opens them; moving the window only redraws. The sweep of the amplitudes,
+  // which the desktop runs beside the rest, is made once the rest is on the screen, and
+  // then its plot and sentence are drawn.
+  function updateSignals(opening, sweep = false) {
+    cancelAnimationFrame(sg.sweepFrame);
+    clearTimeout(sg.sweepTimer);
+    const settings = signalSettings(opening);
+    settings.sweep = sweep;
+    const data = JSON.parse(kelvasto.signalView(JSON.stringify(settings), language));
     if (data.error) return;
+    if (data.sweep_pending) {
+      sg.sweepFrame = requestAnimationFrame(() => { sg.sweepTimer = setTimeout(() => updateSignals(false, true), 0); });
+    }
     sg.data = data;
     const first = $("sg-first");
     first.max = String(data.window.cycles - data.window.count);
@@ -1328,6 +1337,7 @@
       const settings = explanationSettings();
       return kelvasto.tableCopy(settings.text, settings.bits, settings.cycles, language, key, "tsv");
     },
-    layOutDocument, signalData: () => sg.data, lessonState: () => ls.state, lessonResult, signalTable: (which) => kelvasto.signalTable(which) };
+    layOutDocument, signalData: () => sg.data, signalSettled: () => sg.data !== null && !sg.data.sweep_pending,
+    lessonState: () => ls.state, lessonResult, signalTable: (which) => kelvasto.signalTable(which) };
   start();
 })();

@@ -319,6 +319,48 @@ TEST(SignalAnalyser, EveryShapeThatMovesHasAnSqnrOfItsOwnHarmonicsAsSignal) {
     EXPECT_TRUE(constant.measured[1].empty());
 }
 
+void expect_same_sweep(const oversampling::AmplitudeSweep& kept, const oversampling::AmplitudeSweep& fresh) {
+    EXPECT_EQ(kept.largest_followed_dbfs, fresh.largest_followed_dbfs);
+    for (std::size_t order : {0U, 1U}) {
+        ASSERT_EQ(kept.points[order].size(), fresh.points[order].size()) << order;
+        for (std::size_t i = 0; i < kept.points[order].size(); ++i) {
+            EXPECT_EQ(kept.points[order][i].dbfs, fresh.points[order][i].dbfs);
+            EXPECT_EQ(kept.points[order][i].sqnr_db, fresh.points[order][i].sqnr_db);
+            EXPECT_EQ(kept.points[order][i].overload, fresh.points[order][i].overload);
+        }
+    }
+}
+
+// A sweep left for later keeps the last one and says so; asked for, it is the fresh one.
+TEST(SignalAnalyser, ASweepLeftForLaterKeepsTheLastUntilItIsAskedFor) {
+    SignalChoice sine;
+    sine.signal.cycles = 4096;
+    sine.signal.frequency = 5.0 / 4096;
+    oversampling::SignalAnalyser analyser;
+    const oversampling::AmplitudeSweep of_sine = analyser.analyse(sine).amplitudes;
+    EXPECT_FALSE(analyser.amplitudes_pending());
+    SignalChoice triangle = sine;
+    triangle.signal.shape = engine::SignalShape::triangle;
+    triangle.sweep_amplitudes = false;
+    const oversampling::SignalAnalysis& first = analyser.analyse(triangle);
+    EXPECT_TRUE(analyser.amplitudes_pending());
+    expect_same_sweep(first.amplitudes, of_sine);
+    oversampling::SignalAnalyser fresh;
+    const oversampling::SignalAnalysis& expected = fresh.analyse(triangle);
+    expect_same(first, expected);
+    triangle.sweep_amplitudes = true;
+    const oversampling::SignalAnalysis& then = analyser.analyse(triangle);
+    EXPECT_FALSE(analyser.amplitudes_pending());
+    SignalChoice swept = triangle;
+    oversampling::SignalAnalyser another;
+    expect_same_sweep(then.amplitudes, another.analyse(swept).amplitudes);
+    // A change that leaves the sweep owes none.
+    triangle.sweep_amplitudes = false;
+    triangle.signal.amplitude = 0.35;
+    analyser.analyse(triangle);
+    EXPECT_FALSE(analyser.amplitudes_pending());
+}
+
 TEST(SignalAnalyser, SettingsRefusedLeaveTheLastAnalysis) {
     SignalChoice choice;
     choice.signal.cycles = 1024;

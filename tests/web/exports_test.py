@@ -68,6 +68,7 @@ def main(arguments):
             const set = (id, value) => { const box = document.getElementById(id); box.value = String(value);
               box.dispatchEvent(new Event('input')); };
             set('sg-cycles', arguments[0]); set('sg-periods', arguments[1]);""", CYCLES, PERIODS)
+        page.wait_for("return kelvastoPage.signalSettled();", 60)
         for key, name in zip(["waveform", "modulator", "spectrum", "sqnr", "amplitude"], SIGNAL_FILES):
             canvas = page.driver.find_element(By.ID, f"sg-{key}-plot")
             size = page.driver.execute_script("return [arguments[0].width, arguments[0].height];", canvas)

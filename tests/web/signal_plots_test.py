@@ -63,6 +63,8 @@ def set_signal(page, shape, cycles, order):
         set('sg-periods', periods); set('sg-average', length); set('sg-sinc2', length);
         set('sg-shown', 1024);
     """, shape, cycles, order, AMPLITUDE, CONSTANT if shape == "constant" else OFFSET, PERIODS, OSR, LENGTH)
+    # The sweep of the amplitudes follows the first drawing.
+    page.wait_for("return kelvastoPage.signalSettled();", 60)
     return page.driver.execute_script("return kelvastoPage.signalData();")
 
 
