@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -950,53 +951,56 @@ std::string signal_table(const std::string& which) {
     return oversampling::amplitude_table(a);
 }
 
-// The SQNR against the amplitude for the page's settings (as signal_view reads them),
-// made by the page's worker beside the page: a list a order of [dBFS, SQNR or null,
-// first cycle of overload or null], and each order's largest level followed or null.
-std::string signal_sweep(const std::string& settings_json) {
+// Levels first to first + count - 1 of the SQNR against the amplitude for the page's
+// settings (as signal_view reads them), measured by one of the page's workers beside the
+// page: for each order a list of [dBFS, SQNR or null, first cycle of overload or null].
+std::string signal_sweep_levels(const std::string& settings_json, int first, int count) {
     const std::optional<SignalRequest> request = signal_request(json::parse(settings_json));
-    if (!request) return json{{"error", "shape"}}.dump();
+    if (!request || first < 0 || count < 0) return json{{"error", "settings"}}.dump();
     static oversampling::AmplitudeSweeper sweeper;
-    oversampling::AmplitudeSweep sweep;
+    std::array<std::vector<oversampling::AmplitudePoint>, 2> points;
     try {
-        sweep = sweeper.sweep(request->choice.signal, request->choice.osr);
+        points = sweeper.sweep_levels(request->choice.signal, request->choice.osr,
+                                      static_cast<std::size_t>(first), static_cast<std::size_t>(count));
     } catch (const std::invalid_argument&) {
         return json{{"error", "range"}}.dump();
     }
-    json points = json::array();
-    for (const auto& order : sweep.points) {
+    json orders = json::array();
+    for (const auto& order : points) {
         json levels = json::array();
         for (const oversampling::AmplitudePoint& p : order) {
             levels.push_back({p.dbfs, p.sqnr_db ? json(*p.sqnr_db) : json(nullptr),
                               p.overload ? json(*p.overload) : json(nullptr)});
         }
-        points.push_back(levels);
+        orders.push_back(levels);
     }
-    json followed = json::array();
-    for (const auto& level : sweep.largest_followed_dbfs)
-        followed.push_back(level ? json(*level) : json(nullptr));
-    return json{{"points", points}, {"followed", followed}}.dump();
+    return orders.dump();
 }
 
-// A sweep the worker made, kept for the settings it was made for: the next view of
-// them draws it.
-void signal_take_sweep(const std::string& settings_json, const std::string& sweep_json) {
+// Every level the workers measured, both orders' lists in the order of their levels:
+// the sweep finished and kept for the settings it was made for, so that the next view
+// of them draws it. Whether it was kept: a sweep with levels missing is not.
+bool signal_take_sweep(const std::string& settings_json, const std::string& levels_json) {
     const std::optional<SignalRequest> request = signal_request(json::parse(settings_json));
-    const json in = json::parse(sweep_json);
-    if (!request || !in.contains("points")) return;
-    oversampling::AmplitudeSweep sweep;
+    const json in = json::parse(levels_json);
+    if (!request || !in.is_array() || in.size() != 2) return false;
+    std::array<std::vector<oversampling::AmplitudePoint>, 2> points;
     for (std::size_t order : {0U, 1U}) {
-        for (const json& level : in.at("points").at(order)) {
-            oversampling::AmplitudePoint& p = sweep.points[order].emplace_back();
+        for (const json& level : in.at(order)) {
+            oversampling::AmplitudePoint& p = points[order].emplace_back();
             p.dbfs = level.at(0).get<int>();
             p.amplitude = oversampling::amplitude_at(p.dbfs);
             if (!level.at(1).is_null()) p.sqnr_db = level.at(1).get<double>();
             if (!level.at(2).is_null()) p.overload = level.at(2).get<int>();
         }
-        const json& followed = in.at("followed").at(order);
-        if (!followed.is_null()) sweep.largest_followed_dbfs[order] = followed.get<double>();
     }
-    signal_analyser().take_sweep(request->choice, std::move(sweep));
+    try {
+        signal_analyser().take_sweep(request->choice, oversampling::AmplitudeSweeper::finish_sweep(
+                                                          request->choice.signal, std::move(points)));
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -1013,7 +1017,7 @@ EMSCRIPTEN_BINDINGS(kelvasto) {
     emscripten::function("document", &document);
     emscripten::function("lessonAct", &lesson_act);
     emscripten::function("signalTable", &signal_table);
-    emscripten::function("signalSweep", &signal_sweep);
+    emscripten::function("signalSweepLevels", &signal_sweep_levels);
     emscripten::function("signalTakeSweep", &signal_take_sweep);
     emscripten::function("translate", &translate);
     emscripten::function("spokenLanguages", &spoken_languages);
