@@ -80,6 +80,8 @@ public:
     // have a sentence each of their own.
     QLabel* result_label() const { return result_; }
     QLabel* stream_label() const { return stream_; }
+    QLabel* clocks_label() const { return clocks_; }
+    QLabel* model_label() const { return model_; }
     QLabel* save_status_label() const { return save_status_; }
     QSpinBox* order_box() const { return order_; }
     QComboBox* cycles_box() const { return cycles_; }
