@@ -51,10 +51,48 @@ std::string followed_sentences(const SignalAnalysis& a) {
     return said;
 }
 
+// The sentences the cases share, each with the space that parts it from the one before.
+std::string sqnr_result(const SignalAnalysis& a, double amplitude) {
+    const SignalChoice& c = a.choice;
+    return std::to_string(c.signal.order) + " 次の ΔΣ 変調器、OSR " + std::to_string(c.osr) +
+           "。帯域内の信号対量子化雑音比 (SQNR) は " + fixed(*a.sqnr_db, 1) + " dB (逐次比較型 " +
+           std::to_string(c.sar_bits) + " ビットは理想で " + ideal_sar_db(c.sar_bits, amplitude) + " dB)";
+}
+
+std::string no_band_result(const SignalAnalysis& a) {
+    return std::to_string(a.choice.signal.order) + " 次の ΔΣ 変調器、OSR " + std::to_string(a.choice.osr) +
+           "。帯域内の信号対量子化雑音比 (SQNR) "
+           "は、動く入力で、その最も低い周波数が信号帯域に入るときだけ求められます";
+}
+
+std::string idle_tone(const SignalAnalysis& a, std::size_t period) {
+    return " ビット列はサイクル " + std::to_string(repeating_from(a.trace.bits, period)) + " から " +
+           std::to_string(period) +
+           " サイクルごとに同じパターンを繰り返します (アイドルトーン)。"
+           "スペクトルには量子化雑音の代わりにトーン (線スペクトル) が立ちます。";
+}
+
+// An overload from that cycle past the order's bound, and the stream stuck at that bit.
+std::string overload_and_stuck(const SignalAnalysis& a, int first_cycle, const char* bound, char bit) {
+    return " サイクル " + std::to_string(first_cycle) + " から過負荷です。積分器の大きさが " + bound +
+           " を超え (最大はサイクル " + std::to_string(a.trace.overload->largest_cycle) + " の " +
+           fixed(a.trace.overload->largest, 4) + ")、ビット列は入力を表していません。 ビット列はサイクル " +
+           std::to_string(repeating_from(a.trace.bits, 1)) + " から最後まですべて " + bit +
+           " です。同じビットが続くだけで、アイドルトーンではありません。";
+}
+
+// The sinc² filter's output decimated by the OSR.
+std::string decimated(const SignalAnalysis& a) {
+    const std::string osr = std::to_string(a.choice.osr);
+    return " sinc² 間引きフィルタの出力を " + osr + " クロックごとに取った標本 (クロックの 1/" + osr +
+           " の速さ) の帯域内 SQNR は " + fixed(*a.decimation.sqnr_db, 1) + " dB です。";
+}
+
 struct Case {
     const char* name;
     SignalChoice choice;
     int periods, filter_length, sinc2_length;  // as asked, before the cycles bound them
+    // The stream's sentences each with the space before it, the first's too.
     std::function<std::string(const SignalAnalysis&)> result, stream;
 };
 
@@ -66,70 +104,34 @@ SignalChoice choice_of(engine::SignalShape shape, double amplitude, double offse
     choice.signal.offset = offset;
     choice.signal.cycles = cycles;
     choice.signal.order = order;
-    choice.signal.filter_length = 32;
-    choice.signal.sinc2_length = 50;
     choice.osr = osr;
     return choice;
 }
 
 TEST(SignalSentences, EachResultIsSaidInItsSentencesInOrder) {
     using engine::SignalShape;
-    const std::string not_moving =
-        "、OSR 64。帯域内の信号対量子化雑音比 (SQNR) "
-        "は、動く入力で、その最も低い周波数が信号帯域に入るときだけ求められます";
     const Case cases[] = {
         {"a moving input with its SQNR", choice_of(SignalShape::sine, 0.25, 0.45, 2048, 2, 16), 5, 32, 50,
+         [](const SignalAnalysis& a) { return sqnr_result(a, 0.25); },
          [](const SignalAnalysis& a) {
-             return "2 次の ΔΣ 変調器、OSR 16。帯域内の信号対量子化雑音比 (SQNR) は " + fixed(*a.sqnr_db, 1) +
-                    " dB (逐次比較型 8 ビットは理想で " + ideal_sar_db(8, 0.25) + " dB)";
-         },
-         [](const SignalAnalysis& a) {
-             return "理想の雑音伝達曲線 |1−z<sup>−1</sup>|<sup>4</sup> は電力 1/12 "
-                    "の白色の量子化雑音を整形したもの "
-                    "(ノイズシェーピング) で、ずらさずに描いてあります。クロックの 1/8 以下の周波数ビン "
-                    "(スペクトルの 1 本ずつの周波数の区間。トーンを除く) で、測定 − 理想は平均 " +
-                    fixed(a.noise_transfer_offset_db, 1) +
-                    " dB です。 sinc² 間引きフィルタの出力を 16 クロックごとに取った標本 (クロックの 1/16 "
-                    "の速さ) "
-                    "の帯域内 SQNR は " +
-                    fixed(*a.decimation.sqnr_db, 1) + " dB です。 " + followed_sentences(a);
+             return " 理想の雑音伝達曲線 |1−z<sup>−1</sup>|<sup>4</sup> は電力 1/12 の白色の量子化雑音を"
+                    "整形したもの (ノイズシェーピング) で、ずらさずに描いてあります。クロックの 1/8 以下の"
+                    "周波数ビン (スペクトルの 1 本ずつの周波数の区間。トーンを除く) で、測定 − 理想は平均 " +
+                    fixed(a.noise_transfer_offset_db, 1) + " dB です。" + decimated(a) + " " +
+                    followed_sentences(a);
          }},
         // 0.4 is 2/5: the first-order stream repeats every five bits.
         {"a constant input, an idle tone", choice_of(SignalShape::constant, 0, 0.4, 4096, 1, 64), 5, 32, 50,
-         [&](const SignalAnalysis&) { return "1 次の ΔΣ 変調器" + not_moving; },
-         [](const SignalAnalysis& a) {
-             return "ビット列はサイクル " + std::to_string(repeating_from(a.trace.bits, 5)) +
-                    " から 5 サイクルごとに同じパターンを繰り返します (アイドルトーン)。"
-                    "スペクトルには量子化雑音の代わりにトーン (線スペクトル) が立ちます。";
-         }},
+         no_band_result, [](const SignalAnalysis& a) { return idle_tone(a, 5); }},
         // From -2 to 0: the integrator is -2 at cycle 1 and the bits stay 0.
         {"an overload, a stuck stream", choice_of(SignalShape::step, 1.0, -1.0, 2048, 1, 16), 5, 32, 50,
+         [](const SignalAnalysis& a) { return sqnr_result(a, 1.0); },
          [](const SignalAnalysis& a) {
-             return "1 次の ΔΣ 変調器、OSR 16。帯域内の信号対量子化雑音比 (SQNR) は " + fixed(*a.sqnr_db, 1) +
-                    " dB (逐次比較型 8 ビットは理想で " + ideal_sar_db(8, 1.0) + " dB)";
-         },
-         [](const SignalAnalysis& a) {
-             return "サイクル 1 から過負荷です。積分器の大きさが 1 を超え (最大はサイクル " +
-                    std::to_string(a.trace.overload->largest_cycle) + " の " +
-                    fixed(a.trace.overload->largest, 4) +
-                    ")、ビット列は入力を表していません。 ビット列はサイクル " +
-                    std::to_string(repeating_from(a.trace.bits, 1)) +
-                    " から最後まですべて 0 です。同じビットが続くだけで、アイドルトーンではありません。 "
-                    "sinc² 間引きフィルタの出力を 16 クロックごとに取った標本 (クロックの 1/16 の速さ) "
-                    "の帯域内 SQNR は " +
-                    fixed(*a.decimation.sqnr_db, 1) + " dB です。 " + followed_sentences(a);
+             return overload_and_stuck(a, 1, "1", '0') + decimated(a) + " " + followed_sentences(a);
          }},
         // Above the second order's bound of 32 from cycle 18, every bit 1.
         {"an overload of the second order", choice_of(SignalShape::constant, 0, 1.2, 2048, 2, 64), 5, 32, 50,
-         [&](const SignalAnalysis&) { return "2 次の ΔΣ 変調器" + not_moving; },
-         [](const SignalAnalysis& a) {
-             return "サイクル 18 から過負荷です。積分器の大きさが 32 を超え (最大はサイクル " +
-                    std::to_string(a.trace.overload->largest_cycle) + " の " +
-                    fixed(a.trace.overload->largest, 4) +
-                    ")、ビット列は入力を表していません。 ビット列はサイクル " +
-                    std::to_string(repeating_from(a.trace.bits, 1)) +
-                    " から最後まですべて 1 です。同じビットが続くだけで、アイドルトーンではありません。";
-         }},
+         no_band_result, [](const SignalAnalysis& a) { return overload_and_stuck(a, 18, "32", '1'); }},
         // 64 periods in 128 cycles put every sample at sin(πn) = 0: the input does not move.
         {"settings the cycles bound", choice_of(SignalShape::sine, 0.3, 0.5, 128, 1, 64), 331, 5000, 40000,
          [](const SignalAnalysis&) {
@@ -138,14 +140,10 @@ TEST(SignalSentences, EachResultIsSaidInItsSentencesInOrder) {
                     "はありません";
          },
          [](const SignalAnalysis& a) {
-             return "記録中の周期数 331 はサイクル数 128 では使えないので、64 を使います。 "
-                    "移動平均の長さ 5000 はサイクル数 128 では使えないので、128 を使います。 "
-                    "sinc² の長さ 40000 はサイクル数 128 では使えないので、128 を使います。 "
-                    "ビット列はサイクル " +
-                    std::to_string(repeating_from(a.trace.bits, 2)) +
-                    " から 2 サイクルごとに同じパターンを繰り返します (アイドルトーン)。"
-                    "スペクトルには量子化雑音の代わりにトーン (線スペクトル) が立ちます。 " +
-                    followed_sentences(a);
+             return " 記録中の周期数 331 はサイクル数 128 では使えないので、64 を使います。"
+                    " 移動平均の長さ 5000 はサイクル数 128 では使えないので、128 を使います。"
+                    " sinc² の長さ 40000 はサイクル数 128 では使えないので、128 を使います。" +
+                    idle_tone(a, 2) + " " + followed_sentences(a);
          }},
     };
     oversampling::SignalAnalyser analyser;
@@ -160,7 +158,7 @@ TEST(SignalSentences, EachResultIsSaidInItsSentencesInOrder) {
         const SignalAnalysis& a = analyser.analyse(choice);
         const oversampling::SignalSentences said = oversampling::signal_sentences(a, limited);
         EXPECT_EQ(explain::plain_text(said.result), c.result(a));
-        EXPECT_EQ(oversampling::paragraph(said.stream, explain::plain_text), c.stream(a));
+        EXPECT_EQ(oversampling::paragraph(said.stream, explain::plain_text), c.stream(a).substr(1));
         EXPECT_EQ(
             explain::plain_text(said.clocks),
             "逐次比較型は入力を 9 クロックごとに取り込みます。8 回の比較に 8 クロック、次の標本を取るのに 1 "
