@@ -905,7 +905,7 @@
 
   // ---- 信号 -----------------------------------------------------------------
 
-  const sg = { built: false, data: null };
+  const sg = { built: false, data: null, drawn: {} };
   // Each plot: its place in the page, the desktop's name for its files, its table.
   const SIGNAL_PLOTS = [["waveform", "signals", "time"], ["modulator", "modulator", "time"],
     ["spectrum", "spectrum", "spectrum"], ["sqnr", "sqnr", "sqnr"], ["amplitude", "amplitude", "amplitude"]];
@@ -1031,10 +1031,30 @@
     },
   };
 
+  // A plot whose lines and words are those it shows is left as it is: a new word length
+  // moves two of the five plots, a new amplitude four.
+  function plotChanged(key, ...parts) {
+    const drawn = JSON.stringify([language, ...parts]);
+    if (sg.drawn[key] === drawn) return false;
+    sg.drawn[key] = drawn;
+    return true;
+  }
+
   function drawSignals() {
     const d = sg.data, w = d.window;
     const span = { min: w.first, max: w.first + w.count };
     const time = t(PLOTS, "サイクル");
+    if (plotChanged("waveform", w, d.waveform)) drawWaveform(d, span, time);
+    if (plotChanged("modulator", w, d.modulator)) drawModulator(d, span, time);
+    if (plotChanged("spectrum", d.spectrum)) drawSpectrum(d.spectrum);
+    if (plotChanged("sqnr", d.sqnr)) drawSqnr(d.sqnr);
+    if (plotChanged("amplitude", d.amplitude)) drawAmplitudes(d.amplitude);
+    for (const key of ["waveform", "modulator", "spectrum", "sqnr", "amplitude"]) {
+      $(`sg-${key}-plot`).setAttribute("aria-label", plain(`${$(`sg-${key}-box`).querySelector("h2").textContent}。${d.sentences.result}`));
+    }
+  }
+
+  function drawWaveform(d, span, time) {
     chart("sg-waveform-plot", { type: "line", data: { datasets: [
       line(t(PLOTS, "入力"), pairs(d.waveform.input), "#d55e00", { borderDash: [6, 3], borderWidth: 2 }),
       line(t(PLOTS, "移動平均"), pairs(d.waveform.average), "#0072b2"),
@@ -1044,6 +1064,9 @@
       line(d.waveform.overload.length ? t(PLOTS, "過負荷の始まり") : "", pairs(d.waveform.overload), "#d55e00", { borderWidth: 2.5 }),
     ] }, options: options(t(PLOTS, "入力とビット列から戻した信号"),
       axes(span, { min: d.waveform.low, max: d.waveform.high }, time, t(PLOTS, "値 (フルスケール 1)"))) });
+  }
+
+  function drawModulator(d, span, time) {
     const modulator = [line(t(PLOTS, "積分器 1"), pairs(d.modulator.integrator_1), "#0072b2")];
     if (d.modulator.integrator_2.length) {
       modulator.push(line(t(PLOTS, "積分器 2"), pairs(d.modulator.integrator_2), "#56b4e9", { borderDash: [6, 3] }));
@@ -1053,7 +1076,9 @@
     if (d.modulator.overload.length) modulator.push(line(t(PLOTS, "過負荷の始まり"), pairs(d.modulator.overload), "#d55e00", { borderWidth: 2.5 }));
     chart("sg-modulator-plot", { type: "line", data: { datasets: modulator }, options: options(t(PLOTS, "積分器と出力ビット"),
       axes(span, { min: d.modulator.low, max: d.modulator.high }, time, t(PLOTS, "値"))) });
-    const s = d.spectrum;
+  }
+
+  function drawSpectrum(s) {
     const spectrumOptions = options(t(PLOTS, "ビット列のスペクトル"), axes(
       { type: "logarithmic", min: s.lowest_frequency, max: 0.5 },
       { min: Math.floor(s.lowest / 20) * 20 - 20, max: 10 }, t(PLOTS, "周波数 (クロックに対する比)"), t(PLOTS, "レベル (dBFS)")));
@@ -1063,7 +1088,9 @@
       line(t(PLOTS, "ビット列のスペクトル"), pairs(s.levels), "#0072b2", { borderWidth: 1 }),
       line(t(PLOTS, "理想の雑音伝達"), pairs(s.ideal), "#d55e00", { borderDash: [6, 3], borderWidth: 2 }),
     ] }, options: spectrumOptions }, [bandShade]);
-    const q = d.sqnr;
+  }
+
+  function drawSqnr(q) {
     chart("sg-sqnr-plot", { type: "line", data: { datasets: [
       marks(t(PLOTS, "測定 1 次"), q.measured[0], "#0072b2"),
       marks(t(PLOTS, "測定 2 次"), q.measured[1], "#d55e00", "rect"),
@@ -1072,7 +1099,9 @@
       line(q.successive_approximation.length ? t(PLOTS, "逐次比較") : "", pairs(q.successive_approximation), "#000000", { borderDash: [2, 3], borderWidth: 2 }),
     ] }, options: options(t(PLOTS, "帯域内 SQNR とオーバーサンプリング比"), axes({ type: "logarithmic", min: 4, max: 1024 },
       { min: q.low, max: q.high }, t(PLOTS, "オーバーサンプリング比 (OSR)"), t(PLOTS, "SQNR (dB)"))) });
-    const am = d.amplitude;
+  }
+
+  function drawAmplitudes(am) {
     chart("sg-amplitude-plot", { type: "line", data: { datasets: [
       marks(t(PLOTS, "測定 1 次"), am.measured[0], "#0072b2"),
       marks(t(PLOTS, "測定 2 次"), am.measured[1], "#d55e00", "rect"),
@@ -1080,9 +1109,6 @@
       line(am.followed[1].length ? t(PLOTS, "2 次が追従する最大振幅") : "", pairs(am.followed[1]), "#d55e00", { borderDash: [8, 3, 2, 3], borderWidth: 2 }),
     ] }, options: options(t(PLOTS, "帯域内 SQNR と入力の振幅"), axes({}, { min: am.low, max: am.high },
       t(PLOTS, "入力の振幅 (dBFS)"), t(PLOTS, "SQNR (dB)"))) });
-    for (const key of ["waveform", "modulator", "spectrum", "sqnr", "amplitude"]) {
-      $(`sg-${key}-plot`).setAttribute("aria-label", plain(`${$(`sg-${key}-box`).querySelector("h2").textContent}。${d.sentences.result}`));
-    }
   }
 
   // ---- block diagrams ---------------------------------------------------------
