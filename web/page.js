@@ -986,8 +986,8 @@
 
   // Every change of a setting analyses again at once and opens the time plots where the
   // desktop opens them; moving the window only redraws. The sweep of the amplitudes,
-  // which the desktop runs beside the rest, is made once the rest is on the screen, and
-  // then its plot and sentence are drawn.
+  // which the desktop runs beside the rest, is made by the sweep's worker, or where there
+  // is none once the rest is on the screen, and then its plot and sentence are drawn.
   function updateSignals(opening, sweep = false) {
     cancelAnimationFrame(sg.sweepFrame);
     clearTimeout(sg.sweepTimer);
@@ -995,9 +995,7 @@
     settings.sweep = sweep;
     const data = JSON.parse(kelvasto.signalView(JSON.stringify(settings), language));
     if (data.error) return;
-    if (data.sweep_pending) {
-      sg.sweepFrame = requestAnimationFrame(() => { sg.sweepTimer = setTimeout(() => updateSignals(false, true), 0); });
-    }
+    if (data.sweep_pending) askSweep(JSON.stringify(settings));
     sg.data = data;
     const first = $("sg-first");
     first.max = String(data.window.cycles - data.window.count);
@@ -1006,6 +1004,64 @@
     for (const key of ["result", "stream", "clocks", "model"]) $(`sg-${key}`).innerHTML = rich(data.sentences[key]);
     drawSignals();
     document.dispatchEvent(new CustomEvent("kelvasto-signal"));
+  }
+
+  // The SQNR against the amplitude, some 400 ms at 65,536 cycles, is swept in a worker
+  // that runs the page's own module, so that the page answers meanwhile; the page's
+  // module keeps the sweep and draws it. A change made meanwhile asks again once the
+  // answer is in. Where no worker can be made, the page sweeps after the frame.
+  const sweeper = { worker: null, failed: false, busy: false, answered: null };
+
+  function sweeperWork() {  // in the worker, after the module's text
+    let module = null;
+    self.onmessage = (event) => {
+      if (event.data.binary) {
+        module = createKelvasto({ wasmBinary: event.data.binary });
+        return;
+      }
+      module.then((kelvasto) => self.postMessage({ settings: event.data.settings,
+        sweep: kelvasto.signalSweep(event.data.settings) }));
+    };
+  }
+
+  function startSweeper() {
+    try {
+      const text = `${$("module-script").textContent}\n(${sweeperWork})();`;
+      const url = URL.createObjectURL(new Blob([text], { type: "text/javascript" }));
+      sweeper.worker = new Worker(url);
+      sweeper.worker.onmessage = swept;
+      sweeper.worker.onerror = (event) => {
+        event.preventDefault();
+        sweeper.worker.terminate();
+        sweeper.worker = null;
+        sweeper.failed = true;
+        sweeper.busy = false;
+        updateSignals(false);
+      };
+      sweeper.worker.postMessage({ binary: wasmBytes });
+    } catch (error) {
+      sweeper.worker = null;
+      sweeper.failed = true;
+    }
+  }
+
+  function askSweep(settings) {
+    if (!sweeper.worker && !sweeper.failed) startSweeper();
+    // A sweep the module would not keep is made here rather than asked for again.
+    if (!sweeper.worker || settings === sweeper.answered) {
+      sg.sweepFrame = requestAnimationFrame(() => { sg.sweepTimer = setTimeout(() => updateSignals(false, true), 0); });
+      return;
+    }
+    if (sweeper.busy) return;
+    sweeper.busy = true;
+    sweeper.worker.postMessage({ settings });
+  }
+
+  function swept(event) {
+    sweeper.busy = false;
+    sweeper.answered = event.data.settings;
+    kelvasto.signalTakeSweep(event.data.settings, event.data.sweep);
+    updateSignals(false);
   }
 
   const pairs = (flatLine) => {
@@ -1292,14 +1348,18 @@
     return bytes;
   }
 
+  // The module's bytes, kept for the sweep's worker.
+  let wasmBytes = null;
+
   async function start() {
     if (typeof WebAssembly !== "object") {
       $("main-view").hidden = true;
       $("no-wasm").hidden = false;
       return;
     }
+    wasmBytes = moduleBinary();
     kelvasto = await createKelvasto({
-      wasmBinary: moduleBinary(),
+      wasmBinary: wasmBytes,
       form1TextWidth: (text) => textWidthTwips(text),
       form1LineHeight: () => lineHeightTwips(),
     });
