@@ -2304,11 +2304,11 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
     <message>
         <source>1 次が追従する最大振幅</source>
-        <translation>largest amplitude followed, first-order</translation>
+        <translation>Largest amplitude followed, first-order</translation>
     </message>
     <message>
         <source>2 次が追従する最大振幅</source>
-        <translation>largest amplitude followed, second-order</translation>
+        <translation>Largest amplitude followed, second-order</translation>
     </message>
     <message>
         <source>sinc² 間引きフィルタ</source>
@@ -2316,7 +2316,7 @@ Please install the Debian package fonts-vlgothic.</translation>
     </message>
     <message>
         <source>間引いた出力 (OSR クロックごと)</source>
-        <translation>decimated output (every OSR clocks)</translation>
+        <translation>Decimated output (every OSR clocks)</translation>
     </message>
     <message>
         <source>間引いた出力の SQNR %1 dB</source>
