@@ -957,7 +957,12 @@
         sheet.insertAdjacentHTML("beforeend", '<div class="body"></div><div class="foot"></div>');
         sheets.appendChild(sheet);
         pages.push(sheet);
+        // The footer takes its room from the start; its count is known at the end.
+        footer(sheet, pages.length);
         return sheet.querySelector(".body");
+      };
+      const footer = (sheet, k) => {
+        sheet.querySelector(".foot").textContent = place(t("handout::pages", "%1 — %2 / %3"), unit.footer, k, pages.length);
       };
       let body = newPage();
       const fits = () => body.scrollHeight <= body.clientHeight;
@@ -1041,9 +1046,7 @@
           }
         }
       }
-      pages.forEach((sheet, i) => {
-        sheet.querySelector(".foot").textContent = place(t("handout::pages", "%1 — %2 / %3"), unit.footer, i + 1, pages.length);
-      });
+      pages.forEach((sheet, i) => footer(sheet, i + 1));
     }
     for (const band of sheets.querySelectorAll(".plot-band")) {
       band.querySelectorAll(".picture").forEach((box, i) => box.appendChild(chartPicture(band.configs[i], box)));
