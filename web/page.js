@@ -983,8 +983,9 @@
         const html = plotBand(block);
         body.insertAdjacentHTML("beforeend", html);
         let band = body.lastElementChild;
-        const room = Math.floor(band.offsetHeight - (body.scrollHeight - body.clientHeight));
-        if (room < band.offsetHeight) {
+        if (!fits()) {
+          // A pixel short of the room, which the page's heights give rounded.
+          const room = Math.floor(band.offsetHeight - (body.scrollHeight - body.clientHeight)) - 1;
           if (room >= block.least * MILLIMETRE) {
             band.style.height = `${room}px`;
           } else if (body.children.length > 1) {
