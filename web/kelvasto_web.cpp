@@ -302,7 +302,8 @@ json sar_plot(const engine::ConversionTrace& trace) {
               {"high", engine::code_fraction(zoom.low_code + zoom.codes, trace.settings.bits)}}}};
 }
 
-json delta_sigma_plot(const engine::ConversionTrace& trace, const std::vector<explain::RunningAverage>& averages) {
+json delta_sigma_plot(const engine::ConversionTrace& trace,
+                      const std::vector<explain::RunningAverage>& averages) {
     std::vector<float> integrator;
     std::vector<int> bits;
     std::vector<double> average;
@@ -612,7 +613,6 @@ json table_of(const explain::Table& table) {
 // them from, for the input's conversion.
 struct PartJson {
     const engine::ConversionTrace& trace;
-
 
     json operator()(const handout::Heading& p) const {
         return {{"kind", "heading"},
