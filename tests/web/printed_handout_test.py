@@ -19,6 +19,7 @@ import base64
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -224,6 +225,7 @@ def main(arguments):
         tally.check(not overflowing, lambda: f"worksheet: sheets overflowing their bodies (sheet, px): {overflowing}")
     finally:
         page.close()
+        shutil.rmtree(folder, ignore_errors=True)
     return tally.result()
 
 
