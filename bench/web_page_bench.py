@@ -17,9 +17,10 @@ Usage: web_page_bench.py PAGE [RUNS]
   the verdict, the question and the score written and laid out (the frame that shows
   it comes at the display's next refresh, so the work must fit in one, 16 ms);
 - 信号 at 65,536 cycles: one setting changed back and forth (as the desktop's
-  BM_SignalSettingChanged_65536 changes it), analysed again and drawn, until the next
-  frame is painted; and until the SQNR against the amplitude, swept after the rest
-  is drawn, is painted too.
+  BM_SignalSettingChanged_65536 changes it): analysed again and drawn onto the plots'
+  canvases and laid out (the work the desktop's benchmark times when it paints the
+  plots into an image); until the next frame is painted; and until the SQNR against
+  the amplitude, swept after the rest is drawn, is painted too.
 """
 import os
 import statistics
@@ -63,13 +64,15 @@ SIGNAL = """
     const done = arguments[arguments.length - 1];
     const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
     (async () => {
-      const times = [], settled = [];
+      const work = [], times = [], settled = [];
       const box = document.getElementById(arguments[1]);
       for (let i = 0; i < arguments[0]; ++i) {
         await frame();
         const start = performance.now();
         box.value = String(arguments[2][i % 2]);
         box.dispatchEvent(new Event('input'));
+        document.body.offsetHeight;
+        work.push(performance.now() - start);
         await frame();
         times.push(performance.now() - start);
         // The sweep of the amplitudes, drawn after the rest: until its plot is on the screen.
@@ -77,7 +80,7 @@ SIGNAL = """
         await frame();
         settled.push(performance.now() - start);
       }
-      done([times, settled]);
+      done([work, times, settled]);
     })();"""
 LESSON = """
     const done = arguments[arguments.length - 1];
@@ -142,8 +145,9 @@ def main(arguments):
         page.driver.find_element("id", "signal-switch").click()
         page.wait_for("return kelvastoPage.signalData() !== null", 60)
         for name, box, values in SIGNAL_CHANGES:
-            drawn, settled = page.driver.execute_async_script(SIGNAL, 20, box, values)
-            results[f"信号 at 65536 cycles, {name} changed, drawn (ms)"] = drawn
+            work, drawn, settled = page.driver.execute_async_script(SIGNAL, 20, box, values)
+            results[f"信号 at 65536 cycles, {name} changed, analysed and drawn (ms)"] = work
+            results[f"信号 at 65536 cycles, {name} changed, on the screen (ms)"] = drawn
             results[f"信号 at 65536 cycles, {name} changed, the amplitudes' plot too (ms)"] = settled
     finally:
         page.close()

@@ -185,6 +185,11 @@ const SignalAnalysis& SignalAnalyser::analyse(const SignalChoice& choice) {
     return analyse(choice, [](AnalysisPart) {});
 }
 
+void SignalAnalyser::take_sweep(const SignalChoice& choice, AmplitudeSweep sweep) {
+    swept_ = {choice.signal, choice.osr};
+    sweep_ = std::move(sweep);
+}
+
 // What runs beside the parts drawn meanwhile: the other order, and the order shown's
 // spectrum and its whole records of the filters and the held steps, which the time
 // plots do not wait for: they make their window's own.

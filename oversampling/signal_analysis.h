@@ -114,6 +114,10 @@ public:
     // Whether the last analysis left a sweep of the amplitudes due (sweep_amplitudes off):
     // its amplitudes are then those of an earlier choice.
     bool amplitudes_pending() const { return sweep_pending_; }
+    // A sweep made elsewhere for the choice's settings and ratio (by another analyser, as
+    // the page's worker makes it beside the page), kept as if made here: the next
+    // analysis of those settings reads it and sweeps no more.
+    void take_sweep(const SignalChoice& choice, AmplitudeSweep sweep);
 
 private:
     // A transform of one length, one for each of the two orders run at once.

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -853,13 +855,18 @@ json signal_sentences(const oversampling::SignalAnalysis& a, const std::vector<L
 // osr, sar_bits, filter_length, sinc2_length; the window first and count, first -1 for
 // the opening view; runs, the spectrum's columns; sweep false to leave the sweep of the
 // amplitudes for a second call): every plot's lines and the sentences.
-std::string signal_view(const std::string& settings_json, const std::string& language) {
-    g_language = language;
-    const json in = json::parse(settings_json);
+// The page's settings as the signal core takes them, and those the cycles limit.
+struct SignalRequest {
     oversampling::SignalChoice choice;
+    std::vector<Limited> limited;
+};
+
+std::optional<SignalRequest> signal_request(const json& in) {
+    SignalRequest request;
+    oversampling::SignalChoice& choice = request.choice;
     engine::SignalSettings& s = choice.signal;
     const auto shape = engine::shape_named(in.at("shape").get<std::string>());
-    if (!shape) return json{{"error", "shape"}}.dump();
+    if (!shape) return std::nullopt;
     s.shape = *shape;
     s.amplitude = in.at("amplitude").get<double>();
     s.offset = in.at("offset").get<double>();
@@ -868,15 +875,26 @@ std::string signal_view(const std::string& settings_json, const std::string& lan
     const int periods = in.at("periods").get<int>();
     const int average = in.at("filter_length").get<int>();
     const int sinc2 = in.at("sinc2_length").get<int>();
-    const std::vector<Limited> limited{{"記録中の周期数", periods, std::min(periods, s.cycles / 2)},
-                                       {"移動平均の長さ", average, std::min(average, s.cycles)},
-                                       {"sinc² の長さ", sinc2, std::min(sinc2, s.cycles)}};
-    s.frequency = static_cast<double>(limited[0].used) / s.cycles;
-    s.filter_length = limited[1].used;
-    s.sinc2_length = limited[2].used;
+    request.limited = {{"記録中の周期数", periods, std::min(periods, s.cycles / 2)},
+                       {"移動平均の長さ", average, std::min(average, s.cycles)},
+                       {"sinc² の長さ", sinc2, std::min(sinc2, s.cycles)}};
+    s.frequency = static_cast<double>(request.limited[0].used) / s.cycles;
+    s.filter_length = request.limited[1].used;
+    s.sinc2_length = request.limited[2].used;
     choice.osr = in.at("osr").get<int>();
     choice.sar_bits = in.at("sar_bits").get<int>();
     choice.sweep_amplitudes = in.value("sweep", true);
+    return request;
+}
+
+std::string signal_view(const std::string& settings_json, const std::string& language) {
+    g_language = language;
+    const json in = json::parse(settings_json);
+    const std::optional<SignalRequest> request = signal_request(in);
+    if (!request) return json{{"error", "shape"}}.dump();
+    const oversampling::SignalChoice& choice = request->choice;
+    const engine::SignalSettings& s = choice.signal;
+    const std::vector<Limited>& limited = request->limited;
     const oversampling::SignalAnalysis* analysis = nullptr;
     try {
         analysis = &signal_analyser().analyse(choice);
@@ -951,6 +969,55 @@ std::string signal_table(const std::string& which) {
     return oversampling::amplitude_table(a);
 }
 
+// The SQNR against the amplitude for the page's settings (as signal_view reads them),
+// made by the page's worker beside the page: a list a order of [dBFS, SQNR or null,
+// first cycle of overload or null], and each order's largest level followed or null.
+std::string signal_sweep(const std::string& settings_json) {
+    const std::optional<SignalRequest> request = signal_request(json::parse(settings_json));
+    if (!request) return json{{"error", "shape"}}.dump();
+    static oversampling::AmplitudeSweeper sweeper;
+    oversampling::AmplitudeSweep sweep;
+    try {
+        sweep = sweeper.sweep(request->choice.signal, request->choice.osr);
+    } catch (const std::invalid_argument&) {
+        return json{{"error", "range"}}.dump();
+    }
+    json points = json::array();
+    for (const auto& order : sweep.points) {
+        json levels = json::array();
+        for (const oversampling::AmplitudePoint& p : order) {
+            levels.push_back({p.dbfs, p.sqnr_db ? json(*p.sqnr_db) : json(nullptr),
+                              p.overload ? json(*p.overload) : json(nullptr)});
+        }
+        points.push_back(levels);
+    }
+    json followed = json::array();
+    for (const auto& level : sweep.largest_followed_dbfs)
+        followed.push_back(level ? json(*level) : json(nullptr));
+    return json{{"points", points}, {"followed", followed}}.dump();
+}
+
+// A sweep the worker made, kept for the settings it was made for: the next view of
+// them draws it.
+void signal_take_sweep(const std::string& settings_json, const std::string& sweep_json) {
+    const std::optional<SignalRequest> request = signal_request(json::parse(settings_json));
+    const json in = json::parse(sweep_json);
+    if (!request || !in.contains("points")) return;
+    oversampling::AmplitudeSweep sweep;
+    for (std::size_t order : {0U, 1U}) {
+        for (const json& level : in.at("points").at(order)) {
+            oversampling::AmplitudePoint& p = sweep.points[order].emplace_back();
+            p.dbfs = level.at(0).get<int>();
+            p.amplitude = oversampling::amplitude_at(p.dbfs);
+            if (!level.at(1).is_null()) p.sqnr_db = level.at(1).get<double>();
+            if (!level.at(2).is_null()) p.overload = level.at(2).get<int>();
+        }
+        const json& followed = in.at("followed").at(order);
+        if (!followed.is_null()) sweep.largest_followed_dbfs[order] = followed.get<double>();
+    }
+    signal_analyser().take_sweep(request->choice, std::move(sweep));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(kelvasto) {
@@ -965,6 +1032,8 @@ EMSCRIPTEN_BINDINGS(kelvasto) {
     emscripten::function("document", &document);
     emscripten::function("lessonAct", &lesson_act);
     emscripten::function("signalTable", &signal_table);
+    emscripten::function("signalSweep", &signal_sweep);
+    emscripten::function("signalTakeSweep", &signal_take_sweep);
     emscripten::function("translate", &translate);
     emscripten::function("spokenLanguages", &spoken_languages);
     emscripten::function("chosenLanguage", &chosen_language);

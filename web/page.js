@@ -1057,7 +1057,7 @@
 
   // ---- 信号 -----------------------------------------------------------------
 
-  const sg = { built: false, data: null };
+  const sg = { built: false, data: null, drawn: {} };
   // Each plot: its place in the page, the desktop's name for its files, its table.
   const SIGNAL_PLOTS = [["waveform", "signals", "time"], ["modulator", "modulator", "time"],
     ["spectrum", "spectrum", "spectrum"], ["sqnr", "sqnr", "sqnr"], ["amplitude", "amplitude", "amplitude"]];
@@ -1138,8 +1138,8 @@
 
   // Every change of a setting analyses again at once and opens the time plots where the
   // desktop opens them; moving the window only redraws. The sweep of the amplitudes,
-  // which the desktop runs beside the rest, is made once the rest is on the screen, and
-  // then its plot and sentence are drawn.
+  // which the desktop runs beside the rest, is made by the sweep's worker, or where there
+  // is none once the rest is on the screen, and then its plot and sentence are drawn.
   function updateSignals(opening, sweep = false) {
     cancelAnimationFrame(sg.sweepFrame);
     clearTimeout(sg.sweepTimer);
@@ -1147,9 +1147,7 @@
     settings.sweep = sweep;
     const data = JSON.parse(kelvasto.signalView(JSON.stringify(settings), language));
     if (data.error) return;
-    if (data.sweep_pending) {
-      sg.sweepFrame = requestAnimationFrame(() => { sg.sweepTimer = setTimeout(() => updateSignals(false, true), 0); });
-    }
+    if (data.sweep_pending) askSweep(JSON.stringify(settings));
     sg.data = data;
     const first = $("sg-first");
     first.max = String(data.window.cycles - data.window.count);
@@ -1158,6 +1156,64 @@
     for (const key of ["result", "stream", "clocks", "model"]) $(`sg-${key}`).innerHTML = rich(data.sentences[key]);
     drawSignals();
     document.dispatchEvent(new CustomEvent("kelvasto-signal"));
+  }
+
+  // The SQNR against the amplitude, some 400 ms at 65,536 cycles, is swept in a worker
+  // that runs the page's own module, so that the page answers meanwhile; the page's
+  // module keeps the sweep and draws it. A change made meanwhile asks again once the
+  // answer is in. Where no worker can be made, the page sweeps after the frame.
+  const sweeper = { worker: null, failed: false, busy: false, answered: null };
+
+  function sweeperWork() {  // in the worker, after the module's text
+    let module = null;
+    self.onmessage = (event) => {
+      if (event.data.binary) {
+        module = createKelvasto({ wasmBinary: event.data.binary });
+        return;
+      }
+      module.then((kelvasto) => self.postMessage({ settings: event.data.settings,
+        sweep: kelvasto.signalSweep(event.data.settings) }));
+    };
+  }
+
+  function startSweeper() {
+    try {
+      const text = `${$("module-script").textContent}\n(${sweeperWork})();`;
+      const url = URL.createObjectURL(new Blob([text], { type: "text/javascript" }));
+      sweeper.worker = new Worker(url);
+      sweeper.worker.onmessage = swept;
+      sweeper.worker.onerror = (event) => {
+        event.preventDefault();
+        sweeper.worker.terminate();
+        sweeper.worker = null;
+        sweeper.failed = true;
+        sweeper.busy = false;
+        updateSignals(false);
+      };
+      sweeper.worker.postMessage({ binary: wasmBytes });
+    } catch (error) {
+      sweeper.worker = null;
+      sweeper.failed = true;
+    }
+  }
+
+  function askSweep(settings) {
+    if (!sweeper.worker && !sweeper.failed) startSweeper();
+    // A sweep the module would not keep is made here rather than asked for again.
+    if (!sweeper.worker || settings === sweeper.answered) {
+      sg.sweepFrame = requestAnimationFrame(() => { sg.sweepTimer = setTimeout(() => updateSignals(false, true), 0); });
+      return;
+    }
+    if (sweeper.busy) return;
+    sweeper.busy = true;
+    sweeper.worker.postMessage({ settings });
+  }
+
+  function swept(event) {
+    sweeper.busy = false;
+    sweeper.answered = event.data.settings;
+    kelvasto.signalTakeSweep(event.data.settings, event.data.sweep);
+    updateSignals(false);
   }
 
   const pairs = (flatLine) => {
@@ -1183,10 +1239,30 @@
     },
   };
 
+  // A plot whose lines and words are those it shows is left as it is: a new word length
+  // moves two of the five plots, a new amplitude four.
+  function plotChanged(key, ...parts) {
+    const drawn = JSON.stringify([language, ...parts]);
+    if (sg.drawn[key] === drawn) return false;
+    sg.drawn[key] = drawn;
+    return true;
+  }
+
   function drawSignals() {
     const d = sg.data, w = d.window;
     const span = { min: w.first, max: w.first + w.count };
     const time = t(PLOTS, "サイクル");
+    if (plotChanged("waveform", w, d.waveform)) drawWaveform(d, span, time);
+    if (plotChanged("modulator", w, d.modulator)) drawModulator(d, span, time);
+    if (plotChanged("spectrum", d.spectrum)) drawSpectrum(d.spectrum);
+    if (plotChanged("sqnr", d.sqnr)) drawSqnr(d.sqnr);
+    if (plotChanged("amplitude", d.amplitude)) drawAmplitudes(d.amplitude);
+    for (const key of ["waveform", "modulator", "spectrum", "sqnr", "amplitude"]) {
+      $(`sg-${key}-plot`).setAttribute("aria-label", plain(`${$(`sg-${key}-box`).querySelector("h2").textContent}。${d.sentences.result}`));
+    }
+  }
+
+  function drawWaveform(d, span, time) {
     chart("sg-waveform-plot", { type: "line", data: { datasets: [
       line(t(PLOTS, "入力"), pairs(d.waveform.input), "#d55e00", { borderDash: [6, 3], borderWidth: 2 }),
       line(t(PLOTS, "移動平均"), pairs(d.waveform.average), "#0072b2"),
@@ -1196,6 +1272,9 @@
       line(d.waveform.overload.length ? t(PLOTS, "過負荷の始まり") : "", pairs(d.waveform.overload), "#d55e00", { borderWidth: 2.5 }),
     ] }, options: options(t(PLOTS, "入力とビット列から戻した信号"),
       axes(span, { min: d.waveform.low, max: d.waveform.high }, time, t(PLOTS, "値 (フルスケール 1)"))) });
+  }
+
+  function drawModulator(d, span, time) {
     const modulator = [line(t(PLOTS, "積分器 1"), pairs(d.modulator.integrator_1), "#0072b2")];
     if (d.modulator.integrator_2.length) {
       modulator.push(line(t(PLOTS, "積分器 2"), pairs(d.modulator.integrator_2), "#56b4e9", { borderDash: [6, 3] }));
@@ -1205,7 +1284,9 @@
     if (d.modulator.overload.length) modulator.push(line(t(PLOTS, "過負荷の始まり"), pairs(d.modulator.overload), "#d55e00", { borderWidth: 2.5 }));
     chart("sg-modulator-plot", { type: "line", data: { datasets: modulator }, options: options(t(PLOTS, "積分器と出力ビット"),
       axes(span, { min: d.modulator.low, max: d.modulator.high }, time, t(PLOTS, "値"))) });
-    const s = d.spectrum;
+  }
+
+  function drawSpectrum(s) {
     const spectrumOptions = options(t(PLOTS, "ビット列のスペクトル"), axes(
       { type: "logarithmic", min: s.lowest_frequency, max: 0.5 },
       { min: Math.floor(s.lowest / 20) * 20 - 20, max: 10 }, t(PLOTS, "周波数 (クロックに対する比)"), t(PLOTS, "レベル (dBFS)")));
@@ -1215,7 +1296,9 @@
       line(t(PLOTS, "ビット列のスペクトル"), pairs(s.levels), "#0072b2", { borderWidth: 1 }),
       line(t(PLOTS, "理想の雑音伝達"), pairs(s.ideal), "#d55e00", { borderDash: [6, 3], borderWidth: 2 }),
     ] }, options: spectrumOptions }, [bandShade]);
-    const q = d.sqnr;
+  }
+
+  function drawSqnr(q) {
     chart("sg-sqnr-plot", { type: "line", data: { datasets: [
       marks(t(PLOTS, "測定 1 次"), q.measured[0], "#0072b2"),
       marks(t(PLOTS, "測定 2 次"), q.measured[1], "#d55e00", "rect"),
@@ -1224,7 +1307,9 @@
       line(q.successive_approximation.length ? t(PLOTS, "逐次比較") : "", pairs(q.successive_approximation), "#000000", { borderDash: [2, 3], borderWidth: 2 }),
     ] }, options: options(t(PLOTS, "帯域内 SQNR とオーバーサンプリング比"), axes({ type: "logarithmic", min: 4, max: 1024 },
       { min: q.low, max: q.high }, t(PLOTS, "オーバーサンプリング比 (OSR)"), t(PLOTS, "SQNR (dB)"))) });
-    const am = d.amplitude;
+  }
+
+  function drawAmplitudes(am) {
     chart("sg-amplitude-plot", { type: "line", data: { datasets: [
       marks(t(PLOTS, "測定 1 次"), am.measured[0], "#0072b2"),
       marks(t(PLOTS, "測定 2 次"), am.measured[1], "#d55e00", "rect"),
@@ -1232,9 +1317,6 @@
       line(am.followed[1].length ? t(PLOTS, "2 次が追従する最大振幅") : "", pairs(am.followed[1]), "#d55e00", { borderDash: [8, 3, 2, 3], borderWidth: 2 }),
     ] }, options: options(t(PLOTS, "帯域内 SQNR と入力の振幅"), axes({}, { min: am.low, max: am.high },
       t(PLOTS, "入力の振幅 (dBFS)"), t(PLOTS, "SQNR (dB)"))) });
-    for (const key of ["waveform", "modulator", "spectrum", "sqnr", "amplitude"]) {
-      $(`sg-${key}-plot`).setAttribute("aria-label", plain(`${$(`sg-${key}-box`).querySelector("h2").textContent}。${d.sentences.result}`));
-    }
   }
 
   // ---- block diagrams ---------------------------------------------------------
@@ -1418,14 +1500,18 @@
     return bytes;
   }
 
+  // The module's bytes, kept for the sweep's worker.
+  let wasmBytes = null;
+
   async function start() {
     if (typeof WebAssembly !== "object") {
       $("main-view").hidden = true;
       $("no-wasm").hidden = false;
       return;
     }
+    wasmBytes = moduleBinary();
     kelvasto = await createKelvasto({
-      wasmBinary: moduleBinary(),
+      wasmBinary: wasmBytes,
       form1TextWidth: (text) => textWidthTwips(text),
       form1LineHeight: () => lineHeightTwips(),
     });

@@ -361,6 +361,36 @@ TEST(SignalAnalyser, ASweepLeftForLaterKeepsTheLastUntilItIsAskedFor) {
     EXPECT_FALSE(analyser.amplitudes_pending());
 }
 
+// A sweep made by another analyser, as the page's worker makes one, stands for the
+// settings it was made for and sweeps no more; other settings still owe their own.
+TEST(SignalAnalyser, ASweepMadeElsewhereIsKeptForItsSettingsAlone) {
+    SignalChoice triangle;
+    triangle.signal.shape = engine::SignalShape::triangle;
+    triangle.signal.cycles = 4096;
+    triangle.signal.frequency = 5.0 / 4096;
+    triangle.sweep_amplitudes = false;
+    oversampling::SignalAnalyser page;
+    page.analyse(triangle);
+    ASSERT_TRUE(page.amplitudes_pending());
+    oversampling::AmplitudeSweeper worker;
+    const oversampling::AmplitudeSweep made = worker.sweep(triangle.signal, triangle.osr);
+    page.take_sweep(triangle, made);
+    // A new amplitude or order reads the same sweep.
+    triangle.signal.amplitude = 0.35;
+    triangle.signal.order = 2;
+    const oversampling::SignalAnalysis& taken = page.analyse(triangle);
+    EXPECT_FALSE(page.amplitudes_pending());
+    triangle.sweep_amplitudes = true;
+    oversampling::SignalAnalyser swept_here;
+    expect_same_sweep(taken.amplitudes, swept_here.analyse(triangle).amplitudes);
+    // A sweep taken for another ratio leaves this one due.
+    SignalChoice other_ratio = triangle;
+    other_ratio.osr = 32;
+    other_ratio.sweep_amplitudes = false;
+    page.analyse(other_ratio);
+    EXPECT_TRUE(page.amplitudes_pending());
+}
+
 TEST(SignalAnalyser, SettingsRefusedLeaveTheLastAnalysis) {
     SignalChoice choice;
     choice.signal.cycles = 1024;

@@ -32,7 +32,7 @@ fi
 "$@" >"$work/program.log" 2>&1 &
 cleanup_extra+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${WINDOW_TEST_TITLE:-解説}" | head -n1) ||
-    fail "no window appeared: $(cat "$work/program.log")"
+    fail "no window appeared: $(cat "$work/program.log"); $(xvfb_state)"
 
 timeout 120 /usr/bin/python3 "$script" "$window" ||
     fail "program log: $(cat "$work/program.log")"

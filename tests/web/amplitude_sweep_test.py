@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""信号's SQNR against the amplitude in the page: swept in the page's worker while the
+page goes on answering, and, where the page may make no worker, swept by the page
+itself; either way the desktop's numbers (its SQNR through FFTW within 0.01 dB).
+
+Usage: amplitude_sweep_test.py PAGE PROGRAM
+"""
+import csv
+import io
+import os
+import subprocess
+import sys
+import tempfile
+
+from browser import Page, Tally
+
+CYCLES, PERIODS, OSR = 65536, 37, 64
+# Where no worker may be made: the page is opened without the constructor.
+NO_WORKER = "Object.defineProperty(window, 'Worker', { value: undefined });"
+# A new number of periods asks for a new sweep. Timers every 5 ms from then until it is
+# drawn: the longest wait between two is short beside the time the sweep takes where the
+# worker sweeps, and most of it where the page sweeps itself (about 400 ms here).
+CHANGE = """
+    const done = arguments[arguments.length - 1];
+    const box = document.getElementById('sg-periods');
+    box.value = String(arguments[0]);
+    box.dispatchEvent(new Event('input'));
+    const start = performance.now();
+    let last = start, longest = 0;
+    const tick = () => {
+      const now = performance.now();
+      longest = Math.max(longest, now - last);
+      last = now;
+      if (kelvastoPage.signalSettled()) done([longest, now - start]);
+      else setTimeout(tick, 5);
+    };
+    setTimeout(tick, 5);"""
+
+
+def desktop_rows(program):
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "amplitude.csv")
+        subprocess.run([program, "--figure", "signal-amplitude", path, "sine", "--cycles", str(CYCLES),
+                        "--frequency", f"{PERIODS}/{CYCLES}", "--osr", str(OSR)], check=True,
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        with open(path, encoding="utf-8") as file:
+            return list(csv.DictReader(file))
+
+
+def check_rows(tally, name, mine, theirs):
+    tally.check(len(mine) == len(theirs) == 61, lambda: f"{name}: {len(mine)} levels, the desktop {len(theirs)}")
+    exact = ["amplitude_dbfs", "overload_order_1", "overload_order_2"]
+    # An amplitude is 0.5 · 10^(dBFS/20): the browser's pow and the C library's may part in
+    # the last bit.
+    amplitudes = ["amplitude", "largest_followed_order_1", "largest_followed_order_2"]
+    for a, b in zip(mine, theirs):
+        wrong = [column for column in exact if a[column] != b[column]]
+        wrong += [column for column in amplitudes if (a[column] == "") != (b[column] == "") or
+                  (a[column] and abs(float(a[column]) - float(b[column])) > 4e-16 * float(b[column]))]
+        for column in ("sqnr_order_1", "sqnr_order_2"):
+            if (a[column] == "") != (b[column] == "") or (a[column] and abs(float(a[column]) - float(b[column])) > 0.01):
+                wrong.append(column)
+        tally.check(not wrong, lambda: f"{name} at {a['amplitude_dbfs']} dBFS: {[(c, a[c], b[c]) for c in wrong]}")
+
+
+def main(arguments):
+    page_file, program = arguments
+    theirs = desktop_rows(program)
+    tally = Tally()
+    for name, before, worker in (("worker", None, True), ("no worker", NO_WORKER, False)):
+        page = Page(page_file, open_now=False)
+        try:
+            if before:
+                page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before})
+            page.open()
+            page.driver.find_element("id", "signal-switch").click()
+            page.wait_for("return kelvastoPage.signalSettled();", 60)
+            page.driver.set_script_timeout(60)
+            longest, settled = page.driver.execute_async_script(CHANGE, PERIODS)
+            share = longest / settled
+            tally.check(share < 0.3 if worker else share > 0.6,
+                        lambda: f"{name}: the page stood still {longest:.0f} ms of the {settled:.0f} ms the sweep took")
+            mine = list(csv.DictReader(io.StringIO(page.driver.execute_script(
+                "return kelvastoPage.signalTable('amplitude');"))))
+            check_rows(tally, name, mine, theirs)
+        finally:
+            page.close()
+    return tally.result()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
