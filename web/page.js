@@ -892,6 +892,10 @@
     return { head, rows };
   }
 
+  // The desktop's heights of the plots: the two side by side shrink to the least to stay
+  // on their page; the resolution plot's log axes need its whole height.
+  const PLOTS_MM = 70, LEAST_PLOTS_MM = 45, RESOLUTION_MM = 90;
+
   // A part as blocks that may each go on a new page: a table's rows one by one, under
   // its header row again on each page it runs on to; plots in a band of their height,
   // which shrinks to its least height to stay on its page, never lower.
@@ -913,11 +917,12 @@
       }
       case "plots": {
         const configs = [sarChart(part.sar), deltaSigmaChart(part.delta_sigma, 0)];
-        return [{ configs, summaries: [part.sar.summary, part.delta_sigma.summary], most: 70, least: 45 }];
+        return [{ configs, summaries: [part.sar.summary, part.delta_sigma.summary], most: PLOTS_MM,
+          least: LEAST_PLOTS_MM }];
       }
       case "resolution":
-        return [{ configs: [resolutionChart(part.resolution)], summaries: [part.resolution.sentence], most: 90,
-          least: 90, apart: true }];
+        return [{ configs: [resolutionChart(part.resolution)], summaries: [part.resolution.sentence],
+          most: RESOLUTION_MM, least: RESOLUTION_MM, apart: true }];
       case "diagram":
         return [`<h3>${rich(part.caption)}</h3><div class="diagram">${part.sar ? sarSvg(part.sar) : deltaSigmaSvg(part.delta_sigma)}</div>`];
       default: return [];
@@ -926,8 +931,7 @@
 
   const MILLIMETRE = 96 / 25.4;  // CSS pixels
 
-  // The main window's picture with the estimates beside it, while every cell of theirs
-  // stands on one line there; else the picture, then the estimates across the width.
+  // The main window's picture with the estimates beside it.
   function windowBeside(table) {
     return `<div class="window-beside"><div class="window-picture"></div><div class="estimates">${table.caption}
       <table>${table.head}<tbody>${table.rows.join("")}</tbody></table></div></div>`;
@@ -997,7 +1001,8 @@
         }
         band.configs = block.configs;
       };
-      // Whether the estimates went beside the window's picture.
+      // The estimates beside the window's picture while every cell of theirs stands on one
+      // line there, else below it across the width; whether they went beside it.
       const putWindow = (block) => {
         body.insertAdjacentHTML("beforeend", windowBeside(block.table));
         const table = body.lastElementChild.querySelector("table");
