@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "amplitude_sweep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/signal_trace.h"
@@ -117,35 +119,93 @@ void AmplitudeSweeper::plan(int cycles) {
     while (transforms.size() < kParts) transforms.push_back(std::make_unique<spectrum::Analyser>(length));
 }
 
-AmplitudeSweep AmplitudeSweeper::sweep(const engine::SignalSettings& settings, int osr) {
-    AmplitudeSweep sweep;
+// What every level of a sweep reads: the settings at full scale, the shape's values,
+// whether the band holds the input. None for a constant or a record of odd length.
+struct AmplitudeSweeper::Levels {
+    engine::SignalSettings valid;
+    std::vector<double> shape;
+    bool in_band = false;
+    std::vector<std::unique_ptr<spectrum::Analyser>>* transforms = nullptr;
+};
+
+std::optional<AmplitudeSweeper::Levels> AmplitudeSweeper::levels_of(const engine::SignalSettings& settings,
+                                                                    int osr) {
     const auto cycles = static_cast<std::size_t>(settings.cycles);
-    if (settings.shape == engine::SignalShape::constant || cycles % 2 != 0) return sweep;
+    if (settings.shape == engine::SignalShape::constant || cycles % 2 != 0) return std::nullopt;
+    Levels levels;
+    levels.valid = settings;
+    levels.valid.amplitude = kFullScaleAmplitude;
+    levels.valid.require_valid();
+    plan(settings.cycles);
+    levels.transforms = &transforms_[cycles];
+    levels.shape = engine::shape_values(levels.valid);
+    levels.in_band = spectrum::band_holds(cycles, levels.valid.lowest_bin(), osr);
+    return levels;
+}
+
+namespace {
+
+std::array<std::vector<AmplitudePoint>, 2> unmeasured(std::size_t first, std::size_t count) {
+    std::array<std::vector<AmplitudePoint>, 2> points;
+    for (auto& order : points) {
+        order.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            order[i].dbfs = kLowestAmplitudeDbfs + static_cast<int>(first + i);
+            order[i].amplitude = amplitude_at(order[i].dbfs);
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+AmplitudeSweep AmplitudeSweeper::sweep(const engine::SignalSettings& settings, int osr) {
+    const std::optional<Levels> levels = levels_of(settings, osr);
+    if (!levels) return {};
+    AmplitudeSweep sweep;
+    sweep.points = unmeasured(0, kAmplitudeLevels);
+    // The levels in parts of whole steps: part p, from p · step, takes transform p.
+    const std::size_t step = (kAmplitudeLevels + kParts - 1) / kParts;
+    parallel::work_in_parts(kAmplitudeLevels, step, [&](std::size_t first, std::size_t n) {
+        spectrum::Analyser& transform = *(*levels->transforms)[first / step];
+        for (std::size_t level = first; level < first + n; ++level) {
+            measure(at_amplitude(levels->valid, 1, sweep.points[0][level].amplitude), levels->shape, osr,
+                    levels->in_band, transform, {&sweep.points[0][level], &sweep.points[1][level]});
+        }
+    });
+    sweep.largest_followed_dbfs = largest_followed(levels->valid, levels->shape, sweep.points);
+    return sweep;
+}
+
+std::array<std::vector<AmplitudePoint>, 2> AmplitudeSweeper::sweep_levels(
+    const engine::SignalSettings& settings, int osr, std::size_t first, std::size_t count) {
+    const std::optional<Levels> levels = levels_of(settings, osr);
+    if (!levels || first >= kAmplitudeLevels) return {};
+    count = std::min(count, kAmplitudeLevels - first);
+    std::array<std::vector<AmplitudePoint>, 2> points = unmeasured(first, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        measure(at_amplitude(levels->valid, 1, points[0][i].amplitude), levels->shape, osr, levels->in_band,
+                *levels->transforms->front(), {&points[0][i], &points[1][i]});
+    }
+    return points;
+}
+
+AmplitudeSweep AmplitudeSweeper::finish_sweep(const engine::SignalSettings& settings,
+                                              std::array<std::vector<AmplitudePoint>, 2> points) {
+    AmplitudeSweep sweep;
+    if (points[0].empty() && points[1].empty()) return sweep;  // a constant, a record of odd length
+    for (const auto& order : points) {
+        bool whole = order.size() == kAmplitudeLevels;
+        for (std::size_t i = 0; whole && i < order.size(); ++i)
+            whole = order[i].dbfs == kLowestAmplitudeDbfs + static_cast<int>(i);
+        if (!whole)
+            throw std::invalid_argument("a sweep is finished from every level of both orders, in order");
+    }
     engine::SignalSettings valid = settings;
     valid.amplitude = kFullScaleAmplitude;
     valid.require_valid();
-    plan(settings.cycles);
-    std::vector<std::unique_ptr<spectrum::Analyser>>& transforms = transforms_[cycles];
-    const std::vector<double> shape = engine::shape_values(valid);
-    const bool in_band = spectrum::band_holds(cycles, valid.lowest_bin(), osr);
-    const auto levels = static_cast<std::size_t>(1 - kLowestAmplitudeDbfs);
-    for (auto& points : sweep.points) {
-        points.resize(levels);
-        for (std::size_t i = 0; i < levels; ++i) {
-            points[i].dbfs = kLowestAmplitudeDbfs + static_cast<int>(i);
-            points[i].amplitude = amplitude_at(points[i].dbfs);
-        }
-    }
-    // The levels in parts of whole steps: part p, from p · step, takes transform p.
-    const std::size_t step = (levels + kParts - 1) / kParts;
-    parallel::work_in_parts(levels, step, [&](std::size_t first, std::size_t n) {
-        spectrum::Analyser& transform = *transforms[first / step];
-        for (std::size_t level = first; level < first + n; ++level) {
-            measure(at_amplitude(valid, 1, sweep.points[0][level].amplitude), shape, osr, in_band, transform,
-                    {&sweep.points[0][level], &sweep.points[1][level]});
-        }
-    });
-    sweep.largest_followed_dbfs = largest_followed(valid, shape, sweep.points);
+    sweep.points = std::move(points);
+    sweep.largest_followed_dbfs = largest_followed(valid, engine::shape_values(valid), sweep.points);
     return sweep;
 }
 

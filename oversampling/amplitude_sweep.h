@@ -40,6 +40,9 @@ struct AmplitudeSweep {
     std::array<std::optional<double>, 2> largest_followed_dbfs;
 };
 
+// The levels a sweep measures, kLowestAmplitudeDbfs to 0 dBFS.
+inline constexpr std::size_t kAmplitudeLevels = 1 - kLowestAmplitudeDbfs;
+
 // Sweeps for settings and ratios, keeping a transform for each part run at once between
 // sweeps of one length.
 class AmplitudeSweeper {
@@ -53,7 +56,20 @@ public:
     AmplitudeSweep sweep(const engine::SignalSettings& settings, int osr);
     void plan(int cycles);
 
+    // The same sweep in parts, as a front end without threads spreads it over workers of
+    // its own: the points of levels first to first + count - 1 of kAmplitudeLevels, both
+    // orders, on one thread; then the sweep of all the levels' points, each order's
+    // largest level followed sought from them (std::invalid_argument for points that are
+    // not every level of both orders, in order).
+    std::array<std::vector<AmplitudePoint>, 2> sweep_levels(const engine::SignalSettings& settings, int osr,
+                                                            std::size_t first, std::size_t count);
+    static AmplitudeSweep finish_sweep(const engine::SignalSettings& settings,
+                                       std::array<std::vector<AmplitudePoint>, 2> points);
+
 private:
+    struct Levels;
+    std::optional<Levels> levels_of(const engine::SignalSettings& settings, int osr);
+
     std::map<std::size_t, std::vector<std::unique_ptr<spectrum::Analyser>>> transforms_;
 };
 

@@ -6,9 +6,9 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -47,7 +47,7 @@
 #include "oversampling/plot_series.h"
 #include "oversampling/plot_tables.h"
 #include "oversampling/signal_analysis.h"
-#include "spectrum/noise_shaping.h"
+#include "oversampling/signal_sentences.h"
 #include "window/form1_settings.h"
 
 // The page measures a text in Form1's font, in twips, as the desktop's font metrics do.
@@ -703,24 +703,6 @@ std::string document(const std::string& kind, const std::string& texts_json, int
 
 // ---- 信号 ------------------------------------------------------------------
 
-constexpr const char* kSignalWindow = "oversampling::SignalWindow";
-constexpr const char* kSignalPlots = "signal_ui::plots";
-
-std::string signal_word(const char* context, std::string_view source,
-                        const std::vector<std::string>& values) {
-    return explain::substitute(translated(g_language, context, source), values);
-}
-
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-std::string order_name(int order) {
-    return std::string(translated(g_language, kSignalPlots, order == 1 ? "1 次" : "2 次"));
-}
-
 // A line as the page's chart takes it: x0, y0, x1, y1, ….
 json flat(const oversampling::PlotLine& line) {
     std::vector<double> values;
@@ -737,128 +719,20 @@ oversampling::SignalAnalyser& signal_analyser() {
     return analyser;
 }
 
-// A setting the page asked for beyond what the cycles allow, and what is used instead.
-struct Limited {
-    const char* name;
-    int wanted;
-    int used;
-};
-
-// The sentences beside 信号's plots, in the words of the desktop's.
-json signal_sentences(const oversampling::SignalAnalysis& a, const std::vector<Limited>& limited) {
-    const int order = a.choice.signal.order;
-    std::string result;
-    if (oversampling::moves(a.choice.signal.shape) && a.trace.silent()) {
-        result =
-            signal_word(kSignalWindow,
-                        "%1の ΔΣ 変調器、OSR %2。入力が動かないのでトーンがなく、帯域内の信号対量子化雑音比 "
-                        "(SQNR) はありません",
-                        {order_name(order), std::to_string(a.choice.osr)});
-    } else if (a.sqnr_db) {
-        result = signal_word(
-            kSignalWindow,
-            "%1の ΔΣ 変調器、OSR %2。帯域内の信号対量子化雑音比 (SQNR) は %3 dB (逐次比較型 %4 "
-            "ビットは理想で %5 "
-            "dB)",
-            {order_name(order), std::to_string(a.choice.osr), fixed(*a.sqnr_db, 1),
-             std::to_string(a.choice.sar_bits),
-             fixed(spectrum::successive_approximation_sqnr_db(a.choice.sar_bits, a.choice.signal.amplitude),
-                   1)});
-    } else {
-        result =
-            signal_word(kSignalWindow,
-                        "%1の ΔΣ 変調器、OSR %2。帯域内の信号対量子化雑音比 (SQNR) は、動く入力で、その最も"
-                        "低い周波数が信号帯域に入るときだけ求められます",
-                        {order_name(order), std::to_string(a.choice.osr)});
-    }
-    const std::string spacing = std::to_string(oversampling::sar_sample_spacing(a.choice.sar_bits));
-    const std::string clocks = signal_word(
-        kSignalWindow,
-        "逐次比較型は入力を %1 クロックごとに取り込みます。%2 回の比較に %2 クロック、次の標本を取るのに 1 "
-        "クロックかかります。各コードは変換の終わるクロック、標本の %1 クロック後から示します。",
-        {spacing, std::to_string(a.choice.sar_bits)});
-    const std::string model = signal_word(
-        kSignalWindow,
-        "教科書の線は、正弦波の電力 A<sup>2</sup>/2 を、電力 1/12 の白色の量子化雑音を "
-        "|1−z<sup>−1</sup>|<sup>2L</sup> で整形して (ノイズシェーピング) 帯域内で足した "
-        "(1/12)·π<sup>2L</sup>/(2L+1)·R<sup>−(2L+1)</sup> で割ったものです。実際の 1 "
-        "ビット変調器の量子化雑音は"
-        "入力と積分器で決まり白色ではないので、この線形モデルから外れます。2 次の測定は線より数 dB 下に、"
-        "ゆっくり動く入力の 1 次は線より上に来ます。",
-        {});
-    std::string stream;
-    if (const auto& overload = a.trace.overload) {
-        stream +=
-            signal_word(kSignalWindow,
-                        " サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、"
-                        "ビット列は入力を表していません。",
-                        {std::to_string(overload->first_cycle),
-                         forms::float_text(engine::kIntegratorBound[static_cast<std::size_t>(order - 1)]),
-                         std::to_string(overload->largest_cycle), fixed(overload->largest, 4)});
-    }
-    for (const Limited& l : limited) {
-        if (l.wanted == l.used) continue;
-        stream +=
-            signal_word(kSignalWindow, " %1 %2 はサイクル数 %3 では使えないので、%4 を使います。",
-                        {std::string(translated(g_language, kSignalWindow, l.name)), std::to_string(l.wanted),
-                         std::to_string(a.choice.signal.cycles), std::to_string(l.used)});
-    }
-    if (a.period) {
-        stream +=
-            signal_word(kSignalWindow,
-                        " ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します (アイドル"
-                        "トーン)。スペクトルには量子化雑音の代わりにトーン (線スペクトル) が立ちます。",
-                        {std::to_string(a.period->first_cycle + 1), std::to_string(a.period->period)});
-    }
-    if (a.stuck) {
-        stream +=
-            signal_word(kSignalWindow,
-                        " ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、アイドル"
-                        "トーンではありません。",
-                        {std::to_string(*a.stuck + 1), std::to_string(a.trace.bits.back())});
-    }
-    if (a.spectrum.bins() > 0 && !a.period && !a.stuck) {
-        stream += signal_word(kSignalWindow,
-                              " 理想の雑音伝達曲線 |1−z<sup>−1</sup>|<sup>%1</sup> は電力 1/12 "
-                              "の白色の量子化雑音を整形したもの "
-                              "(ノイズシェーピング) で、ずらさずに描いてあります。クロックの 1/%2 "
-                              "以下の周波数ビン (スペクトルの 1 "
-                              "本ずつの周波数の区間。トーンを除く) で、測定 − 理想は平均 %3 dB です。",
-                              {std::to_string(2 * order), "8", fixed(a.noise_transfer_offset_db, 1)});
-    }
-    if (a.decimation.sqnr_db) {
-        stream +=
-            signal_word(kSignalWindow,
-                        " sinc² 間引きフィルタの出力を %1 クロックごとに取った標本 (クロックの 1/%1 の速さ) "
-                        "の帯域内 SQNR は %2 dB です。",
-                        {std::to_string(a.decimation.factor), fixed(*a.decimation.sqnr_db, 1)});
-    }
-    if (!a.amplitudes.points[0].empty()) {
-        stream += ' ';
-        for (int o : {1, 2}) {
-            const auto& followed = a.amplitudes.largest_followed_dbfs[static_cast<std::size_t>(o - 1)];
-            stream += followed ? signal_word(kSignalPlots, "%1が追従する最大振幅は %2 (%3 dBFS)。",
-                                             {order_name(o), fixed(oversampling::amplitude_at(*followed), 4),
-                                              fixed(*followed, 3)})
-                               : signal_word(kSignalPlots, "%1は最も小さい振幅でも過負荷になります。",
-                                             {order_name(o)});
-        }
-    }
-    const auto first = stream.find_first_not_of(' ');
-    return {{"result", result},
-            {"clocks", clocks},
-            {"model", model},
-            {"stream", first == std::string::npos ? std::string() : stream.substr(first)}};
+// The sentences beside 信号's plots, as the desktop's window writes them.
+json sentences_json(const oversampling::SignalAnalysis& a,
+                    const std::array<oversampling::LimitedSetting, 3>& limited) {
+    const oversampling::SignalSentences sentences = oversampling::signal_sentences(a, limited);
+    return {{"result", text_of(sentences.result)},
+            {"clocks", text_of(sentences.clocks)},
+            {"model", text_of(sentences.model)},
+            {"stream", oversampling::paragraph(sentences.stream, text_of)}};
 }
 
-// 信号 for the page's settings (JSON: shape, amplitude, offset, periods, cycles, order,
-// osr, sar_bits, filter_length, sinc2_length; the window first and count, first -1 for
-// the opening view; runs, the spectrum's columns; sweep false to leave the sweep of the
-// amplitudes for a second call): every plot's lines and the sentences.
 // The page's settings as the signal core takes them, and those the cycles limit.
 struct SignalRequest {
     oversampling::SignalChoice choice;
-    std::vector<Limited> limited;
+    std::array<oversampling::LimitedSetting, 3> limited{};
 };
 
 std::optional<SignalRequest> signal_request(const json& in) {
@@ -875,9 +749,7 @@ std::optional<SignalRequest> signal_request(const json& in) {
     const int periods = in.at("periods").get<int>();
     const int average = in.at("filter_length").get<int>();
     const int sinc2 = in.at("sinc2_length").get<int>();
-    request.limited = {{"記録中の周期数", periods, std::min(periods, s.cycles / 2)},
-                       {"移動平均の長さ", average, std::min(average, s.cycles)},
-                       {"sinc² の長さ", sinc2, std::min(sinc2, s.cycles)}};
+    request.limited = oversampling::limited_settings(periods, average, sinc2, s.cycles);
     s.frequency = static_cast<double>(request.limited[0].used) / s.cycles;
     s.filter_length = request.limited[1].used;
     s.sinc2_length = request.limited[2].used;
@@ -887,6 +759,10 @@ std::optional<SignalRequest> signal_request(const json& in) {
     return request;
 }
 
+// 信号 for the page's settings (JSON: shape, amplitude, offset, periods, cycles, order,
+// osr, sar_bits, filter_length, sinc2_length; the window first and count, first -1 for
+// the opening view; runs, the spectrum's columns; sweep false to leave the sweep of the
+// amplitudes for a second call): every plot's lines and the sentences.
 std::string signal_view(const std::string& settings_json, const std::string& language) {
     g_language = language;
     const json in = json::parse(settings_json);
@@ -894,7 +770,7 @@ std::string signal_view(const std::string& settings_json, const std::string& lan
     if (!request) return json{{"error", "shape"}}.dump();
     const oversampling::SignalChoice& choice = request->choice;
     const engine::SignalSettings& s = choice.signal;
-    const std::vector<Limited>& limited = request->limited;
+    const std::array<oversampling::LimitedSetting, 3>& limited = request->limited;
     const oversampling::SignalAnalysis* analysis = nullptr;
     try {
         analysis = &signal_analyser().analyse(choice);
@@ -955,7 +831,7 @@ std::string signal_view(const std::string& settings_json, const std::string& lan
               {"sweep_pending", signal_analyser().amplitudes_pending()},
               {"sqnr_db", a.sqnr_db ? json(*a.sqnr_db) : json(nullptr)},
               {"decimated_sqnr_db", a.decimation.sqnr_db ? json(*a.decimation.sqnr_db) : json(nullptr)},
-              {"sentences", signal_sentences(a, limited)}};
+              {"sentences", sentences_json(a, limited)}};
     return page.dump();
 }
 
@@ -969,53 +845,56 @@ std::string signal_table(const std::string& which) {
     return oversampling::amplitude_table(a);
 }
 
-// The SQNR against the amplitude for the page's settings (as signal_view reads them),
-// made by the page's worker beside the page: a list a order of [dBFS, SQNR or null,
-// first cycle of overload or null], and each order's largest level followed or null.
-std::string signal_sweep(const std::string& settings_json) {
+// Levels first to first + count - 1 of the SQNR against the amplitude for the page's
+// settings (as signal_view reads them), measured by one of the page's workers beside the
+// page: for each order a list of [dBFS, SQNR or null, first cycle of overload or null].
+std::string signal_sweep_levels(const std::string& settings_json, int first, int count) {
     const std::optional<SignalRequest> request = signal_request(json::parse(settings_json));
-    if (!request) return json{{"error", "shape"}}.dump();
+    if (!request || first < 0 || count < 0) return json{{"error", "settings"}}.dump();
     static oversampling::AmplitudeSweeper sweeper;
-    oversampling::AmplitudeSweep sweep;
+    std::array<std::vector<oversampling::AmplitudePoint>, 2> points;
     try {
-        sweep = sweeper.sweep(request->choice.signal, request->choice.osr);
+        points = sweeper.sweep_levels(request->choice.signal, request->choice.osr,
+                                      static_cast<std::size_t>(first), static_cast<std::size_t>(count));
     } catch (const std::invalid_argument&) {
         return json{{"error", "range"}}.dump();
     }
-    json points = json::array();
-    for (const auto& order : sweep.points) {
+    json orders = json::array();
+    for (const auto& order : points) {
         json levels = json::array();
         for (const oversampling::AmplitudePoint& p : order) {
             levels.push_back({p.dbfs, p.sqnr_db ? json(*p.sqnr_db) : json(nullptr),
                               p.overload ? json(*p.overload) : json(nullptr)});
         }
-        points.push_back(levels);
+        orders.push_back(levels);
     }
-    json followed = json::array();
-    for (const auto& level : sweep.largest_followed_dbfs)
-        followed.push_back(level ? json(*level) : json(nullptr));
-    return json{{"points", points}, {"followed", followed}}.dump();
+    return orders.dump();
 }
 
-// A sweep the worker made, kept for the settings it was made for: the next view of
-// them draws it.
-void signal_take_sweep(const std::string& settings_json, const std::string& sweep_json) {
+// Every level the workers measured, both orders' lists in the order of their levels:
+// the sweep finished and kept for the settings it was made for, so that the next view
+// of them draws it. Whether it was kept: a sweep with levels missing is not.
+bool signal_take_sweep(const std::string& settings_json, const std::string& levels_json) {
     const std::optional<SignalRequest> request = signal_request(json::parse(settings_json));
-    const json in = json::parse(sweep_json);
-    if (!request || !in.contains("points")) return;
-    oversampling::AmplitudeSweep sweep;
+    const json in = json::parse(levels_json);
+    if (!request || !in.is_array() || in.size() != 2) return false;
+    std::array<std::vector<oversampling::AmplitudePoint>, 2> points;
     for (std::size_t order : {0U, 1U}) {
-        for (const json& level : in.at("points").at(order)) {
-            oversampling::AmplitudePoint& p = sweep.points[order].emplace_back();
+        for (const json& level : in.at(order)) {
+            oversampling::AmplitudePoint& p = points[order].emplace_back();
             p.dbfs = level.at(0).get<int>();
             p.amplitude = oversampling::amplitude_at(p.dbfs);
             if (!level.at(1).is_null()) p.sqnr_db = level.at(1).get<double>();
             if (!level.at(2).is_null()) p.overload = level.at(2).get<int>();
         }
-        const json& followed = in.at("followed").at(order);
-        if (!followed.is_null()) sweep.largest_followed_dbfs[order] = followed.get<double>();
     }
-    signal_analyser().take_sweep(request->choice, std::move(sweep));
+    try {
+        signal_analyser().take_sweep(request->choice, oversampling::AmplitudeSweeper::finish_sweep(
+                                                          request->choice.signal, std::move(points)));
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -1032,7 +911,7 @@ EMSCRIPTEN_BINDINGS(kelvasto) {
     emscripten::function("document", &document);
     emscripten::function("lessonAct", &lesson_act);
     emscripten::function("signalTable", &signal_table);
-    emscripten::function("signalSweep", &signal_sweep);
+    emscripten::function("signalSweepLevels", &signal_sweep_levels);
     emscripten::function("signalTakeSweep", &signal_take_sweep);
     emscripten::function("translate", &translate);
     emscripten::function("spokenLanguages", &spoken_languages);

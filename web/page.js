@@ -1163,61 +1163,82 @@
     document.dispatchEvent(new CustomEvent("kelvasto-signal"));
   }
 
-  // The SQNR against the amplitude, some 400 ms at 65,536 cycles, is swept in a worker
-  // that runs the page's own module, so that the page answers meanwhile; the page's
-  // module keeps the sweep and draws it. A change made meanwhile asks again once the
-  // answer is in. Where no worker can be made, the page sweeps after the frame.
-  const sweeper = { worker: null, failed: false, busy: false, answered: null };
+  // The SQNR against the amplitude, some 400 ms at 65,536 cycles on one thread, is
+  // swept by workers that run the page's own module, its levels shared among them as
+  // the desktop shares them among its threads, so that the page answers meanwhile; the
+  // page's module finishes the sweep, keeps it and draws it. A change made meanwhile
+  // asks again once the answers are in. Where no worker can be made, the page sweeps
+  // after the frame.
+  const LEVELS = 61;  // -60 dBFS to full scale
+  const sweeper = { workers: [], failed: false, waiting: 0, parts: [], settings: null, answered: null };
 
-  function sweeperWork() {  // in the worker, after the module's text
+  function sweeperWork() {  // in a worker, after the module's text
     let module = null;
     self.onmessage = (event) => {
-      if (event.data.binary) {
-        module = createKelvasto({ wasmBinary: event.data.binary });
+      const asked = event.data;
+      if (asked.binary) {
+        module = createKelvasto({ wasmBinary: asked.binary });
         return;
       }
-      module.then((kelvasto) => self.postMessage({ settings: event.data.settings,
-        sweep: kelvasto.signalSweep(event.data.settings) }));
+      module.then((kelvasto) => self.postMessage({ part: asked.part,
+        levels: kelvasto.signalSweepLevels(asked.settings, asked.first, asked.count) }));
     };
   }
 
+  // One worker a core beside the page's, four at most: each holds a module of its own.
   function startSweeper() {
+    const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
     try {
       const text = `${$("module-script").textContent}\n(${sweeperWork})();`;
       const url = URL.createObjectURL(new Blob([text], { type: "text/javascript" }));
-      sweeper.worker = new Worker(url);
-      sweeper.worker.onmessage = swept;
-      sweeper.worker.onerror = (event) => {
-        event.preventDefault();
-        sweeper.worker.terminate();
-        sweeper.worker = null;
-        sweeper.failed = true;
-        sweeper.busy = false;
-        updateSignals(false);
-      };
-      sweeper.worker.postMessage({ binary: wasmBytes });
+      for (let i = 0; i < count; ++i) {
+        const worker = new Worker(url);
+        worker.onmessage = sweptPart;
+        worker.onerror = (event) => {
+          event.preventDefault();
+          stopSweeper();
+          updateSignals(false);
+        };
+        worker.postMessage({ binary: wasmBytes });
+        sweeper.workers.push(worker);
+      }
     } catch (error) {
-      sweeper.worker = null;
-      sweeper.failed = true;
+      stopSweeper();
     }
+  }
+
+  function stopSweeper() {
+    for (const worker of sweeper.workers) worker.terminate();
+    sweeper.workers = [];
+    sweeper.failed = true;
+    sweeper.waiting = 0;
   }
 
   function askSweep(settings) {
-    if (!sweeper.worker && !sweeper.failed) startSweeper();
+    if (!sweeper.workers.length && !sweeper.failed) startSweeper();
     // A sweep the module would not keep is made here rather than asked for again.
-    if (!sweeper.worker || settings === sweeper.answered) {
+    if (!sweeper.workers.length || settings === sweeper.answered) {
       sg.sweepFrame = requestAnimationFrame(() => { sg.sweepTimer = setTimeout(() => updateSignals(false, true), 0); });
       return;
     }
-    if (sweeper.busy) return;
-    sweeper.busy = true;
-    sweeper.worker.postMessage({ settings });
+    if (sweeper.waiting) return;
+    const count = sweeper.workers.length, share = Math.ceil(LEVELS / count);
+    sweeper.settings = settings;
+    sweeper.parts = new Array(count);
+    sweeper.waiting = count;
+    sweeper.workers.forEach((worker, part) => worker.postMessage({ settings, part, first: part * share, count: share }));
   }
 
-  function swept(event) {
-    sweeper.busy = false;
-    sweeper.answered = event.data.settings;
-    kelvasto.signalTakeSweep(event.data.settings, event.data.sweep);
+  function sweptPart(event) {
+    if (!sweeper.waiting) return;
+    sweeper.parts[event.data.part] = JSON.parse(event.data.levels);
+    if (--sweeper.waiting) return;
+    const levels = [[], []];
+    for (const part of sweeper.parts) {
+      if (Array.isArray(part)) part.forEach((order, i) => levels[i].push(...order));
+    }
+    sweeper.answered = sweeper.settings;
+    kelvasto.signalTakeSweep(sweeper.settings, JSON.stringify(levels));
     updateSignals(false);
   }
 

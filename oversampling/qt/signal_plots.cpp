@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "drawn_series.h"
+#include "explain/qt/message_text.h"
 #include "forms/qt/axis_ticks.h"
 #include "forms/qt/chart_style.h"
+#include "oversampling/signal_sentences.h"
 #include "spectrum/noise_shaping.h"
 
 namespace oversampling {
@@ -315,6 +317,9 @@ void fill_amplitude(QChart& chart, const SignalAnalysis& a) {
 
 QString number(double value, int decimals = 1) { return QString::number(value, 'f', decimals); }
 
+// The modulator's order as an adjective: 「1 次」, "first-order".
+QString order_text(int order) { return explain::qt::message_text(order_name(order)); }
+
 }  // namespace
 
 std::unique_ptr<QChart> make_plot(PlotKind kind) {
@@ -448,7 +453,7 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                            "サイクル %1 から %2 の%3の変調器の積分器と出力ビット。"
                            "積分器の大きさが %4 を超えて過負荷になるサイクル %5 に印")
                     .arg(first, last)
-                    .arg(order_name(order))
+                    .arg(order_text(order))
                     .arg(engine::kIntegratorBound[static_cast<std::size_t>(order - 1)])
                     .arg(a.trace.overload->first_cycle);
             if (a.period)
@@ -456,25 +461,25 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                            "サイクル %1 から %2：%3の変調器の積分器と出力ビット、"
                            "%4 サイクルごとに繰り返すパターンの始まりに印")
                     .arg(first, last)
-                    .arg(order_name(order))
+                    .arg(order_text(order))
                     .arg(a.period->period);
             return PlotWords::tr("サイクル %1 から %2：%3の変調器の積分器と出力ビット")
                 .arg(first, last)
-                .arg(order_name(order));
+                .arg(order_text(order));
         case PlotKind::spectrum:
             if (a.spectrum.bins() == 0) return PlotWords::tr("スペクトルはありません");
             if (a.sqnr_db)
                 return PlotWords::tr(
                            "%1の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
                            "ずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域、帯域内 SQNR %4 dB")
-                    .arg(order_name(order))
+                    .arg(order_text(order))
                     .arg(number(a.noise_transfer_offset_db))
                     .arg(a.choice.osr)
                     .arg(number(*a.sqnr_db));
             return PlotWords::tr(
                        "%1の変調器のビット列のスペクトル、対数の周波数軸。理想の雑音伝達曲線は"
                        "ずらさずに重ね、測定 − 理想は平均 %2 dB。OSR %3 の信号帯域")
-                .arg(order_name(order))
+                .arg(order_text(order))
                 .arg(number(a.noise_transfer_offset_db))
                 .arg(a.choice.osr);
         case PlotKind::sqnr: {
@@ -487,7 +492,7 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                 const auto& points = a.measured[static_cast<std::size_t>(o - 1)];
                 if (points.empty()) continue;
                 orders += PlotWords::tr("%1は OSR %2 で %3 dB から OSR %4 で %5 dB、")
-                              .arg(order_name(o))
+                              .arg(order_text(o))
                               .arg(points.front().osr)
                               .arg(number(points.front().sqnr_db))
                               .arg(points.back().osr)
@@ -509,24 +514,10 @@ QString plot_summary(PlotKind kind, const SignalAnalysis& a, CycleWindow w) {
                        "1 次と 2 次で。%3")
                 .arg(a.choice.osr)
                 .arg(kLowestAmplitudeDbfs)
-                .arg(largest_followed_sentences(sweep));
+                .arg(explain::qt::message_texts(largest_followed_sentences(sweep)).join(QString()));
         }
     }
     return {};
-}
-
-QString largest_followed_sentences(const AmplitudeSweep& sweep) {
-    QString sentences;
-    if (sweep.points[0].empty()) return sentences;
-    for (int o : {1, 2}) {
-        const auto& followed = sweep.largest_followed_dbfs[static_cast<std::size_t>(o - 1)];
-        sentences += followed ? PlotWords::tr("%1が追従する最大振幅は %2 (%3 dBFS)。")
-                                    .arg(order_name(o))
-                                    .arg(number(amplitude_at(*followed), 4))
-                                    .arg(number(*followed, 3))
-                              : PlotWords::tr("%1は最も小さい振幅でも過負荷になります。").arg(order_name(o));
-    }
-    return sentences;
 }
 
 void set_plot_font(QChart& chart, const QFont& font) {
@@ -543,8 +534,6 @@ void set_plot_font(QChart& chart, const QFont& font) {
         axis->setTitleFont(font);
     }
 }
-
-QString order_name(int order) { return order == 1 ? PlotWords::tr("1 次") : PlotWords::tr("2 次"); }
 
 QGraphicsSimpleTextItem* band_note(const QChart& chart) {
     for (QGraphicsItem* item : chart.childItems()) {

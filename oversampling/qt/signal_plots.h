@@ -61,17 +61,11 @@ void fill_plot(QChart& chart, PlotKind kind, const SignalAnalysis& analysis, Cyc
 // The plot in words, for a screen reader: what it shows and its chief numbers.
 QString plot_summary(PlotKind kind, const SignalAnalysis& analysis, CycleWindow window);
 
-// The largest amplitude each order follows, a sentence an order; none without a sweep.
-QString largest_followed_sentences(const AmplitudeSweep& sweep);
-
 // The plot's title, axes and legend in the font (the title bold), for the zoom.
 void set_plot_font(QChart& chart, const QFont& font);
 
 // The spectrum's note of the in-band SQNR beside the signal band; nullptr on the other plots.
 QGraphicsSimpleTextItem* band_note(const QChart& chart);
-
-// The modulator's order as an adjective: 「1 次」, "first-order".
-QString order_name(int order);
 
 // The plot's series of that name (one of the names above, untranslated), or nullptr.
 // The plots' lines and markers are drawn apart from their series, which hold no

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "explain/qt/message_text.h"
 #include "forms/qt/chart_style.h"
 #include "forms/qt/classroom_display.h"
 #include "forms/qt/wrapping_layout.h"
@@ -32,7 +33,6 @@
 #include "plot_export.h"
 #include "sentence_label.h"
 #include "sentence_pane.h"
-#include "spectrum/noise_shaping.h"
 
 namespace oversampling {
 
@@ -126,6 +126,10 @@ QDoubleSpinBox* decimal_box(QWidget* parent, double least, double most, const QS
 
 QString frequency_text(int periods, int cycles) {
     return SignalWindow::tr("= %1/%2 クロック").arg(periods).arg(cycles);
+}
+
+std::string shown_text(const explain::Message& message) {
+    return explain::qt::message_text(message).toStdString();
 }
 
 // The box's number shown inside the pattern's words, before it or after it as the language puts them.
@@ -419,10 +423,11 @@ SignalChoice SignalWindow::choice() const {
     s.amplitude = amplitude_->value();
     s.offset = offset_->value();
     s.cycles = cycles_->currentData().toInt();
-    s.frequency = static_cast<double>(std::min(wanted_periods_, s.cycles / 2)) / s.cycles;
+    const auto limited = limited_settings(s.cycles);
+    s.frequency = static_cast<double>(limited[0].used) / s.cycles;
     s.order = order_->value();
-    s.filter_length = std::min(wanted_average_length_, s.cycles);
-    s.sinc2_length = std::min(wanted_sinc2_length_, s.cycles);
+    s.filter_length = limited[1].used;
+    s.sinc2_length = limited[2].used;
     c.osr = osr_->currentData().toInt();
     c.sar_bits = sar_bits_->value();
     return c;
@@ -460,26 +465,27 @@ void SignalWindow::set_cycle_window(int first, int count) {
 void SignalWindow::analyse() {
     if (filling_) return;
     const SignalChoice c = choice();
-    show_used_values(c.signal);
+    show_used_values(c.signal.cycles);
     frequency_->setText(frequency_text(periods_->value(), c.signal.cycles));
     // Each part is drawn as soon as it is ready, while the rest is made beside it.
     analyser_.analyse(c, [this](AnalysisPart part) { draw(part); });
     say_results();
 }
 
-std::array<SignalWindow::LimitedBox, 3> SignalWindow::limited_boxes(const engine::SignalSettings& s) const {
-    return {
-        {{periods_, wanted_periods_, static_cast<int>(std::llround(s.frequency * s.cycles)), s.cycles / 2},
-         {average_length_, wanted_average_length_, s.filter_length, s.cycles},
-         {sinc2_length_, wanted_sinc2_length_, s.sinc2_length, s.cycles}}};
+std::array<LimitedSetting, 3> SignalWindow::limited_settings(int cycles) const {
+    return oversampling::limited_settings(wanted_periods_, wanted_average_length_, wanted_sinc2_length_,
+                                          cycles);
 }
 
-void SignalWindow::show_used_values(const engine::SignalSettings& s) {
-    for (const LimitedBox& limited : limited_boxes(s)) {
-        const QSignalBlocker quiet(limited.box);
+void SignalWindow::show_used_values(int cycles) {
+    const auto limited = limited_settings(cycles);
+    const std::array<QSpinBox*, 3> boxes{periods_, average_length_, sinc2_length_};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QSpinBox* box = boxes[i];
+        const QSignalBlocker quiet(box);
         // A new range lays the settings out again, even the same range.
-        if (limited.box->maximum() != limited.most) limited.box->setMaximum(limited.most);
-        limited.box->setValue(limited.used);
+        if (box->maximum() != limited[i].most) box->setMaximum(limited[i].most);
+        box->setValue(limited[i].used);
     }
 }
 
@@ -522,93 +528,13 @@ void SignalWindow::draw_plot(PlotKind kind) {
 
 void SignalWindow::say_results() {
     const SignalAnalysis& a = analysis();
-    const int order = a.choice.signal.order;
-    const int spacing = sar_sample_spacing(a.choice.sar_bits);
-    QString result;
-    if (moves(a.choice.signal.shape) && a.trace.silent()) {
-        result =
-            tr("%1の ΔΣ 変調器、OSR %2。入力が動かないのでトーンがなく、帯域内の信号対量子化雑音比 (SQNR) "
-               "はありません")
-                .arg(order_name(order))
-                .arg(a.choice.osr);
-    } else if (a.sqnr_db) {
-        result = tr("%1の ΔΣ 変調器、OSR %2。帯域内の信号対量子化雑音比 (SQNR) は %3 dB (逐次比較型 %4 "
-                    "ビットは理想で "
-                    "%5 dB)")
-                     .arg(order_name(order))
-                     .arg(a.choice.osr)
-                     .arg(QString::number(*a.sqnr_db, 'f', 1))
-                     .arg(a.choice.sar_bits)
-                     .arg(QString::number(spectrum::successive_approximation_sqnr_db(
-                                              a.choice.sar_bits, a.choice.signal.amplitude),
-                                          'f', 1));
-    } else {
-        result = tr("%1の ΔΣ 変調器、OSR %2。帯域内の信号対量子化雑音比 (SQNR) は、動く入力で、その最も低い"
-                    "周波数が信号帯域に入るときだけ求められます")
-                     .arg(order_name(order))
-                     .arg(a.choice.osr);
-    }
-    result_->setText(result);
+    const SignalSentences sentences = signal_sentences(a, limited_settings(a.choice.signal.cycles));
+    result_->setText(explain::qt::message_text(sentences.result));
     // A sentence of its own, which a new input leaves as it was: each new text is laid
     // out again, at some microseconds a character in a Japanese font.
-    clocks_->setText(
-        tr("逐次比較型は入力を %1 クロックごとに取り込みます。%2 回の比較に %2 クロック、次の標本を取るのに "
-           "1 クロックかかります。各コードは変換の終わるクロック、標本の %1 クロック後から示します。")
-            .arg(spacing)
-            .arg(a.choice.sar_bits));
-    model_->setText(
-        tr("教科書の線は、正弦波の電力 A<sup>2</sup>/2 を、電力 1/12 の白色の量子化雑音を "
-           "|1−z<sup>−1</sup>|<sup>2L</sup> で整形して (ノイズシェーピング) 帯域内で足した "
-           "(1/12)·π<sup>2L</sup>/(2L+1)·R<sup>−(2L+1)</sup> で割ったものです。実際の 1 ビット変調器の"
-           "量子化雑音は入力と積分器で決まり白色ではないので、この線形モデルから外れます。2 次の測定は線より"
-           "数 dB 下に、ゆっくり動く入力の 1 次は線より上に来ます。"));
-    QString stream;
-    if (const auto& overload = a.trace.overload) {
-        stream += tr(" サイクル %1 から過負荷です。積分器の大きさが %2 を超え (最大はサイクル %3 の %4)、"
-                     "ビット列は入力を表していません。")
-                      .arg(overload->first_cycle)
-                      .arg(engine::kIntegratorBound[static_cast<std::size_t>(order - 1)])
-                      .arg(overload->largest_cycle)
-                      .arg(QString::number(overload->largest, 'f', 4));
-    }
-    for (const LimitedBox& limited : limited_boxes(a.choice.signal)) {
-        if (limited.wanted == limited.used) continue;
-        stream += tr(" %1 %2 はサイクル数 %3 では使えないので、%4 を使います。")
-                      .arg(limited.box->accessibleName())
-                      .arg(limited.wanted)
-                      .arg(a.choice.signal.cycles)
-                      .arg(limited.used);
-    }
-    if (a.period) {
-        stream +=
-            tr(" ビット列はサイクル %1 から %2 サイクルごとに同じパターンを繰り返します"
-               " (アイドルトーン)。スペクトルには量子化雑音の代わりにトーン (線スペクトル) が立ちます。")
-                .arg(a.period->first_cycle + 1)
-                .arg(a.period->period);
-    }
-    if (a.stuck) {
-        stream += tr(" ビット列はサイクル %1 から最後まですべて %2 です。同じビットが続くだけで、"
-                     "アイドルトーンではありません。")
-                      .arg(*a.stuck + 1)
-                      .arg(a.trace.bits.back());
-    }
-    if (a.spectrum.bins() > 0 && !a.period && !a.stuck) {
-        stream +=
-            tr(" 理想の雑音伝達曲線 |1−z<sup>−1</sup>|<sup>%1</sup> は電力 1/12 の白色の量子化雑音を整形した"
-               "もの (ノイズシェーピング) で、ずらさずに描いてあります。クロックの 1/%2 以下の周波数ビン "
-               "(スペクトルの 1 本ずつの周波数の区間。トーンを除く) で、測定 − 理想は平均 %3 dB です。")
-                .arg(2 * order)
-                .arg(8)
-                .arg(QString::number(a.noise_transfer_offset_db, 'f', 1));
-    }
-    if (a.decimation.sqnr_db) {
-        stream += tr(" sinc² 間引きフィルタの出力を %1 クロックごとに取った標本 (クロックの 1/%1 の速さ) の"
-                     "帯域内 SQNR は %2 dB です。")
-                      .arg(a.decimation.factor)
-                      .arg(QString::number(*a.decimation.sqnr_db, 'f', 1));
-    }
-    stream += QLatin1Char(' ') + largest_followed_sentences(a.amplitudes);
-    stream_->setText(stream.trimmed());
+    clocks_->setText(explain::qt::message_text(sentences.clocks));
+    model_->setText(explain::qt::message_text(sentences.model));
+    stream_->setText(QString::fromStdString(paragraph(sentences.stream, shown_text)));
 }
 
 void SignalWindow::set_zoom(int percent) { zoom_->setValue(percent); }

@@ -8,6 +8,7 @@
 
 #include "forms/qt/window_zoom.h"
 #include "oversampling/signal_analysis.h"
+#include "oversampling/signal_sentences.h"
 #include "plot_export.h"
 #include "signal_plots.h"
 
@@ -79,6 +80,8 @@ public:
     // have a sentence each of their own.
     QLabel* result_label() const { return result_; }
     QLabel* stream_label() const { return stream_; }
+    QLabel* clocks_label() const { return clocks_; }
+    QLabel* model_label() const { return model_; }
     QLabel* save_status_label() const { return save_status_; }
     QSpinBox* order_box() const { return order_; }
     QComboBox* cycles_box() const { return cycles_; }
@@ -118,16 +121,10 @@ private:
     void split_parts();
     QGroupBox* plot_box(PlotKind kind);
     void save_plot(PlotKind kind, bool table);
-    // A box whose value the cycles bound: the value wanted, the one used and the most allowed.
-    struct LimitedBox {
-        QSpinBox* box;
-        int wanted;
-        int used;
-        int most;
-    };
-    std::array<LimitedBox, 3> limited_boxes(const engine::SignalSettings& s) const;
+    // The periods and the filters' lengths wanted, as the cycles bound them.
+    std::array<LimitedSetting, 3> limited_settings(int cycles) const;
     // The periods and the filters' lengths as used, in boxes that allow no more.
-    void show_used_values(const engine::SignalSettings& s);
+    void show_used_values(int cycles);
 
     QComboBox* shape_;
     QDoubleSpinBox* amplitude_;

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/signal_trace.h"
@@ -372,9 +374,15 @@ TEST(SignalAnalyser, ASweepMadeElsewhereIsKeptForItsSettingsAlone) {
     oversampling::SignalAnalyser page;
     page.analyse(triangle);
     ASSERT_TRUE(page.amplitudes_pending());
+    // Made as the page's workers make it: the levels in unequal parts, then finished.
     oversampling::AmplitudeSweeper worker;
-    const oversampling::AmplitudeSweep made = worker.sweep(triangle.signal, triangle.osr);
-    page.take_sweep(triangle, made);
+    std::array<std::vector<oversampling::AmplitudePoint>, 2> points;
+    for (const auto& [first, count] : {std::pair<std::size_t, std::size_t>{0, 20}, {20, 1}, {21, 99}}) {
+        auto part = worker.sweep_levels(triangle.signal, triangle.osr, first, count);
+        for (std::size_t order : {0U, 1U})
+            points[order].insert(points[order].end(), part[order].begin(), part[order].end());
+    }
+    page.take_sweep(triangle, oversampling::AmplitudeSweeper::finish_sweep(triangle.signal, points));
     // A new amplitude or order reads the same sweep.
     triangle.signal.amplitude = 0.35;
     triangle.signal.order = 2;
@@ -389,6 +397,28 @@ TEST(SignalAnalyser, ASweepMadeElsewhereIsKeptForItsSettingsAlone) {
     other_ratio.sweep_amplitudes = false;
     page.analyse(other_ratio);
     EXPECT_TRUE(page.amplitudes_pending());
+}
+
+// Points that are not every level of both orders in order are refused; a constant has none.
+TEST(AmplitudeSweeper, AnUnfinishedSweepIsRefusedAndAConstantHasNoPoints) {
+    engine::SignalSettings sine;
+    sine.cycles = 1024;
+    sine.frequency = 3.0 / 1024;
+    oversampling::AmplitudeSweeper sweeper;
+    auto half = sweeper.sweep_levels(sine, 64, 0, 30);
+    EXPECT_THROW(oversampling::AmplitudeSweeper::finish_sweep(sine, half), std::invalid_argument);
+    auto swapped = sweeper.sweep_levels(sine, 64, 0, oversampling::kAmplitudeLevels);
+    std::swap(swapped[1][0], swapped[1][1]);
+    EXPECT_THROW(oversampling::AmplitudeSweeper::finish_sweep(sine, swapped), std::invalid_argument);
+    EXPECT_TRUE(sweeper.sweep_levels(sine, 64, oversampling::kAmplitudeLevels, 5)[0].empty());
+    engine::SignalSettings constant = sine;
+    constant.shape = engine::SignalShape::constant;
+    const auto none = sweeper.sweep_levels(constant, 64, 0, oversampling::kAmplitudeLevels);
+    EXPECT_TRUE(none[0].empty() && none[1].empty());
+    const oversampling::AmplitudeSweep finished =
+        oversampling::AmplitudeSweeper::finish_sweep(constant, none);
+    EXPECT_TRUE(finished.points[0].empty());
+    EXPECT_FALSE(finished.largest_followed_dbfs[0].has_value());
 }
 
 TEST(SignalAnalyser, SettingsRefusedLeaveTheLastAnalysis) {

@@ -18,24 +18,26 @@ from browser import Page, Tally
 CYCLES, PERIODS, OSR = 65536, 37, 64
 # Where no worker may be made: the page is opened without the constructor.
 NO_WORKER = "Object.defineProperty(window, 'Worker', { value: undefined });"
-# A new number of periods asks for a new sweep. Timers every 5 ms from then until it is
-# drawn: the longest wait between two is short beside the time the sweep takes where the
-# worker sweeps, and most of it where the page sweeps itself (about 400 ms here).
+# A setting changed, then timers every 5 ms until the sweep is drawn: the longest wait
+# from the change or between two timers. A new amplitude owes no sweep; a new number of periods owes one,
+# which leaves the page free where workers sweep it and stops it where the page sweeps
+# itself (about 400 ms here).
 CHANGE = """
     const done = arguments[arguments.length - 1];
-    const box = document.getElementById('sg-periods');
-    box.value = String(arguments[0]);
+    const box = document.getElementById(arguments[0]);
+    let last = performance.now(), longest = 0;
+    box.value = String(arguments[1]);
     box.dispatchEvent(new Event('input'));
-    const start = performance.now();
-    let last = start, longest = 0;
     const tick = () => {
       const now = performance.now();
       longest = Math.max(longest, now - last);
       last = now;
-      if (kelvastoPage.signalSettled()) done([longest, now - start]);
+      if (kelvastoPage.signalSettled()) done(longest);
       else setTimeout(tick, 5);
     };
     setTimeout(tick, 5);"""
+# How much longer than after a change that owes no sweep the page may stand still.
+STILL = 4
 
 
 def desktop_rows(program):
@@ -77,10 +79,12 @@ def main(arguments):
             page.driver.find_element("id", "signal-switch").click()
             page.wait_for("return kelvastoPage.signalSettled();", 60)
             page.driver.set_script_timeout(60)
-            longest, settled = page.driver.execute_async_script(CHANGE, PERIODS)
-            share = longest / settled
-            tally.check(share < 0.3 if worker else share > 0.6,
-                        lambda: f"{name}: the page stood still {longest:.0f} ms of the {settled:.0f} ms the sweep took")
+            plain = page.driver.execute_async_script(CHANGE, "sg-amplitude", 0.35)
+            longest = page.driver.execute_async_script(CHANGE, "sg-periods", PERIODS)
+            print(f"{name}: still at most {longest:.0f} ms while sweeping, {plain:.0f} ms after a new amplitude")
+            tally.check(longest < STILL * plain if worker else longest > STILL * plain,
+                        lambda: f"{name}: the page stood still {longest:.0f} ms at most while it swept, "
+                                f"{plain:.0f} ms after a new amplitude")
             mine = list(csv.DictReader(io.StringIO(page.driver.execute_script(
                 "return kelvastoPage.signalTable('amplitude');"))))
             check_rows(tally, name, mine, theirs)
