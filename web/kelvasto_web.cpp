@@ -304,7 +304,8 @@ json sar_plot(const engine::ConversionTrace& trace) {
               {"high", engine::code_fraction(zoom.low_code + zoom.codes, trace.settings.bits)}}}};
 }
 
-json delta_sigma_plot(const engine::ConversionTrace& trace) {
+json delta_sigma_plot(const engine::ConversionTrace& trace,
+                      const std::vector<explain::RunningAverage>& averages) {
     std::vector<float> integrator;
     std::vector<int> bits;
     std::vector<double> average;
@@ -312,7 +313,7 @@ json delta_sigma_plot(const engine::ConversionTrace& trace) {
     for (std::size_t i = 0; i < trace.cycles.size(); ++i) {
         integrator.push_back(trace.cycles[i].integrator_after);
         bits.push_back(trace.cycles[i].bit ? 1 : 0);
-        average.push_back(g_shown.averages[i].average);
+        average.push_back(averages[i].average);
     }
     return {{"captions", captions_of(explain::delta_sigma_captions())},
             {"summary", text_of(explain::delta_sigma_summary(trace, trace.settings.cycles))},
@@ -366,15 +367,9 @@ json points_of(const std::vector<explain::ErrorPoint>& points) {
     return {{"time", times}, {"drawn", drawn}, {"zeros", zeros}};
 }
 
-json resolution_plot(const engine::ConversionTrace& trace) {
+// How fast each converter's error falls on this input, as 解説 and the handout plot it.
+json resolution_errors(const engine::ConversionTrace& trace) {
     const explain::Resolution errors = explain::resolution(trace);
-    // The worst case is over every input k/1024, so a new input keeps it.
-    static engine::ConverterSettings worst_settings{0, 0};
-    static std::vector<explain::ErrorPoint> worst;
-    if (worst_settings != trace.settings) {
-        worst = explain::worst_delta_sigma_errors(trace.settings);
-        worst_settings = trace.settings;
-    }
     std::vector<double> sar_envelope, delta_sigma_envelope;
     for (int k = 1; k <= trace.settings.bits; ++k) sar_envelope.push_back(explain::sar_envelope(k));
     for (int m = 1; m <= trace.settings.cycles; ++m)
@@ -384,9 +379,21 @@ json resolution_plot(const engine::ConversionTrace& trace) {
             {"sar_envelope", sar_envelope},
             {"delta_sigma_envelope", delta_sigma_envelope},
             {"zero_level", explain::kZeroErrorLevel},
-            {"sentence", text_of(explain::resolution_sentence(trace, errors))},
-            {"worst", points_of(worst)},
-            {"worst_sentence", text_of(explain::worst_case_sentence(worst))}};
+            {"sentence", text_of(explain::resolution_sentence(trace, errors))}};
+}
+
+json resolution_plot(const engine::ConversionTrace& trace) {
+    // The worst case is over every input k/1024, so a new input keeps it.
+    static engine::ConverterSettings worst_settings{0, 0};
+    static std::vector<explain::ErrorPoint> worst;
+    if (worst_settings != trace.settings) {
+        worst = explain::worst_delta_sigma_errors(trace.settings);
+        worst_settings = trace.settings;
+    }
+    json plot = resolution_errors(trace);
+    plot["worst"] = points_of(worst);
+    plot["worst_sentence"] = text_of(explain::worst_case_sentence(worst));
+    return plot;
 }
 
 json optional_text(const std::optional<explain::Message>& message) {
@@ -472,7 +479,7 @@ std::string explanation(const std::string& text, int bits, int cycles, const std
                            {"result", text_of(explain::bit_stream_line(trace))},
                            {"note", text_of(explain::first_feedback_note(trace))},
                            {"reset_stream", text_of(explain::reset_stream_line(trace))},
-                           {"plot", delta_sigma_plot(trace)}};
+                           {"plot", delta_sigma_plot(trace, g_shown.averages)}};
     page["comparison"] = {
         {"table", headers_of(explain::comparison_headers(), explain::comparison_table(trace).rows.size())},
         {"result", text_of(explain::comparison_line(trace))},
@@ -604,9 +611,11 @@ json table_of(const explain::Table& table) {
     return {{"headers", texts_of(table.headers)}, {"rows", rows}};
 }
 
-// A part of a document as the page lays it out; the pictures are named for the page
-// to draw from the explanation's content.
+// A part of a document as the page lays it out, the plots with the data 解説 draws
+// them from, for the input's conversion.
 struct PartJson {
+    const engine::ConversionTrace& trace;
+
     json operator()(const handout::Heading& p) const {
         return {{"kind", "heading"},
                 {"title", text_of(p.title)},
@@ -614,7 +623,10 @@ struct PartJson {
                 {"start", text_of(p.start)}};
     }
     json operator()(const handout::WindowAndEstimates& p) const {
-        return {{"kind", "estimates"}, {"caption", text_of(p.caption)}, {"table", table_of(p.estimates)}};
+        return {{"kind", "estimates"},
+                {"window_shown", p.window_shown},
+                {"caption", text_of(p.caption)},
+                {"table", table_of(p.estimates)}};
     }
     json operator()(const handout::TableSection& p) const {
         return {{"kind", "table"},
@@ -623,8 +635,14 @@ struct PartJson {
                 {"blank_columns", p.blank_columns},
                 {"write_in", p.rows_to_write_in}};
     }
-    json operator()(const handout::Plots&) const { return {{"kind", "plots"}}; }
-    json operator()(const handout::ResolutionPlot&) const { return {{"kind", "resolution"}}; }
+    json operator()(const handout::Plots&) const {
+        return {{"kind", "plots"},
+                {"sar", sar_plot(trace)},
+                {"delta_sigma", delta_sigma_plot(trace, explain::running_averages(trace))}};
+    }
+    json operator()(const handout::ResolutionPlot&) const {
+        return {{"kind", "resolution"}, {"resolution", resolution_errors(trace)}};
+    }
     json operator()(const handout::DiagramPage& p) const {
         json page{{"kind", "diagram"}, {"caption", text_of(p.caption)}};
         if (const auto* sar = std::get_if<explain::SarDiagram>(&p.diagram))
@@ -671,7 +689,8 @@ std::string document(const std::string& kind, const std::string& texts_json, int
     json pages = json::array();
     for (const handout::InputPages& unit : content.pages) {
         json parts = json::array();
-        for (const handout::Part& part : unit.parts) parts.push_back(std::visit(PartJson{}, part));
+        const PartJson part_json{inputs[unit.input].trace};
+        for (const handout::Part& part : unit.parts) parts.push_back(std::visit(part_json, part));
         pages.push_back({{"input", unit.input},
                          {"text", inputs[unit.input].text},
                          {"footer", text_of(unit.footer)},

@@ -99,35 +99,32 @@
     return (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) * TWIPS_PER_PIXEL;
   }
 
-  function buildForm1() {
-    const layout = JSON.parse(kelvasto.form1Layout());
-    form.layout = layout;
-    formFont = fontOf(layout.font.points, layout.font.weight);
-    const root = $("form1");
+  // Form1's controls where its layout places them, the box holding the text: the
+  // window's own named for its handlers and labels, a picture's unnamed.
+  function addForm1Controls(root, text, named) {
+    const made = {};
     root.style.font = formFont;
-    root.setAttribute("role", "group");
-    root.setAttribute("aria-label", layout.caption);
-    for (const c of layout.controls) {
+    for (const c of form.layout.controls) {
       let element;
       if (c.kind === "text_box") {
         element = document.createElement("input");
         element.type = "text";
-        element.value = layout.text;
+        element.value = text;
         element.autocomplete = "off";
         element.spellcheck = false;
-        form.box = element;
+        made.box = element;
       } else if (c.kind === "push_button") {
         element = document.createElement("button");
         element.type = "button";
         element.textContent = c.caption;
-        form.button = element;
+        made.button = element;
       } else {
         element = document.createElement("div");
         element.className = "label";
         element.textContent = c.caption;
       }
       element.classList.add("control");
-      element.id = c.index === undefined ? c.name : `${c.name}-${c.index}`;
+      if (named) element.id = c.index === undefined ? c.name : `${c.name}-${c.index}`;
       const font = c.font || { points: 9, weight: 400 };
       element.style.font = fontOf(font.points, font.weight);
       element.style.left = `${c.left / TWIPS_PER_PIXEL}px`;
@@ -136,12 +133,40 @@
       element.style.height = `${c.height / TWIPS_PER_PIXEL}px`;
       root.appendChild(element);
     }
+    const report = document.createElement("div");
+    report.className = "report";
+    root.appendChild(report);
+    made.report = report;
+    return made;
+  }
+
+  // A press's printed items, each where the report prints it.
+  function reportRuns(runs) {
+    const lines = document.createDocumentFragment();
+    for (const run of runs) {
+      const span = document.createElement("span");
+      span.className = "run";
+      span.style.left = `${run.x / TWIPS_PER_PIXEL}px`;
+      span.style.top = `${run.y / TWIPS_PER_PIXEL}px`;
+      span.style.color = run.colour;
+      span.textContent = run.text;
+      lines.appendChild(span);
+    }
+    return lines;
+  }
+
+  function buildForm1() {
+    const layout = JSON.parse(kelvasto.form1Layout());
+    form.layout = layout;
+    formFont = fontOf(layout.font.points, layout.font.weight);
+    const root = $("form1");
+    root.setAttribute("role", "group");
+    root.setAttribute("aria-label", layout.caption);
+    Object.assign(form, addForm1Controls(root, layout.text, true));
     form.box.setAttribute("aria-labelledby", "Label1-1");
-    form.report = document.createElement("div");
     form.report.id = "report";
     form.report.setAttribute("role", "log");
     form.report.setAttribute("aria-live", "polite");
-    root.appendChild(form.report);
 
     // The desktop opens wide enough for the widest line of the report of 0.3.
     const sample = JSON.parse(kelvasto.press(layout.text));
@@ -184,17 +209,9 @@
 
   function press() {
     const result = JSON.parse(kelvasto.press(form.box.value));
-    const lines = document.createDocumentFragment();
+    let lines = document.createDocumentFragment();
     if (result.ok) {
-      for (const run of result.runs) {
-        const span = document.createElement("span");
-        span.className = "run";
-        span.style.left = `${run.x / TWIPS_PER_PIXEL}px`;
-        span.style.top = `${run.y / TWIPS_PER_PIXEL}px`;
-        span.style.color = run.colour;
-        span.textContent = run.text;
-        lines.appendChild(span);
-      }
+      lines = reportRuns(result.runs);
       form.lastReport = result.report;
       $("refusal").hidden = true;
     } else {
@@ -411,18 +428,18 @@
   // Chart.js writes plain text on its canvas, so the title and the legend stand in
   // the page beside it, and the axis titles and the decades of a log axis (10<sup>−3</sup>)
   // are written over their plain forms, which keep their room, by richText below.
+  const chartTitle = (config) => rich(config.options.plugins.title.text);
+  const chartLegend = (config) => config.data.datasets.filter((set) => set.label !== "").map((set) =>
+    `<li><span class="swatch" style="background:${set.borderColor}"></span>${rich(set.label)}</li>`).join("");
+
   function chart(id, config, extraPlugins = []) {
     const canvas = $(id), plot = canvas.parentElement;
     if (!plot.previousElementSibling || !plot.previousElementSibling.classList.contains("chart-title")) {
       plot.insertAdjacentHTML("beforebegin", '<p class="chart-title"></p>');
       plot.insertAdjacentHTML("afterend", '<ul class="legend"></ul>');
     }
-    plot.previousElementSibling.innerHTML = rich(config.options.plugins.title.text);
-    const shown = config.data.datasets.filter((set) => set.label !== "");
-    plot.nextElementSibling.innerHTML = shown.map((set) =>
-      `<li><span class="swatch" style="background:${set.borderColor}"></span>${rich(set.label)}</li>`).join("");
-    config.options.plugins.title.display = false;
-    config.options.plugins.legend.display = false;
+    plot.previousElementSibling.innerHTML = chartTitle(config);
+    plot.nextElementSibling.innerHTML = chartLegend(config);
     if (ex.charts[id]) {
       const old = ex.charts[id];
       old.data = config.data;
@@ -528,10 +545,11 @@
     $(id).setAttribute("aria-label", plain(`${captions.title}。${summary}`));
   }
 
-  function drawSar() {
-    const plot = ex.data.sar.plot, caps = plot.captions;
-    const stairs = [];
-    plot.thresholds.forEach((height, i) => stairs.push({ x: i, y: height }, { x: i + 1, y: height }));
+  const sarStairs = (plot) => plot.thresholds.flatMap((height, i) => [{ x: i, y: height }, { x: i + 1, y: height }]);
+
+  // The successive-approximation staircase, as 解説 and the handout draw it.
+  function sarChart(plot) {
+    const caps = plot.captions, stairs = sarStairs(plot);
     const n = plot.thresholds.length;
     const datasets = [
       line(t(CHARTS, "しきい値"), stairs, "#1f5fbf"),
@@ -540,8 +558,13 @@
         { fill: "+1", backgroundColor: "rgba(58,154,58,0.25)", borderWidth: 0.5 }),
       line("", [{ x: 0, y: plot.interval[0] }, { x: n, y: plot.interval[0] }], "#3a9a3a", { borderWidth: 0.5 }),
     ];
-    chart("ex-sar-plot", { type: "line", data: { datasets },
-      options: options(caps.title, axes({ min: 0, max: n }, { min: 0, max: 1 }, caps.x, caps.y)) });
+    return { type: "line", data: { datasets },
+      options: options(caps.title, axes({ min: 0, max: n }, { min: 0, max: 1 }, caps.x, caps.y)) };
+  }
+
+  function drawSar() {
+    const plot = ex.data.sar.plot, caps = plot.captions, stairs = sarStairs(plot);
+    chart("ex-sar-plot", sarChart(plot));
     describe("ex-sar-plot", caps, plot.summary);
     // The last steps drawn again inside the codes that were left before them.
     const z = plot.zoom;
@@ -553,10 +576,11 @@
     describe("ex-sar-under", caps, plot.summary);
   }
 
-  function drawDeltaSigma() {
-    const plot = ex.data.delta_sigma.plot, caps = plot.captions;
+  // The delta-sigma plot's window of cycles, from the cycle windowStart on.
+  function deltaSigmaChart(plot, windowStart) {
+    const caps = plot.captions;
     const cycles = plot.bits.length, width = Math.min(plot.window, cycles);
-    const first = cycles > plot.window ? ex.windowStart : 0, last = first + width;
+    const first = cycles > plot.window ? windowStart : 0, last = first + width;
     const integrator = [], pulses = [], average = [];
     integrator.push({ x: first, y: plot.integrator[first] });
     for (let i = first; i < last; ++i) {
@@ -570,10 +594,15 @@
       line(t(CHARTS, "平均"), average, "#3a9a3a"),
       line(t(CHARTS, "入力"), [{ x: first, y: plot.input }, { x: last, y: plot.input }], "#c00000"),
     ];
-    chart("ex-delta_sigma-plot", { type: "line", data: { datasets },
-      options: options(caps.title, axes({ min: first, max: last }, {}, caps.x, caps.y)) });
-    $("ex-window").value = String(first);
-    describe("ex-delta_sigma-plot", caps, plot.summary);
+    return { type: "line", data: { datasets },
+      options: options(caps.title, axes({ min: first, max: last }, {}, caps.x, caps.y)) };
+  }
+
+  function drawDeltaSigma() {
+    const plot = ex.data.delta_sigma.plot;
+    chart("ex-delta_sigma-plot", deltaSigmaChart(plot, ex.windowStart));
+    $("ex-window").value = String(plot.bits.length > plot.window ? ex.windowStart : 0);
+    describe("ex-delta_sigma-plot", plot.captions, plot.summary);
   }
 
   function drawTransfer() {
@@ -594,25 +623,31 @@
     describe("ex-comparison-under", caps, plot.summary);
   }
 
-  function drawResolution() {
-    const r = ex.data.resolution;
-    const points = (list) => list.time.map((x, i) => ({ x, y: list.drawn[i] }));
-    const envelope = (list) => list.map((y, i) => ({ x: i + 1, y }));
-    const zeros = [...r.sar.zeros, ...r.delta_sigma.zeros].map((x) => ({ x, y: r.zero_level }));
+  const errorPoints = (list) => list.time.map((x, i) => ({ x, y: list.drawn[i] }));
+  const envelope = (list) => list.map((y, i) => ({ x: i + 1, y }));
+
+  // How fast each converter's error falls, as 解説 and the handout draw it.
+  function resolutionChart(r) {
     const log = { type: "logarithmic" };
-    const title = t(RESOLUTION, "分解能と時間：ステップごと・サイクルごとの誤差");
-    chart("ex-resolution-plot", { type: "line", data: { datasets: [
-      line(t(CHARTS, "逐次比較型の誤差"), points(r.sar), "#1f5fbf", { pointRadius: 2 }),
-      line(t(CHARTS, "ΔΣ型の誤差"), points(r.delta_sigma), "#3a9a3a", { pointRadius: 1 }),
+    const zeros = [...r.sar.zeros, ...r.delta_sigma.zeros].map((x) => ({ x, y: r.zero_level }));
+    return { type: "line", data: { datasets: [
+      line(t(CHARTS, "逐次比較型の誤差"), errorPoints(r.sar), "#1f5fbf", { pointRadius: 2 }),
+      line(t(CHARTS, "ΔΣ型の誤差"), errorPoints(r.delta_sigma), "#3a9a3a", { pointRadius: 1 }),
       line("2<sup>−k</sup>", envelope(r.sar_envelope), "#1f5fbf", { borderDash: [4, 4] }),
       line("1/m", envelope(r.delta_sigma_envelope), "#3a9a3a", { borderDash: [4, 4] }),
       line(t(CHARTS, "誤差 0 (2<sup>−24</sup> に表示)"), zeros, "#c00000", { showLine: false, pointRadius: 4 }),
-    ] }, options: options(title, axes(log, log, t(RESOLUTION, "ステップ k / サイクル m"),
-      t(RESOLUTION, "誤差の大きさ |推定 − 入力|"))) });
+    ] }, options: options(t(RESOLUTION, "分解能と時間：ステップごと・サイクルごとの誤差"), axes(log, log,
+      t(RESOLUTION, "ステップ k / サイクル m"), t(RESOLUTION, "誤差の大きさ |推定 − 入力|"))) };
+  }
+
+  function drawResolution() {
+    const r = ex.data.resolution, log = { type: "logarithmic" };
+    const config = resolutionChart(r), title = config.options.plugins.title.text;
+    chart("ex-resolution-plot", config);
     $("ex-resolution-plot").setAttribute("aria-label", plain(`${title}。${r.sentence}`));
     $("ex-resolution-sentence").innerHTML = rich(r.sentence);
     const worstTitle = t(RESOLUTION, "入力 k/1024 すべてでの ΔΣ型の最大の誤差");
-    const worst = points(r.worst);
+    const worst = errorPoints(r.worst);
     chart("ex-worst-plot", { type: "line", data: { datasets: [
       line(t(CHARTS, "最大の誤差 (k/1024)"), worst, "#3a9a3a"),
       line("1/m", envelope(r.delta_sigma_envelope), "#7a7a7a", { borderDash: [4, 4] }),
@@ -801,6 +836,55 @@
     for (const e of $("print-view").querySelectorAll("[data-x]")) e.textContent = t(WINDOW, e.dataset.x);
   }
 
+  // A chart drawn once at three device pixels a CSS pixel, sharp on paper, and kept as a
+  // picture of the box's size: a live chart may not be drawn again in time for the print.
+  const PRINTED_PIXEL_RATIO = 3;
+
+  function chartPicture(config, box) {
+    const width = box.clientWidth, height = box.clientHeight;
+    const holder = document.createElement("div");
+    holder.style.cssText = `position:fixed;left:-${width + 100}px;top:0;width:${width}px;height:${height}px`;
+    const canvas = document.createElement("canvas");
+    canvas.width = width;
+    canvas.height = height;
+    holder.appendChild(canvas);
+    document.body.appendChild(holder);
+    Object.assign(config.options, { responsive: false, devicePixelRatio: PRINTED_PIXEL_RATIO });
+    const drawn = new Chart(canvas, Object.assign(config, { plugins: [richText] }));
+    const picture = new Image(width, height);
+    picture.src = canvas.toDataURL("image/png");
+    drawn.destroy();
+    holder.remove();
+    return picture;
+  }
+
+  // Plots in a row, each its title, its picture and its legend, in a band of the
+  // part's height, apart from what stands above it when asked; the pictures are drawn
+  // once the band has its place.
+  function plotBand(block) {
+    const { configs, summaries } = block;
+    return `<div class="plot-band${block.apart ? " apart" : ""}" style="height:${block.most}mm">${configs.map((config, i) =>
+      `<figure><p class="chart-title">${chartTitle(config)}</p><div class="picture" role="img"
+        aria-label="${escaped(plain(`${config.options.plugins.title.text}。${summaries[i]}`))}"></div>
+        <ul class="legend">${chartLegend(config)}</ul></figure>`).join("")}</div>`;
+  }
+
+  // Form1 as it looks after one press on the text, still, scaled to the frame's width.
+  function form1Picture(frame, text) {
+    const picture = document.createElement("div");
+    picture.className = "form1";
+    picture.setAttribute("inert", "");
+    picture.style.width = `${form.width / TWIPS_PER_PIXEL}px`;
+    picture.style.height = `${form.height / TWIPS_PER_PIXEL}px`;
+    addForm1Controls(picture, text, false).report.appendChild(reportRuns(JSON.parse(kelvasto.press(text)).runs));
+    const scale = frame.clientWidth / (form.width / TWIPS_PER_PIXEL);
+    picture.style.transform = `scale(${scale})`;
+    frame.style.height = `${(form.height / TWIPS_PER_PIXEL) * scale}px`;
+    frame.setAttribute("role", "group");
+    frame.setAttribute("aria-label", form.layout.caption);
+    frame.appendChild(picture);
+  }
+
   function tableHtml(table, blank = [], writeIn = false) {
     const head = `<thead><tr>${table.headers.map((h) => `<th>${rich(h)}</th>`).join("")}</tr></thead>`;
     const rows = table.rows.map((row) => `<tr${writeIn ? ' class="write"' : ""}>${row.map((cell, j) =>
@@ -808,9 +892,14 @@
     return { head, rows };
   }
 
+  // The desktop's heights of the plots: the two side by side shrink to the least to stay
+  // on their page; the resolution plot's log axes need its whole height.
+  const PLOTS_MM = 70, LEAST_PLOTS_MM = 45, RESOLUTION_MM = 90;
+
   // A part as blocks that may each go on a new page: a table's rows one by one, under
-  // its header row again on each page it runs on to.
-  function partBlocks(part) {
+  // its header row again on each page it runs on to; plots in a band of their height,
+  // which shrinks to its least height to stay on its page, never lower.
+  function partBlocks(part, text) {
     switch (part.kind) {
       case "heading":
         return [`<h2>${rich(part.title)}</h2><p>${rich(part.settings)}</p><p>${rich(part.start)}</p>`];
@@ -823,12 +912,29 @@
       case "table":
       case "estimates": {
         const { head, rows } = tableHtml(part.table, part.blank_columns || [], part.write_in);
-        return [{ caption: `<h3>${rich(part.caption)}</h3>`, head, rows }];
+        const table = { caption: `<h3>${rich(part.caption)}</h3>`, head, rows };
+        return part.window_shown ? [{ window: text, table }] : [table];
       }
+      case "plots": {
+        const configs = [sarChart(part.sar), deltaSigmaChart(part.delta_sigma, 0)];
+        return [{ configs, summaries: [part.sar.summary, part.delta_sigma.summary], most: PLOTS_MM,
+          least: LEAST_PLOTS_MM }];
+      }
+      case "resolution":
+        return [{ configs: [resolutionChart(part.resolution)], summaries: [part.resolution.sentence],
+          most: RESOLUTION_MM, least: RESOLUTION_MM, apart: true }];
       case "diagram":
         return [`<h3>${rich(part.caption)}</h3><div class="diagram">${part.sar ? sarSvg(part.sar) : deltaSigmaSvg(part.delta_sigma)}</div>`];
       default: return [];
     }
+  }
+
+  const MILLIMETRE = 96 / 25.4;  // CSS pixels
+
+  // The main window's picture with the estimates beside it.
+  function windowBeside(table) {
+    return `<div class="window-beside"><div class="window-picture"></div><div class="estimates">${table.caption}
+      <table>${table.head}<tbody>${table.rows.join("")}</tbody></table></div></div>`;
   }
 
   function layOutDocument() {
@@ -855,20 +961,70 @@
         sheet.insertAdjacentHTML("beforeend", '<div class="body"></div><div class="foot"></div>');
         sheets.appendChild(sheet);
         pages.push(sheet);
+        // The footer takes its room from the start; its count is known at the end.
+        footer(sheet, pages.length);
         return sheet.querySelector(".body");
+      };
+      const footer = (sheet, k) => {
+        sheet.querySelector(".foot").textContent = place(t("handout::pages", "%1 — %2 / %3"), unit.footer, k, pages.length);
       };
       let body = newPage();
       const fits = () => body.scrollHeight <= body.clientHeight;
+      // A block, held together, where the page has room for it, else at the top of the
+      // next; finish completes it where it stands.
+      const put = (html, finish = () => {}) => {
+        const block = `<div class="block">${html}</div>`;
+        body.insertAdjacentHTML("beforeend", block);
+        finish(body.lastElementChild);
+        if (!fits() && body.children.length > 1) {
+          body.lastElementChild.remove();
+          body = newPage();
+          body.insertAdjacentHTML("beforeend", block);
+          finish(body.lastElementChild);
+        }
+      };
+      const putPlots = (block) => {
+        const html = plotBand(block);
+        body.insertAdjacentHTML("beforeend", html);
+        let band = body.lastElementChild;
+        if (!fits()) {
+          // A pixel short of the room, which the page's heights give rounded.
+          const room = Math.floor(band.offsetHeight - (body.scrollHeight - body.clientHeight)) - 1;
+          if (room >= block.least * MILLIMETRE) {
+            band.style.height = `${room}px`;
+          } else if (body.children.length > 1) {
+            band.remove();
+            body = newPage();
+            body.insertAdjacentHTML("beforeend", html);
+            band = body.lastElementChild;
+          }
+        }
+        band.configs = block.configs;
+      };
+      // The estimates beside the window's picture while every cell of theirs stands on one
+      // line there, else below it across the width; whether they went beside it.
+      const putWindow = (block) => {
+        body.insertAdjacentHTML("beforeend", windowBeside(block.table));
+        const table = body.lastElementChild.querySelector("table");
+        const beside = table.offsetWidth <= table.parentElement.clientWidth;
+        body.lastElementChild.remove();
+        put(beside ? windowBeside(block.table) : '<div class="window-picture alone"></div>',
+          (held) => form1Picture(held.querySelector(".window-picture"), block.window));
+        return beside;
+      };
       for (const part of unit.parts) {
-        for (const block of partBlocks(part)) {
+        for (let block of partBlocks(part, unit.text)) {
           if (typeof block === "string") {
-            body.insertAdjacentHTML("beforeend", block);
-            if (!fits() && body.children.length > 1) {
-              body.lastElementChild.remove();
-              body = newPage();
-              body.insertAdjacentHTML("beforeend", block);
-            }
+            put(block);
             continue;
+          }
+          if (block.configs) {
+            putPlots(block);
+            continue;
+          }
+          if (block.window !== undefined) {
+            if (putWindow(block)) continue;
+            block = block.table;
           }
           body.insertAdjacentHTML("beforeend", block.caption);
           let table = null;
@@ -896,9 +1052,10 @@
           }
         }
       }
-      pages.forEach((sheet, i) => {
-        sheet.querySelector(".foot").textContent = place(t("handout::pages", "%1 — %2 / %3"), unit.footer, i + 1, pages.length);
-      });
+      pages.forEach((sheet, i) => footer(sheet, i + 1));
+    }
+    for (const band of sheets.querySelectorAll(".plot-band")) {
+      band.querySelectorAll(".picture").forEach((box, i) => box.appendChild(chartPicture(band.configs[i], box)));
     }
     document.dispatchEvent(new CustomEvent("kelvasto-document"));
   }
