@@ -45,14 +45,14 @@ CSS_PIXELS_PER_INCH = 96
 LEAST_INKED_SHARE = 0.02
 
 LAY_OUT = """
-    const [language, kind, cycles] = arguments;
+    const [language, kind, cycles, bits = 8] = arguments;
     const choice = document.getElementById('language');
     choice.value = language;
     choice.dispatchEvent(new Event('change'));
     kelvastoPage.showView('print');
     document.querySelector(`input[name=pr-kind][value=${kind}]`).checked = true;
     document.getElementById('pr-input').value = '0.3';
-    document.getElementById('pr-bits').value = '8';
+    document.getElementById('pr-bits').value = String(bits);
     document.getElementById('pr-cycles').value = String(cycles);
     kelvastoPage.layOutDocument();"""
 
@@ -65,6 +65,24 @@ BOXES = """
       return { sheet: sheets.indexOf(sheet), left: at.left - from.left, top: at.top - from.top, width: at.width,
                height: at.height, natural: picture ? [picture.naturalWidth, picture.naturalHeight] : null };
     });"""
+
+# The texts of the sheets' table cells that take more than one line (an answer's box
+# may), and how far each sheet's body is wider than its room.
+BROKEN_CELLS = """
+    const range = document.createRange();
+    return [...document.querySelectorAll('.sheet table:not(.answers) td')].filter((cell) => {
+      range.selectNodeContents(cell);
+      return new Set([...range.getClientRects()].map((line) => Math.round(line.top))).size > 1;
+    }).map((cell) => cell.textContent);"""
+TOO_WIDE = """
+    return [...document.querySelectorAll('.sheet .body')].map((body) => body.scrollWidth - body.clientWidth)
+      .filter((over) => over > 0);"""
+
+# Each control of the window's picture: its id, height and width as laid out, and the
+# layout's (from twips).
+CONTROL_SIZES = """
+    return [...document.querySelectorAll('.sheet .window-picture .control')].map((c) =>
+      [c.id || c.className, c.offsetHeight, c.offsetWidth, parseFloat(c.style.height), parseFloat(c.style.width)]);"""
 
 OVERFLOWING = """
     return [...document.querySelectorAll('.sheet .body')].map((body, i) => [i + 1, body.scrollHeight - body.clientHeight])
@@ -193,6 +211,13 @@ def check_handout(tally, language, program, page, folder):
         share = inked_share(web_pdf, box["sheet"], box, folder)
         tally.check(share > LEAST_INKED_SHARE, lambda: f"{language}: plot {i + 1}'s box is {share:.4f} inked")
     tally.check(not overflowing, lambda: f"{language}: sheets overflowing their bodies (sheet, px): {overflowing}")
+    # Every table cell on one line, as on the desktop's pages (a heading may break).
+    broken = page.driver.execute_script(BROKEN_CELLS)
+    tally.check(not broken, lambda: f"{language}: cells on more than one line: {broken[:3]}")
+    # The picture's controls stand at the sizes of the window's layout, not the page's own.
+    sizes = page.driver.execute_script(CONTROL_SIZES)
+    wrong = [size for size in sizes if abs(size[1] - size[3]) > 0.5 or abs(size[2] - size[4]) > 0.5]
+    tally.check(len(sizes) >= 4 and not wrong, lambda: f"{language}: (control, height, width, layout's) {wrong}")
 
 
 def main(arguments):
@@ -203,6 +228,14 @@ def main(arguments):
     try:
         for language in ("ja", "en"):
             check_handout(tally, language, program, page, folder)
+        # The longest tables the documents hold, at 16 bits and 100 cycles: each cell still
+        # on one line, and no sheet wider than its paper.
+        for kind in ("handout", "worksheet"):
+            for language in ("ja", "en"):
+                page.driver.execute_script(LAY_OUT, language, kind, 100, 16)
+                broken, wide = page.driver.execute_script(BROKEN_CELLS), page.driver.execute_script(TOO_WIDE)
+                tally.check(not broken and not wide,
+                            lambda: f"{kind} {language} at 16 bits: cells broken {broken[:3]}, sheets too wide {wide}")
         # Settings other than the window's own: the estimates alone, no window picture.
         pdf = os.path.join(folder, "web-20.pdf")
         boxes, overflowing = printed(page, "ja", "handout", 20, pdf)
