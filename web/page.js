@@ -1392,13 +1392,15 @@
       // The DAC's output is subtracted from the input.
       svgText(230, 136, "Σ", "middle", true) + svgText(194, 122, "+") + svgText(238, 170, "−") +
       svgText(230, 100, t(SKETCH, "差分ノード"), "middle") +
-      svgBlock(430, 90, 170, 90, t(SKETCH, "積分器")) + svgWire([[252, 130], [430, 130]]) +
+      // The integrator's name above the value it held before the cycle, both in its box.
+      svgBlock(430, 90, 170, 90, "") + svgText(515, 125, t(SKETCH, "積分器"), "middle") +
+      svgWire([[252, 130], [430, 130]]) +
       svgText(262, 120, t(SKETCH, "入力 − 帰還")) + svgText(262, 155, d.difference) +
-      svgText(515, 140, place(t(SKETCH, "前：%1"), d.before), "middle") +
+      svgText(515, 160, place(t(SKETCH, "前：%1"), d.before), "middle") +
       svgComparator(740, 100) + svgWire([[600, 130], [740, 130]]) +
       svgText(515, 205, place(t(SKETCH, "後：%1"), valueOf(d.after)), "middle") + svgText(732, 195, "0", "end") +
-      svgBlock(900, 130, 90, 60, t(SKETCH, "出力ビット")) + svgWire([[840, 160], [900, 160]], true) +
-      svgText(945, 183, bitText(d.bit), "middle", true) +
+      svgBlock(900, 130, 90, 60, "") + svgText(945, 153, t(SKETCH, "出力ビット"), "middle") +
+      svgWire([[840, 160], [900, 160]], true) + svgText(945, 180, bitText(d.bit), "middle", true) +
       svgBlock(560, 300, 170, 60, t(SKETCH, "1 ビット DAC")) + svgWire([[945, 190], [945, 330], [730, 330]]) +
       svgText(740, 320, t(SKETCH, "次の帰還")) + svgText(740, 352, valueOf(d.next_feedback)) +
       svgWire([[560, 330], [230, 330], [230, 152]]) +

@@ -9,7 +9,7 @@ the input and settings are typed into the page's 解説 and each table's copy bu
 is pressed; the text the page puts on the clipboard must equal the desktop
 window's copy (desktop_table_copy). The page's table must show as many rows as the
 copy has, and the block diagrams, plots and sentences must be there with text a
-screen reader reads.
+screen reader reads, no word of a diagram drawn over another.
 """
 import subprocess
 import sys
@@ -126,6 +126,19 @@ def main(arguments):
                                document.querySelector('#ex-ds-sentences').textContent]);""")
                 tally.check(all(len(a) >= 10 for a in alternatives),
                             lambda: f"{where}: a plot or diagram has no text alternative: {alternatives}")
+                # No word of a block diagram drawn over another.
+                overlaps = run("""
+                    const found = [];
+                    for (const svg of document.querySelectorAll('#explain-view .diagram svg')) {
+                      const boxes = [...svg.querySelectorAll('text')].filter((t) => t.textContent)
+                        .map((t) => [t.textContent, t.getBBox()]);
+                      boxes.forEach(([a, p], i) => boxes.slice(i + 1).forEach(([b, q]) => {
+                        if (p.x + 1 < q.x + q.width && q.x + 1 < p.x + p.width &&
+                            p.y + 1 < q.y + q.height && q.y + 1 < p.y + p.height) found.push([a, b]);
+                      }));
+                    }
+                    return found;""")
+                tally.check(not overlaps, lambda: f"{where}: diagram words drawn over each other: {overlaps}")
     finally:
         page.close()
     return tally.result()
