@@ -111,6 +111,9 @@ def main(arguments):
                         page.wait_for("return document.getElementById('ex-sar-table').textContent.length > 0")
                     elif view != "main":
                         page.driver.execute_script("kelvastoPage.showView(arguments[0]);", view)
+                    if view == "signal":
+                        # Its sweep of the amplitudes, drawn after the rest, with its sentences.
+                        page.wait_for("return kelvastoPage.signalSettled();", 60)
                     found = problems_in_view(page, view)
                     tally.check(not found, lambda: f"{view} in {language} at {width}x{height}: " + "; ".join(found))
                     # Japanese, the program's own language, in the pictures.
