@@ -1233,12 +1233,13 @@
     if (!sweeper.waiting) return;
     sweeper.parts[event.data.part] = JSON.parse(event.data.levels);
     if (--sweeper.waiting) return;
-    const levels = [[], []];
-    for (const part of sweeper.parts) {
-      if (Array.isArray(part)) part.forEach((order, i) => levels[i].push(...order));
-    }
+    // A part refused leaves the sweep to the page, as does one the module will not keep.
     sweeper.answered = sweeper.settings;
-    kelvasto.signalTakeSweep(sweeper.settings, JSON.stringify(levels));
+    if (sweeper.parts.every(Array.isArray)) {
+      const levels = [[], []];
+      for (const part of sweeper.parts) part.forEach((order, i) => levels[i].push(...order));
+      kelvasto.signalTakeSweep(sweeper.settings, JSON.stringify(levels));
+    }
     updateSignals(false);
   }
 
