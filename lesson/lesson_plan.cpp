@@ -2,6 +2,8 @@
 #include "lesson_plan.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "explain/decimal_text.h"
 #include "explain/explanation_tables.h"
@@ -40,7 +42,11 @@ Message threshold(const engine::ConversionTrace& trace, const engine::SarStep& s
 // The feedback as the sum subtracts it: a negative one (cycle 1's leftover) in brackets.
 Message feedback(std::int16_t added) {
     const int subtracted = -added;
-    return subtracted >= 0 ? whole(subtracted) : verbatim("(" + std::to_string(subtracted) + ")");
+    if (subtracted >= 0) return whole(subtracted);
+    std::string bracketed = "(";
+    bracketed += std::to_string(subtracted);
+    bracketed += ')';
+    return verbatim(std::move(bracketed));
 }
 
 LessonStep comparison_step(const engine::ConversionTrace& trace, const engine::SarStep& step) {
